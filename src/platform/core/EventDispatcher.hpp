@@ -1,0 +1,125 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::core {
+
+class EventDispatcher;
+
+// An event typed by text. Subclasses add fields; clone() must copy them so that a listener can
+// re-dispatch a copy.
+class Event {
+public:
+    explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
+        : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+    virtual ~Event() = default;
+
+    const std::string& type() const { return type_; }
+    bool bubbles() const { return bubbles_; }
+    bool cancelable() const { return cancelable_; }
+
+    // Untyped payload; subclasses may carry typed fields beside it.
+    std::any data;
+
+    EventDispatcher* target() const { return target_; }
+    EventDispatcher* currentTarget() const { return currentTarget_; }
+
+    void stopPropagation() { stopped_ = true; }
+    void stopImmediatePropagation() { stopped_ = stoppedImmediate_ = true; }
+    void preventDefault() {
+        if (cancelable_) defaultPrevented_ = true;
+    }
+    bool isDefaultPrevented() const { return defaultPrevented_; }
+
+    virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(*this); }
+
+protected:
+    Event(const Event& other)
+        : data(other.data), type_(other.type_), bubbles_(other.bubbles_),
+          cancelable_(other.cancelable_) {}
+
+private:
+    friend class EventDispatcher;
+    std::string type_;
+    bool bubbles_;
+    bool cancelable_;
+    EventDispatcher* target_ = nullptr;
+    EventDispatcher* currentTarget_ = nullptr;
+    bool stopped_ = false;
+    bool stoppedImmediate_ = false;
+    bool defaultPrevented_ = false;
+};
+
+// Handle of one subscription. Disconnecting twice, or after the dispatcher is gone, is harmless.
+class Connection {
+public:
+    Connection() = default;
+    void disconnect();
+    bool connected() const;
+
+private:
+    friend class EventDispatcher;
+    struct State;
+    Connection(std::weak_ptr<State> state) : state_(std::move(state)) {}
+    std::weak_ptr<State> state_;
+};
+
+// Owns a subscription: it ends when this handle is destroyed. Objects that listen hold these
+// ("weak" listeners), so no callback reaches a destroyed object.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection c) : c_(std::move(c)) {}
+    ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept;
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ~ScopedConnection() { c_.disconnect(); }
+    void disconnect() { c_.disconnect(); }
+    bool connected() const { return c_.connected(); }
+
+private:
+    Connection c_;
+};
+
+// Text-typed events, listeners by priority (higher first, then in the order added). Adding or
+// removing listeners during a dispatch is safe: a listener added during a dispatch is not called
+// by that dispatch; one removed before its turn is not called.
+class EventDispatcher {
+public:
+    using Listener = std::function<void(Event&)>;
+
+    EventDispatcher();
+    virtual ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    Connection addEventListener(const std::string& type, Listener listener, int priority = 0);
+    // Listener that lives only as long as owner does.
+    Connection addEventListener(const std::string& type, Listener listener, int priority,
+                                std::weak_ptr<const void> owner);
+    void removeEventListener(Connection& connection) { connection.disconnect(); }
+    void removeAllEventListeners(const std::string& type);
+    bool hasEventListener(const std::string& type) const;
+
+    // Sets the event's target and runs the listeners; a bubbling event then goes on to
+    // bubbleParent() and up. Returns false when a listener prevented the default.
+    bool dispatchEvent(Event& event);
+
+protected:
+    // The next dispatcher a bubbling event visits (display trees override this).
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+private:
+    friend class Connection;
+    void deliver(Event& event);
+    struct Registry;
+    std::shared_ptr<Registry> registry_;
+};
+
+}  // namespace platform::core
