@@ -9,7 +9,7 @@ class Scheduler;
 
 // Milliseconds since 1970-01-01 00:00 UTC.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t nowMs() const = 0;
 
@@ -19,14 +19,14 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t nowMs() const override;
 };
 
 // A clock that only moves when told to; advancing it fires every due timer and frame of the
 // attached schedulers in time order, including timers started by a timer that fired.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(std::int64_t startMs = 0) : now_(startMs) {}
     std::int64_t nowMs() const override { return now_; }
     void attach(Scheduler* scheduler) override;
@@ -36,7 +36,7 @@ public:
     // Moves to an absolute time without firing anything (for setting up a test's start time).
     void set(std::int64_t ms) { now_ = ms; }
 
-private:
+  private:
     std::int64_t now_;
     std::vector<Scheduler*> schedulers_;
 };

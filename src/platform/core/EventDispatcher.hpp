@@ -14,7 +14,7 @@ class EventDispatcher;
 // An event typed by text. Subclasses add fields; clone() must copy them so that a listener can
 // re-dispatch a copy.
 class Event {
-public:
+  public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
     virtual ~Event() = default;
@@ -32,18 +32,24 @@ public:
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedImmediate_ = true; }
     void preventDefault() {
-        if (cancelable_) defaultPrevented_ = true;
+        if (cancelable_)
+            defaultPrevented_ = true;
     }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
-    virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(*this); }
+    // make_unique cannot reach the protected copy constructor.
+    virtual std::unique_ptr<Event> clone() const {
+        return std::unique_ptr<Event>(new Event(*this));
+    }
 
-protected:
+  protected:
     Event(const Event& other)
-        : data(other.data), type_(other.type_), bubbles_(other.bubbles_),
+        : data(other.data),
+          type_(other.type_),
+          bubbles_(other.bubbles_),
           cancelable_(other.cancelable_) {}
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_;
@@ -57,12 +63,12 @@ private:
 
 // Handle of one subscription. Disconnecting twice, or after the dispatcher is gone, is harmless.
 class Connection {
-public:
+  public:
     Connection() = default;
     void disconnect();
     bool connected() const;
 
-private:
+  private:
     friend class EventDispatcher;
     struct State;
     Connection(std::weak_ptr<State> state) : state_(std::move(state)) {}
@@ -72,7 +78,7 @@ private:
 // Owns a subscription: it ends when this handle is destroyed. Objects that listen hold these
 // ("weak" listeners), so no callback reaches a destroyed object.
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     ScopedConnection(Connection c) : c_(std::move(c)) {}
     ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
@@ -83,7 +89,7 @@ public:
     void disconnect() { c_.disconnect(); }
     bool connected() const { return c_.connected(); }
 
-private:
+  private:
     Connection c_;
 };
 
@@ -91,7 +97,7 @@ private:
 // removing listeners during a dispatch is safe: a listener added during a dispatch is not called
 // by that dispatch; one removed before its turn is not called.
 class EventDispatcher {
-public:
+  public:
     using Listener = std::function<void(Event&)>;
 
     EventDispatcher();
@@ -111,11 +117,11 @@ public:
     // bubbleParent() and up. Returns false when a listener prevented the default.
     bool dispatchEvent(Event& event);
 
-protected:
+  protected:
     // The next dispatcher a bubbling event visits (display trees override this).
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
-private:
+  private:
     friend class Connection;
     void deliver(Event& event);
     struct Registry;

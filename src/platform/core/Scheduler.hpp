@@ -16,7 +16,7 @@ using FrameCallbackId = std::uint64_t;
 // Timers and per-frame callbacks on one clock. Nothing here blocks: the main loop (or a test's
 // ManualClock) calls runDue() and sleeps until nextDeadline().
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -44,13 +44,16 @@ public:
     // Earliest time at which runDue() has work; INT64_MAX when nothing is scheduled.
     std::int64_t nextDeadline() const;
 
-private:
+  private:
     struct TimerEntry {
         std::int64_t due;
         std::int64_t period;  // 0 = one-shot
         std::function<void()> fn;
+        std::uint64_t order = 0;  // second half of this timer's queue key
     };
+    void enqueue(TimerId id, TimerEntry& entry);
     void runFrame();
+    void restartFrames(std::int64_t fromMs);
 
     Clock& clock_;
     TimerId nextId_ = 1;
@@ -66,12 +69,21 @@ private:
     FrameCallbackId nextFrameId_ = 1;
     double frameRate_ = 60.0;
     std::int64_t nextFrameDue_ = 0;
+    // Frame deadlines are base + n periods, rounded, so a fractional period does not drift.
+    std::int64_t frameBase_ = 0;
+    std::int64_t frameIndex_ = 0;
+
+    // Lets a Timer that outlives its scheduler (across Timebase::install) skip the cancel.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  public:
+    std::weak_ptr<const void> lifetime() const { return alive_; }
 };
 
 // A runtime-style timer object: delay, repeat count (0 = forever), start/stop/reset, tick and
 // complete callbacks. Destroying it cancels it.
 class Timer {
-public:
+  public:
     Timer(Scheduler& scheduler, std::int64_t delayMs, int repeatCount = 0);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -90,9 +102,10 @@ public:
     std::function<void()> onTick;
     std::function<void()> onComplete;
 
-private:
+  private:
     void tick();
     Scheduler& scheduler_;
+    std::weak_ptr<const void> schedulerAlive_;
     std::int64_t delayMs_;
     int repeatCount_;
     int count_ = 0;
@@ -103,12 +116,14 @@ private:
 // The process's clock and scheduler. The application installs the system clock; tests install a
 // ManualClock. Code that needs time asks here, so every timer reads one clock.
 class Timebase {
-public:
+  public:
     static Clock& clock();
     static Scheduler& scheduler();
     // Replaces both; the previous scheduler and its timers are dropped.
     static void install(std::shared_ptr<Clock> clock);
     static void installSystem();
+    // The installed clock, so a test fixture can put it back afterwards.
+    static std::shared_ptr<Clock> sharedClock();
 };
 
 }  // namespace platform::core

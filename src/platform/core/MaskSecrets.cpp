@@ -1,0 +1,256 @@
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Log.hpp"
+
+// A scanner rather than a parser: logged text is often escaped inside another document, cut
+// short or not well-formed, and the secrets must go in every case. Where the text is ambiguous
+// it masks more rather than less.
+
+namespace platform::core {
+
+namespace {
+
+constexpr std::string_view kMask = "***";
+
+// Compared without case: "UToken" or "PASSWORD" are still the secret.
+constexpr std::array<std::string_view, 4> kSecretAttributes = {"utoken", "ugitoken", "pwd",
+                                                               "fbtoken"};
+constexpr std::string_view kSecretElement = "password";
+
+// Longest first, so that an escaped quote is not read as its last character.
+constexpr std::array<std::string_view, 10> kQuotes = {
+    "&#x22;", "&#x27;", "&quot;", "&apos;", "&#34;", "&#39;", "\\\"", "\\'", "\"", "'"};
+
+bool isNameChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool startsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) {
+    if (pos > text.size() || text.size() - pos < word.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (std::tolower(static_cast<unsigned char>(text[pos + k])) !=
+            std::tolower(static_cast<unsigned char>(word[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t findNoCase(std::string_view text, std::size_t from, std::string_view word) {
+    for (std::size_t p = from; p + word.size() <= text.size(); ++p) {
+        if (startsWithNoCase(text, p, word)) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t skipSpace(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isSpace(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The whole word `word` at pos: no name character right after it.
+bool wordAt(std::string_view text, std::size_t pos, std::string_view word) {
+    if (!startsWithNoCase(text, pos, word)) {
+        return false;
+    }
+    const std::size_t end = pos + word.size();
+    return end == text.size() || !isNameChar(text[end]);
+}
+
+// A secret attribute starting at pos (pos is at a name boundary). On a match appends the masked
+// form to out and returns the position after the value; otherwise returns npos.
+std::size_t maskAttributeAt(std::string_view text, std::size_t pos, std::string& out) {
+    for (std::string_view name : kSecretAttributes) {
+        if (!wordAt(text, pos, name)) {
+            continue;
+        }
+        const std::size_t eq = skipSpace(text, pos + name.size());
+        if (eq >= text.size() || text[eq] != '=') {
+            return std::string_view::npos;
+        }
+        const std::size_t value = skipSpace(text, eq + 1);
+        for (std::string_view quote : kQuotes) {
+            if (!startsWithNoCase(text, value, quote)) {
+                continue;
+            }
+            const std::size_t start = value + quote.size();
+            out.append(text.substr(pos, start - pos)).append(kMask);
+            const std::size_t close = findNoCase(text, start, quote);
+            if (close == std::string_view::npos) {
+                return text.size();  // unterminated: the rest may all be the secret
+            }
+            out.append(text.substr(close, quote.size()));
+            return close + quote.size();
+        }
+        // Unquoted (malformed or query-string style): up to a space, markup or separator.
+        std::size_t end = value;
+        while (end < text.size()) {
+            const char c = text[end];
+            if (isSpace(c) || c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' ||
+                (c == '/' && end + 1 < text.size() && text[end + 1] == '>')) {
+                break;
+            }
+            ++end;
+        }
+        if (end == value) {
+            return std::string_view::npos;
+        }
+        out.append(text.substr(pos, value - pos)).append(kMask);
+        return end;
+    }
+    return std::string_view::npos;
+}
+
+// Length of a markup opener ("<" or its escaped form) at pos, or 0.
+std::size_t openerAt(std::string_view text, std::size_t pos) {
+    if (pos < text.size() && text[pos] == '<') {
+        return 1;
+    }
+    return startsWithNoCase(text, pos, "&lt;") ? 4 : 0;
+}
+
+struct TagEnd {
+    std::size_t at;  // position of the closing token, text.size() when none
+    std::size_t length;
+    bool selfClosing;
+};
+
+// The first ">" or "&gt;" from pos. Quotes are not tracked on purpose: an unbalanced quote
+// must not hide the element's content from masking.
+TagEnd findTagEnd(std::string_view text, std::size_t pos) {
+    for (std::size_t p = pos; p < text.size(); ++p) {
+        std::size_t len = 0;
+        if (text[p] == '>') {
+            len = 1;
+        } else if (startsWithNoCase(text, p, "&gt;")) {
+            len = 4;
+        }
+        if (len != 0) {
+            return {p, len, p > pos && text[p - 1] == '/'};
+        }
+    }
+    return {text.size(), 0, false};
+}
+
+// Skips a CDATA section at pos (raw or escaped); returns the position after it, or pos when
+// there is none. An unterminated section runs to the end.
+std::size_t skipCdata(std::string_view text, std::size_t pos) {
+    std::string_view terminator;
+    std::size_t open = 0;
+    if (startsWithNoCase(text, pos, "<![CDATA[")) {
+        terminator = "]]>";
+        open = 9;
+    } else if (startsWithNoCase(text, pos, "&lt;![CDATA[")) {
+        terminator = "]]&gt;";
+        open = 12;
+    } else {
+        return pos;
+    }
+    const std::size_t end = findNoCase(text, pos + open, terminator);
+    return end == std::string_view::npos ? text.size() : end + terminator.size();
+}
+
+// Start of the close tag that ends a password element whose content starts at pos, counting
+// nested password elements; text.size() when it never closes.
+std::size_t findElementClose(std::string_view text, std::size_t pos) {
+    int depth = 1;
+    std::size_t p = pos;
+    while (p < text.size()) {
+        const std::size_t afterCdata = skipCdata(text, p);
+        if (afterCdata != p) {
+            p = afterCdata;
+            continue;
+        }
+        const std::size_t open = openerAt(text, p);
+        if (open == 0) {
+            ++p;
+            continue;
+        }
+        if (text.size() > p + open && text[p + open] == '/' &&
+            wordAt(text, p + open + 1, kSecretElement)) {
+            if (--depth == 0) {
+                return p;
+            }
+            p += open + 1 + kSecretElement.size();
+        } else if (wordAt(text, p + open, kSecretElement)) {
+            const TagEnd end = findTagEnd(text, p + open + kSecretElement.size());
+            if (!end.selfClosing) {
+                ++depth;
+            }
+            p = end.at + end.length;
+        } else {
+            p += open;
+        }
+    }
+    return text.size();
+}
+
+bool atNameStart(std::string_view text, std::size_t pos) {
+    return pos == 0 || !isNameChar(text[pos - 1]);
+}
+
+// Attribute masking only (for the inside of a password start tag).
+void maskAttributes(std::string_view text, std::string& out) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (atNameStart(text, i)) {
+            const std::size_t next = maskAttributeAt(text, i, out);
+            if (next != std::string_view::npos) {
+                i = next;
+                continue;
+            }
+        }
+        out.push_back(text[i++]);
+    }
+}
+
+}  // namespace
+
+std::string maskSecrets(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = openerAt(text, i);
+        if (open != 0 && wordAt(text, i + open, kSecretElement)) {
+            const std::size_t nameEnd = i + open + kSecretElement.size();
+            const TagEnd end = findTagEnd(text, nameEnd);
+            out.append(text.substr(i, nameEnd - i));
+            maskAttributes(text.substr(nameEnd, end.at - nameEnd), out);
+            out.append(text.substr(end.at, end.length));
+            i = end.at + end.length;
+            if (end.length == 0 || end.selfClosing) {
+                continue;
+            }
+            // The close tag itself is copied by the following turns of the loop.
+            out.append(kMask);
+            i = findElementClose(text, i);
+            continue;
+        }
+        if (atNameStart(text, i)) {
+            const std::size_t next = maskAttributeAt(text, i, out);
+            if (next != std::string_view::npos) {
+                i = next;
+                continue;
+            }
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
+
+}  // namespace platform::core

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace platform::core {
+
+// Small helpers over pugixml for the queries the client's XML code repeats.
+class Xml {
+  public:
+    struct Parsed {
+        std::shared_ptr<pugi::xml_document> document;  // null on failure
+        std::string error;                             // empty on success
+        explicit operator bool() const { return document != nullptr; }
+    };
+
+    // Parses text. External entities are never resolved: pugixml reads no file or URL, skips
+    // the DOCTYPE and leaves references to entities it does not know as written.
+    static Parsed parse(std::string_view text);
+
+    // The first element called name at any depth, in document order, `from` itself included;
+    // an empty node when there is none.
+    static pugi::xml_node firstElement(pugi::xml_node from, std::string_view name);
+    // Every element called name below `from` (not `from` itself), in document order.
+    static std::vector<pugi::xml_node> descendants(pugi::xml_node from, std::string_view name);
+    // The texts of one attribute of each element that has it, joined by separator.
+    static std::string joinAttributes(const std::vector<pugi::xml_node>& elements,
+                                      std::string_view attribute, std::string_view separator = "");
+    // Changes the attribute in its place if present, else appends it.
+    static void setAttribute(pugi::xml_node element, std::string_view name, std::string_view value);
+    // One line: no indentation, no line breaks, no XML declaration.
+    static std::string serialize(pugi::xml_node node);
+};
+
+}  // namespace platform::core

@@ -1,0 +1,117 @@
+#include "platform/core/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::core::maskSecrets;
+
+namespace {
+
+struct MaskCase {
+    const char* input;
+    const char* expected;
+};
+
+class MaskSecretsTable : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(MaskSecretsTable, Masks) {
+    EXPECT_EQ(maskSecrets(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, MaskSecretsTable,
+    ::testing::Values(
+        // attribute quoting and spacing
+        MaskCase{R"(<a uToken="abc123"/>)", R"(<a uToken="***"/>)"},
+        MaskCase{R"(<a uToken='abc123'/>)", R"(<a uToken='***'/>)"},
+        MaskCase{"<a pwd = \"s3cret\" x=\"1\"/>", "<a pwd = \"***\" x=\"1\"/>"},
+        MaskCase{"<a pwd\n=\t's3cret'/>", "<a pwd\n=\t'***'/>"},
+        MaskCase{R"(<a UTOKEN="abc" UgiToken="def"/>)", R"(<a UTOKEN="***" UgiToken="***"/>)"},
+        MaskCase{R"(<login fbToken="EAAB" />)", R"(<login fbToken="***" />)"},
+        // every secret in one element, either order, no space between attributes
+        MaskCase{R"(<r ugiToken="g1" uToken="u1" pwd="p1"/>)",
+                 R"(<r ugiToken="***" uToken="***" pwd="***"/>)"},
+        MaskCase{R"(<r uToken="u1"ugiToken="g1"/>)", R"(<r uToken="***"ugiToken="***"/>)"},
+        MaskCase{R"(<a uToken=""/>)", R"(<a uToken="***"/>)"},
+        // password elements
+        MaskCase{"<password>hunter2</password>", "<password>***</password>"},
+        MaskCase{R"(<password type="md5">hunter2</password>)",
+                 R"(<password type="md5">***</password>)"},
+        MaskCase{"<Password><![CDATA[hunter2]]></Password>", "<Password>***</Password>"},
+        MaskCase{"<password/><password></password>", "<password/><password>***</password>"},
+        MaskCase{"<u><password>a</password><name>bob</name><password>b</password></u>",
+                 "<u><password>***</password><name>bob</name><password>***</password></u>"},
+        // text that is escaped inside another document or string
+        MaskCase{"&lt;a uToken=&quot;abc&quot;/&gt;", "&lt;a uToken=&quot;***&quot;/&gt;"},
+        MaskCase{"&lt;password&gt;hunter2&lt;/password&gt;",
+                 "&lt;password&gt;***&lt;/password&gt;"},
+        MaskCase{R"({"xml":"<a pwd=\"s3\"/>"})", R"({"xml":"<a pwd=\"***\"/>"})"},
+        MaskCase{"&lt;a pwd=&#34;s3&#34;/&gt;", "&lt;a pwd=&#34;***&#34;/&gt;"},
+        // names that only look like the secret ones stay
+        MaskCase{R"(<a xuToken="keep" uTokenX="keep" my-pwd="keep" pwd2="keep"/>)",
+                 R"(<a xuToken="keep" uTokenX="keep" my-pwd="keep" pwd2="keep"/>)"},
+        MaskCase{"<passwords>keep</passwords><password-hint>keep</password-hint>",
+                 "<passwords>keep</passwords><password-hint>keep</password-hint>"},
+        MaskCase{"no secrets here", "no secrets here"}));
+
+// Each case carries a secret that must not survive in any form.
+struct Adversarial {
+    std::string input;
+    std::vector<std::string> secrets;
+};
+
+TEST(MaskSecretsTest, LeavesNoPartOfAdversarialSecrets) {
+    const std::vector<Adversarial> cases = {
+        // quotes and entities inside the value
+        {R"(<a pwd="se&quot;cr'et"/>)", {"se", "cr", "et"}},
+        {R"(<a pwd='se"cret'/>)", {"se", "cret"}},
+        // nested password elements and a close tag hidden in CDATA
+        {"<password><password>inner</password>outer</password>", {"inner", "outer"}},
+        {"<password><![CDATA[ab</password>cd]]></password>", {"ab", "cd"}},
+        {"<password>a<password/>b</password>", {"a<", "/>b"}},
+        // cut short or malformed
+        {R"(<a uToken="abcdef)", {"abcdef", "abc"}},
+        {"<password>abcdef", {"abcdef", "abc"}},
+        {"<password><![CDATA[abcdef", {"abcdef"}},
+        {"<a pwd=abcdef>", {"abcdef"}},
+        {"login?user=bob&pwd=abcdef&x=1", {"abcdef"}},
+        {R"(<password a='x>abcdef</password>)", {"abcdef"}},
+        {R"(<password hint="a>b">abcdef</password>)", {"abcdef"}},
+        // a secret attribute inside the password start tag, a password inside an attribute
+        {R"(<password pwd="first">second</password>)", {"first", "second"}},
+        {R"(<a uToken="<password>x</password>"/>)", {"<password>x"}},
+        // decoys before the real attribute
+        {R"(<a xuToken="keep" uToken="abcdef"/>)", {"abcdef"}},
+        {R"(<a ugiToken="g-secret" uToken="u-secret"/>)", {"g-secret", "u-secret"}},
+        {R"(<a uToken="u-secret" ugiToken="g-secret"/>)", {"g-secret", "u-secret"}},
+    };
+    for (const auto& c : cases) {
+        const std::string masked = maskSecrets(c.input);
+        for (const auto& s : c.secrets) {
+            EXPECT_EQ(masked.find(s), std::string::npos)
+                << "'" << s << "' survives in " << masked << " (from " << c.input << ")";
+        }
+        EXPECT_NE(masked.find("***"), std::string::npos) << c.input;
+    }
+}
+
+TEST(LogTest, SinkReceivesChannelAndLineAndCanBeReset) {
+    std::vector<std::pair<std::string, std::string>> got;
+    platform::core::setLogSink(
+        [&](std::string_view channel, std::string_view line) { got.emplace_back(channel, line); });
+    platform::core::trace("hello");
+    platform::core::console("DEBUG", "world");
+    platform::core::setLogSink({});
+    testing::internal::CaptureStderr();
+    platform::core::trace("to stderr");
+    platform::core::console("DEBUG", "also");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        got, (std::vector<std::pair<std::string, std::string>>{{"", "hello"}, {"DEBUG", "world"}}));
+    EXPECT_EQ(err, "to stderr\n[DEBUG] also\n");
+}
+
+}  // namespace
