@@ -1,0 +1,119 @@
+#include "vuvizodizav/utils/Encrypt/MD5.hpp"
+
+#include <array>
+#include <bit>
+
+namespace vuvizodizav::utils::Encrypt {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 64> kSines = {
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
+};
+
+constexpr std::array<int, 64> kShifts = {
+    7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+    14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+    4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21,
+};
+
+void processBlock(std::array<std::uint32_t, 4>& state, const std::uint8_t* block) {
+    std::uint32_t m[16];
+    for (int i = 0; i < 16; ++i) {
+        m[i] = std::uint32_t(block[4 * i]) | std::uint32_t(block[4 * i + 1]) << 8 |
+               std::uint32_t(block[4 * i + 2]) << 16 | std::uint32_t(block[4 * i + 3]) << 24;
+    }
+    auto [a, b, c, d] = state;
+    for (int i = 0; i < 64; ++i) {
+        std::uint32_t f;
+        int g;
+        if (i < 16) {
+            f = (b & c) | (~b & d);
+            g = i;
+        } else if (i < 32) {
+            f = (d & b) | (~d & c);
+            g = (5 * i + 1) % 16;
+        } else if (i < 48) {
+            f = b ^ c ^ d;
+            g = (3 * i + 5) % 16;
+        } else {
+            f = c ^ (b | ~d);
+            g = (7 * i) % 16;
+        }
+        std::uint32_t rotated = std::rotl(a + f + kSines[i] + m[g], kShifts[i]);
+        a = d;
+        d = c;
+        c = b;
+        b += rotated;
+    }
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+MD5Vector MD5::compute(std::span<const std::uint8_t> bytes) {
+    MD5Vector initial;
+    std::array<std::uint32_t, 4> state = {
+        static_cast<std::uint32_t>(initial.a), static_cast<std::uint32_t>(initial.b),
+        static_cast<std::uint32_t>(initial.c), static_cast<std::uint32_t>(initial.d)};
+
+    std::size_t whole = bytes.size() / 64 * 64;
+    for (std::size_t offset = 0; offset < whole; offset += 64)
+        processBlock(state, &bytes[offset]);
+
+    // Tail: the remaining bytes, 0x80, zeros, then the bit length, in one or two blocks.
+    std::uint8_t tail[128] = {};
+    std::size_t rest = bytes.size() - whole;
+    for (std::size_t i = 0; i < rest; ++i)
+        tail[i] = bytes[whole + i];
+    tail[rest] = 0x80;
+    std::size_t tailSize = rest < 56 ? 64 : 128;
+    std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
+    for (int i = 0; i < 8; ++i)
+        tail[tailSize - 8 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (std::size_t offset = 0; offset < tailSize; offset += 64)
+        processBlock(state, tail + offset);
+
+    MD5Vector result;
+    result.a = static_cast<std::int32_t>(state[0]);
+    result.b = static_cast<std::int32_t>(state[1]);
+    result.c = static_cast<std::int32_t>(state[2]);
+    result.d = static_cast<std::int32_t>(state[3]);
+    return result;
+}
+
+std::string MD5::hash(std::string_view text) {
+    return compute(bytesOf(text)).GetHexString();
+}
+
+std::vector<std::uint8_t> MD5::hashToBytes(std::string_view text) {
+    return compute(bytesOf(text)).GetBytes();
+}
+
+std::string MD5::hashBytes(std::span<const std::uint8_t> bytes) {
+    return compute(bytes).GetHexString();
+}
+
+std::vector<std::uint8_t> MD5::hashBinaryBytes(std::span<const std::uint8_t> bytes) {
+    return compute(bytes).GetBytes();
+}
+
+std::string MD5::hashBinaryString(std::span<const std::uint8_t> bytes) {
+    return compute(bytes).GetHexString();
+}
+
+}  // namespace vuvizodizav::utils::Encrypt

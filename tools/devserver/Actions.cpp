@@ -1,0 +1,10 @@
+#include "devserver/Actions.hpp"
+
+namespace devserver {
+
+void registerDefaultActions(Server& server) {
+    // The client's heartbeat: an empty action is the whole answer.
+    server.on("KeepAlive", [](const Request&, pugi::xml_node) {});
+}
+
+}  // namespace devserver

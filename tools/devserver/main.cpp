@@ -1,0 +1,75 @@
+// devserver --port N --root DIR: the loopback game server as a process, until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "devserver/Actions.hpp"
+#include "devserver/Server.hpp"
+
+namespace {
+
+int usage(const std::string& problem) {
+    std::cerr << "devserver: " << problem << "\n"
+              << "usage: devserver [--port N] [--root DIR]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    std::filesystem::path root;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--port" || arg == "--root") && i + 1 == argc) {
+            return usage(arg + " needs a value");
+        }
+        if (arg == "--port") {
+            std::string value = argv[++i];
+            try {
+                std::size_t used = 0;
+                port = std::stoi(value, &used);
+                if (used != value.size()) {
+                    throw std::invalid_argument(value);
+                }
+            } catch (const std::exception&) {
+                return usage("not a port number: " + value);
+            }
+        } else if (arg == "--root") {
+            root = argv[++i];
+            if (!std::filesystem::is_directory(root)) {
+                return usage("not a directory: " + root.string());
+            }
+        } else {
+            return usage("unknown argument: " + arg);
+        }
+    }
+
+    // Block the stop signals before any server thread exists, so that only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    devserver::Server server;
+    devserver::registerDefaultActions(server);
+    if (!root.empty()) {
+        server.setResourceRoot(root);
+    }
+    try {
+        server.start(port);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "listening on " << server.rootUrl() << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
