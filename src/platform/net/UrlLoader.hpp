@@ -12,8 +12,8 @@ namespace platform::net {
 struct UrlRequest {
     std::string url;  // http(s)://..., file:///..., or a local path
     std::string method = "GET";
-    std::vector<std::pair<std::string, std::string>> headers;  // sent in this order
-    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers{};  // sent in this order
+    std::string body{};
 };
 
 enum class LoadFailure { IO, Security };
@@ -23,7 +23,7 @@ class NetEngine;
 // One asynchronous load at a time. Callbacks run from NetEngine::poll() on the main thread, never
 // from inside load(). Destroying the loader (or close()) abandons its load silently.
 class UrlLoader {
-public:
+  public:
     explicit UrlLoader(NetEngine& engine);
     UrlLoader();  // on NetEngine::instance()
     ~UrlLoader();
@@ -36,11 +36,11 @@ public:
     bool loading() const;
 
     std::function<void(std::int64_t loaded, std::int64_t total)> onProgress;
-    std::function<void(int status)> onStatus;               // HTTP status, before onComplete
+    std::function<void(int status)> onStatus;                 // HTTP status, before onComplete
     std::function<void(const std::string& body)> onComplete;  // any status that brought a body
     std::function<void(LoadFailure kind, const std::string& text)> onError;
 
-private:
+  private:
     friend class NetEngine;
     NetEngine& engine_;
     std::uint64_t handle_ = 0;
@@ -48,7 +48,7 @@ private:
 
 // The libcurl multi interface behind every loader; the main loop polls it without blocking.
 class NetEngine {
-public:
+  public:
     NetEngine();
     ~NetEngine();
     NetEngine(const NetEngine&) = delete;
@@ -61,7 +61,7 @@ public:
     // Loads in flight.
     std::size_t active() const;
 
-private:
+  private:
     friend class UrlLoader;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,0 +1,105 @@
+#include "platform/runtime/Application.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+
+#include "platform/core/Scheduler.hpp"
+#include "platform/net/UrlLoader.hpp"
+
+namespace platform::runtime {
+
+Application::Application() : Application(net::NetEngine::instance()) {}
+
+Application::Application(net::NetEngine& engine) : engine_(engine) {}
+
+void Application::runOnce() {
+    pollEvents();
+    engine_.poll();
+    core::Timebase::scheduler().runDue();
+}
+
+void Application::pollEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        onEvent.fire(event);
+        switch (event.type) {
+            case SDL_QUIT:
+                quit();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                activate();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                deactivate();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Application::run() {
+    while (!quit_) {
+        runOnce();
+        if (quit_)
+            break;
+        sleepUntilNextDeadline();
+    }
+    quit_ = false;
+}
+
+void Application::quit() {
+    quit_ = true;
+}
+
+void Application::sleepUntilNextDeadline() {
+    auto& scheduler = core::Timebase::scheduler();
+    const std::int64_t deadline = scheduler.nextDeadline();
+    const std::int64_t now = scheduler.nowMs();
+    const std::int64_t waitMs =
+        deadline <= now ? 0 : std::min<std::int64_t>(deadline - now, kMaxSleepMs);
+    if (waitMs <= 0)
+        return;
+    timespec pause{0, static_cast<long>(waitMs) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+bool Application::pumpUntil(const std::function<bool()>& predicate, std::int64_t timeoutMs) {
+    using Steady = std::chrono::steady_clock;
+    const auto until = Steady::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (predicate())
+            return true;
+        if (Steady::now() >= until)
+            return false;
+        runOnce();
+        if (predicate())
+            return true;
+        // Give loopback peers a moment instead of spinning; real time, not the scheduler's clock.
+        timespec pause{0, 200000L};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+void Application::activate() {
+    active_ = true;
+    onActivate.fire();
+}
+
+void Application::deactivate() {
+    active_ = false;
+    onDeactivate.fire();
+}
+
+void Application::invoke(const std::vector<std::string>& arguments) {
+    onInvoke.fire(arguments);
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/CallbackList.hpp"
+
+union SDL_Event;
+
+namespace platform::net {
+class NetEngine;
+}
+
+namespace platform::runtime {
+
+// The main loop, on one thread: SDL events, network completions, due timers and frames, then a
+// sleep until the next deadline. Nothing in an iteration blocks.
+class Application {
+  public:
+    Application();  // on NetEngine::instance()
+    explicit Application(net::NetEngine& engine);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // One iteration: SDL events (when SDL is initialised), the network, the scheduler.
+    void runOnce();
+    // Iterates until quit(); sleeps to the scheduler's next deadline, at most 10 ms at a time so
+    // that network completions are picked up promptly.
+    void run();
+    void quit();
+    bool quitRequested() const { return quit_; }
+
+    // Iterates until predicate() holds or timeoutMs of real time passed; whether it held. For tests
+    // that wait on real sockets while the clock is manual.
+    bool pumpUntil(const std::function<bool()>& predicate, std::int64_t timeoutMs);
+
+    // Life cycle. Later modules add their reactions here.
+    void activate();
+    void deactivate();
+    void invoke(const std::vector<std::string>& arguments);
+    bool active() const { return active_; }
+
+    CallbackList<> onActivate;
+    CallbackList<> onDeactivate;
+    CallbackList<const std::vector<std::string>&> onInvoke;
+    // Every SDL event, before the loop's own handling.
+    CallbackList<const SDL_Event&> onEvent;
+
+    static constexpr std::int64_t kMaxSleepMs = 10;
+
+  private:
+    void pollEvents();
+    void sleepUntilNextDeadline();
+
+    net::NetEngine& engine_;
+    bool quit_ = false;
+    bool active_ = false;
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,124 @@
+#include "platform/runtime/Application.hpp"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/net/UrlLoader.hpp"
+#include "platform/runtime/TempFolder.hpp"
+#include "support/ManualTime.hpp"
+
+namespace {
+
+using platform::net::NetEngine;
+using platform::net::UrlLoader;
+using platform::runtime::Application;
+using platform::runtime::CallbackList;
+using Steady = std::chrono::steady_clock;
+
+std::int64_t msSince(Steady::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count();
+}
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    support::ManualTime time;
+    NetEngine engine;
+    Application app{engine};
+    runtimetest::TempFolder temp;
+};
+
+TEST_F(ApplicationTest, PumpUntilDeliversLoadsWhileTheClockStands) {
+    const auto file = temp.path() / "reply.xml";
+    std::ofstream(file) << "<reply/>";
+    UrlLoader loader(engine);
+    std::string body;
+    loader.onComplete = [&](const std::string& b) { body = b; };
+    loader.load({file.string()});
+
+    EXPECT_TRUE(app.pumpUntil([&] { return !body.empty(); }, 2000));
+    EXPECT_EQ(body, "<reply/>");
+    EXPECT_EQ(time.now(), 0);
+
+    const auto start = Steady::now();
+    EXPECT_FALSE(app.pumpUntil([] { return false; }, 30));
+    EXPECT_GE(msSince(start), 30);
+    EXPECT_LT(msSince(start), 1000);
+}
+
+TEST_F(ApplicationTest, RunOnceFiresDueTimers) {
+    int fired = 0;
+    time.scheduler().setTimeout(100, [&] { ++fired; });
+    app.runOnce();
+    EXPECT_EQ(fired, 0);
+    time.clock().set(100);  // moves without firing; the loop must do it
+    app.runOnce();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ApplicationTest, RunSleepsToTheNextTimerAndStopsOnQuit) {
+    platform::core::Timebase::installSystem();  // put back by ManualTime
+    auto& scheduler = platform::core::Timebase::scheduler();
+    int ticks = 0;
+    scheduler.setInterval(5, [&] { ++ticks; });
+    scheduler.setTimeout(40, [&] { app.quit(); });
+    const auto start = Steady::now();
+    app.run();
+    EXPECT_GE(msSince(start), 39);
+    EXPECT_LT(msSince(start), 2000);
+    EXPECT_GE(ticks, 5);
+    EXPECT_FALSE(app.quitRequested()) << "run() can be entered again";
+}
+
+TEST_F(ApplicationTest, RunEndsFromALoaderCallback) {
+    UrlLoader loader(engine);
+    loader.onError = [&](platform::net::LoadFailure, const std::string&) { app.quit(); };
+    loader.load({(temp.path() / "missing").string()});
+    const auto start = Steady::now();
+    app.run();  // the manual clock never moves: only the loader can end this
+    EXPECT_LT(msSince(start), 2000);
+    EXPECT_FALSE(loader.loading());
+}
+
+TEST_F(ApplicationTest, SdlQuitEventEndsTheLoop) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    int seen = 0;
+    app.onEvent.add([&](const SDL_Event& e) { seen += e.type == SDL_QUIT; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.runOnce();
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(seen, 1);
+    SDL_Quit();
+}
+
+TEST_F(ApplicationTest, LifeCycleHooksRunInOrderAndMayUnsubscribe) {
+    std::vector<std::string> calls;
+    CallbackList<>::Id second = 0;
+    app.onActivate.add([&] {
+        calls.push_back("first");
+        app.onActivate.remove(second);  // removed before its turn: not called
+        app.onActivate.add([&] { calls.push_back("added"); });
+    });
+    second = app.onActivate.add([&] { calls.push_back("second"); });
+    app.onDeactivate.add([&] { calls.push_back("deactivate"); });
+    app.onInvoke.add([&](const std::vector<std::string>& args) {
+        calls.push_back("invoke:" + args.at(0) + "," + args.at(1));
+    });
+
+    app.activate();
+    EXPECT_TRUE(app.active());
+    app.deactivate();
+    EXPECT_FALSE(app.active());
+    app.invoke({"--game", "7"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "deactivate", "invoke:--game,7"}));
+
+    calls.clear();
+    app.activate();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+}  // namespace
