@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace assetgen {
+
+// Each writes its part of the pack under out; throws std::runtime_error on failure.
+void writeAtlases(const std::filesystem::path& out);
+void writeBitmapFonts(const std::filesystem::path& out, const std::filesystem::path& fontDir);
+void writeSounds(const std::filesystem::path& out);
+void writeParticles(const std::filesystem::path& out);
+
+}  // namespace assetgen
