@@ -16,8 +16,9 @@ namespace {
 constexpr std::string_view kMask = "***";
 
 // Compared without case: "UToken" or "PASSWORD" are still the secret.
-constexpr std::array<std::string_view, 4> kSecretAttributes = {"utoken", "ugitoken", "pwd",
-                                                               "fbtoken"};
+// UserGameInstanceToken carries the ugiToken's value in the exit request.
+constexpr std::array<std::string_view, 5> kSecretAttributes = {
+    "utoken", "ugitoken", "pwd", "fbtoken", "usergameinstancetoken"};
 constexpr std::string_view kSecretElement = "password";
 
 // Longest first, so that an escaped quote is not read as its last character.

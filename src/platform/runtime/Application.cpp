@@ -14,7 +14,10 @@ namespace platform::runtime {
 
 Application::Application() : Application(net::NetEngine::instance()) {}
 
-Application::Application(net::NetEngine& engine) : engine_(engine) {}
+Application::Application(net::NetEngine& engine) : engine_(engine) {
+    // The application decides what the device's back key does (see injectKey).
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
 
 void Application::runOnce() {
     pollEvents();
@@ -37,6 +40,11 @@ void Application::pollEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 deactivate();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const auto key = keyEventFromSdl(event))
+                    injectKey(*key);
                 break;
             default:
                 break;
@@ -96,6 +104,12 @@ void Application::activate() {
 void Application::deactivate() {
     active_ = false;
     onDeactivate.fire();
+}
+
+void Application::injectKey(KeyEvent event) {
+    const bool prevented = keys.dispatch(event);
+    if (!prevented && event.isBack() && event.phase == KeyPhase::Down)
+        quit();
 }
 
 void Application::invoke(const std::vector<std::string>& arguments) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/CallbackList.hpp"
+#include "platform/runtime/Keyboard.hpp"
 
 union SDL_Event;
 
@@ -47,6 +48,12 @@ class Application {
     CallbackList<const std::vector<std::string>&> onInvoke;
     // Every SDL event, before the loop's own handling.
     CallbackList<const SDL_Event&> onEvent;
+
+    // Key events from the SDL poll, or handed in with injectKey.
+    Keyboard keys;
+    // Delivers a key event as the SDL poll does; a back key down that no listener prevented
+    // ends the loop, as the back key leaves the application on a device.
+    void injectKey(KeyEvent event);
 
     static constexpr std::int64_t kMaxSleepMs = 10;
 

@@ -1,0 +1,3 @@
+ml_bench(bench_transport
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/transport_bench.cpp
+  DEPS vuvizodizav_base)

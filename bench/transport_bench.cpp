@@ -1,0 +1,141 @@
+// The transport's own work per request and reply (build the request, stamp and serialise it,
+// parse the reply, match its id, dispatch the event) with 1 and with 1,000 requests pending,
+// against pugixml's bare serialise and parse of the same documents.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "vuvizodizav/net/TransportSupport.hpp"
+
+namespace {
+
+using transport_test::OfflineService;
+
+constexpr std::int64_t kStart = 1'700'000'000'000;
+
+// A spin request as a game builds it.
+std::shared_ptr<pugi::xml_document> buildRequest() {
+    auto doc = std::make_shared<pugi::xml_document>();
+    auto action = doc->append_child("ExecuteXml").append_child("xmlElement").append_child("action");
+    action.append_attribute("actionType") = "PlayGame";
+    action.append_attribute("vers") = "1.11.1";
+    action.append_attribute("ugiToken") = "UGI-0123456789";
+    action.append_attribute("uToken") = "U-0123456789ABCDEF";
+    auto message = action.append_child("messages").append_child("message");
+    message.append_attribute("type") = "Main";
+    auto game = message.append_child("slotGame");
+    game.append_attribute("gsid") = "123456";
+    game.append_attribute("mode") = "Money";
+    game.append_attribute("gi") = "44";
+    auto request = game.append_child("request");
+    request.append_attribute("lin") = "20";
+    request.append_attribute("linBet") = "5";
+    request.append_attribute("denom") = "0.01";
+    request.append_attribute("action") = "SPIN";
+    action.append_child("error").append_attribute("HasError") = "false";
+    action.append_child("creditBalance").text() = "0";
+    return doc;
+}
+
+std::string replyFor(const std::string& msgId) {
+    return "<ExecuteXml><xmlElement><action actionType=\"PlayGame\" msgId=\"" + msgId +
+           "\" vers=\"1.11.1\"><messages><message type=\"Main\"><slotGame gsid=\"123456\" "
+           "mode=\"Money\"><response reels=\"3,7,1,4,2\" win=\"0\" balance=\"99800\" "
+           "lines=\"20\"/></slotGame></message></messages><error HasError=\"false\"/>"
+           "<creditBalance>99800</creditBalance></action></xmlElement></ExecuteXml>";
+}
+
+void quietLogs() {
+    platform::core::setLogSink([](std::string_view, std::string_view) {});
+}
+
+void ClientRoundTrip(benchmark::State& state) {
+    quietLogs();
+    auto clock = std::make_shared<platform::core::ManualClock>(kStart);
+    platform::core::Timebase::install(clock);
+    auto service = std::make_shared<OfflineService>("http://127.0.0.1:9");
+    service->record = false;
+    for (std::int64_t i = 1; i < state.range(0); ++i)
+        service->send(std::make_shared<vuvizodizav::net::Message>(buildRequest()), "/ExecuteXml");
+    std::size_t delivered = 0;
+    auto c = service->addEventListener(transport_test::ServiceEvent::RESPONSE_RECEIVED,
+                                       [&](auto&) { ++delivered; });
+
+    // Writing the reply text is the server's part, but it is cheap next to the rest and
+    // pausing the timer for it would cost more than it does.
+    std::string reply = replyFor("");
+    const std::size_t idAt = reply.find("msgId=\"") + 7;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        auto message = std::make_shared<vuvizodizav::net::Message>(buildRequest());
+        service->send(message, "/ExecuteXml");
+        std::string body = reply;
+        body.insert(idAt, transport_test::msgIdOf(*message));
+        service->handleReply(body);
+        if (++n % 4096 == 0) {
+            // Let the timer pairs of answered sends run out so the scheduler does not grow.
+            state.PauseTiming();
+            clock->advance(7500);
+            state.ResumeTiming();
+        }
+    }
+    if (delivered != std::size_t(n))
+        state.SkipWithError("a reply was not delivered");
+    state.counters["pending"] = double(service->pool().poolSize() + 1);
+    platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
+}
+BENCHMARK(ClientRoundTrip)->Arg(1)->Arg(1000);
+
+void PugiBareSerialiseAndParse(benchmark::State& state) {
+    auto request = buildRequest();
+    request->document_element().child("xmlElement").child("action").append_attribute("msgId") =
+        "LOYW3V28";
+    const std::string reply = replyFor("LOYW3V28");
+    for (auto _ : state) {
+        std::ostringstream out;
+        request->save(out, "", pugi::format_raw | pugi::format_no_declaration);
+        benchmark::DoNotOptimize(out.str());
+        pugi::xml_document parsed;
+        benchmark::DoNotOptimize(parsed.load_buffer(reply.data(), reply.size()));
+    }
+}
+BENCHMARK(PugiBareSerialiseAndParse);
+
+// Keeps each run's time per iteration so the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.times;
+    auto bare = t.find("PugiBareSerialiseAndParse");
+    if (bare != t.end() && bare->second > 0) {
+        for (const char* name : {"ClientRoundTrip/1", "ClientRoundTrip/1000"}) {
+            if (auto it = t.find(name); it != t.end())
+                std::printf("ratio %s / PugiBareSerialiseAndParse: %.2fx\n", name,
+                            it->second / bare->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace platform::native {
+
+// What the device says about itself.
+class IDeviceInfo {
+  public:
+    virtual ~IDeviceInfo() = default;
+
+    // Stable for this device across runs; never a raw hardware or system serial.
+    virtual std::string uniqueId() = 0;
+    virtual std::string osName() const = 0;
+    virtual std::string osVersion() const = 0;
+    virtual std::string model() const = 0;
+    // One line for people: model and operating system.
+    virtual std::string description() const = 0;
+    virtual double screenDpi() const = 0;
+};
+
+// Answers whatever the test set.
+class FakeDeviceInfo final : public IDeviceInfo {
+  public:
+    std::string id = "00000000-0000-4000-8000-000000000000";
+    std::string os = "FakeOS";
+    std::string version = "1.0";
+    std::string modelName = "Fake device";
+    double dpi = 160.0;
+    int uniqueIdCalls = 0;
+
+    std::string uniqueId() override {
+        ++uniqueIdCalls;
+        return id;
+    }
+    std::string osName() const override { return os; }
+    std::string osVersion() const override { return version; }
+    std::string model() const override { return modelName; }
+    std::string description() const override { return modelName + ", " + os + " " + version; }
+    double screenDpi() const override { return dpi; }
+};
+
+}  // namespace platform::native

@@ -1,0 +1,78 @@
+#include "platform/native/NativeServices.hpp"
+
+#include <utility>
+
+#include "platform/native/DesktopDeviceInfo.hpp"
+#include "platform/native/DesktopExecutionModes.hpp"
+#include "platform/native/DesktopNetworkInfo.hpp"
+
+namespace platform::native {
+
+namespace {
+
+struct Installed {
+    std::shared_ptr<IDeviceInfo> deviceInfo;
+    std::shared_ptr<INetworkInfo> networkInfo;
+    std::shared_ptr<IDeviceVolume> deviceVolume;
+    std::shared_ptr<IExecutionModes> executionModes;
+};
+
+Installed& installed() {
+    static Installed services;
+    return services;
+}
+
+}  // namespace
+
+std::shared_ptr<IDeviceInfo> NativeServices::deviceInfo() {
+    auto& slot = installed().deviceInfo;
+    if (!slot)
+        slot = std::make_shared<DesktopDeviceInfo>();
+    return slot;
+}
+
+std::shared_ptr<INetworkInfo> NativeServices::networkInfo() {
+    auto& slot = installed().networkInfo;
+    if (!slot) {
+        auto desktop = std::make_shared<DesktopNetworkInfo>();
+        desktop->startWatching();
+        slot = std::move(desktop);
+    }
+    return slot;
+}
+
+std::shared_ptr<IDeviceVolume> NativeServices::deviceVolume() {
+    auto& slot = installed().deviceVolume;
+    if (!slot)
+        slot = std::make_shared<DesktopDeviceVolume>();
+    return slot;
+}
+
+std::shared_ptr<IExecutionModes> NativeServices::executionModes() {
+    auto& slot = installed().executionModes;
+    if (!slot)
+        slot = std::make_shared<DesktopExecutionModes>();
+    return slot;
+}
+
+void NativeServices::install(std::shared_ptr<IDeviceInfo> service) {
+    installed().deviceInfo = std::move(service);
+}
+
+void NativeServices::install(std::shared_ptr<INetworkInfo> service) {
+    installed().networkInfo = std::move(service);
+}
+
+void NativeServices::install(std::shared_ptr<IDeviceVolume> service) {
+    installed().deviceVolume = std::move(service);
+}
+
+void NativeServices::install(std::shared_ptr<IExecutionModes> service) {
+    installed().executionModes = std::move(service);
+}
+
+void NativeServices::reset() {
+    installed() = Installed{};
+}
+
+}  // namespace platform::native

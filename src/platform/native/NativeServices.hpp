@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/native/DeviceInfo.hpp"
+#include "platform/native/DeviceVolume.hpp"
+#include "platform/native/ExecutionModes.hpp"
+#include "platform/native/NetworkInfo.hpp"
+
+namespace platform::native {
+
+// The device extensions the process uses: the desktop stand-ins, made on first use, unless a test
+// (or another platform) installed its own.
+class NativeServices {
+  public:
+    static std::shared_ptr<IDeviceInfo> deviceInfo();
+    // The desktop one is watching the interfaces from its creation on.
+    static std::shared_ptr<INetworkInfo> networkInfo();
+    static std::shared_ptr<IDeviceVolume> deviceVolume();
+    static std::shared_ptr<IExecutionModes> executionModes();
+
+    static void install(std::shared_ptr<IDeviceInfo> service);
+    static void install(std::shared_ptr<INetworkInfo> service);
+    static void install(std::shared_ptr<IDeviceVolume> service);
+    static void install(std::shared_ptr<IExecutionModes> service);
+
+    // Drops every installed or made service; the next use makes the desktop ones again.
+    static void reset();
+};
+
+}  // namespace platform::native

@@ -1,0 +1,241 @@
+#include "vuvizodizav/net/WebService.hpp"
+
+#include "platform/core/Errors.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Xml.hpp"
+#include "vuvizodizav/errors/ServiceError.hpp"
+#include "vuvizodizav/events/ServiceErrorEvent.hpp"
+#include "vuvizodizav/events/ServiceEvent.hpp"
+#include "vuvizodizav/events/WebTimeoutEvent.hpp"
+#include "platform/core/Log.hpp"
+#include "vuvizodizav/net/Message.hpp"
+#include "vuvizodizav/net/WebServiceTimer.hpp"
+
+namespace vuvizodizav::net {
+
+using events::MessageErrorData;
+using events::ServiceErrorEvent;
+using events::ServiceEvent;
+using events::WebTimeoutEvent;
+
+using platform::core::trace;
+
+namespace {
+
+constexpr const char* KEEP_ALIVE = "KeepAlive";
+
+std::string actionTypeOf(const Message& message) {
+    auto action = message.firstAction();
+    return action ? action.attribute("actionType").value() : "";
+}
+
+// A request gets an id and timers unless it is a KeepAlive or has no action element to carry
+// the id (plain text); those are posted untracked.
+bool isTracked(const Message& message) {
+    auto action = message.firstAction();
+    return action && std::string_view(action.attribute("actionType").value()) != KEEP_ALIVE;
+}
+
+}  // namespace
+
+WebService::WebService(std::string rootURL, std::optional<Header> defaultHeader,
+                       std::string requestMethod)
+    : rootURL_(std::move(rootURL)),
+      defaultHeader_(defaultHeader ? std::move(*defaultHeader) : Header(1)),
+      requestMethod_(std::move(requestMethod)) {}
+
+WebService::~WebService() = default;
+
+void WebService::setRootURL(const std::string& value) {
+    if (value != rootURL_)
+        rootURL_ = value;
+}
+
+void WebService::setGUID(const std::string& value) {
+    gUID_ = value;
+    if (!value.empty())
+        pool_.setGUID(value);
+}
+
+void WebService::send(std::shared_ptr<Message> message, const std::string& relativePath,
+                      int count) {
+    post(std::move(message), relativePath, count, count > 0);
+}
+
+void WebService::post(std::shared_ptr<Message> message, const std::string& relativePath, int count,
+                      bool resend) {
+    if (!message)
+        throw platform::core::ArgumentError("No message defined");
+    if (!defaultHeader_.accepts(*message))
+        throw errors::ServiceError(errors::ServiceError::E_MESSAGE_CONTENT_INVALID);
+
+    const bool tracked = isTracked(*message);
+    std::string id;
+    if (tracked) {
+        PoolEntry entry{message, relativePath, count};
+        id = resend ? pool_.updateUIDPool(entry) : pool_.setUID(entry);
+    }
+
+    {
+        ServiceEvent accepted(ServiceEvent::REQUEST_ACCEPTED, message);
+        dispatchEvent(accepted);
+    }
+
+    platform::net::UrlRequest request;
+    request.url = rootURL_ + relativePath;
+    request.method = "POST";  // whatever requestMethod says
+    request.headers = defaultHeader_.header;
+    request.body = message->toText();
+    try {
+        startLoad(request);
+    } catch (const std::exception& e) {
+        // The id stays pending without timers; a retry or a resend of all can post it again.
+        trace(e.what());
+        throw errors::ServiceError(errors::ServiceError::E_SENDING_MESSAGE_FAILED);
+    }
+
+    if (tracked)
+        startTimers(id);
+
+    ServiceEvent sent(ServiceEvent::REQUEST_SENT, message);
+    dispatchEvent(sent);
+}
+
+void WebService::startLoad(const platform::net::UrlRequest& request) {
+    auto loader = std::make_unique<platform::net::UrlLoader>();
+    auto* raw = loader.get();
+    std::weak_ptr<WebService> weak = weak_from_this();
+    raw->onStatus = [weak](int status) {
+        if (auto self = weak.lock())
+            self->handleStatus(status);
+    };
+    raw->onComplete = [weak, raw](const std::string& body) {
+        if (auto self = weak.lock()) {
+            self->retire(raw);
+            self->handleReply(body);
+        }
+    };
+    raw->onError = [weak, raw](platform::net::LoadFailure, const std::string& text) {
+        if (auto self = weak.lock()) {
+            self->retire(raw);
+            self->handleFailure(text);
+        }
+    };
+    raw->load(request);
+    loads_.emplace(raw, std::move(loader));
+}
+
+void WebService::retire(platform::net::UrlLoader* loader) {
+    spent_.clear();
+    if (auto it = loads_.find(loader); it != loads_.end()) {
+        spent_.push_back(std::move(it->second));
+        loads_.erase(it);
+    }
+}
+
+void WebService::startTimers(const std::string& id) {
+    auto timer = std::make_shared<WebServiceTimer>();
+    // The timers hold the transport: pending requests are resent to their limit even when the
+    // owner has let the transport go.
+    auto self = shared_from_this();
+    timer->addEventListener(WebTimeoutEvent::WEB_CHECK_MESSAGE_SENT, [self](auto& e) {
+        self->checkStep(static_cast<WebTimeoutEvent&>(e).msgId());
+    });
+    timer->addEventListener(WebTimeoutEvent::WEBSERVICETIMER_EVENT, [self](auto& e) {
+        self->resendStep(static_cast<WebTimeoutEvent&>(e).msgId());
+    });
+    timer->init(id);
+}
+
+void WebService::checkStep(const std::string& id) {
+    const PoolEntry* entry = pool_.getMessage(id);
+    if (!entry)
+        return;
+    ServiceErrorEvent event(
+        ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR,
+        "Message::" + id + " will be resend. Try ::" + platform::core::maskSecrets(entry->message->toText()),
+        MessageErrorData{entry->count, id, ""});
+    dispatchEvent(event);
+}
+
+void WebService::resendStep(const std::string& id) {
+    const PoolEntry* entry = pool_.getMessage(id);
+    if (!entry)
+        return;
+    if (entry->count < MAX_RESENDS) {
+        PoolEntry next = *entry;
+        trace("[WebService] :: resending message ::" + platform::core::maskSecrets(next.message->toText()));
+        try {
+            send(next.message, next.relativePath, next.count + 1);
+        } catch (const errors::ServiceError&) {
+            // Already traced by send; the request stays pending for a retry.
+        }
+        return;
+    }
+    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_RETRY_ERROR,
+                            "Message::" + id +
+                                " could not be sent to server, number of tries exceeded::\n" +
+                                platform::core::maskSecrets(entry->message->toText()),
+                            MessageErrorData{entry->count, id, actionTypeOf(*entry->message)});
+    dispatchEvent(event);
+    trace("[WebService] :: Limit Exceded");
+}
+
+void WebService::handleReply(const std::string& body) {
+    auto reply = platform::core::Xml::parse(body);
+    if (!reply)
+        return;
+    auto action = platform::core::Xml::firstElement(*reply.document, "action");
+    if (!action)
+        return;
+    std::string id = action.attribute("msgId").value();
+    bool keepAlive = std::string_view(action.attribute("actionType").value()) == KEEP_ALIVE;
+    if (!pool_.getMessage(id) && !keepAlive) {
+        trace("[WebService] :: Message received REPEATED :: " + id);
+        return;
+    }
+    pool_.freeUID(id);
+    ServiceEvent event(ServiceEvent::RESPONSE_RECEIVED, body);
+    dispatchEvent(event);
+}
+
+void WebService::handleStatus(int status) {
+    if (status != 200 && status != 0)
+        trace("[WebService] :: HTTP status :: " + std::to_string(status));
+}
+
+void WebService::handleFailure(const std::string& text) {
+    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_ERROR, platform::core::maskSecrets(text));
+    dispatchEvent(event);
+}
+
+void WebService::retryMessage(const std::string& msgId) {
+    const PoolEntry* entry = pool_.getMessage(msgId);
+    if (!entry)
+        return;
+    PoolEntry next = *entry;
+    trace("[WebService] :: retryMessage message ::" + platform::core::maskSecrets(next.message->toText()));
+    send(next.message, next.relativePath, 1);
+}
+
+void WebService::requestResendPendingMessages() {
+    // A snapshot, so that a listener cancelling a request during the loop cannot make it skip
+    // or repeat another.
+    std::vector<std::string> ids(pool_.pendingIds().begin(), pool_.pendingIds().end());
+    for (const auto& id : ids) {
+        const PoolEntry* entry = pool_.getMessage(id);
+        if (!entry)
+            continue;
+        PoolEntry next = *entry;
+        // Under the same id even for a count of 0, which send() would take as a first send.
+        post(next.message, next.relativePath, next.count, true);
+    }
+}
+
+void WebService::cancelMessage(const std::string& msgId) {
+    auto entry = pool_.freeUID(msgId);
+    trace("Message " + msgId + " canceled " +
+          (entry ? platform::core::maskSecrets(entry->message->toText()) : std::string("null")));
+}
+
+}  // namespace vuvizodizav::net

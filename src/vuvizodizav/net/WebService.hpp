@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/UrlLoader.hpp"
+#include "vuvizodizav/net/IService.hpp"
+#include "vuvizodizav/net/MessageUIDPool.hpp"
+
+namespace vuvizodizav::net {
+
+// Posts requests to rootURL + a relative path, gives each tracked one a message id, checks and
+// resends it on timers and delivers each reply once. Hold it in a shared_ptr: the timers of a
+// pending request keep it alive, so a dropped transport still resends to its limit.
+class WebService : public IService, public std::enable_shared_from_this<WebService> {
+  public:
+    static constexpr int MAX_RESENDS = 3;
+
+    explicit WebService(std::string rootURL, std::optional<Header> defaultHeader = std::nullopt,
+                        std::string requestMethod = "POST");
+    ~WebService() override;
+
+    void send(std::shared_ptr<Message> message, const std::string& relativePath = "",
+              int count = 0) override;
+    const std::string& rootURL() const override { return rootURL_; }
+    void setRootURL(const std::string& value) override;
+    const Header& defaultHeader() const override { return defaultHeader_; }
+    const std::string& requestMethod() const override { return requestMethod_; }
+    void retryMessage(const std::string& msgId) override;
+    void requestResendPendingMessages() override;
+    void cancelMessage(const std::string& msgId) override;
+    void setGUID(const std::string& value) override;
+    const std::string& gUID() const { return gUID_; }
+
+    const MessageUIDPool& pool() const { return pool_; }
+
+  protected:
+    // Starts the HTTP load of one request; throws when the platform refuses it. Tools that feed
+    // replies without a network replace it.
+    virtual void startLoad(const platform::net::UrlRequest& request);
+
+    // What a finished load reports.
+    void handleReply(const std::string& body);
+    void handleStatus(int status);
+    void handleFailure(const std::string& text);
+
+  private:
+    void post(std::shared_ptr<Message> message, const std::string& relativePath, int count,
+              bool resend);
+    void startTimers(const std::string& id);
+    void checkStep(const std::string& id);
+    void resendStep(const std::string& id);
+    void retire(platform::net::UrlLoader* loader);
+
+    std::string rootURL_;
+    Header defaultHeader_;
+    std::string requestMethod_;
+    std::string gUID_;
+    MessageUIDPool pool_;
+
+    std::map<platform::net::UrlLoader*, std::unique_ptr<platform::net::UrlLoader>> loads_;
+    // Finished loaders wait here until the next load callback: a loader is not destroyed
+    // inside its own callback.
+    std::vector<std::unique_ptr<platform::net::UrlLoader>> spent_;
+};
+
+}  // namespace vuvizodizav::net
