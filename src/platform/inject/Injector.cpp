@@ -1,0 +1,196 @@
+#include "platform/inject/Injector.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace platform::inject {
+
+namespace {
+
+// Type mappings that need each other would otherwise recurse until the stack ends.
+constexpr int kMaxBuildDepth = 64;
+int buildDepth = 0;
+
+struct DepthGuard {
+    explicit DepthGuard(const TypeInfo& type) {
+        if (++buildDepth > kMaxBuildDepth) {
+            --buildDepth;
+            throw InjectionError("Injection nests too deep while building " + type.name +
+                                 "; its dependencies form a cycle");
+        }
+    }
+    ~DepthGuard() { --buildDepth; }
+};
+
+}  // namespace
+
+std::string cxxTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+std::shared_ptr<Injector> Injector::create(std::shared_ptr<Injector> parent) {
+    std::shared_ptr<Injector> injector(new Injector());
+    injector->parent_ = std::move(parent);
+    return injector;
+}
+
+Injector::~Injector() {
+    if (fallback_) {
+        fallback_->destroy();
+    }
+}
+
+std::shared_ptr<Injector> Injector::createChild() {
+    return create(shared_from_this());
+}
+
+void Injector::setParent(std::shared_ptr<Injector> parent) {
+    for (auto* p = parent.get(); p; p = p->parent_.get()) {
+        if (p == this) {
+            throw InjectionError("An injector cannot be its own ancestor");
+        }
+    }
+    parent_ = std::move(parent);
+}
+
+std::string Injector::mappingId(const TypeInfo& type, std::string_view name) {
+    std::string id = type.name;
+    id += '|';
+    id += name;
+    return id;
+}
+
+void Injector::put(std::type_index type, std::string name, Kind kind, Factory factory,
+                   std::shared_ptr<void> instance) {
+    auto mapping = std::make_shared<Mapping>();
+    mapping->kind = kind;
+    mapping->factory = std::move(factory);
+    mapping->instance = std::move(instance);
+    mappings_[Key{type, std::move(name)}] = std::move(mapping);
+}
+
+void Injector::mapRawValue(std::type_index type, std::shared_ptr<void> instance, std::string name) {
+    put(type, std::move(name), Kind::Value, {}, std::move(instance));
+}
+
+void Injector::mapRawProvider(std::type_index type, std::function<std::shared_ptr<void>()> provider,
+                              std::string name) {
+    auto mapping = std::make_shared<Mapping>();
+    mapping->kind = Kind::Provider;
+    mapping->provider = std::move(provider);
+    mappings_[Key{type, std::move(name)}] = std::move(mapping);
+}
+
+void Injector::mapSingleton(const TypeInfo& type, std::string name) {
+    if (!type.make) {
+        throw InjectionError("Cannot map " + type.name +
+                             " as a singleton: the injector cannot build it");
+    }
+    put(type.key, std::move(name), Kind::Singleton, type.make, nullptr);
+}
+
+std::shared_ptr<Injector::Mapping> Injector::find(std::type_index type,
+                                                  std::string_view name) const {
+    auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
+    return it == mappings_.end() ? nullptr : it->second;
+}
+
+bool Injector::satisfies(std::type_index type, std::string_view name) const {
+    for (const Injector* in = this; in; in = in->parent_.get()) {
+        if (in->find(type, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Injector::unmap(std::type_index type, std::string_view name) {
+    auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
+    if (it == mappings_.end()) {
+        return false;
+    }
+    mappings_.erase(it);
+    return true;
+}
+
+void Injector::unmapAll() {
+    // Moved out first: destroying an instance may call back into this injector.
+    auto mappings = std::move(mappings_);
+    mappings_.clear();
+    auto fallback = std::move(fallback_);
+    fallback_.reset();
+    if (fallback) {
+        fallback->destroy();
+    }
+    mappings.clear();
+}
+
+void Injector::setFallbackProvider(std::shared_ptr<FallbackProvider> provider) {
+    if (fallback_ && fallback_ != provider) {
+        fallback_->destroy();
+    }
+    fallback_ = std::move(provider);
+}
+
+std::shared_ptr<void> Injector::getInstance(const TypeInfo& type, std::string_view name) {
+    return resolve(type, name);
+}
+
+std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view name) {
+    for (Injector* in = this; in; in = in->parent_.get()) {
+        if (auto mapping = in->find(type.key, name)) {
+            return in->provide(mapping, type, name);
+        }
+    }
+    for (Injector* in = this; in; in = in->parent_.get()) {
+        // Held here: the provider may replace itself while it answers.
+        if (auto provider = in->fallback_) {
+            if (provider->prepareNextRequest(mappingId(type, name))) {
+                return provider->apply(type, *in, InjectionRequest{std::string(name)});
+            }
+        }
+    }
+    throw InjectionError("No mapping for " + mappingId(type, name) +
+                         ": map it, or give the injector a fallback provider that answers it");
+}
+
+std::shared_ptr<void> Injector::provide(const std::shared_ptr<Mapping>& mapping,
+                                        const TypeInfo& type, std::string_view name) {
+    switch (mapping->kind) {
+        case Kind::Value:
+            return mapping->instance;
+        case Kind::Provider:
+            return mapping->provider();
+        case Kind::Type: {
+            DepthGuard guard(type);
+            return mapping->factory(*this);
+        }
+        case Kind::Singleton: {
+            if (mapping->instance) {
+                return mapping->instance;
+            }
+            if (mapping->creating) {
+                throw InjectionError("Circular dependency: " + mappingId(type, name) +
+                                     " is asked for while it is being built");
+            }
+            DepthGuard guard(type);
+            mapping->creating = true;
+            try {
+                mapping->instance = mapping->factory(*this);
+            } catch (...) {
+                mapping->creating = false;
+                throw;
+            }
+            mapping->creating = false;
+            return mapping->instance;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform::inject

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+#include "platform/inject/FallbackProvider.hpp"
+#include "platform/inject/InjectionError.hpp"
+#include "platform/inject/TypeInfo.hpp"
+
+namespace platform::inject {
+
+// Holds mappings from (type, name) to instances. A request it cannot answer goes to the parent
+// injector, then to the fallback providers on the way up; with no answer it throws.
+class Injector : public std::enable_shared_from_this<Injector> {
+  public:
+    static std::shared_ptr<Injector> create(std::shared_ptr<Injector> parent = nullptr);
+    ~Injector();
+    Injector(const Injector&) = delete;
+    Injector& operator=(const Injector&) = delete;
+
+    std::shared_ptr<Injector> createChild();
+    std::shared_ptr<Injector> parent() const { return parent_; }
+    void setParent(std::shared_ptr<Injector> parent);
+
+    // A later mapping of the same type and name replaces the earlier one.
+    // T, built on its first request and kept.
+    template <class T>
+    void mapSingleton(std::string name = {}) {
+        mapSingletonOf<T, T>(std::move(name));
+    }
+    // Requests for I get the one instance of T.
+    template <class I, class T>
+    void mapSingletonOf(std::string name = {}) {
+        static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>);
+        put(typeid(I), std::move(name), Kind::Singleton, factoryOf<I, T>(), nullptr);
+    }
+    // Requests for I get a new T each time.
+    template <class I, class T = I>
+    void mapType(std::string name = {}) {
+        static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>);
+        put(typeid(I), std::move(name), Kind::Type, factoryOf<I, T>(), nullptr);
+    }
+    template <class T>
+    void mapValue(std::shared_ptr<T> value, std::string name = {}) {
+        put(typeid(T), std::move(name), Kind::Value, {},
+            std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(value)));
+    }
+
+    template <class T>
+    std::shared_ptr<T> getInstance(std::string_view name = {}) {
+        return std::static_pointer_cast<T>(resolve(typeInfo<T>(), name));
+    }
+    // The instance when some mapping or provider answers, else a new T built with its
+    // injections (not mapped).
+    template <class T>
+    std::shared_ptr<T> getOrCreate(std::string_view name = {}) {
+        if (satisfies<T>(name)) {
+            return getInstance<T>(name);
+        }
+        return construct<T>(*this);
+    }
+    // Builds a T with its injections, whatever is mapped.
+    template <class T>
+    std::shared_ptr<T> instantiate() {
+        return construct<T>(*this);
+    }
+
+    // A mapping in this injector.
+    template <class T>
+    bool hasMapping(std::string_view name = {}) const {
+        return find(typeid(T), name) != nullptr;
+    }
+    // A mapping here or in an ancestor.
+    template <class T>
+    bool satisfies(std::string_view name = {}) const {
+        return satisfies(typeid(T), name);
+    }
+    bool satisfies(std::type_index type, std::string_view name) const;
+    // False when there was nothing to unmap.
+    template <class T>
+    bool unmap(std::string_view name = {}) {
+        return unmap(typeid(T), name);
+    }
+    bool unmap(std::type_index type, std::string_view name);
+    // Drops every mapping and the fallback provider.
+    void unmapAll();
+
+    // The untyped forms, for fallback providers.
+    void mapSingleton(const TypeInfo& type, std::string name);
+    std::shared_ptr<void> getInstance(const TypeInfo& type, std::string_view name);
+
+    void setFallbackProvider(std::shared_ptr<FallbackProvider> provider);
+    std::shared_ptr<FallbackProvider> fallbackProvider() const { return fallback_; }
+
+    // "type|name", the form fallback providers are given.
+    static std::string mappingId(const TypeInfo& type, std::string_view name);
+
+    // Internal to the framework: instance must point to an object of type.
+    void mapRawValue(std::type_index type, std::shared_ptr<void> instance, std::string name = {});
+    void mapRawProvider(std::type_index type, std::function<std::shared_ptr<void>()> provider,
+                        std::string name = {});
+
+  private:
+    Injector() = default;
+    enum class Kind { Singleton, Type, Value, Provider };
+    using Factory = std::function<std::shared_ptr<void>(Injector&)>;
+    struct Mapping {
+        Kind kind;
+        Factory factory;
+        std::shared_ptr<void> instance;
+        std::function<std::shared_ptr<void>()> provider;
+        bool creating = false;
+    };
+    struct Less {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.first != b.first ? a.first < b.first
+                                      : std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    using Key = std::pair<std::type_index, std::string>;
+
+    template <class I, class T>
+    static Factory factoryOf() {
+        static_assert(isBuildable<T>,
+                      "the mapped class must be concrete and take Injector& or "
+                      "nothing in its constructor");
+        return [](Injector& in) -> std::shared_ptr<void> {
+            std::shared_ptr<I> object = construct<T>(in);
+            return std::static_pointer_cast<void>(object);
+        };
+    }
+
+    void put(std::type_index type, std::string name, Kind kind, Factory factory,
+             std::shared_ptr<void> instance);
+    std::shared_ptr<Mapping> find(std::type_index type, std::string_view name) const;
+    std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
+    std::shared_ptr<void> provide(const std::shared_ptr<Mapping>& mapping, const TypeInfo& type,
+                                  std::string_view name);
+
+    std::shared_ptr<Injector> parent_;
+    std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
+    std::shared_ptr<FallbackProvider> fallback_;
+};
+
+}  // namespace platform::inject

@@ -1,0 +1,294 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace platform::signals {
+
+class SignalBase;
+
+namespace detail {
+
+struct Core;
+
+// One registered listener. The typed part (the handler) lives in the derived Slot of Signal.
+struct SlotBase {
+    virtual ~SlotBase() = default;
+    bool active = true;
+    bool once = false;
+    // Identity of a handler given as object + member function, so that adding it again is a no-op.
+    const void* object = nullptr;
+    unsigned char method[2 * sizeof(void*)] = {};
+    bool identified = false;
+    // Set for weak listeners: the handler runs only while the owner lives.
+    std::weak_ptr<const void> owner;
+    bool weak = false;
+    std::weak_ptr<Core> core;
+
+    bool sameHandler(const void* obj, const void* methodBytes, std::size_t size) const {
+        return identified && object == obj && std::memcmp(method, methodBytes, size) == 0;
+    }
+};
+
+struct Core {
+    std::vector<std::shared_ptr<SlotBase>> slots;
+    int depth = 0;
+    bool dirty = false;
+    bool alive = true;  // false once the signal is destroyed
+    void compact();
+};
+
+}  // namespace detail
+
+// Handle of one listener; disconnecting twice, or after the signal is gone, is harmless.
+class Connection {
+  public:
+    Connection() = default;
+    explicit Connection(std::weak_ptr<detail::SlotBase> slot) : slot_(std::move(slot)) {}
+    void disconnect();
+    bool connected() const;
+
+  private:
+    std::weak_ptr<detail::SlotBase> slot_;
+};
+
+// Owns a listener: it is removed when this handle goes away.
+class ScopedConnection {
+  public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection c) : c_(std::move(c)) {}
+    ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+        if (this != &o) {
+            c_.disconnect();
+            c_ = std::move(o.c_);
+            o.c_ = {};
+        }
+        return *this;
+    }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ~ScopedConnection() { c_.disconnect(); }
+    void disconnect() { c_.disconnect(); }
+    bool connected() const { return c_.connected(); }
+
+  private:
+    Connection c_;
+};
+
+// One dispatched value, keyed by the value type the signal declares (T for std::shared_ptr<T>).
+struct PayloadValue {
+    std::type_index type;
+    std::shared_ptr<void> value;
+};
+using Payload = std::span<const PayloadValue>;
+
+// Runs before the listeners of every dispatch of the signals it is attached to; the command map
+// implements it. Signals hold hooks weakly, so a dropped hook is never called.
+class DispatchHook {
+  public:
+    virtual ~DispatchHook() = default;
+    virtual void beforeListeners(SignalBase& signal, Payload payload) = 0;
+};
+
+// The untyped part of every signal: listener bookkeeping, dispatch hooks, the class name.
+class SignalBase {
+  public:
+    SignalBase();
+    virtual ~SignalBase();
+    SignalBase(const SignalBase&) = delete;
+    SignalBase& operator=(const SignalBase&) = delete;
+
+    std::size_t numListeners() const;
+    void removeAll();
+
+    // "package::Class" of the signal's class: the name it is registered under in the class
+    // registry; for an unregistered class, its namespaces joined by ".", then "::", then the
+    // class name.
+    virtual std::string qualifiedName() const;
+
+    // The value types the signal declares, in order.
+    virtual std::span<const std::type_index> valueTypes() const = 0;
+
+    void addDispatchHook(const std::shared_ptr<DispatchHook>& hook);
+    void removeDispatchHook(const DispatchHook* hook);
+    bool hasDispatchHooks() const;
+
+  protected:
+    Connection addSlot(std::shared_ptr<detail::SlotBase> slot);
+    std::shared_ptr<detail::SlotBase> findSlot(const void* object, const void* method,
+                                               std::size_t size) const;
+    void runHooks(Payload payload);
+
+    std::shared_ptr<detail::Core> core() const { return core_; }
+
+    // Runs fn for each listener present when the dispatch started, in the order added. Touches
+    // only core, which the caller holds: a handler may destroy the signal.
+    template <class Fn>
+    static void forEachSlot(const std::shared_ptr<detail::Core>& core, Fn&& fn) {
+        ++core->depth;
+        struct Leave {
+            detail::Core& c;
+            ~Leave() {
+                if (--c.depth == 0 && c.dirty) {
+                    c.compact();
+                }
+            }
+        } leave{*core};
+        const std::size_t count = core->slots.size();
+        for (std::size_t i = 0; i < count && i < core->slots.size() && core->alive; ++i) {
+            std::shared_ptr<detail::SlotBase> slot = core->slots[i];
+            if (!slot->active) {
+                continue;
+            }
+            std::shared_ptr<const void> keep;
+            if (slot->weak) {
+                keep = slot->owner.lock();
+                if (!keep) {
+                    slot->active = false;
+                    core->dirty = true;
+                    continue;
+                }
+            }
+            if (slot->once) {
+                slot->active = false;
+                core->dirty = true;
+            }
+            fn(*slot);
+        }
+    }
+
+  private:
+    std::shared_ptr<detail::Core> core_;
+    std::vector<std::weak_ptr<DispatchHook>> hooks_;
+};
+
+namespace detail {
+
+template <class T>
+struct PayloadKey {
+    using type = std::decay_t<T>;
+};
+template <class T>
+struct PayloadKey<std::shared_ptr<T>> {
+    using type = T;
+};
+
+template <class T>
+std::shared_ptr<void> payloadValue(const T& v) {
+    return std::make_shared<std::decay_t<T>>(v);
+}
+template <class T>
+std::shared_ptr<void> payloadValue(const std::shared_ptr<T>& v) {
+    return std::const_pointer_cast<std::remove_const_t<T>>(v);
+}
+
+}  // namespace detail
+
+// A signal declaring the value types Args... (0 to 3). Dispatch is synchronous: the dispatch
+// hooks (mapped commands) run first, then the listeners in the order they were added. A listener
+// added during a dispatch waits for the next one; one removed before its turn is not called.
+template <class... Args>
+class Signal : public SignalBase {
+    static_assert(sizeof...(Args) <= 3, "a signal carries at most three values");
+
+  public:
+    using Handler = std::function<void(const Args&...)>;
+
+    Connection add(Handler fn) { return addHandler(std::move(fn), false, {}, false); }
+    Connection addOnce(Handler fn) { return addHandler(std::move(fn), true, {}, false); }
+    // The handler runs only while owner lives; the listener goes with it.
+    Connection addWeak(std::weak_ptr<const void> owner, Handler fn) {
+        return addHandler(std::move(fn), false, std::move(owner), true);
+    }
+
+    // Member-function listeners have an identity: adding the same one again returns the
+    // registration already there.
+    template <class T, class M>
+    requires std::is_member_function_pointer_v<M> Connection add(T* object, M method) {
+        return addMember(object, method, false, {}, false);
+    }
+    template <class T, class M>
+    requires std::is_member_function_pointer_v<M> Connection addOnce(T* object, M method) {
+        return addMember(object, method, true, {}, false);
+    }
+    template <class T, class M>
+    requires std::is_member_function_pointer_v<M> Connection
+    addWeak(const std::shared_ptr<T>& object, M method) {
+        return addMember(object.get(), method, false, object, true);
+    }
+    template <class T, class M>
+    requires std::is_member_function_pointer_v<M>
+    void remove(T* object, M method) {
+        static_assert(sizeof(M) <= sizeof(detail::SlotBase::method));
+        if (auto slot = findSlot(object, &method, sizeof(M))) {
+            Connection(slot).disconnect();
+        }
+    }
+    void remove(Connection& connection) { connection.disconnect(); }
+
+    void dispatch(const Args&... args) {
+        // Held for the whole dispatch: a command or listener may destroy this signal.
+        const auto list = core();
+        if (hasDispatchHooks()) {
+            const PayloadValue values[sizeof...(Args) + 1] = {
+                PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
+                             detail::payloadValue(args)}...,
+                PayloadValue{typeid(void), nullptr}};
+            runHooks(Payload(values, sizeof...(Args)));
+            if (!list->alive) {
+                return;
+            }
+        }
+        forEachSlot(list, [&](detail::SlotBase& s) { static_cast<Slot&>(s).fn(args...); });
+    }
+
+    std::span<const std::type_index> valueTypes() const override {
+        static const std::type_index types[sizeof...(Args) + 1] = {
+            typeid(typename detail::PayloadKey<Args>::type)..., typeid(void)};
+        return {types, sizeof...(Args)};
+    }
+
+  private:
+    struct Slot : detail::SlotBase {
+        Handler fn;
+    };
+
+    Connection addHandler(Handler fn, bool once, std::weak_ptr<const void> owner, bool weak) {
+        auto slot = std::make_shared<Slot>();
+        slot->fn = std::move(fn);
+        slot->once = once;
+        slot->owner = std::move(owner);
+        slot->weak = weak;
+        return addSlot(std::move(slot));
+    }
+
+    template <class T, class M>
+    Connection addMember(T* object, M method, bool once, std::weak_ptr<const void> owner,
+                         bool weak) {
+        static_assert(std::is_member_function_pointer_v<M>);
+        static_assert(sizeof(M) <= sizeof(detail::SlotBase::method));
+        if (auto existing = findSlot(object, &method, sizeof(M))) {
+            return Connection(existing);
+        }
+        auto slot = std::make_shared<Slot>();
+        slot->fn = [object, method](const Args&... args) { (object->*method)(args...); };
+        slot->once = once;
+        slot->owner = std::move(owner);
+        slot->weak = weak;
+        slot->object = object;
+        std::memcpy(slot->method, &method, sizeof(M));
+        slot->identified = true;
+        return addSlot(std::move(slot));
+    }
+};
+
+}  // namespace platform::signals

@@ -1,0 +1,271 @@
+#include "platform/tween/Tween.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/tween/TweenEngine.hpp"
+
+namespace platform::tween {
+
+std::shared_ptr<Tween> Tween::createTimed(double seconds) {
+    return std::shared_ptr<Tween>(new Tween(seconds));
+}
+
+std::shared_ptr<Tween> Tween::createCall(std::function<void()> fn, std::weak_ptr<void> owner,
+                                         bool hasOwner) {
+    auto t = std::shared_ptr<Tween>(new Tween(0));
+    t->delayedCall_ = true;
+    t->onComplete_ = std::move(fn);
+    t->target_ = std::move(owner);
+    t->hasTarget_ = hasOwner;
+    return t;
+}
+
+Tween& Tween::delay(double seconds) {
+    delay_ = seconds < 0 ? 0 : seconds;
+    delayFrames_ = -1;
+    if (state_ == State::Waiting) {
+        startMs_ = createdMs_ + std::llround(delay_ * 1000.0);
+    }
+    return *this;
+}
+
+Tween& Tween::delayFrames(int frames) {
+    delayFrames_ = frames < 0 ? 0 : frames;
+    delay_ = 0;
+    return *this;
+}
+
+double Tween::totalSeconds() const {
+    if (repeat_ < 0) {
+        return -1;
+    }
+    return delay_ + duration_ * (repeat_ + 1);
+}
+
+bool Tween::tweens(const void* target, const std::string& key) const {
+    if (!hasTarget_ || targetKey_ != target) {
+        return false;
+    }
+    for (const auto& c : channels_) {
+        if (c.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tween::identifyCall(const void* object, const void* method, std::size_t size) {
+    if (size > sizeof(callMethod_)) {
+        throw std::invalid_argument("delayed call: member function pointer too large");
+    }
+    callObject_ = object;
+    std::memcpy(callMethod_, method, size);
+    callIdentified_ = true;
+}
+
+bool Tween::callsFunction(const void* object, const void* method, std::size_t size) const {
+    return callIdentified_ && callObject_ == object && size <= sizeof(callMethod_) &&
+           std::memcmp(callMethod_, method, size) == 0;
+}
+
+void Tween::begin(TweenEngine& engine, std::int64_t nowMs) {
+    engine_ = &engine;
+    createdMs_ = nowMs;
+    createdFrame_ = engine.frames();
+    startMs_ = nowMs + std::llround(delay_ * 1000.0);
+    state_ = State::Waiting;
+    // A "from" tween shows its start value at once; it ends at the value found now.
+    auto target = target_.lock();
+    if (!target) {
+        return;
+    }
+    for (auto& c : channels_) {
+        if (c.mode == detail::Channel::Mode::From) {
+            c.end = c.get(target.get());
+            c.set(target.get(), c.a);
+        }
+    }
+}
+
+void Tween::startNow(std::int64_t startMs) {
+    state_ = State::Running;
+    startMs_ = startMs;
+    if (engine_) {
+        engine_->overwrite(*this);
+    }
+    auto target = target_.lock();
+    if (target) {
+        for (auto& c : channels_) {
+            switch (c.mode) {
+                case detail::Channel::Mode::To:
+                    c.start = c.get(target.get());
+                    c.end = c.a;
+                    break;
+                case detail::Channel::Mode::From:
+                    c.start = c.a;
+                    break;
+                case detail::Channel::Mode::FromTo:
+                    c.start = c.a;
+                    c.end = c.b;
+                    break;
+            }
+            if (c.setVisible && c.end > c.start) {
+                c.setVisible(target.get(), true);
+            }
+        }
+    }
+    if (onStart_) {
+        auto keep = shared_from_this();
+        onStart_();
+    }
+}
+
+void Tween::render(double local, void* target) {
+    double p = 1.0;
+    if (duration_ > 0) {
+        const double total = duration_ * (repeat_ + 1);
+        bool reversed = false;
+        if (repeat_ >= 0 && local >= total) {
+            reversed = yoyo_ && (repeat_ % 2 == 1);
+        } else {
+            const double cycle = std::floor(local / duration_);
+            p = (local - cycle * duration_) / duration_;
+            reversed = yoyo_ && (static_cast<long long>(cycle) % 2 == 1);
+        }
+        if (reversed) {
+            p = 1.0 - p;
+        }
+    }
+    const double eased = ease_(p < 0 ? 0 : p);
+    if (target) {
+        for (auto& c : channels_) {
+            // Exact at the ends: a counter must land on its value, not next to it.
+            c.set(target, eased == 1.0   ? c.end
+                          : eased == 0.0 ? c.start
+                                         : c.start + (c.end - c.start) * eased);
+        }
+    }
+    if (onUpdate_) {
+        onUpdate_();
+    }
+}
+
+void Tween::complete(void* target) {
+    state_ = State::Done;
+    if (target) {
+        for (auto& c : channels_) {
+            if (c.setVisible && c.end == 0) {
+                c.setVisible(target, false);
+            }
+        }
+    }
+    if (onComplete_) {
+        auto fn = onComplete_;
+        fn();
+    }
+}
+
+bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
+    if (state_ == State::Done || state_ == State::Idle) {
+        return state_ != State::Done;
+    }
+    auto keep = shared_from_this();
+    std::shared_ptr<void> target = target_.lock();
+    if (hasTarget_ && !target) {
+        kill();
+        return false;
+    }
+    if (state_ == State::Waiting) {
+        if (delayFrames_ >= 0) {
+            if (frame - createdFrame_ < delayFrames_) {
+                return true;
+            }
+            startNow(nowMs);
+        } else {
+            if (nowMs < startMs_) {
+                return true;
+            }
+            startNow(startMs_);
+        }
+        if (state_ == State::Done) {
+            return false;
+        }
+    }
+    const double local = static_cast<double>(nowMs - startMs_) / 1000.0;
+    render(local, target.get());
+    if (state_ == State::Done) {
+        return false;
+    }
+    if (repeat_ >= 0 && local >= duration_ * (repeat_ + 1)) {
+        complete(target.get());
+        return false;
+    }
+    return true;
+}
+
+void Tween::seek(double seconds) {
+    if (state_ == State::Done || !engine_) {
+        return;
+    }
+    auto keep = shared_from_this();
+    auto target = target_.lock();
+    if (hasTarget_ && !target) {
+        kill();
+        return;
+    }
+    const std::int64_t now = engine_->nowMs();
+    const std::int64_t start = now - std::llround(seconds * 1000.0);
+    if (state_ == State::Waiting) {
+        startNow(start);
+    } else {
+        startMs_ = start;
+    }
+    render(seconds, target.get());
+    if (state_ != State::Done && repeat_ >= 0 && seconds >= duration_ * (repeat_ + 1)) {
+        complete(target.get());
+    }
+}
+
+void Tween::finish() {
+    if (state_ == State::Done) {
+        return;
+    }
+    auto keep = shared_from_this();
+    auto target = target_.lock();
+    if (hasTarget_ && !target) {
+        kill();
+        return;
+    }
+    if (state_ != State::Running) {
+        startNow(engine_ ? engine_->nowMs() : 0);
+        if (state_ == State::Done) {
+            return;
+        }
+    }
+    // An endless tween finishes at the end of a forward cycle.
+    const double end = repeat_ >= 0 ? duration_ * (repeat_ + 1) : duration_;
+    const int repeat = repeat_;
+    if (repeat_ < 0) {
+        repeat_ = 0;
+    }
+    render(end, target.get());
+    repeat_ = repeat;
+    if (state_ != State::Done) {
+        complete(target.get());
+    }
+}
+
+void Tween::kill() {
+    if (state_ == State::Done) {
+        return;
+    }
+    state_ = State::Done;
+}
+
+void Tween::dropChannel(const std::string& key) {
+    std::erase_if(channels_, [&](const detail::Channel& c) { return c.key == key; });
+}
+
+}  // namespace platform::tween

@@ -1,0 +1,40 @@
+#include "platform/inject/Logger.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.hpp"
+#include "platform/inject/Context.hpp"
+
+namespace {
+
+using platform::inject::Logger;
+
+TEST(Logger, FillsPlaceholdersAndKeepsWhatItCannotFill) {
+    EXPECT_EQ(Logger::format("child soundManager has no Name: {0}", {"reels"}),
+              "child soundManager has no Name: reels");
+    EXPECT_EQ(Logger::format("{1}-{0}-{2}-{x}", {"a", "b"}), "b-a-{2}-{x}");
+}
+
+TEST(Logger, WritesOnlyWhatTheContextsLastLevelAllows) {
+    std::vector<std::string> lines;
+    platform::core::setLogSink(
+        [&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    auto context = platform::inject::Context::create();
+    auto logger = context->injector().getInstance<Logger>();
+    context->setLogLevel(platform::inject::kLogError);
+    logger->debug("hidden");
+    logger->error("shown {0}", {"once"});
+    context->setLogLevel(platform::inject::kLogDebug);
+    logger->debug("now shown");
+    platform::core::setLogSink({});
+    context->destroy();
+
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("shown once"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("now shown"), std::string::npos) << lines[1];
+}
+
+}  // namespace
