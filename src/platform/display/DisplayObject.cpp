@@ -1,0 +1,184 @@
+#include "platform/display/DisplayObject.hpp"
+
+#include <cmath>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace platform::display {
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setX(float v) {
+    x_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setY(float v) {
+    y_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setPivotX(float v) {
+    pivotX_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setPivotY(float v) {
+    pivotY_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setScaleX(float v) {
+    scaleX_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setScaleY(float v) {
+    scaleY_ = v;
+    matrixDirty_ = true;
+}
+void DisplayObject::setScale(float v) {
+    setScaleX(v);
+    setScaleY(v);
+}
+void DisplayObject::setRotation(float radians) {
+    rotation_ = radians;
+    matrixDirty_ = true;
+}
+void DisplayObject::setAlpha(float v) {
+    alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+const Matrix2D& DisplayObject::transformationMatrix() const {
+    if (matrixDirty_) {
+        float cs = 1, sn = 0;
+        if (rotation_ != 0) {
+            cs = std::cos(rotation_);
+            sn = std::sin(rotation_);
+        }
+        Matrix2D m;
+        m.a = cs * scaleX_;
+        m.b = sn * scaleX_;
+        m.c = -sn * scaleY_;
+        m.d = cs * scaleY_;
+        m.tx = x_ - (m.a * pivotX_ + m.c * pivotY_);
+        m.ty = y_ - (m.b * pivotX_ + m.d * pivotY_);
+        matrix_ = m;
+        matrixDirty_ = false;
+    }
+    return matrix_;
+}
+
+namespace {
+Matrix2D toTopmost(const DisplayObject* o) {
+    Matrix2D m;
+    for (; o && o->parent(); o = o->parent())
+        m = o->transformationMatrix() * m;
+    return m;
+}
+}  // namespace
+
+Matrix2D DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this)
+        return {};
+    if (targetSpace && targetSpace == parent_)
+        return transformationMatrix();
+    Matrix2D self = toTopmost(this);
+    if (!targetSpace)
+        return self;
+    // Target inside or beside us: go up to the common topmost space and back down.
+    return toTopmost(targetSpace).inverted() * self;
+}
+
+float DisplayObject::width() const {
+    return getBounds(parent_ ? (const DisplayObject*)parent_ : nullptr).width;
+}
+float DisplayObject::height() const {
+    return getBounds(parent_ ? (const DisplayObject*)parent_ : nullptr).height;
+}
+
+void DisplayObject::setWidth(float w) {
+    float current = width();
+    if (current == 0) {
+        if (scaleX_ != 0)
+            return;
+        setScaleX(1);
+        current = width();
+        if (current == 0)
+            return;
+        setScaleX(w / current);
+        return;
+    }
+    setScaleX(scaleX_ * (w / current));
+}
+
+void DisplayObject::setHeight(float h) {
+    float current = height();
+    if (current == 0) {
+        if (scaleY_ != 0)
+            return;
+        setScaleY(1);
+        current = height();
+        if (current == 0)
+            return;
+        setScaleY(h / current);
+        return;
+    }
+    setScaleY(scaleY_ * (h / current));
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_)
+        return nullptr;
+    return getBounds(this).contains(local.x, local.y) ? this : nullptr;
+}
+
+Point DisplayObject::localToGlobal(Point local) const {
+    return getTransformationMatrix(nullptr).transform(local);
+}
+
+Point DisplayObject::globalToLocal(Point global) const {
+    return getTransformationMatrix(nullptr).inverted().transform(global);
+}
+
+DisplayObject* DisplayObject::base() const {
+    const DisplayObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    return const_cast<DisplayObject*>(o);
+}
+
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(base());
+}
+
+DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_ && !dynamic_cast<const Stage*>(o->parent_))
+        o = o->parent_;
+    return const_cast<DisplayObject*>(o);
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (parent_)
+        parent_->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
+}
+
+void DisplayObject::dispose() {
+    disposed_ = true;
+}
+
+core::EventDispatcher* DisplayObject::bubbleParent() const {
+    return parent_;
+}
+
+void DisplayObject::broadcastStage(bool added, Stage* stage) {
+    core::Event e(added ? DisplayEvents::ADDED_TO_STAGE : DisplayEvents::REMOVED_FROM_STAGE);
+    dispatchEvent(e);
+    const char* stageType =
+        added ? DisplayEvents::OBJECT_ADDED_TO_STAGE : DisplayEvents::OBJECT_REMOVED_FROM_STAGE;
+    if (stage && stage->hasEventListener(stageType)) {
+        DisplayObjectEvent se(stageType, shared_from_this());
+        stage->dispatchEvent(se);
+    }
+}
+
+}  // namespace platform::display

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/KeptBatch.hpp"
+#include "platform/gpu/Painter.hpp"
+
+namespace platform::display {
+
+// Walks a display tree's drawing into as few draw calls as texture, blend mode, smoothing and
+// clip allow. Holds the current transform, blend mode and clip while the tree is drawn. Its
+// buffers are reused from frame to frame.
+class RenderSupport {
+  public:
+    explicit RenderSupport(gpu::Painter& painter);
+
+    gpu::Painter& painter() const { return *painter_; }
+
+    // Starts drawing into a target (none: the back buffer) with the given viewport and units.
+    void begin(const gpu::TextureSource* target, const Rect& viewportPx, float unitsWidth,
+               float unitsHeight);
+    // Sends what is pending.
+    void finish() { flush(); }
+
+    const Matrix2D& matrix() const { return matrix_; }
+    void setMatrix(const Matrix2D& m) { matrix_ = m; }
+    void prependMatrix(const Matrix2D& m) { matrix_ = matrix_ * m; }
+
+    gpu::BlendMode blendMode() const { return blend_; }
+    // Auto keeps the current mode. Returns the mode to restore afterwards.
+    gpu::BlendMode applyBlendMode(BlendMode mode);
+    void setBlendMode(gpu::BlendMode m) { blend_ = m; }
+
+    // Narrows the clip to a rectangle in the current local space; returns false when nothing
+    // is left to draw. Each push must be matched by popClip().
+    bool pushClip(const Rect& local);
+    void popClip();
+
+    // Four corners in local space (TL, TR, BL, BR), colour premultiplied.
+    void addQuad(const gpu::Vertex* corners, float alpha,
+                 const std::shared_ptr<gpu::TextureSource>& texture, bool smoothing);
+    // Draws a flattened container's batch under the current transform, alpha and clip.
+    void addKept(const KeptBatch& batch, float alpha);
+
+    // Draws go into the batch (in the current local space) instead of the painter until
+    // endCapture().
+    void beginCapture(KeptBatch& batch);
+    void endCapture();
+    bool capturing() const { return capture_ != nullptr; }
+
+  private:
+    void flush();
+    void setState(const gpu::DrawState& state);
+    std::size_t pushCorners(std::size_t count);
+
+    gpu::Painter* painter_;
+    Matrix2D matrix_;
+    gpu::BlendMode blend_ = gpu::BlendMode::Normal;
+    std::vector<Rect> clips_;  // in target units; the last is current
+    gpu::DrawState state_;
+    std::vector<gpu::Vertex> vertices_;
+
+    struct Saved {
+        Matrix2D matrix;
+        gpu::BlendMode blend;
+        std::vector<Rect> clips;
+    };
+    KeptBatch* capture_ = nullptr;
+    Saved saved_;
+};
+
+}  // namespace platform::display

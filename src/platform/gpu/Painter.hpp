@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/gpu/Geometry.hpp"
+#include "platform/gpu/Pixels.hpp"
+
+namespace platform::gpu {
+
+// normal: premultiplied alpha blending; none: pixels replace what lies below; add: additive.
+enum class BlendMode { Normal, None, Add };
+
+// One corner of a quad. Colour is premultiplied by alpha.
+struct Vertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// Pixels living on a backend; render targets can also be drawn into.
+class TextureSource {
+  public:
+    virtual ~TextureSource() = default;
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return renderTarget_; }
+
+  protected:
+    TextureSource(int width, int height, bool renderTarget)
+        : width_(width), height_(height), renderTarget_(renderTarget) {}
+
+  private:
+    int width_;
+    int height_;
+    bool renderTarget_;
+};
+
+// What a batch of quads shares. A clip is in the drawing units of the current target.
+struct DrawState {
+    const TextureSource* texture = nullptr;  // none: plain colour
+    BlendMode blend = BlendMode::Normal;
+    bool smoothing = true;
+    bool clipped = false;
+    Rect clip;
+    bool operator==(const DrawState&) const = default;
+};
+
+// Draws batches of quads. Each draw() is one draw call; both backends count them.
+class Painter {
+  public:
+    Painter() : instanceId_(nextInstanceId()) {}
+    virtual ~Painter() = default;
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Unique per painter in the process (addresses may be reused; this is not).
+    std::uint64_t instanceId() const { return instanceId_; }
+
+    // Pixels must be premultiplied.
+    virtual std::shared_ptr<TextureSource> createTexture(const Pixels& pixels) = 0;
+    virtual std::shared_ptr<TextureSource> createRenderTarget(int width, int height) = 0;
+
+    // Where the next draws go: a render target (none: the back buffer), the viewport in pixels of
+    // that target and the size in drawing units the viewport spans (units grow right and down).
+    virtual void setTarget(const TextureSource* target, const Rect& viewportPx, float unitsWidth,
+                           float unitsHeight) = 0;
+    // Fills the current viewport with a premultiplied colour (render textures start transparent).
+    virtual void clearTarget(float r, float g, float b, float a) = 0;
+    // Quads as 4 vertices each: top-left, top-right, bottom-left, bottom-right.
+    virtual void draw(const DrawState& state, std::span<const Vertex> vertices) = 0;
+
+    std::uint64_t drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+  protected:
+    void countDrawCall() { ++drawCalls_; }
+
+  private:
+    static std::uint64_t nextInstanceId() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
+    std::uint64_t instanceId_;
+    std::uint64_t drawCalls_ = 0;
+};
+
+}  // namespace platform::gpu

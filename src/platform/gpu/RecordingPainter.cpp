@@ -1,0 +1,48 @@
+#include "platform/gpu/RecordingPainter.hpp"
+
+namespace platform::gpu {
+
+std::shared_ptr<TextureSource> RecordingPainter::createTexture(const Pixels& pixels) {
+    return std::make_shared<RecordedTexture>(pixels.width, pixels.height, false, ++serial_);
+}
+
+std::shared_ptr<TextureSource> RecordingPainter::createRenderTarget(int width, int height) {
+    return std::make_shared<RecordedTexture>(width, height, true, ++serial_);
+}
+
+void RecordingPainter::setTarget(const TextureSource* target, const Rect& viewportPx, float,
+                                 float) {
+    target_ = target;
+    viewport_ = viewportPx;
+}
+
+void RecordingPainter::clearTarget(float, float, float, float) {
+    ++clears_;
+}
+
+void RecordingPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
+    countDrawCall();
+    if (!recording_)
+        return;
+    Call call;
+    call.state = state;
+    call.target = target_;
+    call.firstQuad = quads_.size();
+    call.quadCount = vertices.size() / 4;
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        Quad q;
+        for (int k = 0; k < 4; ++k)
+            q.v[k] = vertices[i + k];
+        quads_.push_back(q);
+    }
+    calls_.push_back(call);
+}
+
+void RecordingPainter::clear() {
+    calls_.clear();
+    quads_.clear();
+    clears_ = 0;
+    resetDrawCalls();
+}
+
+}  // namespace platform::gpu

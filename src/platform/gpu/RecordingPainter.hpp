@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gpu/Painter.hpp"
+
+namespace platform::gpu {
+
+// A texture that only knows its size, and the pixels it was made from.
+class RecordedTexture final : public TextureSource {
+  public:
+    RecordedTexture(int width, int height, bool renderTarget, int serial)
+        : TextureSource(width, height, renderTarget), serial_(serial) {}
+    // Creation order on its painter, from 1, so that tests can tell textures apart.
+    int serial() const { return serial_; }
+
+  private:
+    int serial_;
+};
+
+// Keeps every draw call with its state and quads, for tests that must not depend on pixels.
+// Storage is reused after clear(), so a steady scene records without allocating.
+class RecordingPainter final : public Painter {
+  public:
+    struct Quad {
+        Vertex v[4];
+    };
+    struct Call {
+        DrawState state;
+        const TextureSource* target = nullptr;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+
+    std::shared_ptr<TextureSource> createTexture(const Pixels& pixels) override;
+    std::shared_ptr<TextureSource> createRenderTarget(int width, int height) override;
+    void setTarget(const TextureSource* target, const Rect& viewportPx, float unitsWidth,
+                   float unitsHeight) override;
+    void clearTarget(float r, float g, float b, float a) override;
+    void draw(const DrawState& state, std::span<const Vertex> vertices) override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    std::span<const Quad> quads(const Call& call) const {
+        return std::span<const Quad>(quads_).subspan(call.firstQuad, call.quadCount);
+    }
+    std::size_t totalQuads() const { return quads_.size(); }
+    int targetClears() const { return clears_; }
+    const Rect& viewport() const { return viewport_; }
+
+    // Forgets the recording (and resets the draw-call counter), keeping its storage.
+    void clear();
+    // Off: only the counter moves.
+    void setRecording(bool on) { recording_ = on; }
+
+  private:
+    std::vector<Call> calls_;
+    std::vector<Quad> quads_;
+    const TextureSource* target_ = nullptr;
+    Rect viewport_;
+    int clears_ = 0;
+    int serial_ = 0;
+    bool recording_ = true;
+};
+
+}  // namespace platform::gpu

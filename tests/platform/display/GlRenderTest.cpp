@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/display/Fonts.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/TextField.hpp"
+#include "support/ManualTime.hpp"
+#include "support/OffscreenGpu.hpp"
+
+namespace platform::display {
+namespace {
+
+using support::OffscreenGpu;
+using Rgba = OffscreenGpu::Rgba;
+
+gpu::Pixels solid(int w, int h, Rgba c) {
+    gpu::Pixels p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* q = p.at(x, y);
+            q[0] = std::uint8_t(c.r);
+            q[1] = std::uint8_t(c.g);
+            q[2] = std::uint8_t(c.b);
+            q[3] = std::uint8_t(c.a);
+        }
+    return p;
+}
+
+// A 64x64 back buffer cleared to black, one layer over all of it.
+struct GlScene : ::testing::Test {
+    support::ManualTime time;
+    OffscreenGpu gpu;
+    std::unique_ptr<Layer> layer;
+
+    void SetUp() override {
+        if (!gpu.ok())
+            return;
+        layer = std::make_unique<Layer>(gpu.painter(), Rect{0, 0, 64, 64});
+        layer->start();
+    }
+    void TearDown() override { Fonts::clear(); }
+    gpu::Pixels draw() {
+        gpu.context().setClearColor(0x000000);
+        gpu.context().clear();
+        layer->nextFrame();
+        return gpu.context().readBackBuffer();
+    }
+};
+
+TEST_F(GlScene, TintedQuadCoversExactlyItsRectangle) {
+    REQUIRE_GPU(gpu);
+    auto q = layer->stage().addChild(std::make_shared<Quad>(20, 10, 0xFF0000));
+    q->setX(8);
+    q->setY(4);
+    q->setAlpha(0.5f);
+    auto px = draw();
+    EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(px, 8, 4), {128, 0, 0, 255}))
+        << OffscreenGpu::at(px, 8, 4);
+    EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(px, 27, 13), {128, 0, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 28, 4), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 8, 14), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(GlScene, ImageShowsItsTextureUprightAndTintIsMultiplied) {
+    REQUIRE_GPU(gpu);
+    // Top row red and green, bottom row blue and white.
+    gpu::Pixels p(2, 2);
+    const Rgba colours[4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int i = 0; i < 4; ++i) {
+        auto* q = p.at(i % 2, i / 2);
+        q[0] = std::uint8_t(colours[i].r);
+        q[1] = std::uint8_t(colours[i].g);
+        q[2] = std::uint8_t(colours[i].b);
+        q[3] = 255;
+    }
+    auto image =
+        layer->stage().addChild(std::make_shared<Image>(Texture::fromPixels(gpu.painter(), p)));
+    image->setSmoothing(false);
+    image->setScale(16);  // 32x32
+    auto px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 4), colours[0]);
+    EXPECT_EQ(OffscreenGpu::at(px, 28, 4), colours[1]);
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 28), colours[2]);
+    EXPECT_EQ(OffscreenGpu::at(px, 28, 28), colours[3]);
+
+    image->setColor(0x00FF00);
+    px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 28, 28), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 4), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(GlScene, ClippedContainerDrawsOnlyInsideItsClip) {
+    REQUIRE_GPU(gpu);
+    auto c = layer->stage().addChild(std::make_shared<Sprite>());
+    c->setX(10);
+    c->setClipRect(Rect{0, 0, 16, 8});
+    c->addChild(std::make_shared<Quad>(64, 64, 0xFFFFFF));
+    auto px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 10, 0), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 25, 7), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 26, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 10, 8), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 9, 0), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(GlScene, BlendModesAddAndReplace) {
+    REQUIRE_GPU(gpu);
+    layer->stage().addChild(std::make_shared<Quad>(64, 64, 0x400000));
+    auto add = layer->stage().addChild(std::make_shared<Quad>(8, 8, 0x400000));
+    add->setBlendMode(BlendMode::Add);
+    auto none = layer->stage().addChild(std::make_shared<Quad>(8, 8, 0x00FF00));
+    none->setX(16);
+    none->setAlpha(0.5f);
+    none->setBlendMode(BlendMode::None);
+    auto px = draw();
+    EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(px, 2, 2), {128, 0, 0, 255}));
+    // No blending: the premultiplied half-green replaces the red below, alpha included.
+    EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(px, 18, 2), {0, 128, 0, 128}))
+        << OffscreenGpu::at(px, 18, 2);
+}
+
+TEST_F(GlScene, BitmapFontTextLightsPixelsOnlyInItsBox) {
+    REQUIRE_GPU(gpu);
+    Fonts::registerMiniFont();
+    auto t =
+        layer->stage().addChild(std::make_shared<TextField>(60, 20, "HI", "mini", 10, 0xFFFFFF));
+    t->setX(2);
+    t->setY(30);
+    auto px = draw();
+    int lit = 0, stray = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool on = OffscreenGpu::at(px, x, y).r > 128;
+            bool inBox = x >= 2 && x < 62 && y >= 30 && y < 50;
+            if (on && inBox)
+                ++lit;
+            if (on && !inBox)
+                ++stray;
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(GlScene, MovieClipShowsTheFrameOfTheClock) {
+    REQUIRE_GPU(gpu);
+    auto red = Texture::fromPixels(gpu.painter(), solid(8, 8, {255, 0, 0, 255}));
+    auto blue = Texture::fromPixels(gpu.painter(), solid(8, 8, {0, 0, 255, 255}));
+    auto clip = layer->stage().addChild(
+        std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>{red, blue}, 10));
+    layer->juggler().add(clip);
+    EXPECT_EQ(OffscreenGpu::at(draw(), 4, 4), (Rgba{255, 0, 0, 255}));
+    time.advance(100);
+    EXPECT_EQ(OffscreenGpu::at(draw(), 4, 4), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(GlScene, RenderTextureKeepsWhatWasDrawnUpright) {
+    REQUIRE_GPU(gpu);
+    auto rt = RenderTexture::create(gpu.painter(), 16, 16);
+    Quad top(16, 4, 0xFFFF00);
+    rt->draw(top);
+    auto image = layer->stage().addChild(std::make_shared<Image>(rt));
+    image->setScale(2);
+    auto px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 2), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 20), (Rgba{0, 0, 0, 255}));  // transparent part
+
+    rt->clear();
+    EXPECT_EQ(OffscreenGpu::at(draw(), 4, 2), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(GlScene, LayerViewportScalesItsStageAndScreenshotIsWritten) {
+    REQUIRE_GPU(gpu);
+    // A 16x16 stage in the right half of the back buffer: each unit is two pixels.
+    layer->setViewport({32, 0, 32, 32});
+    layer->stage().setStageSize(16, 16);
+    auto q = layer->stage().addChild(std::make_shared<Quad>(4, 4, 0x00FFFF));
+    q->setX(2);
+    auto px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 36, 0), (Rgba{0, 255, 255, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 43, 7), (Rgba{0, 255, 255, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 44, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(OffscreenGpu::at(px, 4, 0), (Rgba{0, 0, 0, 255}));
+
+    // Kept in the working folder (the build's tests folder under ctest) to be looked at.
+    auto path = std::filesystem::current_path() / "display-screenshot.png";
+    gpu.context().screenshot(path.string());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto back = gpu::decodePng(bytes);
+    EXPECT_EQ(back.width, 64);
+    EXPECT_EQ(OffscreenGpu::at(back, 36, 0), (Rgba{0, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace platform::display

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Image.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/ManualTime.hpp"
+
+namespace platform::display {
+namespace {
+
+struct Scene {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    Layer layer{painter, {0, 0, 200, 100}};
+
+    std::shared_ptr<Texture> texture(int w = 16, int h = 16) {
+        return Texture::fromPixels(painter, gpu::Pixels(w, h));
+    }
+    const gpu::RecordingPainter& frame() {
+        painter.clear();
+        layer.render();
+        return painter;
+    }
+};
+
+TEST(Batching, QuadsShareADrawCallUntilTextureBlendOrClipChanges) {
+    Scene s;
+    auto atlas = s.texture(64, 64);
+    auto a = Texture::fromTexture(atlas, {0, 0, 16, 16});
+    auto b = Texture::fromTexture(atlas, {16, 0, 16, 16});
+    auto& stage = s.layer.stage();
+    stage.addChild(std::make_shared<Image>(a));
+    stage.addChild(std::make_shared<Image>(b));  // same GPU texture: same call
+    EXPECT_EQ(s.frame().calls().size(), 1u);
+    EXPECT_EQ(s.painter.calls()[0].quadCount, 2u);
+
+    stage.addChild(std::make_shared<Quad>(5, 5));          // no texture: a new call
+    stage.addChild(std::make_shared<Image>(s.texture()));  // other texture
+    auto added = stage.addChild(std::make_shared<Image>(a));
+    added->setBlendMode(BlendMode::Add);
+    auto clipped = stage.addChild(std::make_shared<Sprite>());
+    clipped->setClipRect(Rect{0, 0, 10, 10});
+    clipped->addChild(std::make_shared<Image>(a));
+    const auto& calls = s.frame().calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[1].state.texture, nullptr);
+    EXPECT_EQ(calls[3].state.blend, gpu::BlendMode::Add);
+    EXPECT_TRUE(calls[4].state.clipped);
+    EXPECT_EQ(calls[4].state.clip, (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(s.painter.drawCalls(), 5u);
+}
+
+TEST(Batching, HiddenTransparentAndZeroScaleObjectsDrawNothing) {
+    Scene s;
+    auto& stage = s.layer.stage();
+    stage.addChild(std::make_shared<Quad>(5, 5))->setVisible(false);
+    stage.addChild(std::make_shared<Quad>(5, 5))->setAlpha(0);
+    stage.addChild(std::make_shared<Quad>(5, 5))->setScaleX(0);
+    EXPECT_EQ(s.frame().totalQuads(), 0u);
+}
+
+TEST(Batching, VerticesCarryTransformTintAndPremultipliedAlpha) {
+    Scene s;
+    auto parent = s.layer.stage().addChild(std::make_shared<Sprite>());
+    parent->setAlpha(0.5f);
+    parent->setX(10);
+    auto q = parent->addChild(std::make_shared<Quad>(20, 10, 0xFF8000));
+    q->setScale(2);
+    const auto& quad = s.frame().quads(s.painter.calls().at(0))[0];
+    EXPECT_FLOAT_EQ(quad.v[3].x, 10 + 40);
+    EXPECT_FLOAT_EQ(quad.v[3].y, 20);
+    EXPECT_EQ(quad.v[0].r, 128);  // 255 * 0.5
+    EXPECT_EQ(quad.v[0].g, 64);
+    EXPECT_EQ(quad.v[0].b, 0);
+    EXPECT_EQ(quad.v[0].a, 128);
+}
+
+TEST(Batching, ClipRectsNestByIntersectionAndEmptyClipsDrawNothing) {
+    Scene s;
+    auto outer = s.layer.stage().addChild(std::make_shared<Sprite>());
+    outer->setClipRect(Rect{0, 0, 50, 50});
+    outer->setX(10);
+    auto inner = outer->addChild(std::make_shared<Sprite>());
+    inner->setClipRect(Rect{25, 25, 100, 100});
+    inner->addChild(std::make_shared<Quad>(200, 200));
+    const auto& calls = s.frame().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].state.clip, (Rect{35, 25, 25, 25}));
+
+    inner->setClipRect(Rect{60, 0, 10, 10});
+    EXPECT_EQ(s.frame().totalQuads(), 0u);
+}
+
+TEST(Batching, BlendModeIsInheritedByChildren) {
+    Scene s;
+    auto holder = s.layer.stage().addChild(std::make_shared<Sprite>());
+    holder->setBlendMode(BlendMode::None);
+    holder->addChild(std::make_shared<Quad>(5, 5));
+    s.layer.stage().addChild(std::make_shared<Quad>(5, 5));
+    const auto& calls = s.frame().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].state.blend, gpu::BlendMode::None);
+    EXPECT_EQ(calls[1].state.blend, gpu::BlendMode::Normal);
+}
+
+TEST(Flatten, KeepsItsBatchUntilFlattenedAgain) {
+    Scene s;
+    auto tex = s.texture();
+    auto c = s.layer.stage().addChild(std::make_shared<Sprite>());
+    auto img = c->addChild(std::make_shared<Image>(tex));
+    c->flatten();
+    EXPECT_FLOAT_EQ(s.frame().quads(s.painter.calls()[0])[0].v[0].x, 0);
+
+    img->setX(30);  // not shown while flattened
+    c->addChild(std::make_shared<Image>(tex));
+    EXPECT_EQ(s.frame().totalQuads(), 1u);
+    EXPECT_FLOAT_EQ(s.painter.quads(s.painter.calls()[0])[0].v[0].x, 0);
+
+    // The container's own transform and alpha still apply to the kept batch.
+    c->setX(5);
+    c->setAlpha(0.5f);
+    const auto& q = s.frame().quads(s.painter.calls()[0])[0];
+    EXPECT_FLOAT_EQ(q.v[0].x, 5);
+    EXPECT_EQ(q.v[0].a, 128);
+
+    c->flatten();
+    EXPECT_EQ(s.frame().totalQuads(), 2u);
+    EXPECT_FLOAT_EQ(s.painter.quads(s.painter.calls()[0])[0].v[0].x, 35);
+
+    c->unflatten();
+    img->setX(0);
+    EXPECT_FLOAT_EQ(s.frame().quads(s.painter.calls()[0])[0].v[0].x, 5);
+}
+
+TEST(Flatten, AFlattenedContainerInsideAnotherKeepsItsOwnBatch) {
+    Scene s;
+    auto outer = s.layer.stage().addChild(std::make_shared<Sprite>());
+    auto inner = outer->addChild(std::make_shared<Sprite>());
+    auto q = inner->addChild(std::make_shared<Quad>(5, 5));
+    inner->flatten();
+    s.frame();
+    q->setX(20);
+    outer->flatten();
+    EXPECT_FLOAT_EQ(s.frame().quads(s.painter.calls()[0])[0].v[0].x, 0);
+}
+
+TEST(Flatten, KeptBatchHoldsItsTexturesAfterTheChildrenAreGone) {
+    Scene s;
+    auto c = s.layer.stage().addChild(std::make_shared<Sprite>());
+    c->addChild(std::make_shared<Image>(s.texture()));
+    c->flatten();
+    s.frame();
+    c->removeChildren(0, -1, true);
+    const auto& calls = s.frame().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].state.texture->width(), 16);
+}
+
+TEST(Batching, AnUnchangedSceneDrawsWithoutAllocating) {
+    Scene s;
+    auto tex = s.texture(64, 64);
+    auto& stage = s.layer.stage();
+    for (int i = 0; i < 200; ++i) {
+        auto img = stage.addChild(std::make_shared<Image>(Texture::fromTexture(tex, {0, 0, 8, 8})));
+        img->setX(float(i));
+        img->setRotation(0.1f * float(i));
+    }
+    auto clipped = stage.addChild(std::make_shared<Sprite>());
+    clipped->setClipRect(Rect{0, 0, 50, 50});
+    clipped->addChild(std::make_shared<Quad>(10, 10));
+    auto flat = stage.addChild(std::make_shared<Sprite>());
+    flat->addChild(std::make_shared<Image>(tex));
+    flat->flatten();
+    s.frame();
+    s.frame();
+
+    long allocations = 0;
+    {
+        support::AllocationScope scope;
+        for (int i = 0; i < 3; ++i) {
+            s.time.advance(16);
+            s.painter.clear();
+            s.layer.nextFrame();
+        }
+        allocations = scope.count();
+    }
+    EXPECT_EQ(s.painter.drawCalls(), 3u);
+    if (!support::allocationCountingAvailable)
+        GTEST_SKIP() << "allocations are not counted here";
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace platform::display
