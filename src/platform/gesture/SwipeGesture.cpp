@@ -68,6 +68,8 @@ bool SwipeGesture::onTouch(const TouchPoint& point) {
         return false;
     }
     recognizedDirection_ = direction;
+    offsetX_ = dx;
+    offsetY_ = dy;
     succeed();
     return true;
 }

@@ -24,6 +24,9 @@ class SwipeGesture : public Gesture {
     int touches() const { return touches_; }
     // The direction recognized last.
     int direction() const { return recognizedDirection_; }
+    // The fingers' average movement in pixels when the swipe was recognized last.
+    double offsetX() const { return offsetX_; }
+    double offsetY() const { return offsetY_; }
 
     static constexpr double kMaxAngle = 0.698;  // radians off the axis
     static constexpr std::int64_t kMaxDurationMs = 500;
@@ -41,6 +44,8 @@ class SwipeGesture : public Gesture {
     double threshold_;
     bool complete_ = false;  // the required fingers have all been down
     int recognizedDirection_ = 0;
+    double offsetX_ = 0;
+    double offsetY_ = 0;
 };
 
 }  // namespace platform::gesture
