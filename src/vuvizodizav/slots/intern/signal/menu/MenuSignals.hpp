@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/model/vo/GameSettingsVO.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/PlayerLevelVO.hpp"
+#include "vuvizodizav/vo/NewLevelVO.hpp"
+
+namespace vuvizodizav::slots::intern::signal::menu {
+
+using platform::signals::Signal;
+
+class LevelUpdated : public Signal<std::shared_ptr<PlayerLevelVO>> {};
+class NewLevelNotificationReady : public Signal<std::shared_ptr<vuvizodizav::vo::NewLevelVO>> {};
+class UpdateSettingsInsideGame : public Signal<std::shared_ptr<model::vo::GameSettingsVO>> {};
+
+}  // namespace vuvizodizav::slots::intern::signal::menu
