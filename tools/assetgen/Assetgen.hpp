@@ -9,5 +9,7 @@ void writeAtlases(const std::filesystem::path& out);
 void writeBitmapFonts(const std::filesystem::path& out, const std::filesystem::path& fontDir);
 void writeSounds(const std::filesystem::path& out);
 void writeParticles(const std::filesystem::path& out);
+// The sample slot game under out/game: configuration, pictures, sounds, models, JSON tables.
+void writeSampleGame(const std::filesystem::path& out);
 
 }  // namespace assetgen

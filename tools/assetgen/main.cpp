@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Assetgen.hpp"
+#include "Lobby.hpp"
 
 int main(int argc, char** argv) {
     std::filesystem::path fontDir = "/usr/share/fonts/truetype/open-sans";
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         assetgen::writeBitmapFonts(out, fontDir);
         assetgen::writeSounds(out);
         assetgen::writeParticles(out);
+        assetgen::writeSampleGame(out);
+        assetgen::writeLobby(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devserver/Actions.hpp"
+#include "devserver/GameActions.hpp"
 #include "devserver/Server.hpp"
 
 namespace {
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     devserver::registerDefaultActions(server);
     if (!root.empty()) {
         server.setResourceRoot(root);
+        // Game configurations are served from the same resource root.
+        devserver::GameActionOptions game;
+        game.configFolder = std::filesystem::path(root) / "game";
+        devserver::registerGameActions(server, game);
     }
     try {
         server.start(port);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,16 +8,17 @@
 #include <pugixml.hpp>
 
 #include "vuvizodizav/IController.hpp"
-#include "vuvizodizav/IGame.hpp"
 #include "vuvizodizav/ITest.hpp"
+#include "vuvizodizav/game/GameModel.hpp"
 #include "vuvizodizav/net/BasicMessage.hpp"
 #include "vuvizodizav/net/GameMessageBody.hpp"
 #include "vuvizodizav/net/GameMessageHeader.hpp"
 
 namespace transport_test {
 
-// A game model holding plain fields, with the game's header and body builders.
-class FakeGame : public vuvizodizav::IGame {
+// A game model whose request-side fields are plain, with the game's header and body builders.
+// It is never made current, so several may exist at once.
+class FakeGame : public vuvizodizav::game::GameModel {
   public:
     std::string userName_ = "player1";
     std::string password_ = "X03MO1qnZdYdgyfeuILPmQ==";
@@ -74,6 +76,22 @@ class FakeController : public vuvizodizav::IController {
     void handle_ServerResponse(std::shared_ptr<pugi::xml_document> reply) override {
         responses.push_back(std::move(reply));
     }
+    void destroy() override {}
+    void handle_ServerResponse_URLRequestMethod_GET(std::shared_ptr<pugi::xml_document>) override {}
+    void saveAssetsToModel() override {}
+    void setLoadedFonts() override {}
+    void send_LoginRequest(const std::string&, const std::string&) override {}
+    void send_InfoContentRequest(int) override {}
+    void send_GetConfig(const std::string&, const std::string&) override {}
+    void loadAsset(const std::string&, const std::string&, const std::string&,
+                   const std::string&) override {}
+    std::any initElement(const std::string&, const vuvizodizav::ElementParams&) override {
+        return {};
+    }
+    void resume() override {}
+    void playSound(const std::string&, bool) override {}
+    void stopSound(const std::string&) override {}
+    void denomination(double) override {}
     void handle_ServerError() override { ++serverErrors; }
     void onRetryAttempt(const std::string& msgId) override { retryAttempts.push_back(msgId); }
     void onRetryMessageError(const std::string& msgId) override { retryErrors.push_back(msgId); }

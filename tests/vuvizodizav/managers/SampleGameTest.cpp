@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "devserver/Actions.hpp"
+#include "devserver/Server.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/RecordingBackend.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/gpu/Pixels.hpp"
+#include "platform/runtime/AppFiles.hpp"
+#include "platform/scene3d/ObjectContainer3D.hpp"
+#include "support/ManualTime.hpp"
+#include "vuvizodizav/game/Game.hpp"
+#include "vuvizodizav/game/GameController.hpp"
+#include "vuvizodizav/game/GameModel.hpp"
+#include "vuvizodizav/managers/GameManager.hpp"
+#include "vuvizodizav/mvc/FrameworkFixture.hpp"
+#include "vuvizodizav/net/TransportSupport.hpp"
+#include "vuvizodizav/utils/Buffer.hpp"
+
+namespace {
+
+using vuvizodizav::game::GameController;
+using vuvizodizav::game::GameModel;
+using vuvizodizav::managers::GameManager;
+using vuvizodizav::mvc::Controller;
+using vuvizodizav::mvc::Model;
+using vuvizodizav::utils::Buffer;
+
+// The generated sample game, started by the game manager against the loopback server, which
+// answers its start-up requests and serves its files.
+class SampleGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* assets = std::getenv("ML_ASSETS");
+        ASSERT_NE(nullptr, assets);
+        previousAppFolder = platform::runtime::AppFiles::applicationFolder();
+        // No configuration ships with the application: the server is asked for it.
+        empty =
+            std::filesystem::temp_directory_path() / ("sample-game-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(empty);
+        platform::runtime::AppFiles::setApplicationFolder(empty);
+        devserver::registerDefaultActions(server);
+        server.setResourceRoot(std::filesystem::path(assets) / "game");
+        server.start(0);
+        framework_test::clearFramework();
+        Controller::setAudioEngine(platform::audio::AudioEngine::create(
+            std::make_unique<platform::audio::RecordingBackend>(time.clock()), time.scheduler()));
+    }
+    void TearDown() override {
+        framework_test::clearFramework();
+        Controller::setAudioEngine(nullptr);
+        server.stop();
+        platform::runtime::AppFiles::setApplicationFolder(previousAppFolder);
+        std::error_code ignored;
+        std::filesystem::remove_all(empty, ignored);
+    }
+
+    support::ManualTime time{1'700'000'000'000};
+    transport_test::LogCapture trace;
+    devserver::Server server;
+    std::filesystem::path previousAppFolder;
+    std::filesystem::path empty;
+};
+
+TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
+    std::weak_ptr<GameModel> modelLeft;
+    std::weak_ptr<vuvizodizav::IController> controllerLeft;
+    std::weak_ptr<vuvizodizav::game::Game> rootLeft;
+    auto stage = std::make_shared<platform::display::Stage>(1024.f, 768.f);
+    {
+        auto model = Model::create<GameModel>();
+        model->setServiceURL(server.rootUrl());
+        model->setResourcesURL(server.rootUrl() + "/");
+        model->setGameInstanceID("44");
+        model->setGameName("FestolinP");
+        model->setGameType("slotGame");
+        model->setPlayMode("Money");
+        model->setUToken("lobby-token");
+        auto controller = Controller::create<GameController>();
+        auto root = std::make_shared<vuvizodizav::game::Game>(model, controller);
+        EXPECT_EQ(root.get(), GameManager::managedElement());
+        modelLeft = model;
+        controllerLeft = controller;
+        rootLeft = root;
+
+        stage->addChild(root);
+        // The root joins the life cycle (and is built) only once its set-up is complete.
+        ASSERT_TRUE(transport_test::pumpUntil(
+            [&] { return root->constructed() || !GameManager::managedElement(); }, 10000));
+        ASSERT_TRUE(root->constructed()) << "torn down";
+        EXPECT_TRUE(root->visible());
+
+        std::vector<std::string> actions;
+        for (const auto& r : server.requests())
+            actions.push_back(r.actionType);
+        EXPECT_EQ((std::vector<std::string>{"GetConfig", "StartGame", "StartPlayGame"}), actions);
+        EXPECT_FALSE(model->ugiToken().empty());
+        EXPECT_EQ("FestolinP", model->gameTitle());
+        ASSERT_TRUE(model->gameConfig());
+
+        // Every listed asset is in the buffer in its loaded form; the background went to the
+        // model.
+        EXPECT_TRUE(Buffer::getObjectByKey("Image_ui").object<platform::gpu::Pixels>());
+        EXPECT_TRUE(model->bgBitmapData());
+        EXPECT_TRUE(Buffer::getObjectByKey("Sound_spin").isObject());
+        for (const char* key : {"Sound_reelStop1", "Sound_reelStop2", "Sound_reelStop3"})
+            EXPECT_TRUE(Buffer::getObjectByKey(key).isObject()) << key;
+        for (const char* key : {"AWD_reel3dColor", "AWD_reel3dSymbol", "AWD_winLine3dSymbol"})
+            EXPECT_TRUE(Buffer::getObjectByKey(key).object<platform::scene3d::ObjectContainer3D>())
+                << key;
+        for (const char* key : {"Text_uiXML", "Text_korvaConfig", "Text_animationConfig"})
+            EXPECT_FALSE(Buffer::getObjectByKey(key).text().value_or("").empty()) << key;
+
+        root->destroyGame();
+        EXPECT_EQ(nullptr, GameManager::managedElement());
+        stage->removeChildren();
+    }
+    // Nothing of the game remains or fires later.
+    EXPECT_TRUE(Buffer::getCollectionByPrefix("").empty());
+    EXPECT_FALSE(Model::instance());
+    EXPECT_FALSE(Controller::instance());
+    const std::size_t requests = server.requestCount();
+    for (int i = 0; i < 20; ++i) {
+        time.advance(3000);
+        platform::net::NetEngine::instance().poll();
+    }
+    EXPECT_EQ(requests, server.requestCount());
+    EXPECT_TRUE(modelLeft.expired());
+    EXPECT_TRUE(controllerLeft.expired());
+    EXPECT_TRUE(rootLeft.expired());
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "Lobby.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Canvas.hpp"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const Rgba kGold{240, 190, 40, 255};
+const Rgba kDeepBlue{20, 30, 90, 255};
+const Rgba kWhite{255, 255, 255, 255};
+
+// Mono 16-bit PCM at 22050 Hz: a tone gliding from one pitch to another, with soft ends.
+std::vector<std::uint8_t> tone(double fromHz, double toHz, double ms, double gain) {
+    const int rate = 22050;
+    const int count = int(ms * rate / 1000);
+    std::vector<std::uint8_t> out;
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        out.push_back(std::uint8_t(v));
+        out.push_back(std::uint8_t(v >> 8));
+    };
+    const auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(t[i]));
+    };
+    out.reserve(44 + std::size_t(count) * 2);
+    tag("RIFF");
+    u32(36 + count * 2);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(count * 2);
+    double phase = 0;
+    const int ramp = std::max(1, count / 8);
+    for (int i = 0; i < count; ++i) {
+        const double hz = fromHz + (toHz - fromHz) * i / count;
+        phase += 2 * kPi * hz / rate;
+        double env = 1;
+        if (i < ramp)
+            env = double(i) / ramp;
+        else if (i > count - ramp)
+            env = double(count - i) / ramp;
+        u16(std::uint16_t(std::int16_t(std::sin(phase) * env * gain * 32767)));
+    }
+    return out;
+}
+
+Canvas splash() {
+    Canvas c(1136, 640);
+    c.gradientRect(0, 0, 1136, 640, {30, 50, 140, 255}, {8, 10, 40, 255});
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 2 * kPi / 24;
+        c.disc(568 + 420 * std::cos(a), 320 + 240 * std::sin(a), 10, {255, 230, 120, 200});
+    }
+    c.disc(568, 320, 150, {255, 210, 60, 255});
+    c.disc(568, 320, 120, {200, 40, 60, 255});
+    return c;
+}
+
+Canvas emblems() {
+    // Two emblems, one above the other: the loading screen splits them in halves.
+    Canvas c(200, 240);
+    for (int half = 0; half < 2; ++half) {
+        const int y = half * 120;
+        c.disc(100, y + 60, 56, kGold);
+        c.disc(100, y + 60, 44, half == 0 ? Rgba{200, 40, 60, 255} : Rgba{40, 160, 80, 255});
+        c.disc(100, y + 60, 14, kWhite);
+    }
+    return c;
+}
+
+Canvas bar(int w, int h, Rgba top, Rgba bottom) {
+    Canvas c(w, h);
+    c.gradientRect(0, 0, w, h, top, bottom);
+    return c;
+}
+
+Canvas caption(int w, Rgba colour) {
+    Canvas c(w, 24);
+    for (int i = 0; i < w / 16; ++i)
+        c.disc(8 + i * 16, 12, 6, colour);
+    return c;
+}
+
+Canvas icon(Rgba colour) {
+    Canvas c(48, 48);
+    c.disc(24, 24, 22, kWhite);
+    c.disc(24, 24, 18, colour);
+    return c;
+}
+
+void writeEmbedded(const fs::path& dir) {
+    splash().writePng(dir / "afterSplashBackground.png");
+    emblems().writePng(dir / "IconsForAfterSplash.png");
+    bar(600, 60, {250, 220, 120, 255}, {180, 120, 20, 255}).writePng(dir / "net.png");
+    bar(600, 60, {180, 120, 20, 255}, {250, 220, 120, 255}).writePng(dir / "net2.png");
+    caption(160, kWhite).writePng(dir / "loading.png");
+    caption(120, kGold).writePng(dir / "loading2.png");
+    icon({200, 40, 40, 255}).writePng(dir / "noconnection.png");
+    icon({230, 180, 30, 255}).writePng(dir / "connecting.png");
+    icon({40, 180, 60, 255}).writePng(dir / "connected.png");
+    writeBytes(dir / "starShine.wav", tone(1200, 2400, 600, 0.3));
+}
+
+struct Frame {
+    std::string name;
+    Canvas art;
+};
+
+void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<Frame>& frames) {
+    const int size = 512;
+    Canvas sheet(size, size);
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" << name
+        << ".png\">\n";
+    int x = 1, y = 1, shelf = 0;
+    for (const Frame& f : frames) {
+        if (x + f.art.width() + 1 > size) {
+            x = 1;
+            y += shelf + 1;
+            shelf = 0;
+        }
+        if (y + f.art.height() + 1 > size)
+            throw std::runtime_error("lobby atlas too small");
+        sheet.blit(f.art, x, y);
+        xml << "  <SubTexture name=\"" << f.name << "\" x=\"" << x << "\" y=\"" << y
+            << "\" width=\"" << f.art.width() << "\" height=\"" << f.art.height() << "\"/>\n";
+        x += f.art.width() + 1;
+        shelf = std::max(shelf, f.art.height());
+    }
+    xml << "</TextureAtlas>\n";
+    sheet.writePng(dir / (name + ".png"));
+    writeText(dir / (name + ".xml"), xml.str());
+}
+
+void writeLobbyAtlas(const fs::path& dir) {
+    std::vector<Frame> frames;
+    frames.push_back({"HomeButtonLeft.png", bar(24, 48, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonCenter.png", bar(32, 48, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonRight.png", bar(24, 48, kGold, {160, 110, 10, 255})});
+    for (const char* piece : {"top_left", "top_center", "top_right", "center_left", "center",
+                              "center_right", "bottom_left", "bottom_center", "bottom_right"}) {
+        frames.push_back(
+            {std::string("cashierBG_") + piece + ".png", bar(32, 32, kDeepBlue, {10, 10, 30, 255})});
+    }
+    frames.push_back({"creditsButton.png", icon(kGold)});
+    frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
+    frames.push_back({"freeCreditsButton.png", icon({40, 180, 60, 255})});
+    frames.push_back({"lobbyBackground.png", bar(256, 144, {40, 60, 160, 255}, {10, 10, 50, 255})});
+    writeAtlas(dir, "sprites", frames);
+}
+
+void copyFont(const fs::path& fonts, const fs::path& dir, const std::string& as) {
+    fs::create_directories(dir);
+    fs::copy_file(fonts / "OpenSans-Regular.png", dir / (as + ".png"),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fonts / "OpenSans-Regular.xml", dir / (as + ".xml"),
+                  fs::copy_options::overwrite_existing);
+}
+
+// A resource root as the server publishes it: the versioned configuration and its files.
+void writeResourceRoot(const fs::path& root) {
+    struct Listed {
+        std::string path, file, extension, version;
+    };
+    const std::vector<Listed> files = {
+        {"assets/Binary/lobby/mobileLobby/", "lobbyBanner", "png", "3"},
+        {"assets/Text/lobby/mobileLobby/culture/", "tips", "txt", "2"},
+        {"assets/Sound/lobby/mobileLobby/", "bonusChime", "wav", "1"},
+    };
+    bar(512, 128, {200, 40, 60, 255}, {60, 10, 20, 255})
+        .writePng(root / "assets/Binary/lobby/mobileLobby/lobbyBanner.png");
+    writeText(root / "assets/Text/lobby/mobileLobby/culture/tips.txt",
+              "Spin the wheel every day for free credits.\n");
+    writeBytes(root / "assets/Sound/lobby/mobileLobby/bonusChime.wav", tone(880, 1320, 250, 0.3));
+    std::ostringstream json;
+    json << "{\n  \"version\": \"1\",\n  \"files\": [\n";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Listed& f = files[i];
+        json << "    {\"file\": \"" << f.file << "\", \"extension\": \"" << f.extension
+             << "\", \"path\": \"" << f.path << "\", \"version\": \"" << f.version << "\"}"
+             << (i + 1 < files.size() ? "," : "") << "\n";
+    }
+    json << "  ]\n}\n";
+    writeText(root / "assets/Text/lobby/mobileLobby/assetManager/config_from_v_0_0_5.json",
+              json.str());
+}
+
+}  // namespace
+
+void writeLobby(const fs::path& out) {
+    writeEmbedded(out / "embedded");
+
+    const fs::path binary = out / "assets/Binary/lobby/mobileLobby";
+    const fs::path text = out / "assets/Text/lobby/mobileLobby";
+    const fs::path sound = out / "assets/Sound/lobby/mobileLobby";
+    writeLobbyAtlas(binary);
+    for (const char* font : {"NickNameFont", "profilefont", "WOFFont", "OpenSans-Regular"}) {
+        copyFont(out / "fonts", binary / "fonts", font);
+    }
+    writeBytes(sound / "openLobby.wav", tone(523, 784, 300, 0.3));
+    writeBytes(sound / "gameChosen.wav", tone(660, 990, 200, 0.3));
+    writeBytes(sound / "openView.wav", tone(440, 660, 120, 0.3));
+    writeBytes(sound / "settingsTextFly.wav", tone(900, 600, 150, 0.3));
+    writeBytes(sound / "slide.wav", tone(300, 500, 100, 0.3));
+    writeBytes(sound / "collect.wav", tone(1000, 1500, 200, 0.3));
+    writeBytes(sound / "startGame.wav", tone(392, 784, 400, 0.3));
+    writeBytes(sound / "starShine.wav", tone(1200, 2400, 600, 0.3));
+
+    writeText(text / "gameAssetsMisc/gameATFAssetsPath.json",
+              "{\n  \"atfPath\": [\n"
+              "    {\"appPath\": \"assets/Binary/game/slotGame/spriteSheet/{gameName}/\", "
+              "\"file\": \"ui\", \"ext\": \".txt\"},\n"
+              "    {\"appPath\": \"assets/Binary/game/slotGame/spriteSheet/{gameName}/\", "
+              "\"file\": \"winLine\", \"ext\": \".txt\"},\n"
+              "    {\"appPath\": \"assets/Binary/game/slotGame/spriteSheet/{gameName}/\", "
+              "\"file\": \"fruits\", \"ext\": \".txt\"}\n  ]\n}\n");
+    writeText(text / "culture/en-GB.json",
+              "{\n  \"culture\": \"en-GB\",\n  \"loading\": \"Loading...\",\n"
+              "  \"errorDownloadingAssets\": \"The lobby could not be loaded.\",\n"
+              "  \"errorDownloadingAssetsRetry\": \"Loading again, attempt {x}\"\n}\n");
+    writeText(text / "culture/de-DE.json",
+              "{\n  \"culture\": \"de-DE\",\n  \"loading\": \"Wird geladen...\",\n"
+              "  \"errorDownloadingAssets\": \"Die Lobby konnte nicht geladen werden.\",\n"
+              "  \"errorDownloadingAssetsRetry\": \"Neuer Versuch {x}\"\n}\n");
+
+    // The built-in server root; a "serverURL" store overrides it.
+    writeText(out / "settings.json",
+              "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\"\n}\n");
+
+    writeResourceRoot(out / "server/lobbyresources/iOS");
+}
+
+}  // namespace assetgen

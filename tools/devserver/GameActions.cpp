@@ -1,0 +1,247 @@
+#include "devserver/GameActions.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace devserver {
+namespace {
+
+std::string readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The game id a configuration file declares on its root; "" when it is no configuration.
+std::string declaredGameId(const std::string& text) {
+    pugi::xml_document doc;
+    if (!doc.load_string(text.c_str()))
+        return "";
+    return doc.document_element().attribute("gameId").value();
+}
+
+// Game name of the configuration file: the part of its name before the first dot.
+std::string gameNameOf(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+std::optional<std::filesystem::path> findConfigFile(const std::filesystem::path& folder,
+                                                    const std::string& id,
+                                                    const std::string& wantedEnding) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return std::nullopt;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec))
+            continue;
+        std::string name = entry.path().filename().string();
+        // "<name>" + ending, where the name holds no dot.
+        if (name.size() <= wantedEnding.size() || !name.ends_with(wantedEnding) ||
+            name.substr(0, name.size() - wantedEnding.size()).find('.') != std::string::npos)
+            continue;
+        if (declaredGameId(readWhole(entry.path())) == id)
+            return entry.path();
+    }
+    return std::nullopt;
+}
+
+struct Session {
+    GameActionOptions options;
+    int nextGameInstance = 1;
+    long long nextGsid = 1000;
+    std::map<std::string, std::string> ugiTokens;  // issued token -> game id
+};
+
+// The body element of the request: action > messages > message > (first element).
+pugi::xml_node requestBody(const pugi::xml_document& doc) {
+    pugi::xml_node action = doc.find_node([](pugi::xml_node n) {
+        return n.type() == pugi::node_element && std::string_view(n.name()) == "action";
+    });
+    return action.child("messages").child("message").first_child();
+}
+
+pugi::xml_node requestAction(const pugi::xml_document& doc) {
+    return doc.find_node([](pugi::xml_node n) {
+        return n.type() == pugi::node_element && std::string_view(n.name()) == "action";
+    });
+}
+
+void succeed(pugi::xml_node replyAction) {
+    pugi::xml_node client = replyAction.prepend_child("clientMessage");
+    client.append_attribute("hasError") = "false";
+    client.append_child("message").append_attribute("infoType") = "Success";
+}
+
+void fail(pugi::xml_node replyAction, const std::string& why) {
+    pugi::xml_node client = replyAction.prepend_child("clientMessage");
+    client.append_attribute("hasError") = "true";
+    pugi::xml_node message = client.append_child("message");
+    message.append_attribute("infoType") = "Error";
+    message.append_attribute("text") = why.c_str();
+}
+
+// Parses the posted envelope; on failure answers with an error and gives false.
+bool parse(const Request& request, pugi::xml_document& doc, pugi::xml_node replyAction) {
+    if (!doc.load_string(request.body.c_str())) {
+        fail(replyAction, "request is not well-formed XML");
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path configFolderOf(const GameActionOptions& options) {
+    if (!options.configFolder.empty())
+        return options.configFolder;
+    const char* assets = std::getenv("ML_ASSETS");
+    return assets ? std::filesystem::path(assets) / "game" : std::filesystem::path();
+}
+
+void handleUserLogin(const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!parse(request, doc, reply))
+        return;
+    pugi::xml_node login = requestBody(doc);
+    std::string uid = login.attribute("uid").value();
+    if (std::string_view(login.name()) != "userLogin" || uid.empty() ||
+        std::string_view(login.attribute("pwd").value()).empty()) {
+        fail(reply, "userLogin needs uid and pwd");
+        return;
+    }
+    reply.append_attribute("uToken") = ("ut-" + uid).c_str();
+    succeed(reply);
+}
+
+void handleGetConfig(const Session& session, const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!parse(request, doc, reply))
+        return;
+    pugi::xml_node config = requestBody(doc);
+    std::optional<std::string> text =
+        findGameConfig(configFolderOf(session.options), config.attribute("id").value(),
+                       config.attribute("sufix").value(), config.attribute("culture").value());
+    if (std::string_view(config.name()) != "config" || !text) {
+        fail(reply, "no configuration for game " + std::string(config.attribute("id").value()));
+        return;
+    }
+    reply.append_child("text").text().set(text->c_str());
+    succeed(reply);
+}
+
+void handleStartGame(Session& session, const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!parse(request, doc, reply))
+        return;
+    pugi::xml_node start = requestBody(doc);
+    std::string id = start.attribute("GameInstanceId").value();
+    if (std::string_view(start.name()) != "startGame" || id.empty() ||
+        std::string_view(requestAction(doc).attribute("uToken").value()).empty()) {
+        fail(reply, "startGame needs a user token and GameInstanceId");
+        return;
+    }
+    std::string token = "ugi-" + id + "-" + std::to_string(session.nextGameInstance++);
+    session.ugiTokens[token] = id;
+    reply.append_attribute("ugiToken") = token.c_str();
+    std::string title = "Game " + id;
+    std::filesystem::path folder = configFolderOf(session.options);
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() == ".xml" &&
+                declaredGameId(readWhole(entry.path())) == id) {
+                title = gameNameOf(entry.path());
+                break;
+            }
+        }
+    }
+    reply.append_child("startGame").append_attribute("GameTitle") = title.c_str();
+    succeed(reply);
+}
+
+// The play state goes where the client looks for it: an element named after the game element,
+// as the first child of the reply's message.
+void handleStartPlayGame(Session& session, const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!parse(request, doc, reply))
+        return;
+    pugi::xml_node action = requestAction(doc);
+    pugi::xml_node game = requestBody(doc);
+    pugi::xml_node play = game.child("request");
+    auto known = session.ugiTokens.find(action.attribute("ugiToken").value());
+    if (!game || !play || known == session.ugiTokens.end() ||
+        known->second != game.attribute("gi").value()) {
+        fail(reply, "start play needs the game instance token of its StartGame");
+        return;
+    }
+    std::string gsid = std::to_string(session.nextGsid++);
+    std::string denom = play.attribute("denom").value();
+    if (session.options.resume) {
+        reply.attribute("actionType").set_value("GameResumed");
+        reply.append_attribute("gsid") = gsid.c_str();
+    }
+    pugi::xml_node state =
+        reply.append_child("messages").append_child("message").append_child(game.name());
+    state.append_attribute("gsid") = gsid.c_str();
+    state.append_attribute("credits") = std::to_string(session.options.credits).c_str();
+    pugi::xml_node response = state.append_child("response");
+    response.append_attribute("action") = "START";
+    response.append_attribute("denom") = denom.c_str();
+    response.append_attribute("lin") = play.attribute("lin").value();
+    response.append_attribute("linBet") = play.attribute("linBet").value();
+    succeed(reply);
+}
+
+void handlePreviewGame(const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!parse(request, doc, reply))
+        return;
+    pugi::xml_node preview = requestBody(doc);
+    std::string gsid = preview.attribute("gsid").value();
+    if (std::string_view(preview.name()) != "previewGame" || gsid.empty()) {
+        fail(reply, "previewGame needs gsid and gameLogId");
+        return;
+    }
+    reply.append_attribute("ugiToken") = ("preview-" + gsid).c_str();
+    succeed(reply);
+}
+
+}  // namespace
+
+std::optional<std::string> findGameConfig(const std::filesystem::path& folder,
+                                          const std::string& id, const std::string& sufix,
+                                          const std::string& culture) {
+    if (id.empty() || culture.empty())
+        return std::nullopt;
+    std::optional<std::filesystem::path> file;
+    if (!sufix.empty())
+        file = findConfigFile(folder, id, "." + sufix + "." + culture + ".xml");
+    if (!file)
+        file = findConfigFile(folder, id, "." + culture + ".xml");
+    if (!file)
+        return std::nullopt;
+    return readWhole(*file);
+}
+
+void registerGameActions(Server& server, GameActionOptions options) {
+    // Handlers run one at a time, so the session needs no lock.
+    auto session = std::make_shared<Session>();
+    session->options = std::move(options);
+    server.on("UserLogin", [](const Request& r, pugi::xml_node a) { handleUserLogin(r, a); });
+    server.on("GetConfig",
+              [session](const Request& r, pugi::xml_node a) { handleGetConfig(*session, r, a); });
+    server.on("StartGame",
+              [session](const Request& r, pugi::xml_node a) { handleStartGame(*session, r, a); });
+    server.on("StartPlayGame", [session](const Request& r, pugi::xml_node a) {
+        handleStartPlayGame(*session, r, a);
+    });
+    server.on("PreviewGame", [](const Request& r, pugi::xml_node a) { handlePreviewGame(r, a); });
+}
+
+}  // namespace devserver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "devserver/Server.hpp"
+
+namespace devserver {
+
+// What the start-up actions answer with.
+struct GameActionOptions {
+    // Folder of the game configurations: files "<name>.<sufix>.<culture>.xml" or
+    // "<name>.<culture>.xml" whose root element carries gameId. Empty: $ML_ASSETS/game.
+    std::filesystem::path configFolder;
+    // Credits of a started play.
+    std::int64_t credits = 100000;
+    // StartPlayGame is answered as a resumed game ("GameResumed").
+    bool resume = false;
+};
+
+// A game's start-up: UserLogin, GetConfig, StartGame, StartPlayGame and PreviewGame. Replies
+// carry a clientMessage (hasError "true" and an "Error" message when the request is unusable),
+// the tokens as action attributes and the play state in an element named after the request's
+// game element ("slotGame").
+void registerGameActions(Server& server, GameActionOptions options = {});
+
+// The configuration text for a game id, sufix and culture from the folder; none when no file
+// matches. A sufix without a file of its own falls back to the file without sufix.
+std::optional<std::string> findGameConfig(const std::filesystem::path& folder,
+                                          const std::string& id, const std::string& sufix,
+                                          const std::string& culture);
+
+}  // namespace devserver
