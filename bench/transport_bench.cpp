@@ -1,12 +1,11 @@
 // The transport's own work per request and reply (build the request, stamp and serialise it,
-// parse the reply, match its id, dispatch the event) with 1 and with 1,000 requests pending,
-// against pugixml's bare serialise and parse of the same documents.
+// parse the reply, match its id, dispatch the event, run out its timer pair) with 1 and with
+// 1,000 requests pending, against pugixml's bare serialise and parse of the same documents.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
@@ -57,35 +56,79 @@ void quietLogs() {
     platform::core::setLogSink([](std::string_view, std::string_view) {});
 }
 
+// Where the transport writes each stamped request when nothing is posted.
+class CapturingService : public OfflineService {
+  public:
+    using OfflineService::OfflineService;
+    std::string lastBody;
+
+  protected:
+    void startLoad(const platform::net::UrlRequest& request) override { lastBody = request.body; }
+};
+
+// The bare side serialises the way the transport does: straight into a string.
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, std::size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
+};
+
+// Puts the id of the request into the reply in place, as the server's echo; no allocation.
+class ReplyText {
+  public:
+    ReplyText() : text_(replyFor("")), idAt_(text_.find("msgId=\"") + 7) {}
+    const std::string& withId(const std::string& id) {
+        text_.replace(idAt_, idLength_, id);
+        idLength_ = id.size();
+        return text_;
+    }
+
+  private:
+    std::string text_;
+    std::size_t idAt_;
+    std::size_t idLength_ = 0;
+};
+
+// Answered requests' timer pairs still run out, and their ticks are the requests' own work. The
+// clock moves on a little after each request, as in a busy client: about 60 requests' timers
+// are in flight and each round trip sees those of an older request fire.
+constexpr std::int64_t kStepMs = 120;
+
+// One request and its reply, out of line so that a profiler can count it alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*roundTrip*').
+[[gnu::noinline]] void roundTrip(OfflineService& service, ReplyText& reply,
+                                 platform::core::ManualClock& clock,
+                                 platform::core::Scheduler& scheduler) {
+    auto message = std::make_shared<vuvizodizav::net::Message>(buildRequest());
+    service.send(message, "/ExecuteXml");
+    // The server's echo of the id: the newest pending one.
+    service.handleReply(reply.withId(service.pool().pendingIds().back()));
+    clock.set(clock.nowMs() + kStepMs);
+    scheduler.runDue();
+}
+
 void ClientRoundTrip(benchmark::State& state) {
     quietLogs();
     auto clock = std::make_shared<platform::core::ManualClock>(kStart);
     platform::core::Timebase::install(clock);
+    auto& scheduler = platform::core::Timebase::scheduler();
     auto service = std::make_shared<OfflineService>("http://127.0.0.1:9");
     service->record = false;
     for (std::int64_t i = 1; i < state.range(0); ++i)
         service->send(std::make_shared<vuvizodizav::net::Message>(buildRequest()), "/ExecuteXml");
+    // The other requests stay pending, their resends spent: only the pool's size differs
+    // between the runs.
+    clock->advance(4 * 7500 + 1);
     std::size_t delivered = 0;
     auto c = service->addEventListener(transport_test::ServiceEvent::RESPONSE_RECEIVED,
                                        [&](auto&) { ++delivered; });
 
-    // Writing the reply text is the server's part, but it is cheap next to the rest and
-    // pausing the timer for it would cost more than it does.
-    std::string reply = replyFor("");
-    const std::size_t idAt = reply.find("msgId=\"") + 7;
+    ReplyText reply;
     std::int64_t n = 0;
     for (auto _ : state) {
-        auto message = std::make_shared<vuvizodizav::net::Message>(buildRequest());
-        service->send(message, "/ExecuteXml");
-        std::string body = reply;
-        body.insert(idAt, transport_test::msgIdOf(*message));
-        service->handleReply(body);
-        if (++n % 4096 == 0) {
-            // Let the timer pairs of answered sends run out so the scheduler does not grow.
-            state.PauseTiming();
-            clock->advance(7500);
-            state.ResumeTiming();
-        }
+        roundTrip(*service, reply, *clock, scheduler);
+        ++n;
     }
     if (delivered != std::size_t(n))
         state.SkipWithError("a reply was not delivered");
@@ -94,18 +137,32 @@ void ClientRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(ClientRoundTrip)->Arg(1)->Arg(1000);
 
+[[gnu::noinline]] void bareRoundTrip(const pugi::xml_document& request, const std::string& reply) {
+    StringWriter out;
+    request.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    benchmark::DoNotOptimize(out.out);
+    pugi::xml_document parsed;
+    benchmark::DoNotOptimize(parsed.load_buffer(reply.data(), reply.size()));
+}
+
 void PugiBareSerialiseAndParse(benchmark::State& state) {
-    auto request = buildRequest();
-    request->document_element().child("xmlElement").child("action").append_attribute("msgId") =
-        "LOYW3V28";
-    const std::string reply = replyFor("LOYW3V28");
-    for (auto _ : state) {
-        std::ostringstream out;
-        request->save(out, "", pugi::format_raw | pugi::format_no_declaration);
-        benchmark::DoNotOptimize(out.str());
-        pugi::xml_document parsed;
-        benchmark::DoNotOptimize(parsed.load_buffer(reply.data(), reply.size()));
+    // The very documents of the round trip: the request as the transport stamped it, and the
+    // reply to its id.
+    platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
+    auto service = std::make_shared<CapturingService>("http://127.0.0.1:9");
+    auto message = std::make_shared<vuvizodizav::net::Message>(buildRequest());
+    service->send(message, "/ExecuteXml");
+    const auto request = message->content();
+    const std::string reply = replyFor(transport_test::msgIdOf(*message));
+    {
+        StringWriter check;
+        request->save(check, "", pugi::format_raw | pugi::format_no_declaration);
+        if (check.out != service->lastBody)
+            state.SkipWithError("the bare side serialises another text than the transport");
     }
+    for (auto _ : state)
+        bareRoundTrip(*request, reply);
+    platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
 }
 BENCHMARK(PugiBareSerialiseAndParse);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::core {
@@ -111,7 +112,7 @@ class EventDispatcher {
                                 std::weak_ptr<const void> owner);
     void removeEventListener(Connection& connection) { connection.disconnect(); }
     void removeAllEventListeners(const std::string& type);
-    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(std::string_view type) const;
 
     // Sets the event's target and runs the listeners; a bubbling event then goes on to
     // bubbleParent() and up. Returns false when a listener prevented the default.
@@ -123,8 +124,8 @@ class EventDispatcher {
 
   private:
     friend class Connection;
-    void deliver(Event& event);
     struct Registry;
+    void deliver(Event& event, Registry& registry);
     std::shared_ptr<Registry> registry_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace platform::core {
@@ -16,40 +17,120 @@ Scheduler::~Scheduler() {
     clock_.detach(this);
 }
 
-void Scheduler::enqueue(TimerId id, TimerEntry& entry) {
+namespace {
+
+constexpr TimerId kSlotMask = (TimerId(1) << 24) - 1;
+
+}  // namespace
+
+TimerId Scheduler::add(std::int64_t due, std::int64_t period, std::function<void()> fn) {
+    static_assert(kSlotBits == 24, "kSlotMask follows kSlotBits");
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        if (slots_.size() > kSlotMask) {
+            throw std::length_error("Scheduler: too many timers pending");
+        }
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    TimerEntry& entry = slots_[slot];
+    entry.id = (nextSerial_++ << kSlotBits) | slot;
+    entry.due = due;
+    entry.period = period;
+    entry.fn = std::move(fn);
+    ++liveTimers_;
+    enqueue(entry);
+    return entry.id;
+}
+
+Scheduler::TimerEntry* Scheduler::find(TimerId id) {
+    const TimerId slot = id & kSlotMask;
+    if (id == 0 || slot >= slots_.size() || slots_[slot].id != id) {
+        return nullptr;
+    }
+    return &slots_[slot];
+}
+
+const Scheduler::TimerEntry* Scheduler::find(TimerId id) const {
+    return const_cast<Scheduler*>(this)->find(id);
+}
+
+std::function<void()> Scheduler::release(TimerEntry& entry) {
+    const auto slot = static_cast<std::uint32_t>(entry.id & kSlotMask);
+    std::function<void()> fn = std::move(entry.fn);
+    entry.fn = nullptr;
+    entry.id = 0;
+    --liveTimers_;
+    freeSlots_.push_back(slot);
+    return fn;
+}
+
+namespace {
+
+// std::push_heap keeps the largest on top; this puts the earliest there.
+struct Later {
+    template <class Item>
+    bool operator()(const Item& a, const Item& b) const {
+        return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+};
+
+}  // namespace
+
+void Scheduler::enqueue(TimerEntry& entry) {
     entry.order = ++order_;
-    queue_.emplace(std::make_pair(entry.due, entry.order), id);
+    queue_.push_back(QueueItem{entry.due, entry.order, entry.id});
+    std::push_heap(queue_.begin(), queue_.end(), Later{});
+}
+
+bool Scheduler::stale(const QueueItem& item) const {
+    const TimerEntry* entry = find(item.id);
+    return !entry || entry->order != item.order;
+}
+
+void Scheduler::popQueue() {
+    std::pop_heap(queue_.begin(), queue_.end(), Later{});
+    queue_.pop_back();
+}
+
+void Scheduler::dropStaleTop() {
+    while (!queue_.empty() && stale(queue_.front())) {
+        popQueue();
+    }
+    // Items of timers cancelled long before their deadline would pile up; rebuild now and then.
+    if (queue_.size() > 2 * liveTimers_ + 64) {
+        queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                    [this](const QueueItem& item) { return stale(item); }),
+                     queue_.end());
+        std::make_heap(queue_.begin(), queue_.end(), Later{});
+    }
 }
 
 TimerId Scheduler::setTimeout(std::int64_t delayMs, std::function<void()> fn) {
-    const TimerId id = nextId_++;
-    auto& entry = timers_[id];
-    entry = TimerEntry{nowMs() + std::max<std::int64_t>(delayMs, 0), 0, std::move(fn)};
-    enqueue(id, entry);
-    return id;
+    return add(nowMs() + std::max<std::int64_t>(delayMs, 0), 0, std::move(fn));
 }
 
 TimerId Scheduler::setInterval(std::int64_t periodMs, std::function<void()> fn) {
     // A zero period would make runDue spin at one instant for ever.
     const std::int64_t period = std::max<std::int64_t>(periodMs, 1);
-    const TimerId id = nextId_++;
-    auto& entry = timers_[id];
-    entry = TimerEntry{nowMs() + period, period, std::move(fn)};
-    enqueue(id, entry);
-    return id;
+    return add(nowMs() + period, period, std::move(fn));
 }
 
 void Scheduler::cancel(TimerId id) {
-    auto it = timers_.find(id);
-    if (it == timers_.end()) {
+    TimerEntry* entry = find(id);
+    if (!entry) {
         return;
     }
-    queue_.erase(std::make_pair(it->second.due, it->second.order));
-    timers_.erase(it);
+    // The callback goes only once the books are straight: what it holds may start timers.
+    const std::function<void()> dropped = release(*entry);
+    dropStaleTop();
 }
 
 bool Scheduler::isPending(TimerId id) const {
-    return timers_.count(id) != 0;
+    return find(id) != nullptr;
 }
 
 FrameCallbackId Scheduler::addFrameCallback(std::function<void()> fn) {
@@ -94,30 +175,28 @@ void Scheduler::runDue() {
     // entry skips none of the old ones.
     auto alive = alive_;
     while (!queue_.empty()) {
-        auto first = queue_.begin();
-        if (first->first.first > now || first->first.second > lastOrder) {
+        const QueueItem first = queue_.front();
+        if (first.due > now || first.order > lastOrder) {
             break;
         }
-        const TimerId id = first->second;
-        queue_.erase(first);
-        auto it = timers_.find(id);
-        if (it == timers_.end()) {
+        popQueue();
+        TimerEntry* entry = find(first.id);
+        if (!entry || entry->order != first.order) {
             continue;
         }
-        TimerEntry& entry = it->second;
         std::function<void()> fn;
-        if (entry.period > 0) {
+        if (entry->period > 0) {
             // Catch up at most one period late: missed ticks of a stalled clock are dropped.
-            entry.due += entry.period;
-            if (entry.due <= now) {
-                entry.due = now + entry.period;
+            entry->due += entry->period;
+            if (entry->due <= now) {
+                entry->due = now + entry->period;
             }
-            enqueue(id, entry);
-            fn = entry.fn;  // the callback may cancel (and so destroy) its own entry
+            enqueue(*entry);
+            fn = entry->fn;  // the callback may cancel (and so destroy) its own entry
         } else {
-            fn = std::move(entry.fn);
-            timers_.erase(it);
+            fn = release(*entry);
         }
+        dropStaleTop();
         if (fn) {
             fn();
             if (!*alive) {
@@ -164,7 +243,7 @@ void Scheduler::runFrame() {
 std::int64_t Scheduler::nextDeadline() const {
     std::int64_t next = std::numeric_limits<std::int64_t>::max();
     if (!queue_.empty()) {
-        next = queue_.begin()->first.first;
+        next = queue_.front().due;
     }
     if (!frames_.empty()) {
         next = std::min(next, nextFrameDue_);

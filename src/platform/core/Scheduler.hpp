@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -45,20 +44,41 @@ class Scheduler {
     std::int64_t nextDeadline() const;
 
   private:
+    // Timers live in reusable slots; an id carries its slot in the low bits and a serial
+    // number above them, so ids stay unique while slots are reused.
+    static constexpr int kSlotBits = 24;
     struct TimerEntry {
-        std::int64_t due;
-        std::int64_t period;  // 0 = one-shot
+        TimerId id = 0;  // 0: the slot is free
+        std::int64_t due = 0;
+        std::int64_t period = 0;  // 0 = one-shot
+        std::uint64_t order = 0;  // ties between equal deadlines go in start order
         std::function<void()> fn;
-        std::uint64_t order = 0;  // second half of this timer's queue key
     };
-    void enqueue(TimerId id, TimerEntry& entry);
+    // The deadline queue is a binary heap; a cancelled timer's item stays in it until it
+    // surfaces and is dropped there, and the top is never such an item.
+    struct QueueItem {
+        std::int64_t due;
+        std::uint64_t order;
+        TimerId id;
+    };
+    TimerId add(std::int64_t due, std::int64_t period, std::function<void()> fn);
+    TimerEntry* find(TimerId id);
+    const TimerEntry* find(TimerId id) const;
+    // Frees the slot and hands back its callback, for the caller to let go of afterwards.
+    std::function<void()> release(TimerEntry& entry);
+    void enqueue(TimerEntry& entry);
+    bool stale(const QueueItem& item) const;
+    void popQueue();
+    void dropStaleTop();
     void runFrame();
     void restartFrames(std::int64_t fromMs);
 
     Clock& clock_;
-    TimerId nextId_ = 1;
-    std::map<TimerId, TimerEntry> timers_;
-    std::multimap<std::pair<std::int64_t, TimerId>, TimerId> queue_;  // (due, order) -> id
+    std::vector<TimerEntry> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveTimers_ = 0;
+    std::vector<QueueItem> queue_;
+    TimerId nextSerial_ = 1;
     std::uint64_t order_ = 0;
 
     struct FrameEntry {

@@ -1,14 +1,43 @@
 #include "platform/core/Xml.hpp"
 
-#include <sstream>
-
 namespace platform::core {
+
+namespace {
+
+// Compares without measuring the name first; a name with a NUL in it matches nothing.
+bool isNamed(const char* actual, std::string_view wanted) {
+    for (char c : wanted) {
+        if (*actual == '\0' || *actual != c) {
+            return false;
+        }
+        ++actual;
+    }
+    return *actual == '\0';
+}
+
+bool isElementNamed(pugi::xml_node n, std::string_view name) {
+    // The name first: most nodes fail there, and each accessor is a call into the library.
+    return isNamed(n.name(), name) && n.type() == pugi::node_element;
+}
+
+// Appends straight to the string: no stream, no locale.
+struct StringWriter final : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, std::size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
+};
+
+}  // namespace
+
+pugi::xml_parse_result Xml::parseInto(pugi::xml_document& document, std::string_view text) {
+    // parse_default has no DOCTYPE parsing and no custom entities.
+    return document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+}
 
 Xml::Parsed Xml::parse(std::string_view text) {
     auto document = std::make_shared<pugi::xml_document>();
-    // parse_default has no DOCTYPE parsing and no custom entities.
-    const pugi::xml_parse_result result =
-        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = parseInto(*document, text);
     if (!result) {
         return {nullptr, std::string("XML parse error: ") + result.description() + " at offset " +
                              std::to_string(result.offset)};
@@ -17,11 +46,10 @@ Xml::Parsed Xml::parse(std::string_view text) {
 }
 
 pugi::xml_node Xml::firstElement(pugi::xml_node from, std::string_view name) {
-    if (from.type() == pugi::node_element && name == from.name()) {
+    if (isElementNamed(from, name)) {
         return from;
     }
-    return from.find_node(
-        [name](pugi::xml_node n) { return n.type() == pugi::node_element && name == n.name(); });
+    return from.find_node([name](pugi::xml_node n) { return isElementNamed(n, name); });
 }
 
 std::vector<pugi::xml_node> Xml::descendants(pugi::xml_node from, std::string_view name) {
@@ -29,7 +57,7 @@ std::vector<pugi::xml_node> Xml::descendants(pugi::xml_node from, std::string_vi
         std::string_view wanted;
         std::vector<pugi::xml_node> found;
         bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && wanted == n.name()) {
+            if (isElementNamed(n, wanted)) {
                 found.push_back(n);
             }
             return true;
@@ -60,19 +88,21 @@ std::string Xml::joinAttributes(const std::vector<pugi::xml_node>& elements,
 }
 
 void Xml::setAttribute(pugi::xml_node element, std::string_view name, std::string_view value) {
-    const std::string key(name);
-    const std::string text(value);
-    pugi::xml_attribute a = element.attribute(key.c_str());
+    pugi::xml_attribute a = element.first_attribute();
+    while (a && !isNamed(a.name(), name)) {
+        a = a.next_attribute();
+    }
     if (!a) {
+        const std::string key(name);  // pugixml wants it terminated
         a = element.append_attribute(key.c_str());
     }
-    a.set_value(text.c_str());
+    a.set_value(value.data(), value.size());
 }
 
 std::string Xml::serialize(pugi::xml_node node) {
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.str();
+    StringWriter writer;
+    node.print(writer, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(writer.out);
 }
 
 }  // namespace platform::core

@@ -21,6 +21,8 @@ class Xml {
     // Parses text. External entities are never resolved: pugixml reads no file or URL, skips
     // the DOCTYPE and leaves references to entities it does not know as written.
     static Parsed parse(std::string_view text);
+    // The same into a document the caller owns (one on the stack costs no allocation).
+    static pugi::xml_parse_result parseInto(pugi::xml_document& document, std::string_view text);
 
     // The first element called name at any depth, in document order, `from` itself included;
     // an empty node when there is none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/Xml.hpp"
@@ -16,15 +17,15 @@ std::string MessageUIDPool::encodeId(std::int64_t ms) {
     bool negative = ms < 0;
     // Work on the unsigned magnitude so that INT64_MIN does not overflow.
     std::uint64_t v = negative ? std::uint64_t(0) - std::uint64_t(ms) : std::uint64_t(ms);
-    std::string out;
+    char buffer[16];  // 13 digits and a sign at most
+    char* begin = std::end(buffer);
     while (v) {
-        out.push_back(digits[v % 36]);
+        *--begin = digits[v % 36];
         v /= 36;
     }
     if (negative)
-        out.push_back('-');
-    std::reverse(out.begin(), out.end());
-    return out;
+        *--begin = '-';
+    return std::string(begin, std::end(buffer));
 }
 
 std::string MessageUIDPool::nextId() {
@@ -37,25 +38,35 @@ std::string MessageUIDPool::nextId() {
 }
 
 std::string MessageUIDPool::setUID(const PoolEntry& entry) {
+    return setUID(PoolEntry(entry),
+                  entry.message ? entry.message->firstAction() : pugi::xml_node());
+}
+
+std::string MessageUIDPool::setUID(PoolEntry&& entry, pugi::xml_node action) {
     std::string id = nextId();
-    if (auto action = entry.message ? entry.message->firstAction() : pugi::xml_node()) {
+    if (action) {
         platform::core::Xml::setAttribute(action, "msgId", id);
         platform::core::Xml::setAttribute(action, "delay", "0");
         if (!gUID_.empty())
             platform::core::Xml::setAttribute(action, "cId", gUID_);
     }
     ids_.push_back(id);
-    byId_[id] = Slot{entry, std::prev(ids_.end())};
+    byId_.emplace(id, Slot{std::move(entry), std::prev(ids_.end())});
     return id;
 }
 
 std::string MessageUIDPool::updateUIDPool(const PoolEntry& entry) {
+    return updateUIDPool(PoolEntry(entry),
+                         entry.message ? entry.message->firstAction() : pugi::xml_node());
+}
+
+std::string MessageUIDPool::updateUIDPool(PoolEntry&& entry, pugi::xml_node action) {
     std::string id;
-    if (auto action = entry.message ? entry.message->firstAction() : pugi::xml_node())
+    if (action)
         id = action.attribute("msgId").value();
     // Only a pending id is replaced, so that every entry keeps its place in the id list.
     if (auto it = byId_.find(id); it != byId_.end())
-        it->second.entry = entry;
+        it->second.entry = std::move(entry);
     return id;
 }
 

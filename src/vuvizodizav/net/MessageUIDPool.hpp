@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <pugixml.hpp>
+
 namespace vuvizodizav::net {
 
 class Message;
@@ -25,6 +27,9 @@ class MessageUIDPool {
     std::string setUID(const PoolEntry& entry);
     // A resend: reads the id the request carries and replaces its entry (only while pending).
     std::string updateUIDPool(const PoolEntry& entry);
+    // The same two, for a caller that has already found the request's first action element.
+    std::string setUID(PoolEntry&& entry, pugi::xml_node action);
+    std::string updateUIDPool(PoolEntry&& entry, pugi::xml_node action);
 
     const PoolEntry* getMessage(const std::string& id) const;
     std::optional<PoolEntry> freeUID(const std::string& id);

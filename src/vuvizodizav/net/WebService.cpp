@@ -7,7 +7,6 @@
 #include "vuvizodizav/events/ServiceErrorEvent.hpp"
 #include "vuvizodizav/events/ServiceEvent.hpp"
 #include "vuvizodizav/events/WebTimeoutEvent.hpp"
-#include "platform/core/Log.hpp"
 #include "vuvizodizav/net/Message.hpp"
 #include "vuvizodizav/net/WebServiceTimer.hpp"
 
@@ -31,8 +30,7 @@ std::string actionTypeOf(const Message& message) {
 
 // A request gets an id and timers unless it is a KeepAlive or has no action element to carry
 // the id (plain text); those are posted untracked.
-bool isTracked(const Message& message) {
-    auto action = message.firstAction();
+bool isTracked(pugi::xml_node action) {
     return action && std::string_view(action.attribute("actionType").value()) != KEEP_ALIVE;
 }
 
@@ -42,7 +40,10 @@ WebService::WebService(std::string rootURL, std::optional<Header> defaultHeader,
                        std::string requestMethod)
     : rootURL_(std::move(rootURL)),
       defaultHeader_(defaultHeader ? std::move(*defaultHeader) : Header(1)),
-      requestMethod_(std::move(requestMethod)) {}
+      requestMethod_(std::move(requestMethod)) {
+    request_.method = "POST";  // whatever requestMethod says
+    request_.headers = defaultHeader_.header;
+}
 
 WebService::~WebService() = default;
 
@@ -62,32 +63,43 @@ void WebService::send(std::shared_ptr<Message> message, const std::string& relat
     post(std::move(message), relativePath, count, count > 0);
 }
 
+bool WebService::heard(const char* type) const {
+    return hasEventListener(type) || bubbleParent();
+}
+
 void WebService::post(std::shared_ptr<Message> message, const std::string& relativePath, int count,
-                      bool resend) {
+                      bool resend, std::string* text) {
     if (!message)
         throw platform::core::ArgumentError("No message defined");
     if (!defaultHeader_.accepts(*message))
         throw errors::ServiceError(errors::ServiceError::E_MESSAGE_CONTENT_INVALID);
 
-    const bool tracked = isTracked(*message);
+    const pugi::xml_node action = message->firstAction();
+    const bool tracked = isTracked(action);
     std::string id;
     if (tracked) {
         PoolEntry entry{message, relativePath, count};
-        id = resend ? pool_.updateUIDPool(entry) : pool_.setUID(entry);
+        id = resend ? pool_.updateUIDPool(std::move(entry), action)
+                    : pool_.setUID(std::move(entry), action);
     }
 
-    {
+    // Events nobody hears are not made: building one costs allocations and changes nothing.
+    const bool acceptedHeard = heard(ServiceEvent::REQUEST_ACCEPTED);
+    if (acceptedHeard) {
         ServiceEvent accepted(ServiceEvent::REQUEST_ACCEPTED, message);
         dispatchEvent(accepted);
     }
 
-    platform::net::UrlRequest request;
-    request.url = rootURL_ + relativePath;
-    request.method = "POST";  // whatever requestMethod says
-    request.headers = defaultHeader_.header;
-    request.body = message->toText();
+    // The request object is kept between sends so that its URL and headers are not rebuilt.
+    request_.url.assign(rootURL_).append(relativePath);
+    // A text serialised by the caller still holds unless a listener may have changed the
+    // document meanwhile.
+    if (text && !acceptedHeard)
+        request_.body = std::move(*text);
+    else
+        request_.body = message->toText();
     try {
-        startLoad(request);
+        startLoad(request_);
     } catch (const std::exception& e) {
         // The id stays pending without timers; a retry or a resend of all can post it again.
         trace(e.what());
@@ -97,8 +109,10 @@ void WebService::post(std::shared_ptr<Message> message, const std::string& relat
     if (tracked)
         startTimers(id);
 
-    ServiceEvent sent(ServiceEvent::REQUEST_SENT, message);
-    dispatchEvent(sent);
+    if (heard(ServiceEvent::REQUEST_SENT)) {
+        ServiceEvent sent(ServiceEvent::REQUEST_SENT, message);
+        dispatchEvent(sent);
+    }
 }
 
 void WebService::startLoad(const platform::net::UrlRequest& request) {
@@ -133,28 +147,37 @@ void WebService::retire(platform::net::UrlLoader* loader) {
     }
 }
 
+namespace {
+
+// The timer pair of one send, holding the transport: pending requests are resent to their
+// limit even when the owner has let the transport go. Its listeners need only a plain pointer
+// then, which a std::function stores without allocating.
+struct HoldingTimer final : WebServiceTimer {
+    explicit HoldingTimer(std::shared_ptr<WebService> service) : service(std::move(service)) {}
+    std::shared_ptr<WebService> service;
+};
+
+}  // namespace
+
 void WebService::startTimers(const std::string& id) {
-    auto timer = std::make_shared<WebServiceTimer>();
-    // The timers hold the transport: pending requests are resent to their limit even when the
-    // owner has let the transport go.
-    auto self = shared_from_this();
-    timer->addEventListener(WebTimeoutEvent::WEB_CHECK_MESSAGE_SENT, [self](auto& e) {
-        self->checkStep(static_cast<WebTimeoutEvent&>(e).msgId());
+    auto timer = std::make_shared<HoldingTimer>(shared_from_this());
+    timer->addEventListener(WebTimeoutEvent::WEB_CHECK_MESSAGE_SENT, [this](auto& e) {
+        checkStep(static_cast<WebTimeoutEvent&>(e).msgId());
     });
-    timer->addEventListener(WebTimeoutEvent::WEBSERVICETIMER_EVENT, [self](auto& e) {
-        self->resendStep(static_cast<WebTimeoutEvent&>(e).msgId());
+    timer->addEventListener(WebTimeoutEvent::WEBSERVICETIMER_EVENT, [this](auto& e) {
+        resendStep(static_cast<WebTimeoutEvent&>(e).msgId());
     });
     timer->init(id);
 }
 
 void WebService::checkStep(const std::string& id) {
     const PoolEntry* entry = pool_.getMessage(id);
-    if (!entry)
+    if (!entry || !heard(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR))
         return;
-    ServiceErrorEvent event(
-        ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR,
-        "Message::" + id + " will be resend. Try ::" + platform::core::maskSecrets(entry->message->toText()),
-        MessageErrorData{entry->count, id, ""});
+    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR,
+                            "Message::" + id + " will be resend. Try ::" +
+                                platform::core::maskSecrets(entry->message->toText()),
+                            MessageErrorData{entry->count, id, ""});
     dispatchEvent(event);
 }
 
@@ -164,39 +187,43 @@ void WebService::resendStep(const std::string& id) {
         return;
     if (entry->count < MAX_RESENDS) {
         PoolEntry next = *entry;
-        trace("[WebService] :: resending message ::" + platform::core::maskSecrets(next.message->toText()));
+        std::string text = next.message->toText();
+        trace("[WebService] :: resending message ::" + platform::core::maskSecrets(text));
         try {
-            send(next.message, next.relativePath, next.count + 1);
+            post(next.message, next.relativePath, next.count + 1, true, &text);
         } catch (const errors::ServiceError&) {
-            // Already traced by send; the request stays pending for a retry.
+            // Already traced by post; the request stays pending for a retry.
         }
         return;
     }
-    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_RETRY_ERROR,
-                            "Message::" + id +
-                                " could not be sent to server, number of tries exceeded::\n" +
-                                platform::core::maskSecrets(entry->message->toText()),
-                            MessageErrorData{entry->count, id, actionTypeOf(*entry->message)});
-    dispatchEvent(event);
+    if (heard(ServiceErrorEvent::SERVICE_RETRY_ERROR)) {
+        ServiceErrorEvent event(ServiceErrorEvent::SERVICE_RETRY_ERROR,
+                                "Message::" + id +
+                                    " could not be sent to server, number of tries exceeded::\n" +
+                                    platform::core::maskSecrets(entry->message->toText()),
+                                MessageErrorData{entry->count, id, actionTypeOf(*entry->message)});
+        dispatchEvent(event);
+    }
     trace("[WebService] :: Limit Exceded");
 }
 
 void WebService::handleReply(const std::string& body) {
-    auto reply = platform::core::Xml::parse(body);
-    if (!reply)
+    pugi::xml_document reply;
+    if (!platform::core::Xml::parseInto(reply, body))
         return;
-    auto action = platform::core::Xml::firstElement(*reply.document, "action");
+    auto action = platform::core::Xml::firstElement(reply, "action");
     if (!action)
         return;
     std::string id = action.attribute("msgId").value();
     bool keepAlive = std::string_view(action.attribute("actionType").value()) == KEEP_ALIVE;
-    if (!pool_.getMessage(id) && !keepAlive) {
+    if (!pool_.freeUID(id) && !keepAlive) {
         trace("[WebService] :: Message received REPEATED :: " + id);
         return;
     }
-    pool_.freeUID(id);
-    ServiceEvent event(ServiceEvent::RESPONSE_RECEIVED, body);
-    dispatchEvent(event);
+    if (heard(ServiceEvent::RESPONSE_RECEIVED)) {
+        ServiceEvent event(ServiceEvent::RESPONSE_RECEIVED, body);
+        dispatchEvent(event);
+    }
 }
 
 void WebService::handleStatus(int status) {
@@ -205,6 +232,8 @@ void WebService::handleStatus(int status) {
 }
 
 void WebService::handleFailure(const std::string& text) {
+    if (!heard(ServiceErrorEvent::SERVICE_ERROR))
+        return;
     ServiceErrorEvent event(ServiceErrorEvent::SERVICE_ERROR, platform::core::maskSecrets(text));
     dispatchEvent(event);
 }
@@ -214,8 +243,9 @@ void WebService::retryMessage(const std::string& msgId) {
     if (!entry)
         return;
     PoolEntry next = *entry;
-    trace("[WebService] :: retryMessage message ::" + platform::core::maskSecrets(next.message->toText()));
-    send(next.message, next.relativePath, 1);
+    std::string text = next.message->toText();
+    trace("[WebService] :: retryMessage message ::" + platform::core::maskSecrets(text));
+    post(next.message, next.relativePath, 1, true, &text);
 }
 
 void WebService::requestResendPendingMessages() {

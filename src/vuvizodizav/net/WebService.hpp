@@ -39,7 +39,8 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
 
   protected:
     // Starts the HTTP load of one request; throws when the platform refuses it. Tools that feed
-    // replies without a network replace it.
+    // replies without a network replace it. The request object is reused by the next send, so
+    // this must copy what it keeps and must not send.
     virtual void startLoad(const platform::net::UrlRequest& request);
 
     // What a finished load reports.
@@ -48,8 +49,10 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     void handleFailure(const std::string& text);
 
   private:
+    // text: the content already serialised by the caller, used when it still holds.
     void post(std::shared_ptr<Message> message, const std::string& relativePath, int count,
-              bool resend);
+              bool resend, std::string* text = nullptr);
+    bool heard(const char* type) const;
     void startTimers(const std::string& id);
     void checkStep(const std::string& id);
     void resendStep(const std::string& id);
@@ -60,6 +63,7 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     std::string requestMethod_;
     std::string gUID_;
     MessageUIDPool pool_;
+    platform::net::UrlRequest request_;
 
     std::map<platform::net::UrlLoader*, std::unique_ptr<platform::net::UrlLoader>> loads_;
     // Finished loaders wait here until the next load callback: a loader is not destroyed

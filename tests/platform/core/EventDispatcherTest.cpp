@@ -63,6 +63,54 @@ TEST(EventDispatcherTest, AddAndRemoveDuringDispatch) {
     EXPECT_EQ(log, (std::vector<std::string>{"added", "second"}));
 }
 
+TEST(EventDispatcherTest, ManyTypesAndListenersKeepTheirOrderAsTheyComeAndGo) {
+    EventDispatcher d;
+    std::vector<std::string> log;
+    auto add = [&](const std::string& type, const std::string& name, int priority = 0) {
+        return d.addEventListener(
+            type, [&log, name](Event&) { log.push_back(name); }, priority);
+    };
+    auto dispatch = [&](const std::string& type) {
+        log.clear();
+        Event e(type);
+        d.dispatchEvent(e);
+        return log;
+    };
+    Connection a = add("a", "a1");
+    add("b", "b1");
+    add("c", "c1");
+    add("d", "d1");
+    add("d", "d2", 5);
+    // More listeners of one type than a dispatch keeps beside itself; one of them drops a later
+    // one and adds another, neither of which this dispatch may run.
+    Connection dropped;
+    for (int i = 1; i <= 6; ++i)
+        add("many", "m" + std::to_string(i));
+    d.addEventListener(
+        "many",
+        [&](Event&) {
+            log.push_back("m0");
+            dropped.disconnect();
+            add("many", "late", 10);
+        },
+        1);
+    dropped = add("many", "m7");
+    EXPECT_EQ(dispatch("many"),
+              (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5", "m6"}));
+    EXPECT_EQ(dispatch("many").front(), "late");
+
+    a.disconnect();  // its type's group goes; the others must still be found
+    EXPECT_FALSE(d.hasEventListener("a"));
+    EXPECT_TRUE(dispatch("a").empty());
+    EXPECT_EQ(dispatch("b"), std::vector<std::string>{"b1"});
+    EXPECT_EQ(dispatch("c"), std::vector<std::string>{"c1"});
+    EXPECT_EQ(dispatch("d"), (std::vector<std::string>{"d2", "d1"}));
+    d.removeAllEventListeners("b");
+    EXPECT_TRUE(dispatch("b").empty());
+    EXPECT_EQ(dispatch("d"), (std::vector<std::string>{"d2", "d1"}));
+    EXPECT_TRUE(d.hasEventListener("many"));
+}
+
 TEST(EventDispatcherTest, ConnectionsEndCleanly) {
     int calls = 0;
     Connection plain;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,6 +93,32 @@ TEST_F(SchedulerTest, IdsAreUniqueAndNeverReused) {
     }
     clock.advance(5);
     EXPECT_TRUE(ids.insert(scheduler.setTimeout(1, [] {})).second);
+}
+
+TEST_F(SchedulerTest, CancelledTimersLeaveTheOthersAndTheNextDeadlineExact) {
+    // Many cancellations long before their deadlines, then an id whose slot a later timer took.
+    std::vector<TimerId> ids;
+    std::vector<std::int64_t> fired;
+    for (int delay = 1; delay <= 300; ++delay)
+        ids.push_back(scheduler.setTimeout(delay, [&, delay] { fired.push_back(delay); }));
+    for (int delay = 2; delay <= 300; delay += 2)
+        scheduler.cancel(ids[delay - 1]);
+    scheduler.cancel(ids[0]);
+    EXPECT_EQ(scheduler.nextDeadline(), 1003);
+    clock.advance(300);
+    ASSERT_EQ(fired.size(), 149u);
+    EXPECT_EQ(fired.front(), 3);
+    EXPECT_TRUE(std::is_sorted(fired.begin(), fired.end()));
+    EXPECT_EQ(scheduler.nextDeadline(), INT64_MAX);
+
+    const TimerId old = ids[2];  // fired, its slot free again
+    int later = 0;
+    const TimerId next = scheduler.setTimeout(5, [&] { ++later; });
+    scheduler.cancel(old);
+    EXPECT_FALSE(scheduler.isPending(old));
+    EXPECT_TRUE(scheduler.isPending(next));
+    clock.advance(5);
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(SchedulerTest, NegativeDelayAndZeroPeriodDoNotSpin) {

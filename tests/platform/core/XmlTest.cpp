@@ -49,6 +49,18 @@ TEST(XmlTest, SetAttributeKeepsItsPlaceOrAppends) {
     EXPECT_EQ(Xml::serialize(d), R"(<a x="1" y="changed &amp; &lt;quoted>" z="3" w="new"/>)");
 }
 
+TEST(XmlTest, NamesNeedNotBeTerminated) {
+    auto parsed = Xml::parse(R"(<r><it n="1"/><item n="2" y="old"/></r>)");
+    auto& d = doc(parsed);
+    const std::string_view names = "itemyw";
+    pugi::xml_node item = Xml::firstElement(d, names.substr(0, 4));
+    EXPECT_STREQ(item.attribute("n").value(), "2");
+    Xml::setAttribute(item, names.substr(4, 1), std::string_view("newer", 3));
+    Xml::setAttribute(item, names.substr(5, 1), "w");
+    EXPECT_EQ(Xml::serialize(item), R"(<item n="2" y="new" w="w"/>)");
+    EXPECT_EQ(Xml::descendants(d, names.substr(0, 2)).size(), 1u);
+}
+
 TEST(XmlTest, SerializeIsCompact) {
     auto parsed = Xml::parse("<?xml version=\"1.0\"?>\n<a>\n  <b>t</b>\n  <c/>\n</a>\n");
     auto& d = doc(parsed);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Xml.hpp"
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/errors/ServiceError.hpp"
 #include "vuvizodizav/net/HeaderVersion.hpp"
@@ -410,3 +411,42 @@ TEST_F(OfflineTransport, UnansweredRequestEventTextsNameTheIdAndTheRequest) {
 }
 
 }  // namespace
+
+// Nobody may be listening at all, or a listener may change the request before it goes out again:
+// either way a resend and a retry post the request as it stands, and their traces stay masked.
+TEST(UnheardTransport, ResendsPostTheRequestAsItStands) {
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "a listener edits each request it accepts" : "nobody listens");
+        support::ManualTime time{kStart};
+        LogCapture log;
+        auto service = std::make_shared<OfflineService>(kRoot);
+        int accepted = 0;
+        platform::core::ScopedConnection edit;
+        if (editor) {
+            edit = service->addEventListener(ServiceEvent::REQUEST_ACCEPTED, [&](auto& e) {
+                auto m = static_cast<ServiceEvent&>(e).message();
+                platform::core::Xml::setAttribute(m->firstAction(), "n",
+                                                  std::to_string(++accepted));
+            });
+        }
+        auto m = request("GetPlayerInfo", " uToken=\"U-SECRET-1\"");
+        service->send(m, "/ExecuteXML");
+        time.advance(7500);
+        service->retryMessage(msgIdOf(*m));
+
+        ASSERT_EQ(3u, service->posted.size());
+        for (std::size_t i = 0; i < service->posted.size(); ++i) {
+            const std::string& body = service->posted[i].body;
+            EXPECT_NE(std::string::npos, body.find("U-SECRET-1")) << body;
+            if (editor)
+                EXPECT_NE(std::string::npos, body.find(" n=\"" + std::to_string(i + 1) + "\""))
+                    << body;
+            else
+                EXPECT_EQ(service->posted[0].body, body);
+        }
+        EXPECT_EQ(1, log.count("[WebService] :: resending message ::<ExecuteXML>"));
+        EXPECT_EQ(1, log.count("[WebService] :: retryMessage message ::<ExecuteXML>"));
+        for (const auto& l : log.lines)
+            EXPECT_EQ(std::string::npos, l.text.find("U-SECRET-1")) << l.text;
+    }
+}
