@@ -163,8 +163,8 @@ void writeLobbyAtlas(const fs::path& dir) {
     frames.push_back({"HomeButtonRight.png", bar(24, 48, kGold, {160, 110, 10, 255})});
     for (const char* piece : {"top_left", "top_center", "top_right", "center_left", "center",
                               "center_right", "bottom_left", "bottom_center", "bottom_right"}) {
-        frames.push_back(
-            {std::string("cashierBG_") + piece + ".png", bar(32, 32, kDeepBlue, {10, 10, 30, 255})});
+        frames.push_back({std::string("cashierBG_") + piece + ".png",
+                          bar(32, 32, kDeepBlue, {10, 10, 30, 255})});
     }
     frames.push_back({"creditsButton.png", icon(kGold)});
     frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
@@ -248,8 +248,9 @@ void writeLobby(const fs::path& out) {
               "  \"errorDownloadingAssetsRetry\": \"Neuer Versuch {x}\"\n}\n");
 
     // The built-in server root; a "serverURL" store overrides it.
-    writeText(out / "settings.json",
-              "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\"\n}\n");
+    writeText(
+        out / "settings.json",
+        "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\"\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
 }

@@ -1,0 +1,58 @@
+#include "app/AppOptions.hpp"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
+                                arg == "--frames" || arg == "--screenshot";
+        if (takesValue && i + 1 >= args.size()) {
+            return {std::nullopt, arg + " needs a value"};
+        }
+        if (arg == "--storage") {
+            options.storage = args[++i];
+        } else if (arg == "--assets") {
+            options.assets = args[++i];
+        } else if (arg == "--size") {
+            const std::string value = args[++i];
+            const std::size_t x = value.find('x');
+            if (x == std::string::npos || !parseInt(value.substr(0, x), options.width) ||
+                !parseInt(value.substr(x + 1), options.height) || options.width <= 0 ||
+                options.height <= 0) {
+                return {std::nullopt, "--size wants WIDTHxHEIGHT, not " + value};
+            }
+        } else if (arg == "--frames") {
+            if (!parseInt(args[++i], options.frames) || options.frames <= 0) {
+                return {std::nullopt, "--frames wants a positive number, not " + args[i]};
+            }
+        } else if (arg == "--screenshot") {
+            options.screenshot = args[++i];
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg.starts_with("--")) {
+            return {std::nullopt, "unknown option " + arg};
+        } else {
+            options.invocation.push_back(arg);
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        return {std::nullopt, "--screenshot needs --frames N"};
+    }
+    return {options, {}};
+}
+
+}  // namespace app

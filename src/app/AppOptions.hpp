@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for.
+struct AppOptions {
+    std::string storage;  // empty: the default storage folder
+    std::string assets;   // empty: the build's generated assets
+    int width = 1136;
+    int height = 640;
+    bool headless = false;
+    int frames = 0;  // 0: run until closed
+    std::string screenshot;
+    // Arguments that are not options: the invocation (deep links).
+    std::vector<std::string> invocation;
+};
+
+// The options, or the one-line reason they are unusable.
+struct ParsedOptions {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#include "app/ServerSettings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/AppFiles.hpp"
+#include "platform/runtime/LocalStore.hpp"
+
+namespace app {
+
+namespace {
+
+bool isHttpUrl(const std::string& text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
+}  // namespace
+
+std::string serverRootUrl(const std::filesystem::path& applicationFolder) {
+    const nlohmann::json stored =
+        platform::runtime::LocalStore::get("serverURL")->value("serverURL");
+    if (stored.is_string() && isHttpUrl(stored.get<std::string>())) {
+        return stored.get<std::string>();
+    }
+    const auto file = platform::runtime::AppFiles::readFile(applicationFolder / "settings.json");
+    if (!file) {
+        return {};
+    }
+    const nlohmann::json settings = nlohmann::json::parse(file.data, nullptr, false);
+    if (settings.is_object() && settings.contains("serverRoot") &&
+        settings["serverRoot"].is_string() &&
+        isHttpUrl(settings["serverRoot"].get<std::string>())) {
+        return settings["serverRoot"].get<std::string>();
+    }
+    return {};
+}
+
+}  // namespace app

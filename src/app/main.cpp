@@ -1,0 +1,187 @@
+// mobile-lobby [--storage DIR] [--assets DIR] [--size WxH] [--headless]
+//              [--frames N --screenshot FILE] [invocation arguments...]
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+#include "app/ServerSettings.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/MixerBackend.hpp"
+#include "platform/audio/RecordingBackend.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/display/ClassicRoot.hpp"
+#include "platform/display/TouchInput.hpp"
+#include "platform/gpu/GpuContext.hpp"
+#include "platform/runtime/AppFiles.hpp"
+#include "platform/runtime/Application.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+#include "vuvizodizav/net/TransportSettings.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kx7::zorvek::mobileLobby::MobileLobby;
+
+int fail(const std::string& line, int code = 1) {
+    std::cerr << "mobile-lobby: " << line << std::endl;
+    return code;
+}
+
+// Empty when the folder holds the pictures the start-up shows.
+std::string unreadableAssets(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return "cannot read the assets folder " + folder.string() + ": not a folder";
+    }
+    const fs::path splash = folder / MobileLobby::kEmbeddedFolder / "afterSplashBackground.png";
+    if (!platform::runtime::AppFiles::readFile(splash)) {
+        return "cannot read the assets folder " + folder.string() + ": " + splash.string() +
+               " is missing";
+    }
+    return {};
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ML_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ML_ADDRESS_SANITIZER 1
+#endif
+
+// Under the leak checker: the GL driver's libraries are unloaded at exit, before the checker
+// looks, so what their globals still hold would be reported as leaked. Keep them loaded.
+void keepDriverLibrariesLoaded() {
+#ifdef ML_ADDRESS_SANITIZER
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+std::shared_ptr<platform::audio::AudioEngine> makeAudio() {
+    auto& scheduler = platform::core::Timebase::scheduler();
+    try {
+        return platform::audio::AudioEngine::create(
+            std::make_unique<platform::audio::MixerBackend>(), scheduler);
+    } catch (const std::exception& e) {
+        // No audio device: the client runs silent rather than not at all.
+        platform::core::trace(std::string("sound off: ") + e.what());
+        return platform::audio::AudioEngine::create(
+            std::make_unique<platform::audio::RecordingBackend>(platform::core::Timebase::clock()),
+            scheduler);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        return fail(parsed.error, 2);
+    }
+    const app::AppOptions& options = *parsed.options;
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    const fs::path assets =
+        options.assets.empty() ? fs::path(ML_DEFAULT_ASSETS) : fs::path(options.assets);
+    if (const std::string problem = unreadableAssets(assets); !problem.empty()) {
+        return fail(problem);
+    }
+    platform::runtime::AppFiles::setApplicationFolder(fs::absolute(assets));
+    if (!options.storage.empty()) {
+        platform::runtime::AppFiles::setStorageFolder(fs::absolute(options.storage));
+    }
+    std::error_code ec;
+    fs::create_directories(platform::runtime::AppFiles::storageFolder(), ec);
+    if (const std::string root = app::serverRootUrl(assets); !root.empty()) {
+        vuvizodizav::net::TransportSettings::setServerRoot(root);
+    }
+
+    platform::core::Timebase::installSystem();
+    auto gpu = std::make_shared<platform::gpu::GpuContext>();
+    try {
+        gpu->configureBackBuffer(options.width, options.height, true, !options.headless);
+    } catch (const platform::gpu::GpuContextError& e) {
+        return fail(std::string("no GPU context: ") + e.what());
+    }
+    keepDriverLibrariesLoaded();
+    kx7::zorvek::lobbyCore::signal::registerLobbySignals();
+
+    try {
+        platform::runtime::Application application;
+        platform::display::TouchInput touches;
+        touches.setSurfaceSize(gpu->backBufferWidth(), gpu->backBufferHeight());
+        platform::viewbridge::DisplayRoots roots;
+        int frames = 0;
+        std::unique_ptr<platform::display::ClassicRoot> classic;
+
+        MobileLobby::Setup setup;
+        setup.gpu = gpu;
+        setup.application = &application;
+        setup.audio = makeAudio();
+        // The lobby's configurations are added here, in their order, as they land.
+        setup.configure = [](platform::inject::Context&) {};
+        setup.drawOverlay = [&] {
+            classic->render();
+            ++frames;
+            if (options.frames > 0 && frames >= options.frames) {
+                if (!options.screenshot.empty()) {
+                    gpu->screenshot(options.screenshot);
+                }
+                application.quit();
+            }
+        };
+        classic = std::make_unique<platform::display::ClassicRoot>(
+            gpu->painter(), gpu->backBufferWidth(), gpu->backBufferHeight(),
+            [&setup] { return MobileLobby::create(setup); });
+        roots.setClassic(classic->stage());
+        classic->start();
+        touches.addLayer(*classic);
+        auto lobby = std::dynamic_pointer_cast<MobileLobby>(classic->root());
+        roots.connect(lobby->context());
+        lobby->layerStarted.add([&](platform::display::Layer* layer) {
+            roots.addLayer(layer->stage());
+            touches.addLayer(*layer);
+        });
+
+        application.onEvent.add([&](const SDL_Event& event) {
+            touches.handle(event);
+            if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    application.deactivate();
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    application.activate();
+                }
+            }
+        });
+        if (!options.invocation.empty()) {
+            application.invoke(options.invocation);
+        }
+        application.run();
+        lobby.reset();
+        classic.reset();
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "kx7/zorvek/lobbyCore/command/EconomyCommands.hpp"
+
+#include <map>
+
+namespace kx7::zorvek::lobbyCore::command {
+
+void CheckNetworkCommand::run() {
+    // The service follows every change itself; refreshing here would announce a change twice.
+    auto status = std::make_shared<signal::NetworkStatusVO>();
+    status->setIsConnected(mNetwork->isConnected() || mNetwork->isConnectedWifi());
+    mNetworkStatus->dispatch(status);
+}
+
+std::string MenuCategorySelectedCommand::screenFor(const std::string& category) {
+    static const std::map<std::string, std::string> screens = {
+        {"subCat4", "Game Settings"}, {"cat1", "Lobby"},
+        {"cat3", "Wheel Of Fortune"}, {"cat2", "login"},
+        {"subCat5", "App Settings"},  {"subCat6", "About Us"}};
+    const auto it = screens.find(category);
+    return it == screens.end() ? category : it->second;
+}
+
+}  // namespace kx7::zorvek::lobbyCore::command

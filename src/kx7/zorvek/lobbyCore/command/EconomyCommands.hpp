@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
+#include "kx7/zorvek/lobbyCore/signal/MenuSignals.hpp"
+#include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
+
+// Commands of the lobby's economy: credits, levels, free credits, the wheel, settings, promo
+// codes, inbox notifications and the network state.
+namespace kx7::zorvek::lobbyCore::command {
+
+KX7_PENDING_COMMAND(UpdateWheelOfFortuneTimerCommand);
+KX7_PENDING_COMMAND(WheelOfFortuneWinUpdatedCommand);
+KX7_PENDING_COMMAND(GameSettingsChangedCommand);
+KX7_PENDING_COMMAND(AppSettingsChangedCommand);
+KX7_PENDING_COMMAND(RouletteActionTriggeredCommand);
+KX7_PENDING_COMMAND(UpdateGameLevelBarCommand);
+KX7_PENDING_COMMAND(CollectCreditsForNewLevelCommand);
+KX7_PENDING_COMMAND(UpdateProgressBarWhenNewLevelCommand);
+KX7_PENDING_COMMAND(UpdateProgressBarWhenNewPlayerLevelCommand);
+KX7_PENDING_COMMAND(CollectCreditsForNewPlayerLevelCommand);
+KX7_PENDING_COMMAND(NewLevelCreditsCollectedCommand);
+KX7_PENDING_COMMAND(NewPlayerLevelCreditsCollectedCommand);
+KX7_PENDING_COMMAND(UpdateFreeCreditsViewCommand);
+KX7_PENDING_COMMAND(UpdateProgressBarCommand);
+KX7_PENDING_COMMAND(CheckConnectionInsideGameCommand);
+KX7_PENDING_COMMAND(CollectFreeCreditsCommand);
+KX7_PENDING_COMMAND(FreeCreditsCollectedCommand);
+KX7_PENDING_COMMAND(CheckFreeCreditsCommand);
+KX7_PENDING_COMMAND(CheckRemainingTimeForFreeCreditsCommand);
+KX7_PENDING_COMMAND(WheelOfFortuneActivationCommand);
+KX7_PENDING_COMMAND(TweenWiningsCommand);
+KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
+KX7_PENDING_COMMAND(SaveNickNameCommand);
+KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
+KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
+KX7_PENDING_COMMAND(ValidatePromotionCodeCommand);
+KX7_PENDING_COMMAND(ProcessNotificationListCommand);
+KX7_PENDING_COMMAND(TriggerActionOnInboxNotificationButtonTouchCommand);
+KX7_PENDING_COMMAND(TestForInboxNotificationCommand);
+KX7_PENDING_COMMAND(TestForInterruptionOfLoadedInboxNotificationCommand);
+
+// A refund changes nothing in the lobby.
+KX7_PENDING_COMMAND(PurchaseRefundedCommand);
+
+// Re-reads the network state and announces it on NetworkStatus. (The social re-login before
+// the first player-info reply comes with the login feature.)
+class CheckNetworkCommand : public LobbyCommand {
+  public:
+    explicit CheckNetworkCommand(platform::inject::Injector& in)
+        : LobbyCommand(in, "CheckNetworkCommand"),
+          mNetwork(in.getInstance<service::INetworkInfoService>()),
+          mNetworkStatus(in.getInstance<signal::NetworkStatus>()) {}
+
+  protected:
+    void run() override;
+
+  private:
+    std::shared_ptr<service::INetworkInfoService> mNetwork;
+    std::shared_ptr<signal::NetworkStatus> mNetworkStatus;
+};
+
+// Shows the screen of a menu category.
+class MenuCategorySelectedCommand : public LobbyCommand {
+  public:
+    explicit MenuCategorySelectedCommand(platform::inject::Injector& in)
+        : LobbyCommand(in, "MenuCategorySelectedCommand"),
+          mCategory(in.getInstance<mobileMenu::MenuCategoryVO>()),
+          mScreens(in.getInstance<model::LobbyScreenModel>()) {}
+
+    // "subCat4" "Game Settings", "cat1" "Lobby", "cat3" "Wheel Of Fortune", "cat2" "login",
+    // "subCat5" "App Settings", "subCat6" "About Us"; any other id stays as it is.
+    static std::string screenFor(const std::string& category);
+
+  protected:
+    void run() override { mScreens->showScreen(screenFor(mCategory->category())); }
+
+  private:
+    std::shared_ptr<mobileMenu::MenuCategoryVO> mCategory;
+    std::shared_ptr<model::LobbyScreenModel> mScreens;
+};
+
+}  // namespace kx7::zorvek::lobbyCore::command

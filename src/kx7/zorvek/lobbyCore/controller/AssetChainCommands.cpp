@@ -1,0 +1,66 @@
+#include "kx7/zorvek/lobbyCore/controller/AssetChainCommands.hpp"
+
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/Layer.hpp"
+
+namespace kx7::zorvek::lobbyCore::controller {
+
+using platform::core::trace;
+
+AssetsLoadedCommand::AssetsLoadedCommand(platform::inject::Injector& in)
+    : mInjector(in),
+      mLoader(in.getInstance<service::ILoaderService>()),
+      mSaveDownloadedFiles(in.getInstance<signal::SaveDownloadedFiles>()),
+      mSounds(in.getInstance<model::LobbySoundModel>()),
+      mSources(in.getInstance<model::GamesSourcesModel>()),
+      mCoreModel(in.getInstance<model::LobbyCoreModel>()),
+      mStatus(in.getInstance<signal::DownloadingAssetsStatus>()) {}
+
+void AssetsLoadedCommand::execute() {
+    mSaveDownloadedFiles->dispatch();
+    const auto store = mLoader->assetManager();
+    std::shared_ptr<platform::audio::AudioEngine> engine;
+    if (mInjector.satisfies<platform::audio::AudioEngine>()) {
+        engine = mInjector.getInstance<platform::audio::AudioEngine>();
+    }
+    const std::vector<std::string> names = store->getSoundNames();
+    for (std::size_t i = 0; i < names.size() && engine; ++i) {
+        try {
+            const auto* bytes = store->getSound(names[i]);
+            mSounds->addLobbySound(engine->loadSound(*bytes), names[i], int(i));
+        } catch (const std::exception& e) {
+            trace("lobby sound " + names[i] + " not usable: " + e.what());
+        }
+    }
+    if (const nlohmann::json* paths = store->getObject(kGamePathsName)) {
+        const auto array = paths->find("atfPath");
+        mSources->setPathBinaryArray(
+            array != paths->end() && array->is_array() ? *array : nlohmann::json::array());
+        mSources->setPathBinaryObject(*paths);
+    }
+    try {
+        mCoreModel->setMobileLobbyTextureAtlas(store->getTextureAtlas(kAtlasName));
+    } catch (const platform::core::ArgumentError& e) {
+        trace(e.message());
+        mStatus->dispatch("errorDownloadingAssets");
+    }
+}
+
+void CheckVisualContextInitializedCommand::execute() {
+    mContext->detain(shared_from_this());
+    if (mValue && mValue->contextIntialized()) {
+        mInitialized->dispatch();
+    }
+    mContext->release(this);
+}
+
+void ConfigureLobbyUICommand::execute() {
+    if (auto* layer = platform::display::Layer::current()) {
+        [[maybe_unused]] const float width = layer->stage().stageWidth();
+        [[maybe_unused]] const float height = layer->stage().stageHeight();
+    }
+}
+
+}  // namespace kx7::zorvek::lobbyCore::controller

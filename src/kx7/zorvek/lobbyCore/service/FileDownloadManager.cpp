@@ -1,0 +1,155 @@
+#include "kx7/zorvek/lobbyCore/service/FileDownloadManager.hpp"
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+
+#include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/net/UrlLoader.hpp"
+#include "platform/runtime/AppFiles.hpp"
+
+namespace kx7::zorvek::lobbyCore::service {
+
+using platform::runtime::AppFiles;
+
+namespace {
+
+// Names whose transfer runs, shared by every downloader of the process.
+std::map<std::string, bool>& loadingTable() {
+    static std::map<std::string, bool> table;
+    return table;
+}
+
+void trace(const std::string& text) {
+    platform::core::trace("FileDownloadManager: " + text);
+}
+
+}  // namespace
+
+FileDownloadManager::FileDownloadManager() = default;
+
+FileDownloadManager::~FileDownloadManager() {
+    abortTransfer();
+}
+
+bool FileDownloadManager::isTransferRunning(const std::string& name) {
+    const auto it = loadingTable().find(name);
+    return it != loadingTable().end() && it->second;
+}
+
+bool FileDownloadManager::savesExtension(const std::string& extension) {
+    // The shipped formats, and the ones this build uses in their place: PNG for the GPU
+    // texture format, WAV for the compressed sounds.
+    static const std::array<const char*, 6> kSaved = {"mp3", "txt", "atf", "xml", "png", "wav"};
+    for (const char* saved : kSaved) {
+        if (extension == saved) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileDownloadManager::loadImage(const std::shared_ptr<model::vo::DownloadVO>& request) {
+    mPercent = 0;
+    mStorePath = request->savePath();
+    mExtension = StoragePaths::extensionOf(request->url());
+    const auto target =
+        StoragePaths::checked(request->savePath() + request->fileName() + "." + mExtension);
+    if (!target) {
+        trace("refused storage path for " + request->url());
+        fileSaved.dispatch(false);
+        return;
+    }
+    const auto absolute = AppFiles::resolveStorage(*target);
+    std::error_code ec;
+    if (!request->update() && absolute && std::filesystem::is_regular_file(*absolute, ec)) {
+        mPercent = 1;
+        onDownloadUpdate.dispatch(1.0);
+        fileSaved.dispatch(true);
+        return;
+    }
+    if (isTransferRunning(request->fileName())) {
+        // The transfer already running answers its own caller.
+        return;
+    }
+    mName = request->fileName();
+    mFileName = mName + "." + mExtension;
+    if (!savesExtension(mExtension)) {
+        // Answered at once, so a save pass goes on with the files queued behind this one.
+        trace("no saving of ." + mExtension + " files: " + request->url());
+        fileSaved.dispatch(false);
+        return;
+    }
+    startTransfer(request->url(), *target);
+}
+
+void FileDownloadManager::startTransfer(const std::string& url, std::string target) {
+    abortTransfer();
+    mTarget = std::move(target);
+    mStatus = 0;
+    auto loader = std::make_shared<platform::net::UrlLoader>();
+    loader->onProgress = [this](std::int64_t loaded, std::int64_t) {
+        mPercent = double(loaded) / kNominalSize;
+        onDownloadUpdate.dispatch(mPercent);
+    };
+    loader->onStatus = [this](int status) { mStatus = status; };
+    loader->onComplete = [this](const std::string& body) {
+        // Kept alive past this callback: a listener of fileSaved may start the next transfer.
+        const auto keep = mLoader;
+        if (mStatus < 200 || mStatus > 299) {
+            trace("HTTP status " + std::to_string(mStatus) + " for " + mFileName);
+            finishTransfer(false);
+            return;
+        }
+        mPercent = 1;
+        onDownloadUpdate.dispatch(1.0);
+        const auto written = AppFiles::writeStorage(mTarget, body);
+        if (!written) {
+            trace("could not write " + mTarget + ": " + written.error);
+        }
+        finishTransfer(bool(written));
+    };
+    loader->onError = [this](platform::net::LoadFailure, const std::string& text) {
+        const auto keep = mLoader;
+        trace("transfer of " + mFileName + " failed: " + text);
+        finishTransfer(false);
+    };
+    mLoader = loader;
+    loadingTable()[mName] = true;
+    try {
+        loader->load({url});
+    } catch (const std::exception& e) {
+        trace(std::string("transfer not started: ") + e.what());
+        mLoader.reset();
+        loadingTable()[mName] = false;
+        fileSaved.dispatch(false);
+    }
+}
+
+void FileDownloadManager::finishTransfer(bool saved) {
+    if (mLoader) {
+        mLoader->close();
+        mLoader.reset();
+    }
+    loadingTable()[mName] = false;
+    fileSaved.dispatch(saved);
+}
+
+void FileDownloadManager::abortTransfer() {
+    if (mLoader) {
+        mLoader->close();
+        mLoader.reset();
+        loadingTable()[mName] = false;
+    }
+}
+
+void FileDownloadManager::setDownloading(bool value) {
+    mDownloading = value;
+    if (!value) {
+        abortTransfer();
+        downloadComplete.dispatch();
+    }
+}
+
+}  // namespace kx7::zorvek::lobbyCore::service

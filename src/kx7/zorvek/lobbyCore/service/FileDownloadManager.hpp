@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "kx7/zorvek/lobbyCore/model/vo/DownloadVO.hpp"
+#include "platform/signals/Signal.hpp"
+
+namespace platform::net {
+class UrlLoader;
+}
+
+namespace kx7::zorvek::lobbyCore::service {
+
+// Downloads one file at a time into the storage folder. A caller adds its listener to fileSaved
+// before loadImage and removes it when the outcome arrives; a request is answered at most once.
+class FileDownloadManager {
+  public:
+    // The divisor of the progress value: progress is bytes / this, not the announced size.
+    static constexpr double kNominalSize = 2040000;
+
+    FileDownloadManager();
+    ~FileDownloadManager();
+    FileDownloadManager(const FileDownloadManager&) = delete;
+    FileDownloadManager& operator=(const FileDownloadManager&) = delete;
+
+    void loadImage(const std::shared_ptr<model::vo::DownloadVO>& request);
+
+    bool downloading() const { return mDownloading; }
+    // Setting false aborts the running transfer and dispatches downloadComplete.
+    void setDownloading(bool value);
+
+    double percent() const { return mPercent; }
+
+    // True when the file was written (or a stored copy kept), false when it was not.
+    platform::signals::Signal<bool> fileSaved;
+    platform::signals::Signal<double> onDownloadUpdate;
+    platform::signals::Signal<> downloadComplete;
+
+    // Whether a transfer of this name runs in some instance.
+    static bool isTransferRunning(const std::string& name);
+    // The extensions a download is saved for.
+    static bool savesExtension(const std::string& extension);
+
+  private:
+    void startTransfer(const std::string& url, std::string target);
+    void finishTransfer(bool saved);
+    void abortTransfer();
+
+    std::shared_ptr<platform::net::UrlLoader> mLoader;
+    std::string mExtension;
+    std::string mStorePath;
+    std::string mFileName;
+    std::string mName;
+    std::string mTarget;
+    double mPercent = 0;
+    int mStatus = 0;
+    bool mDownloading = false;
+};
+
+}  // namespace kx7::zorvek::lobbyCore::service

@@ -1,0 +1,314 @@
+#include "kx7/zorvek/lobbyCore/service/MobileLoaderService.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "kx7/zorvek/lobbyCore/service/HttpFetcher.hpp"
+#include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/gpu/Painter.hpp"
+#include "platform/inject/Injector.hpp"
+#include "platform/runtime/AppFiles.hpp"
+
+namespace kx7::zorvek::lobbyCore::service {
+
+namespace fs = std::filesystem;
+using platform::core::trace;
+using platform::display::AssetManager;
+using platform::runtime::AppFiles;
+
+namespace {
+
+bool isAddress(const std::string& location) {
+    return location.starts_with("http://") || location.starts_with("https://");
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+struct BaseAndExtension {
+    std::string base;
+    std::string extension;
+};
+
+BaseAndExtension split(const std::string& location) {
+    const std::string segment = StoragePaths::lastSegment(location);
+    const std::size_t dot = segment.rfind('.');
+    if (dot == std::string::npos) {
+        return {segment, {}};
+    }
+    return {segment.substr(0, dot), lower(segment.substr(dot + 1))};
+}
+
+std::string jsonText(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+MobileLoaderService::MobileLoaderService(platform::inject::Injector& in)
+    : mStore(in.getInstance<AssetManager>()),
+      mUserModel(in.getInstance<model::UserModel>()),
+      mProgressSignal(in.getInstance<signal::DownloadingAssetsProgressSignal>()),
+      mStatusSignal(in.getInstance<signal::DownloadingAssetsStatus>()),
+      mAssetsLoaded(in.getInstance<signal::AssetsLoaded>()),
+      mAssetsLoadedFromNetwork(in.getInstance<signal::AssetsLoadedFromNetwork>()) {
+    if (in.satisfies<platform::gpu::Painter>()) {
+        mPainter = in.getInstance<platform::gpu::Painter>();
+    }
+    mStore->setUrlFetcher(httpFetcher());
+}
+
+void MobileLoaderService::addExternalPathsToDownload(const std::string& url) {
+    mNetworkAddresses.push_back(url);
+}
+
+void MobileLoaderService::resetPathsList() {
+    mNetworkAddresses.clear();
+}
+
+void MobileLoaderService::loadAssets() {
+    if (mLobbyAssetsLoaded) {
+        return;
+    }
+    mLobbyLoadFailed = false;
+    mPromotionLoadFailed = false;
+    mStore->setKeepFontXml(true);
+    mStore->setKeepAtlasXml(true);
+
+    const fs::path storage = AppFiles::storageFolder();
+    if (!mNetworkAddresses.empty()) {
+        for (const std::string& address : mNetworkAddresses) {
+            queueLocation(address);
+        }
+        const auto& stored = mUserModel->files();
+        const auto files = mUserModel->config().find("files");
+        if (stored && files != mUserModel->config().end() && files->is_array()) {
+            for (const nlohmann::json& entry : *files) {
+                if (!entry.is_object()) {
+                    continue;
+                }
+                const std::string file = jsonText(entry, "file");
+                const std::string extension = jsonText(entry, "extension");
+                const auto it = stored->find(file + "." + extension);
+                if (it == stored->end() || it->second != jsonText(entry, "version")) {
+                    continue;
+                }
+                const auto rel =
+                    StoragePaths::checked(jsonText(entry, "path") + file + "." + extension);
+                if (!rel) {
+                    trace("stored file refused, unsafe path: " + entry.dump());
+                    continue;
+                }
+                queueLocation((storage / *rel).string());
+            }
+        }
+    } else {
+        queueLocation((storage / kBinaryFolder).string());
+        queueLocation((storage / kTextFolder).string());
+        queueLocation((storage / kPromotionsFolder).string());
+    }
+    const fs::path app = AppFiles::applicationFolder();
+    queueLocation((app / kBinaryFolder).string());
+    queueLocation((app / kTextFolder).string());
+    queueLocation((app / kSoundFolder).string());
+    startPass();
+}
+
+void MobileLoaderService::queueLocation(const std::string& location) {
+    if (isAddress(location)) {
+        queueOne(location);
+        return;
+    }
+    std::error_code ec;
+    const fs::path path(location);
+    if (fs::is_directory(path, ec)) {
+        queueFolder(location);
+    } else if (fs::is_regular_file(path, ec)) {
+        queueOne(location);
+    } else {
+        trace("File or directory not found: '" + location + "'");
+    }
+}
+
+void MobileLoaderService::queueFolder(const std::string& folder) {
+    std::error_code ec;
+    std::vector<fs::path> items;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        items.push_back(it->path());
+    }
+    std::sort(items.begin(), items.end());
+    for (const fs::path& item : items) {
+        if (item.filename().string().starts_with(".")) {
+            continue;
+        }
+        if (fs::is_directory(item, ec)) {
+            queueFolder(item.string());
+        } else if (fs::is_regular_file(item, ec)) {
+            queueOne(item.string());
+        }
+    }
+}
+
+void MobileLoaderService::queueOne(const std::string& location) {
+    mStore->enqueue(location);
+    const auto known = std::find_if(mErrorCounts.begin(), mErrorCounts.end(),
+                                    [&](const auto& entry) { return entry.first == location; });
+    if (known == mErrorCounts.end()) {
+        mErrorCounts.emplace_back(location, 0);
+    } else {
+        known->second = 0;
+    }
+}
+
+void MobileLoaderService::startPass() {
+    if (mStore->isLoading()) {
+        // An abandoned load is still winding down; this pass starts when it ends.
+        mPassPending = true;
+        return;
+    }
+    mPassPending = false;
+    mProgressCounter = 0;
+    const std::uint64_t generation = mGeneration;
+    std::weak_ptr<MobileLoaderService> weak = weak_from_this();
+    mStore->loadQueue(
+        [weak, generation](double ratio) {
+            if (auto self = weak.lock()) {
+                self->onProgress(generation, ratio);
+            }
+        },
+        [weak, generation](const std::string& location, const std::string& message) {
+            if (auto self = weak.lock()) {
+                trace("lobby asset failed: " + location + ": " + message);
+                self->onError(generation, location);
+            }
+        });
+}
+
+void MobileLoaderService::onProgress(std::uint64_t generation, double ratio) {
+    if (generation != mGeneration) {
+        if (ratio >= 1 && mPassPending) {
+            startPass();
+        }
+        return;
+    }
+    const auto percent = std::int32_t(ratio * 100);
+    if (percent != mProgressCounter) {
+        mProgressCounter = percent;
+        mProgressSignal->dispatch(percent);
+    }
+    if (ratio < 1 || mLobbyLoadFailed) {
+        return;
+    }
+    if (mStore->numQueuedAssets() > 0) {
+        mXmlsQueuedAgain.clear();
+        mStatusSignal->dispatch("errorDownloadingAssetsRetry");
+        startPass();
+        return;
+    }
+    trace("Loading app assets completed!");
+    mLobbyAssetsLoaded = true;
+    mAssetsLoaded->dispatch();
+}
+
+void MobileLoaderService::onError(std::uint64_t generation, const std::string& location) {
+    if (generation != mGeneration) {
+        return;
+    }
+    const auto known = std::find_if(mErrorCounts.begin(), mErrorCounts.end(),
+                                    [&](const auto& entry) { return entry.first == location; });
+    if (known != mErrorCounts.end() && known->second < kMaxRetries) {
+        ++known->second;
+        const BaseAndExtension name = split(location);
+        if (name.extension != "xml") {
+            mStore->enqueue(location);
+            requeueXml(name.base);
+        } else if (std::find(mXmlsQueuedAgain.begin(), mXmlsQueuedAgain.end(), name.base) ==
+                   mXmlsQueuedAgain.end()) {
+            mStore->enqueue(location);
+            mXmlsQueuedAgain.push_back(name.base);
+        }
+        return;
+    }
+    if (!mLobbyLoadFailed) {
+        resetMobileLoaderService();
+        mStatusSignal->dispatch("errorDownloadingAssets");
+    }
+}
+
+void MobileLoaderService::requeueXml(const std::string& baseName) {
+    if (std::find(mXmlsQueuedAgain.begin(), mXmlsQueuedAgain.end(), baseName) !=
+        mXmlsQueuedAgain.end()) {
+        return;
+    }
+    // The atlas table of exactly this picture, not of one whose name merely contains it.
+    for (const auto& [location, count] : mErrorCounts) {
+        const BaseAndExtension name = split(location);
+        if (name.base == baseName && name.extension == "xml") {
+            mStore->enqueue(location);
+            mXmlsQueuedAgain.push_back(baseName);
+            return;
+        }
+    }
+}
+
+void MobileLoaderService::resetMobileLoaderService() {
+    ++mGeneration;
+    mErrorCounts.clear();
+    mXmlsQueuedAgain.clear();
+    mStore->purgeQueue();
+    mPassPending = false;
+    mLobbyAssetsLoaded = false;
+    mLobbyLoadFailed = true;
+    trace("RESETTING...");
+}
+
+void MobileLoaderService::loadCreditsAssetsFromNetwork(
+    const std::shared_ptr<vo::NetworkInformationVO>& info, const std::string& screenSize) {
+    if (mPromotionsLoaded || !info) {
+        return;
+    }
+    if (!mNetworkStore) {
+        if (!mPainter) {
+            trace("no painter for the promotion pictures");
+            return;
+        }
+        mNetworkStore = std::make_shared<AssetManager>(*mPainter);
+        mNetworkStore->setUrlFetcher(httpFetcher());
+    }
+    if (mNetworkStore->isLoading()) {
+        return;
+    }
+    const auto& items = info->objectsToDowloand();
+    const std::size_t count = std::min<std::size_t>(std::max(info->numObjects(), 0), items.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        mNetworkStore->enqueue(info->URL() + items[i]->file() + ".png");
+    }
+    std::weak_ptr<MobileLoaderService> weak = weak_from_this();
+    mNetworkStore->loadQueue(
+        [weak, screenSize](double ratio) {
+            auto self = weak.lock();
+            if (!self || ratio < 1 || self->mPromotionLoadFailed) {
+                return;
+            }
+            self->mPromotionsLoaded = true;
+            self->mAssetsLoadedFromNetwork->dispatch(screenSize);
+        },
+        [weak](const std::string& location, const std::string&) {
+            auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            trace("promotion picture failed: " + location);
+            self->mPromotionsLoaded = false;
+            self->mPromotionLoadFailed = true;
+            self->mStatusSignal->dispatch("errorDownloadingCreditsAssets");
+        });
+}
+
+}  // namespace kx7::zorvek::lobbyCore::service

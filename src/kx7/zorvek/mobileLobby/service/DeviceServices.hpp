@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kx7/zorvek/creditMenuService/service/IInAppPurchaseService.hpp"
+#include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
+#include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
+#include "platform/inject/Injector.hpp"
+
+// The device-bound services of the mobile shell. The store, notifications, push and account
+// work behind them is not built yet: their operations change nothing and report nothing.
+namespace kx7::zorvek::mobileLobby::service {
+
+// The store-billing service.
+class InAppPurchaseServiceFP final : public creditMenuService::service::IInAppPurchaseService {
+  public:
+    explicit InAppPurchaseServiceFP(platform::inject::Injector& in)
+        : mPurchaseRefunded(in.getInstance<lobbyCore::signal::PurchaseRefunded>()) {}
+    void initialize() override {}
+    bool connected() const override { return false; }
+    void purchase(const std::string&) override {}
+    void consume(const std::string&) override {}
+    std::shared_ptr<creditMenuService::signal::IOSinAppPurchaseSucceed> iOSinAppPurchaseSucceed()
+        const override {
+        return mSucceed;
+    }
+
+  private:
+    std::shared_ptr<lobbyCore::signal::PurchaseRefunded> mPurchaseRefunded;
+    std::shared_ptr<creditMenuService::signal::IOSinAppPurchaseSucceed> mSucceed =
+        std::make_shared<creditMenuService::signal::IOSinAppPurchaseSucceed>();
+};
+
+class IPushNotificationService {
+  public:
+    virtual ~IPushNotificationService() = default;
+    virtual void initializeService() = 0;
+    virtual void registerPushNotificationInService() = 0;
+};
+class PushNotificationsService final : public IPushNotificationService {
+  public:
+    explicit PushNotificationsService(platform::inject::Injector& in)
+        : mRegistered(in.getInstance<signal::PushDataNotificationRegistered>()) {}
+    void initializeService() override {}
+    // No push registration token exists on this platform yet, so nothing is dispatched.
+    void registerPushNotificationInService() override {}
+
+  private:
+    std::shared_ptr<signal::PushDataNotificationRegistered> mRegistered;
+};
+
+// Local notifications.
+class NotificationsService final {
+  public:
+    void initialize() {}
+};
+
+// Sends the push token and platform to the server.
+class SendPushDataService final {
+  public:
+    void sendPushData(const std::string&, const std::string&) {}
+};
+
+class IVolumeANEService {
+  public:
+    virtual ~IVolumeANEService() = default;
+    virtual void initializeService() = 0;
+};
+class VolumeANEService final : public IVolumeANEService {
+  public:
+    explicit VolumeANEService(platform::inject::Injector& in)
+        : mMute(in.getInstance<signal::MuteAllSounds>()),
+          mUnmute(in.getInstance<signal::UnmuteAllSounds>()) {}
+    void initializeService() override {}
+
+  private:
+    std::shared_ptr<signal::MuteAllSounds> mMute;
+    std::shared_ptr<signal::UnmuteAllSounds> mUnmute;
+};
+
+class MobileDataStorageService final : public lobbyCore::service::IDataStorageService {};
+
+// The account service over the lobby's transport.
+class QuilloServerService final : public lobbyCore::service::IUserServerService {};
+
+}  // namespace kx7::zorvek::mobileLobby::service

@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
+#include "kx7/zorvek/creditMenuService/service/IInAppPurchaseService.hpp"
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
+#include "kx7/zorvek/lobbyCore/ILobbyCore.hpp"
+#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyHeaderButton.hpp"
+#include "kx7/zorvek/mobileLobby/config/MobileLobbyConfig.hpp"
+#include "kx7/zorvek/mobileLobby/service/TouchServiceMobileLobby.hpp"
+#include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
+#include "kx7/zorvek/mobileMenuCore/MenuConfig.hpp"
+#include "kx7/zorvek/scale3Image/Scale3Background.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/RecordingBackend.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/native/NativeServices.hpp"
+#include "vuvizodizav/net/IService.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+
+namespace {
+
+namespace inject = platform::inject;
+namespace native = platform::native;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+namespace gs = vuvizodizav::slots::intern::signal;
+using kx7::zorvek::lobbyCore::view::LobbyHeaderButton;
+using kx7::zorvek::mobileLobby::config::MobileLobbyConfig;
+
+// The application root as the lobby sees it, recording what the lobby asks of it.
+class FakeLobbyCore : public inject::View, public kx7::zorvek::lobbyCore::ILobbyCore {
+  public:
+    bool stage3DStopped() const override { return false; }
+    void stopStage3D() override {}
+    std::shared_ptr<platform::display::DisplayObject> addChild(
+        std::shared_ptr<platform::display::DisplayObject> child) override {
+        return child;
+    }
+    void removeChildren(int, int) override {}
+    void startStage3D() override {}
+    void removeSplash() override { ++splashRemoved; }
+    platform::signals::Signal<>& onAnimationFinished() override { return animationFinished; }
+    platform::signals::Signal<>& onBackFromOutside() override { return backFromOutside; }
+    void disableBackgroundModeHandlers() override {}
+    void initBackgroundModeHandlers() override {}
+    double scaleFactor() const override { return 1.5; }
+    void setAttempt(int value) override { attempts = value; }
+    platform::signals::Signal<>& scaleFactorReady() override { return scaleReady; }
+    platform::signals::Signal<std::vector<std::string>>& onAppInvoked() override { return invoked; }
+    const nlohmann::json& initObject() const override { return init; }
+    void setStatusInfoText(const std::string& word) override { statusWords.push_back(word); }
+    void setAssetsStatusInfoText(const std::string& text) override { assetsText = text; }
+    void addGameAssetsTimeOut() override {}
+    void removeGameAssetsTimeOut() override { ++timeOutsRemoved; }
+    void tweenLoadingImageToHide() override { ++loadingHidden; }
+    void removeNetworkStatusInfo() override {}
+    void updateAssetsProgressTextField(int) override {}
+    int attempt() const override { return attempts; }
+
+    platform::signals::Signal<> animationFinished, backFromOutside, scaleReady;
+    platform::signals::Signal<std::vector<std::string>> invoked;
+    nlohmann::json init = {{"scale", 1.5}};
+    std::vector<std::string> statusWords;
+    std::string assetsText;
+    int attempts = 0, splashRemoved = 0, timeOutsRemoved = 0, loadingHidden = 0;
+};
+
+// Runs between the mobile and the profile configuration: what holds before the context has
+// finished initializing.
+struct Probe {
+    static inline std::function<void(inject::Injector&)> run;
+    explicit Probe(inject::Injector& in) {
+        if (run) {
+            run(in);
+        }
+    }
+};
+
+class LobbyConfigTest : public lobbytest::LobbyStartFixture {
+  protected:
+    void SetUp() override {
+        LobbyStartFixture::SetUp();
+        network = std::make_shared<native::FakeNetworkInfo>(native::NetworkState{true, true});
+        native::NativeServices::install(network);
+        native::NativeServices::install(std::make_shared<native::FakeDeviceInfo>());
+        engine = platform::audio::AudioEngine::create(
+            std::make_unique<platform::audio::RecordingBackend>(time_.clock(), 8),
+            time_.scheduler());
+        platform::core::setLogSink([this](std::string_view, std::string_view line) {
+            const std::string text(line);
+            const auto at = text.find(" executed");
+            if (at != std::string::npos) {
+                const auto start = text.rfind(' ', at - 1);
+                ran.push_back(text.substr(start == std::string::npos ? 0 : start + 1,
+                                          at - (start == std::string::npos ? 0 : start + 1)));
+            }
+        });
+    }
+    void TearDown() override {
+        if (context) {
+            context->destroy();
+        }
+        Probe::run = nullptr;
+        platform::core::setLogSink({});
+        native::NativeServices::reset();
+        LobbyStartFixture::TearDown();
+    }
+
+    void start() {
+        context = inject::Context::create(root);
+        context->injector().mapValue(engine);
+        context->injector().mapValue<platform::gpu::Painter>(painter);
+        context->configure<kx7::zorvek::mobileMenuCore::MenuConfig,
+                           kx7::zorvek::lobbyCore::config::LobbyCoreConfig, MobileLobbyConfig,
+                           Probe, kx7::zorvek::ProfileView::ProfileViewConfig>();
+        context->initialize();
+    }
+    template <class T>
+    std::shared_ptr<T> get() {
+        return context->injector().getInstance<T>();
+    }
+    // The commands run since the last call, in order.
+    std::vector<std::string> takeRan() { return std::exchange(ran, {}); }
+
+    std::shared_ptr<native::FakeNetworkInfo> network;
+    std::shared_ptr<platform::audio::AudioEngine> engine;
+    std::shared_ptr<platform::gpu::RecordingPainter> painter =
+        std::make_shared<platform::gpu::RecordingPainter>();
+    std::shared_ptr<FakeLobbyCore> root = std::make_shared<FakeLobbyCore>();
+    std::shared_ptr<inject::Context> context;
+    std::vector<std::string> ran;
+};
+
+using Ran = std::vector<std::string>;
+
+TEST_F(LobbyConfigTest, StartUpRunsOnlyTheNotificationsInitAndLeavesTheDebugLevel) {
+    int levelBeforeProfile = 0;
+    std::size_t rootMediatorsBeforeInit = 0;
+    Probe::run = [&](inject::Injector& in) {
+        levelBeforeProfile = in.getInstance<inject::Context>()->logLevel();
+        rootMediatorsBeforeInit = in.getInstance<inject::MediatorMap>()->mediatorCount(*root);
+    };
+    start();
+    EXPECT_EQ(levelBeforeProfile, inject::kLogError);
+    EXPECT_EQ(context->logLevel(), inject::kLogDebug);
+    // The root's mediator exists although no view was added.
+    EXPECT_EQ(rootMediatorsBeforeInit, 1u);
+    // The network service's first reading at its creation went nowhere.
+    EXPECT_EQ(takeRan(), Ran{"InitNotificationsServiceCommand"});
+    EXPECT_TRUE(root->statusWords.empty());
+}
+
+TEST_F(LobbyConfigTest, CommandsRunOncePerDispatchInMappingOrder) {
+    start();
+    takeRan();
+    struct Case {
+        const char* what;
+        std::function<void()> dispatch;
+        Ran expected;
+    };
+    const std::vector<Case> cases = {
+        {"free-credit time: the model's countdown, then the notification",
+         [&] { get<ls::CheckRemainingTimeForFreeCredits>()->dispatch(nullptr); },
+         {"CheckRemainingTimeForFreeCreditsCommand",
+          "CreateNativeNotificationForRemainingTimeForFreeCreditsCommand"}},
+        {"invite, mapped by both configurations",
+         [&] { get<kx7::zorvek::ProfileView::signal::InviteFriendsRequested>()->dispatch(); },
+         {"InviteFriendsRequestedCommand"}},
+        {"profile sign-out",
+         [&] { get<kx7::zorvek::ProfileView::signal::LogOutRequested>()->dispatch(); },
+         {"LogOutCommand"}},
+        {"lobby log-out", [&] { get<ls::LogOut>()->dispatch(); }, {"LogOutCommand"}},
+        {"credit check from the user model",
+         [&] { get<ls::UserModelFacebookCreditsUpdate>()->dispatch(); },
+         {"UserCreditsFacebookCheckCommand"}},
+        {"credit check from the credits model",
+         [&] { get<ls::CreditModelCreditsUpdate>()->dispatch(); },
+         {"UserCreditsFacebookCheckCommand"}},
+        {"notifications back on",
+         [&] { get<kx7::zorvek::mobileLobby::signal::ReinstateNotifications>()->dispatch(); },
+         {"ReinstateNotificationsCommand", "CheckFreeCreditsCommand"}},
+    };
+    for (const auto& c : cases) {
+        c.dispatch();
+        EXPECT_EQ(takeRan(), c.expected) << c.what;
+    }
+}
+
+TEST_F(LobbyConfigTest, InitiateLoginRunsOnlyWhileConnected) {
+    start();
+    get<ls::InitiateLogin>()->dispatch();
+    takeRan();
+    get<ls::InitiateLogin>()->dispatch();
+    EXPECT_EQ(takeRan(), Ran{"InitiateLoginCommand"});
+
+    network->setState({false, false});
+    takeRan();
+    get<ls::InitiateLogin>()->dispatch();
+    EXPECT_EQ(takeRan(), Ran{});
+}
+
+TEST_F(LobbyConfigTest, ConnectionWordsReachTheGameAndTheSplashOnlyAfterInitializing) {
+    int checksWhileConfiguring = 0;
+    Probe::run = [&](inject::Injector& in) {
+        in.getInstance<ls::NetworkStatus>()->add(
+            [&](const std::shared_ptr<ls::NetworkStatusVO>&) { ++checksWhileConfiguring; });
+        network->setState({false, false});
+    };
+    start();
+    // Detected while configuring: the network check only, nothing on the splash.
+    EXPECT_EQ(checksWhileConfiguring, 1);
+    EXPECT_TRUE(root->statusWords.empty());
+    takeRan();
+
+    bool announced = true;
+    get<ls::NetworkStatus>()->add(
+        [&](const std::shared_ptr<ls::NetworkStatusVO>& s) { announced = s->isConnected(); });
+    network->setState({true, false});
+    EXPECT_EQ(takeRan(), (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand"}));
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(root->statusWords, std::vector<std::string>{"internetConnectionOk"});
+
+    network->setState({false, false});
+    EXPECT_FALSE(announced);
+    EXPECT_EQ(root->loadingHidden, 1);
+    takeRan();
+    // Back online after a loss: the server session starts again.
+    network->setState({true, true});
+    EXPECT_EQ(takeRan(), (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand",
+                              "InitializeQuilloServicesCommand"}));
+}
+
+TEST_F(LobbyConfigTest, TypeAndValueMappingsHandOutTheRightInstances) {
+    start();
+    using kx7::zorvek::mobileLobby::service::ITouchService;
+    EXPECT_EQ(get<ITouchService>(), get<ITouchService>());
+
+    // The social-network service's own signal is the one everybody gets, and its dispatch runs
+    // the command; the same for the store service.
+    auto facebook = get<kx7::zorvek::facebookService::core::IFacebookService>();
+    EXPECT_EQ(get<kx7::zorvek::facebookService::mobile::signal::UserDataRecieved>(),
+              facebook->userDataReceived());
+    takeRan();
+    facebook->userDataReceived()->dispatch(nlohmann::json::object());
+    EXPECT_EQ(takeRan(), Ran{"UserDataRecievedCommand"});
+
+    auto store = get<kx7::zorvek::creditMenuService::service::IInAppPurchaseService>();
+    EXPECT_EQ(get<kx7::zorvek::creditMenuService::signal::IOSinAppPurchaseSucceed>(),
+              store->iOSinAppPurchaseSucceed());
+    store->iOSinAppPurchaseSucceed()->dispatch(nullptr);
+    EXPECT_EQ(takeRan(), Ran{"CreditPurchaseSucceedHandlerCommand"});
+
+    // A running game's context reaches the same game-shared instances through this injector.
+    auto game = context->sharedInjector()->createChild();
+    EXPECT_EQ(game->getInstance<gs::menu::LevelUpdated>(), get<gs::menu::LevelUpdated>());
+    EXPECT_EQ(game->getInstance<gs::PurchaseServiceProcessInGameFinished>(),
+              get<gs::PurchaseServiceProcessInGameFinished>());
+    EXPECT_EQ(game->getInstance<gs::connection::ConnectionStatusSignal>(),
+              get<gs::connection::ConnectionStatusSignal>());
+}
+
+TEST_F(LobbyConfigTest, HeaderButtonsGetTheMediatorOfTheirNameOnly) {
+    start();
+    auto assets = get<platform::display::AssetManager>();
+    platform::gpu::Pixels pixels(4, 4);
+    for (const char* name : {"HomeButtonLeft.png", "HomeButtonCenter.png", "HomeButtonRight.png",
+                             "creditsButton.png"}) {
+        assets->addTexture(name, platform::display::Texture::fromPixels(*painter, pixels));
+    }
+    inject::ViewTree tree;
+    context->addViewTree(tree);
+    struct Case {
+        const char* name;
+        std::size_t mediators;
+    };
+    for (const Case c : {Case{"lobbyButton", 0}, Case{"creditsButton", 1},
+                         Case{"freeCreditsButton", 1}, Case{"playerLevel", 1}}) {
+        auto button = std::make_shared<LobbyHeaderButton>();
+        button->setName(c.name);
+        tree.added.dispatch(button);
+        EXPECT_EQ(context->mediatorMap().mediatorCount(*button), c.mediators) << c.name;
+        // Only the credit meter is built, and built before its mediator wrote the credits.
+        if (std::string(c.name) == "creditsButton") {
+            ASSERT_TRUE(button->pill());
+            EXPECT_EQ(button->label()->text(), "0");
+        } else {
+            EXPECT_FALSE(button->pill()) << c.name;
+        }
+    }
+}
+
+TEST_F(LobbyConfigTest, ExhaustedResendsFailTheStartOnlyForTheConfigurationRequest) {
+    start();
+    std::vector<std::string> statuses;
+    get<ls::DownloadingAssetsStatus>()->add([&](const std::string& s) { statuses.push_back(s); });
+    auto retryFailed =
+        get<kx7::zorvek::mobileLobby::signal::HandleRetryMessageErrorByActionTypeSignal>();
+    for (const char* other : {"GetPlayerInfo", ""}) {
+        retryFailed->dispatch(other);
+    }
+    EXPECT_TRUE(statuses.empty());
+    retryFailed->dispatch("GetConfig");
+    EXPECT_EQ(statuses, std::vector<std::string>{"errorLoadingApp"});
+}
+
+TEST_F(LobbyConfigTest, SplashShowsDownloadErrorsOnlyWhileOnline) {
+    start();
+    auto status = get<ls::DownloadingAssetsStatus>();
+    // No status word yet: nothing reaches the splash.
+    status->dispatch("errorDownloadingConfig");
+    EXPECT_EQ(root->assetsText, "");
+
+    get<gs::ShowNotificationInsideTheGame>()->dispatch("internetConnectionOk");
+    struct Case {
+        const char* word;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{"errorDownloadingAssets",
+               "Error while loading assets from network, please close the app and try again."},
+          Case{"errorLoadingApp", "Error while loading app, please close the app and try again."},
+          Case{"errorDownloadingAssetsRetry", "Error while loading, attempting to load again (1)."},
+          Case{"errorDownloadingAssetsRetry", "Error while loading, attempting to load again (2)."},
+          Case{"errorDownloadingConfigRetry",
+               "Error while loading config, attempting to load again..."}}) {
+        status->dispatch(c.word);
+        EXPECT_EQ(root->assetsText, c.text) << c.word;
+    }
+    EXPECT_EQ(root->timeOutsRemoved, 2);
+
+    // Once the lobby is shown the splash stops following the network.
+    get<ls::VisualContextIntialized>()->dispatch();
+    get<ls::VisualContextIntialized>()->dispatch();
+    EXPECT_EQ(root->splashRemoved, 1);
+    get<gs::ShowNotificationInsideTheGame>()->dispatch("noInternetConnection");
+    EXPECT_EQ(root->statusWords, std::vector<std::string>{"internetConnectionOk"});
+}
+
+TEST_F(LobbyConfigTest, StoredServerUrlReplacesTheBuiltInRootOnlyWhenItIsAWebAddress) {
+    const std::string builtIn = "https://built.in/web";
+    struct Case {
+        nlohmann::json stored;
+        std::string expected;
+    };
+    for (const auto& c :
+         {Case{nullptr, builtIn}, Case{"", builtIn}, Case{42, builtIn},
+          Case{"file:///etc/passwd", builtIn},
+          Case{"http://127.0.0.1:8080/web", "http://127.0.0.1:8080/web"},
+          Case{"https://x.test/CasinoService1Sim/web", "https://x.test/CasinoService1Sim/web"}}) {
+        EXPECT_EQ(MobileLobbyConfig::chooseServerRoot(c.stored, builtIn), c.expected)
+            << c.stored.dump();
+    }
+
+    auto store = platform::runtime::LocalStore::get("serverURL");
+    store->set("serverURL", "http://127.0.0.1:9/web");
+    start();
+    EXPECT_EQ(get<vuvizodizav::net::IService>()->rootURL(), "http://127.0.0.1:9/web");
+}
+
+TEST(TouchServiceMobileLobbyTest, SwipeDirectionAndDestroyWithoutRecognizer) {
+    auto logger = std::make_shared<inject::Logger>("test", std::make_shared<int>(0));
+    kx7::zorvek::mobileLobby::service::TouchServiceMobileLobby touch(logger, {});
+    std::vector<std::string> keys;
+    touch.keyCodeSignal().add([&](const std::string& k) { keys.push_back(k); });
+    touch.destroy();
+    EXPECT_FALSE(touch.hasRecognizer());
+    for (double offset : {25.0, 0.0, -3.0}) {
+        touch.swiped(offset);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"right", "left", "left"}));
+    // No stage under a missing context view: nothing to recognize on.
+    touch.initTouch();
+    EXPECT_FALSE(touch.hasRecognizer());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "devserver/LobbyResources.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <httplib.h>
+
+#include "devserver/ResourceFiles.hpp"
+
+namespace devserver {
+
+ResourceHost::ResourceHost() = default;
+
+ResourceHost::~ResourceHost() {
+    stop();
+}
+
+int ResourceHost::start(const std::filesystem::path& root) {
+    if (http_) {
+        throw std::runtime_error("resource host is already listening");
+    }
+    root_ = root;
+    http_ = std::make_unique<httplib::Server>();
+    // One request per connection, so that stop() does not wait out an idle keep-alive.
+    http_->set_keep_alive_max_count(1);
+    http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        ResourceFault fault = ResourceFault::None;
+        {
+            std::lock_guard lock(mutex_);
+            requested_.push_back(req.path);
+            if (auto it = faults_.find(req.path); it != faults_.end()) {
+                fault = it->second;
+            }
+        }
+        if (fault == ResourceFault::NotFound || fault == ResourceFault::ServerError) {
+            res.status = fault == ResourceFault::NotFound ? 404 : 500;
+            res.set_content("no resource at " + req.path, "text/plain");
+            return;
+        }
+        const auto file = resolveResource(root_, req.path);
+        std::ifstream in;
+        if (file) {
+            in.open(*file, std::ios::binary);
+        }
+        if (!file || !in.is_open()) {
+            res.status = 404;
+            res.set_content("no resource at " + req.path, "text/plain");
+            return;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        auto body = std::make_shared<std::string>(bytes.str());
+        if (fault == ResourceFault::CloseMidBody) {
+            // The announced length is the whole file; the connection ends after half of it.
+            res.set_content_provider(
+                body->size(), contentTypeFor(*file),
+                [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        sink.write(body->data(), body->size() / 2);
+                        return true;
+                    }
+                    return false;
+                });
+            return;
+        }
+        res.set_content(*body, contentTypeFor(*file));
+    });
+    port_ = http_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        http_.reset();
+        throw std::runtime_error("resource host could not listen on 127.0.0.1");
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    return port_;
+}
+
+void ResourceHost::stop() {
+    if (!http_) {
+        return;
+    }
+    http_->stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    http_.reset();
+}
+
+std::string ResourceHost::rootUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void ResourceHost::setFault(const std::string& path, ResourceFault fault) {
+    std::lock_guard lock(mutex_);
+    faults_[path] = fault;
+}
+
+void ResourceHost::clearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::vector<std::string> ResourceHost::requestedPaths() const {
+    std::lock_guard lock(mutex_);
+    return requested_;
+}
+
+void ResourceHost::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requested_.clear();
+}
+
+}  // namespace devserver
