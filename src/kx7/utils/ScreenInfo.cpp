@@ -40,16 +40,6 @@ ScreenInfo::ScreenInfo(platform::display::DisplayObject& root, std::function<voi
             reportsVisibleBounds(screen->osDescription) ? screen->visibleBounds : screen->bounds;
 }
 
-ScreenInfo::~ScreenInfo() {
-    cancelPendingResize();
-}
-
-void ScreenInfo::cancelPendingResize() {
-    if (pendingResize_ && !schedulerAlive_.expired())
-        scheduler_->cancel(pendingResize_);
-    pendingResize_ = 0;
-}
-
 void ScreenInfo::onAddedToStage(platform::core::Event& event) {
     addedConnection_.disconnect();
     Callback added = std::move(addedToStage_);
@@ -58,20 +48,12 @@ void ScreenInfo::onAddedToStage(platform::core::Event& event) {
     platform::display::Stage* stage = root ? root->stage() : nullptr;
     if (!resizedAlready_ && stage) {
         // The classic stage is already top-left aligned and unscaled: it covers the back buffer
-        // in pixels, so there is no mode to set, only the size notice to wait for.
-        auto stagePtr = stage->shared_from_this();
-        stage_ = stagePtr;
+        // in pixels, so there is no mode to set. The stage reports its size on the next turn
+        // of the loop, or sooner when the window changes first.
+        stage_ = stage->shared_from_this();
         resizeConnection_ =
             stage->addEventListener(RESIZE, [this](platform::core::Event& e) { onResize(e); });
-        scheduler_ = &platform::core::Timebase::scheduler();
-        schedulerAlive_ = scheduler_->lifetime();
-        std::weak_ptr<platform::display::DisplayObject> weakStage = stagePtr;
-        pendingResize_ = scheduler_->setTimeout(0, [weakStage] {
-            if (auto s = weakStage.lock()) {
-                platform::core::Event notice(RESIZE);
-                s->dispatchEvent(notice);
-            }
-        });
+        stage->announceSize();
     } else if (resizedAlready_) {
         init_();
     }
@@ -81,7 +63,6 @@ void ScreenInfo::onAddedToStage(platform::core::Event& event) {
 
 void ScreenInfo::onResize(platform::core::Event& event) {
     resizeConnection_.disconnect();
-    cancelPendingResize();
     Callback resized = std::move(resize_);
     resize_ = {};
     resizedAlready_ = true;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.hpp"
-#include "platform/core/Scheduler.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace kx7::utils {
 
@@ -25,10 +25,8 @@ class ScreenInfo {
   public:
     static constexpr const char* PORTRAIT = "portrait";
     static constexpr const char* LANDSCAPE = "landscape";
-    // The stage's size notice. Our stages have no scale modes to switch, so the notice that
-    // follows such a switch on a device is sent by ScreenInfo itself, on the next turn of the
-    // loop, unless the stage sends one first.
-    static constexpr const char* RESIZE = "resize";
+    // The stage's size notice.
+    static constexpr const char* RESIZE = platform::display::Stage::RESIZE;
 
     using Callback = platform::core::EventDispatcher::Listener;
 
@@ -37,7 +35,6 @@ class ScreenInfo {
     ScreenInfo(platform::display::DisplayObject& root, std::function<void()> init,
                Callback addedToStage = {}, Callback resize = {},
                std::optional<MainScreen> screen = std::nullopt);
-    ~ScreenInfo();
     ScreenInfo(const ScreenInfo&) = delete;
     ScreenInfo& operator=(const ScreenInfo&) = delete;
 
@@ -49,7 +46,6 @@ class ScreenInfo {
   private:
     void onAddedToStage(platform::core::Event& event);
     void onResize(platform::core::Event& event);
-    void cancelPendingResize();
 
     std::function<void()> init_;
     Callback addedToStage_;
@@ -64,9 +60,6 @@ class ScreenInfo {
     std::weak_ptr<platform::display::DisplayObject> stage_;
     platform::core::ScopedConnection addedConnection_;
     platform::core::ScopedConnection resizeConnection_;
-    platform::core::Scheduler* scheduler_ = nullptr;
-    std::weak_ptr<const void> schedulerAlive_;
-    platform::core::TimerId pendingResize_ = 0;
 };
 
 }  // namespace kx7::utils

@@ -13,6 +13,7 @@ class ClassicRoot : public Layer {
     ClassicRoot(gpu::Painter& painter, int width, int height, RootFactory rootFactory = {})
         : Layer(painter, {0, 0, float(width), float(height)}, std::move(rootFactory)) {}
 
+    // The back buffer's new size; the stage reports it with its resize event.
     void resize(int width, int height) {
         setViewport({0, 0, float(width), float(height)});
         stage().setStageSize(float(width), float(height));

@@ -2,6 +2,46 @@
 
 namespace platform::display {
 
+Stage::~Stage() {
+    cancelAnnouncement();
+}
+
+void Stage::setStageSize(float width, float height) {
+    if (width == stageWidth_ && height == stageHeight_)
+        return;
+    stageWidth_ = width;
+    stageHeight_ = height;
+    cancelAnnouncement();
+    dispatchResize();
+}
+
+void Stage::announceSize() {
+    if (announcing())
+        return;
+    scheduler_ = &core::Timebase::scheduler();
+    schedulerAlive_ = scheduler_->lifetime();
+    // The destructor cancels the timer, so the stage is alive whenever it fires.
+    announcement_ = scheduler_->setTimeout(0, [this] {
+        announcement_ = 0;
+        dispatchResize();
+    });
+}
+
+bool Stage::announcing() const {
+    return announcement_ && !schedulerAlive_.expired() && scheduler_->isPending(announcement_);
+}
+
+void Stage::cancelAnnouncement() {
+    if (announcement_ && !schedulerAlive_.expired())
+        scheduler_->cancel(announcement_);
+    announcement_ = 0;
+}
+
+void Stage::dispatchResize() {
+    core::Event e(RESIZE);
+    dispatchEvent(e);
+}
+
 DisplayObject* Stage::hitTest(Point local) {
     if (!visible() || !touchable())
         return nullptr;

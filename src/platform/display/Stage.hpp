@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/core/Scheduler.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 namespace platform::display {
@@ -9,14 +11,22 @@ namespace platform::display {
 // The top of a display tree, of a set size in drawing units. Its own transform is fixed.
 class Stage : public DisplayObjectContainer {
   public:
+    // Dispatched on the stage (not bubbling) when its size changed, or when asked for by
+    // announceSize().
+    static constexpr const char* RESIZE = "resize";
+
     Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {}
+    ~Stage() override;
 
     float stageWidth() const { return stageWidth_; }
     float stageHeight() const { return stageHeight_; }
-    void setStageSize(float width, float height) {
-        stageWidth_ = width;
-        stageHeight_ = height;
-    }
+    // The owner's new window or back-buffer size; a change sends RESIZE at once.
+    void setStageSize(float width, float height);
+    // Sends RESIZE with the current size on the next turn of the loop, once however often
+    // asked, unless a size change sends one first. Whoever starts to follow the stage's size
+    // asks for this so that it never waits for a window that does not change.
+    void announceSize();
+
     // 0xRRGGBB, for whoever clears behind this stage.
     std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t rgb) { color_ = rgb; }
@@ -25,9 +35,16 @@ class Stage : public DisplayObjectContainer {
     DisplayObject* hitTest(Point local) override;
 
   private:
+    bool announcing() const;
+    void cancelAnnouncement();
+    void dispatchResize();
+
     float stageWidth_;
     float stageHeight_;
     std::uint32_t color_ = 0;
+    core::Scheduler* scheduler_ = nullptr;
+    std::weak_ptr<const void> schedulerAlive_;
+    core::TimerId announcement_ = 0;
 };
 
 }  // namespace platform::display

@@ -8,7 +8,7 @@
 namespace vuvizodizav::utils {
 
 // The framework's mouse-style pointer events, with the pointer in the listening object's local
-// coordinates. PointerInput makes them from the display tree's touches.
+// coordinates. PointerEventSource makes them from the display tree's touches.
 class PointerEvent : public platform::core::Event {
   public:
     static constexpr const char* CLICK = "click";

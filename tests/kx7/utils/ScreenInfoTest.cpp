@@ -30,10 +30,6 @@ struct Window {
     }
     void show() { classic.stage().addChild(root); }
     void turn() { time.advance(0); }
-    void resizeNotice() {
-        platform::core::Event e(ScreenInfo::RESIZE);
-        classic.stage().dispatchEvent(e);
-    }
 };
 
 TEST(ScreenInfo, MeasuresTheStageAgainstTheScreenBounds) {
@@ -118,7 +114,6 @@ TEST(ScreenInfo, WaitsForTheStageAndItsSizeNoticeThenMeasuresOnce) {
 
     // Later resizes and arrivals are not listened to.
     w.classic.resize(640, 1136);
-    w.resizeNotice();
     w.root->removeFromParent();
     w.show();
     w.turn();
@@ -127,18 +122,18 @@ TEST(ScreenInfo, WaitsForTheStageAndItsSizeNoticeThenMeasuresOnce) {
     EXPECT_EQ(info.orientation(), "landscape");
 }
 
-TEST(ScreenInfo, AStageThatReportsItsSizeFirstIsMeasuredOnlyOnce) {
+TEST(ScreenInfo, AWindowThatChangesFirstIsMeasuredOnlyOnce) {
     Window w(1280, 720);
     int resizeNotices = 0;
     auto counting = w.classic.stage().addEventListener(
         ScreenInfo::RESIZE, [&](platform::core::Event&) { ++resizeNotices; });
     ScreenInfo info(*w.root, w.countInit());
     w.show();
-    w.resizeNotice();
+    w.classic.resize(1136, 640);
     w.turn();
     EXPECT_EQ(w.inits, 1);
-    EXPECT_EQ(resizeNotices, 1);  // its own notice is withdrawn
-    EXPECT_EQ(info.stageWidth(), 1280);
+    EXPECT_EQ(resizeNotices, 1);  // the stage's own report is withdrawn
+    EXPECT_EQ(info.stageWidth(), 1136);
 }
 
 TEST(ScreenInfo, GoneBeforeTheNoticeCallsNothing) {
@@ -147,7 +142,7 @@ TEST(ScreenInfo, GoneBeforeTheNoticeCallsNothing) {
     w.show();
     info.reset();
     w.turn();
-    w.resizeNotice();
+    w.classic.resize(800, 600);
     EXPECT_EQ(w.inits, 0);
 }
 

@@ -77,6 +77,32 @@ TEST_F(GameTeardownTest, SetupCompleteShowsTheRootAndAnnouncesReadyToPlayOnce) {
     EXPECT_EQ(root->cheat(), nullptr);  // the hook goes with the interface
 }
 
+// A game root that counts the stage's resizes it is told about.
+class SizedGame : public Game {
+  public:
+    using Game::Game;
+    int resizes = 0;
+    void handle_resize(platform::core::Event* e) override {
+        EXPECT_EQ(e->type(), "resize");
+        ++resizes;
+    }
+};
+
+TEST_F(GameTeardownTest, TheRootFollowsTheStagesResizesWhileOnIt) {
+    auto sized = std::make_shared<SizedGame>(model, controller, "sized");
+    GameManager::unmanage(*sized);
+    stage->addChild(sized);
+    sized->gameSetupComplete();
+
+    stage->setStageSize(1024, 768);
+    stage->announceSize();
+    time.advance(0);
+    EXPECT_EQ(sized->resizes, 2);
+    stage->removeChild(sized);
+    stage->setStageSize(800, 600);
+    EXPECT_EQ(sized->resizes, 2);
+}
+
 TEST_F(GameTeardownTest, DestroyGameLeavesNothingBehind) {
     stage->addChild(root);
     root->gameSetupComplete();

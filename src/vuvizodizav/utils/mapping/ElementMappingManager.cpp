@@ -9,6 +9,7 @@
 #include "vuvizodizav/utils/Bitmap.hpp"
 #include "vuvizodizav/utils/Functions.hpp"
 #include "vuvizodizav/utils/PointerEvent.hpp"
+#include "vuvizodizav/utils/PointerEventSource.hpp"
 #include "vuvizodizav/utils/mapping/IMappable.hpp"
 #include "vuvizodizav/utils/mapping/IMappingManager.hpp"
 #include "vuvizodizav/utils/mapping/MappingDefinitions.hpp"
@@ -74,6 +75,10 @@ void ElementMappingManager::manage(const std::shared_ptr<IMappable>& element, bo
     bool is3D = dynamic_cast<platform::scene3d::ObjectContainer3D*>(element.get()) != nullptr;
     if (!is2D && !is3D)
         throw platform::core::ArgumentError(E_UNSUITABLE);
+    // Every element's constructor step comes here: from then on a 2D element hears the pointer
+    // (its own click and hover handlers, and a dispatcher's translation below).
+    if (is2D)
+        PointerEventSource::attach(*std::dynamic_pointer_cast<DisplayObjectContainer>(element));
     if (!checkXML) {
         addLayers(*element);
         return;

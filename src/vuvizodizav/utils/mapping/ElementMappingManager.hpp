@@ -6,9 +6,10 @@ namespace vuvizodizav::utils::mapping {
 
 class IMappable;
 
-// Binds framework elements to the hit maps: finds each element's configuration entry and, when
-// the configuration has maps and the entry takes part, registers the element with the game
-// model's mapping manager and gives it its mapping layers.
+// Binds framework elements to the pointer and the hit maps: gives each 2D element its pointer
+// events, finds each element's configuration entry and, when the configuration has maps and the
+// entry takes part, registers the element with the game model's mapping manager and gives it its
+// mapping layers.
 class ElementMappingManager {
   public:
     static constexpr const char* E_INSTANTIATE =

@@ -6,6 +6,7 @@
 
 #include "platform/core/Xml.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Touch.hpp"
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/Element.hpp"
 #include "vuvizodizav/game/GameModel.hpp"
@@ -211,6 +212,48 @@ TEST_F(HitMapTest, PointerOverAreasSendsOverOutAndClickToTheirOwners) {
     pointer(*b, PointerEvent::MOUSE_MOVE, 0, 0);
     pointer(*b, PointerEvent::CLICK, 0, 0);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(HitMapTest, RealHoverAndTapsOverABoardReachTheAreas) {
+    configure(kBoardConfig);
+    auto map = Map::create<MouseMap>("boardMap", manager(), config(), boardPixels());
+    // A board showing its 6 x 2 picture ten times enlarged at (100, 100).
+    auto b = std::make_shared<HitBoard>("board");
+    b->setBgBitmapData(boardPixels());
+    b->setRenderBitmapData(std::make_shared<Pixels>(6, 2));
+    b->setScale(10);
+    b->setX(100);
+    b->setY(100);
+    stage->addChild(b);
+    area("a");
+    area("b");
+    auto trigger = std::make_shared<platform::core::EventDispatcher>();
+    map->addListeners(trigger, "enable", true);
+    Event enable("enable");
+    trigger->dispatchEvent(enable);
+    platform::display::TouchProcessor touches(*stage);
+    using platform::display::TouchPhase;
+
+    touches.process(0, TouchPhase::HOVER, 50, 50);    // off the board
+    touches.process(0, TouchPhase::HOVER, 105, 105);  // onto A
+    touches.process(0, TouchPhase::HOVER, 115, 115);  // still A
+    touches.process(0, TouchPhase::HOVER, 125, 105);  // into B
+    EXPECT_EQ(log, (std::vector<std::string>{"a:mouseOver", "a:mouseOut", "b:mouseOver"}));
+    EXPECT_EQ(getPixel32(*b->renderBitmapData(), 2, 0), HIGHLIGHT);
+    touches.process(0, TouchPhase::HOVER, 145, 105);  // the transparent column
+    EXPECT_EQ(log.back(), "b:mouseOut");
+
+    touches.process(0, TouchPhase::HOVER, 125, 105);
+    touches.process(0, TouchPhase::HOVER, 50, 50);  // leaving the board clears the highlight
+    EXPECT_EQ(map->lastColor(), 0u);
+    EXPECT_EQ(pixelsOf(*b->renderBitmapData()), std::vector<std::uint32_t>(12, 0));
+
+    log.clear();
+    touches.process(1, TouchPhase::BEGAN, 105, 115);
+    touches.process(1, TouchPhase::ENDED, 105, 115);
+    touches.process(1, TouchPhase::BEGAN, 155, 105);  // a colour nobody registered
+    touches.process(1, TouchPhase::ENDED, 155, 105);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:click"}));
 }
 
 class Veto : public IFilter {
