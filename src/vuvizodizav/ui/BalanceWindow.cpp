@@ -6,6 +6,7 @@
 #include "vuvizodizav/game/events/GameEvent.hpp"
 #include "vuvizodizav/ui/BalanceWindowItem.hpp"
 #include "vuvizodizav/utils/PointerEvent.hpp"
+#include "vuvizodizav/utils/PointerEventSource.hpp"
 
 namespace vuvizodizav::ui {
 
@@ -72,6 +73,8 @@ void BalanceWindow::addListeners() {
             0, weak);
     }
     if (clickArea_) {
+        // A plain sprite, not an element: it needs its own source of clicks.
+        utils::PointerEventSource::attach(*clickArea_);
         tap_ = clickArea_->addEventListener(
             utils::PointerEvent::CLICK,
             [weak, this](platform::core::Event&) {
