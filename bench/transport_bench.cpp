@@ -53,6 +53,7 @@ std::string replyFor(const std::string& msgId) {
 }
 
 void quietLogs() {
+    platform::core::setTraceEnabled(false);
     platform::core::setLogSink([](std::string_view, std::string_view) {});
 }
 

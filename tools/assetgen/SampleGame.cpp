@@ -10,6 +10,7 @@
 
 #include "Assetgen.hpp"
 #include "Canvas.hpp"
+#include "Wav.hpp"
 
 namespace assetgen {
 
@@ -20,41 +21,17 @@ constexpr const char* kGameId = "44";
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
+// A fading sine tone.
 std::vector<std::uint8_t> tone(double hz, double ms) {
     const int count = static_cast<int>(ms * kRate / 1000);
-    std::vector<std::uint8_t> out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(t[i]));
-    };
-    const auto dataBytes = static_cast<std::uint32_t>(count * 2);
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
+    std::vector<std::int16_t> samples;
+    samples.reserve(count);
     for (int i = 0; i < count; ++i) {
         double fade = 1.0 - static_cast<double>(i) / count;
         double v = std::sin(2 * kPi * hz * i / kRate) * 0.4 * fade;
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767))));
+        samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767)));
     }
-    return out;
+    return monoWav(samples, kRate);
 }
 
 // A glTF binary with one node and one box mesh (positions, normals, UVs, indices).

@@ -5,6 +5,7 @@
 
 #include "Assetgen.hpp"
 #include "Canvas.hpp"
+#include "Wav.hpp"
 
 namespace assetgen {
 
@@ -34,37 +35,7 @@ std::vector<std::uint8_t> wav(const std::vector<Note>& notes, double gain) {
             samples.push_back(static_cast<std::int16_t>(std::lround(v * env * gain * 32767)));
         }
     }
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(t[i]));
-    };
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
-    for (std::int16_t s : samples)
-        u16(static_cast<std::uint16_t>(s));
-    return out;
+    return monoWav(samples, kRate);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
     return false;
 }
 
-bool EventDispatcher::dispatchEvent(Event& event) {
+bool EventDispatcher::dispatchEventBelow(Event& event, const EventDispatcher* boundary) {
     event.target_ = this;
     event.stopped_ = false;
     event.stoppedImmediate_ = false;
@@ -227,6 +227,9 @@ bool EventDispatcher::dispatchEvent(Event& event) {
             break;
         }
         current = current->bubbleParent();
+        if (current == boundary) {
+            break;
+        }
     }
     return !event.isDefaultPrevented();
 }

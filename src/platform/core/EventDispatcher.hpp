@@ -12,15 +12,29 @@ namespace platform::core {
 
 class EventDispatcher;
 
+// The text of an event type kept for the program's life, such as a function-local static made
+// from a type constant: events made from it refer to the text instead of copying it.
+class EventType {
+  public:
+    explicit EventType(std::string_view text) : text_(text) {}
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
 // An event typed by text. Subclasses add fields; clone() must copy them so that a listener can
 // re-dispatch a copy.
 class Event {
   public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
-        : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+        : ownType_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+    // type must outlive the event and its clones.
+    explicit Event(const EventType& type, bool bubbles = false, bool cancelable = false)
+        : sharedType_(&type.text()), bubbles_(bubbles), cancelable_(cancelable) {}
     virtual ~Event() = default;
 
-    const std::string& type() const { return type_; }
+    const std::string& type() const { return sharedType_ ? *sharedType_ : ownType_; }
     bool bubbles() const { return bubbles_; }
     bool cancelable() const { return cancelable_; }
 
@@ -46,13 +60,15 @@ class Event {
   protected:
     Event(const Event& other)
         : data(other.data),
-          type_(other.type_),
+          ownType_(other.ownType_),
+          sharedType_(other.sharedType_),
           bubbles_(other.bubbles_),
           cancelable_(other.cancelable_) {}
 
   private:
     friend class EventDispatcher;
-    std::string type_;
+    std::string ownType_;
+    const std::string* sharedType_ = nullptr;
     bool bubbles_;
     bool cancelable_;
     EventDispatcher* target_ = nullptr;
@@ -116,7 +132,10 @@ class EventDispatcher {
 
     // Sets the event's target and runs the listeners; a bubbling event then goes on to
     // bubbleParent() and up. Returns false when a listener prevented the default.
-    bool dispatchEvent(Event& event);
+    bool dispatchEvent(Event& event) { return dispatchEventBelow(event, nullptr); }
+    // As dispatchEvent, but a bubbling event stops short of boundary, which whoever calls this
+    // reaches by another dispatch of the same input.
+    bool dispatchEventBelow(Event& event, const EventDispatcher* boundary);
 
   protected:
     // The next dispatcher a bubbling event visits (display trees override this).

@@ -13,6 +13,11 @@ LogSink& sink() {
     return current;
 }
 
+bool& traceOn() {
+    static bool on = true;
+    return on;
+}
+
 void emit(std::string_view channel, std::string_view line) {
     if (const LogSink& s = sink()) {
         s(channel, line);
@@ -30,11 +35,20 @@ void emit(std::string_view channel, std::string_view line) {
 }  // namespace
 
 void trace(std::string_view line) {
-    emit("", line);
+    if (traceOn())
+        emit("", line);
 }
 
 void console(std::string_view channel, std::string_view line) {
     emit(channel, line);
+}
+
+bool traceEnabled() {
+    return traceOn();
+}
+
+void setTraceEnabled(bool enabled) {
+    traceOn() = enabled;
 }
 
 void setLogSink(LogSink s) {

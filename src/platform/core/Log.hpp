@@ -6,10 +6,16 @@
 
 namespace platform::core {
 
-// The runtime's debug trace (stderr unless a sink is set); never shown to players.
+// The runtime's debug trace (stderr unless a sink is set); never shown to players. Lines are
+// dropped while the trace is disabled.
 void trace(std::string_view line);
-// A named debug console channel, such as "DEBUG".
+// A named debug console channel, such as "DEBUG"; written whether or not the trace is enabled.
 void console(std::string_view channel, std::string_view line);
+
+// Whether trace() writes anything (on by default). Callers check it before building a costly
+// line, such as a serialised and masked request, that nobody would read.
+bool traceEnabled();
+void setTraceEnabled(bool enabled);
 
 // Replaces where trace and console lines go (tests capture them); an empty function restores
 // the default. The channel is "" for trace lines.

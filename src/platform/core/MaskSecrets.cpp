@@ -17,8 +17,8 @@ constexpr std::string_view kMask = "***";
 
 // Compared without case: "UToken" or "PASSWORD" are still the secret.
 // UserGameInstanceToken carries the ugiToken's value in the exit request.
-constexpr std::array<std::string_view, 5> kSecretAttributes = {
-    "utoken", "ugitoken", "pwd", "fbtoken", "usergameinstancetoken"};
+constexpr std::array<std::string_view, 5> kSecretAttributes = {"utoken", "ugitoken", "pwd",
+                                                               "fbtoken", "usergameinstancetoken"};
 constexpr std::string_view kSecretElement = "password";
 
 // Longest first, so that an escaped quote is not read as its last character.
@@ -204,18 +204,24 @@ bool atNameStart(std::string_view text, std::size_t pos) {
     return pos == 0 || !isNameChar(text[pos - 1]);
 }
 
+// One step of attribute masking at pos: a secret attribute masked, or one byte copied. Gives
+// the position after it.
+std::size_t maskAttributeStep(std::string_view text, std::size_t pos, std::string& out) {
+    if (atNameStart(text, pos)) {
+        const std::size_t next = maskAttributeAt(text, pos, out);
+        if (next != std::string_view::npos) {
+            return next;
+        }
+    }
+    out.push_back(text[pos]);
+    return pos + 1;
+}
+
 // Attribute masking only (for the inside of a password start tag).
 void maskAttributes(std::string_view text, std::string& out) {
     std::size_t i = 0;
     while (i < text.size()) {
-        if (atNameStart(text, i)) {
-            const std::size_t next = maskAttributeAt(text, i, out);
-            if (next != std::string_view::npos) {
-                i = next;
-                continue;
-            }
-        }
-        out.push_back(text[i++]);
+        i = maskAttributeStep(text, i, out);
     }
 }
 
@@ -242,14 +248,7 @@ std::string maskSecrets(std::string_view text) {
             i = findElementClose(text, i);
             continue;
         }
-        if (atNameStart(text, i)) {
-            const std::size_t next = maskAttributeAt(text, i, out);
-            if (next != std::string_view::npos) {
-                i = next;
-                continue;
-            }
-        }
-        out.push_back(text[i++]);
+        i = maskAttributeStep(text, i, out);
     }
     return out;
 }

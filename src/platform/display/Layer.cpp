@@ -6,7 +6,15 @@ namespace platform::display {
 
 namespace {
 Layer* currentLayer = nullptr;
+
+// Made only when someone listens: it runs every frame.
+void dispatchEnterFrame(Stage& stage) {
+    if (stage.hasEventListener(DisplayEvents::ENTER_FRAME)) {
+        core::Event e(DisplayEvents::ENTER_FRAME);
+        stage.dispatchEvent(e);
+    }
 }
+}  // namespace
 
 Layer::Layer(gpu::Painter& painter, const Rect& viewportPx, RootFactory rootFactory)
     : painter_(&painter),
@@ -44,19 +52,13 @@ void Layer::stop() {
 
 void Layer::advanceTime(double seconds) {
     juggler_->advanceTime(seconds);
-    if (stage_->hasEventListener(DisplayEvents::ENTER_FRAME)) {
-        core::Event e(DisplayEvents::ENTER_FRAME);
-        stage_->dispatchEvent(e);
-    }
+    dispatchEnterFrame(*stage_);
 }
 
 void Layer::nextFrame() {
     if (started_) {
         juggler_->advanceToTime(core::Timebase::clock().nowMs());
-        if (stage_->hasEventListener(DisplayEvents::ENTER_FRAME)) {
-            core::Event e(DisplayEvents::ENTER_FRAME);
-            stage_->dispatchEvent(e);
-        }
+        dispatchEnterFrame(*stage_);
     }
     render();
 }

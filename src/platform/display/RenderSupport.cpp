@@ -65,6 +65,20 @@ namespace {
 inline std::uint8_t scaled(std::uint8_t c, float alpha) {
     return std::uint8_t(float(c) * alpha + 0.5f);
 }
+
+// A vertex moved by matrix, its colour faded by alpha.
+inline gpu::Vertex placed(gpu::Vertex v, const Matrix2D& matrix, float alpha) {
+    Point p = matrix.transform(v.x, v.y);
+    v.x = p.x;
+    v.y = p.y;
+    if (alpha < 1) {
+        v.r = scaled(v.r, alpha);
+        v.g = scaled(v.g, alpha);
+        v.b = scaled(v.b, alpha);
+        v.a = scaled(v.a, alpha);
+    }
+    return v;
+}
 }  // namespace
 
 void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
@@ -81,19 +95,8 @@ void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
     if (capture_ && texture && (capture_->textures.empty() || capture_->textures.back() != texture))
         capture_->textures.push_back(texture);
     std::size_t at = pushCorners(4);
-    for (int i = 0; i < 4; ++i) {
-        gpu::Vertex v = corners[i];
-        Point p = matrix_.transform(v.x, v.y);
-        v.x = p.x;
-        v.y = p.y;
-        if (alpha < 1) {
-            v.r = scaled(v.r, alpha);
-            v.g = scaled(v.g, alpha);
-            v.b = scaled(v.b, alpha);
-            v.a = scaled(v.a, alpha);
-        }
-        vertices_[at + std::size_t(i)] = v;
-    }
+    for (int i = 0; i < 4; ++i)
+        vertices_[at + std::size_t(i)] = placed(corners[i], matrix_, alpha);
 }
 
 void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
@@ -115,19 +118,8 @@ void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
         }
         setState(s);
         std::size_t at = pushCorners(run.count);
-        for (std::size_t i = 0; i < run.count; ++i) {
-            gpu::Vertex v = batch.vertices[run.first + i];
-            Point p = matrix_.transform(v.x, v.y);
-            v.x = p.x;
-            v.y = p.y;
-            if (alpha < 1) {
-                v.r = scaled(v.r, alpha);
-                v.g = scaled(v.g, alpha);
-                v.b = scaled(v.b, alpha);
-                v.a = scaled(v.a, alpha);
-            }
-            vertices_[at + i] = v;
-        }
+        for (std::size_t i = 0; i < run.count; ++i)
+            vertices_[at + i] = placed(batch.vertices[run.first + i], matrix_, alpha);
     }
 }
 

@@ -87,12 +87,15 @@ void TouchProcessor::process(int id, TouchPhase phase, float x, float y) {
     if (phase == TouchPhase::STATIONARY)
         return;
     std::int64_t now = core::Timebase::clock().nowMs();
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
+    // Read before every touch is marked stationary below.
+    std::shared_ptr<DisplayObject> previousHover;
+    if (it != touches_.end() && (it->phase == TouchPhase::HOVER || phase == TouchPhase::HOVER))
+        previousHover = it->target.lock();
     for (auto& t : touches_)
         t.phase = TouchPhase::STATIONARY;
 
-    auto it =
-        std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
-    std::shared_ptr<DisplayObject> previousHover;
     if (it == touches_.end()) {
         // A move or end without a begin (the mouse entering pressed) starts a touch here.
         Touch t;
@@ -103,8 +106,6 @@ void TouchProcessor::process(int id, TouchPhase phase, float x, float y) {
         it = touches_.end() - 1;
         if (phase == TouchPhase::MOVED)
             phase = TouchPhase::BEGAN;
-    } else if (it->phase == TouchPhase::HOVER || phase == TouchPhase::HOVER) {
-        previousHover = it->target.lock();
     }
     Touch& t = *it;
     t.previousGlobalX = t.globalX;
@@ -122,9 +123,16 @@ void TouchProcessor::process(int id, TouchPhase phase, float x, float y) {
         t.target = hit(x, y);
 
     auto target = t.target.lock();
+    // The object left behind hears of it too, but only it and its parents up to the first
+    // that also holds the new target: that one and those above hear it through the target.
+    DisplayObject* shared = previousHover.get();
+    while (shared && !(target && inside(target.get(), shared)))
+        shared = shared->parent();
     dispatchTo(target);
-    if (previousHover && previousHover != target)
-        dispatchTo(previousHover);
+    if (previousHover && previousHover.get() != shared) {
+        TouchEvent e(touches_);
+        previousHover->dispatchEventBelow(e, shared);
+    }
 
     if (phase == TouchPhase::ENDED)
         touches_.erase(std::remove_if(touches_.begin(), touches_.end(),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/HashBlocks.hpp"
+
 namespace platform::native {
 
 namespace {
@@ -22,10 +24,8 @@ constexpr std::uint32_t rotr(std::uint32_t x, int n) {
 
 void compress(std::array<std::uint32_t, 8>& h, const std::uint8_t* block) {
     std::array<std::uint32_t, 64> w{};
-    for (int i = 0; i < 16; ++i) {
-        w[i] = (std::uint32_t{block[4 * i]} << 24) | (std::uint32_t{block[4 * i + 1]} << 16) |
-               (std::uint32_t{block[4 * i + 2]} << 8) | std::uint32_t{block[4 * i + 3]};
-    }
+    for (int i = 0; i < 16; ++i)
+        w[i] = core::loadWord(block + 4 * i, core::ByteOrder::BIG);
     for (int i = 16; i < 64; ++i) {
         const std::uint32_t s0 = rotr(w[i - 15], 7) ^ rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
         const std::uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
@@ -63,15 +63,9 @@ void compress(std::array<std::uint32_t, 8>& h, const std::uint8_t* block) {
 Sha256Digest sha256(std::string_view data) {
     std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::string padded(data);
-    const std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
-    padded.push_back(static_cast<char>(0x80));
-    while (padded.size() % 64 != 56)
-        padded.push_back('\0');
-    for (int i = 7; i >= 0; --i)
-        padded.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-    for (std::size_t at = 0; at < padded.size(); at += 64)
-        compress(h, reinterpret_cast<const std::uint8_t*>(padded.data() + at));
+    core::forEachPaddedBlock({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()},
+                             core::ByteOrder::BIG,
+                             [&](const std::uint8_t* block) { compress(h, block); });
 
     Sha256Digest out{};
     for (int i = 0; i < 8; ++i) {

@@ -26,8 +26,27 @@ class ServiceErrorEvent : public platform::core::Event {
     static constexpr const char* SERVICE_RETRY_ERROR =
         "com.vuvizodizav.events.ServiceErrorEvent.SERVICE_RETRY_ERROR";
 
+    // The constants above as shared type texts.
+    static const platform::core::EventType& serviceErrorType() {
+        static const platform::core::EventType type{SERVICE_ERROR};
+        return type;
+    }
+    static const platform::core::EventType& messageNotReceivedType() {
+        static const platform::core::EventType type{SERVICE_MESSAGE_NOT_RECEIVED_ERROR};
+        return type;
+    }
+    static const platform::core::EventType& retryErrorType() {
+        static const platform::core::EventType type{SERVICE_RETRY_ERROR};
+        return type;
+    }
+
     ServiceErrorEvent(std::string type, std::string text, std::any payload = {})
         : Event(std::move(type), false, false), text(std::move(text)) {
+        data = std::move(payload);
+    }
+    ServiceErrorEvent(const platform::core::EventType& type, std::string text,
+                      std::any payload = {})
+        : Event(type, false, false), text(std::move(text)) {
         data = std::move(payload);
     }
 

@@ -1,12 +1,10 @@
 #include "vuvizodizav/managers/ElementManager.hpp"
 
-#include <algorithm>
-#include <memory>
-
 #include "platform/core/Errors.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/scene3d/Object3D.hpp"
 #include "vuvizodizav/IElement.hpp"
+#include "vuvizodizav/managers/ManagedEntries.hpp"
 
 namespace vuvizodizav::managers {
 
@@ -24,17 +22,13 @@ struct Entry {
     ScopedConnection second;
 };
 
-std::vector<std::unique_ptr<Entry>>& entries() {
-    static std::vector<std::unique_ptr<Entry>> list;
+ManagedEntries<Entry>& entries() {
+    static ManagedEntries<Entry> list;
     return list;
 }
 
 Entry* find(const IElement* element) {
-    for (auto& e : entries()) {
-        if (e->element == element)
-            return e.get();
-    }
-    return nullptr;
+    return entries().find(element);
 }
 
 void listenForAddition(Entry& entry, platform::display::DisplayObject& object);
@@ -104,8 +98,7 @@ void ElementManager::runExit(IElement& element) {
 void ElementManager::manage(IElement* element) {
     if (!element || find(element))
         return;
-    entries().push_back(std::make_unique<Entry>(Entry{element, {}, {}}));
-    Entry& entry = *entries().back();
+    Entry& entry = entries().add(Entry{element, {}, {}});
     if (auto* object3D = dynamic_cast<platform::scene3d::Object3D*>(element)) {
         followScene(entry, *object3D);
         if (object3D->scene())
@@ -124,14 +117,7 @@ void ElementManager::manage(IElement* element) {
 }
 
 bool ElementManager::unmanage(IElement* element) {
-    auto& list = entries();
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const auto& e) { return e->element == element; });
-    if (it == list.end())
-        return false;
-    auto removed = std::move(*it);
-    list.erase(it);
-    return true;
+    return entries().remove(element);
 }
 
 bool ElementManager::isManaged(const IElement* element) {
@@ -139,10 +125,7 @@ bool ElementManager::isManaged(const IElement* element) {
 }
 
 std::vector<IElement*> ElementManager::managedElements() {
-    std::vector<IElement*> out;
-    for (const auto& e : entries())
-        out.push_back(e->element);
-    return out;
+    return entries().elements();
 }
 
 }  // namespace vuvizodizav::managers

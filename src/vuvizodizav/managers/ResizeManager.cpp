@@ -1,11 +1,9 @@
 #include "vuvizodizav/managers/ResizeManager.hpp"
 
-#include <algorithm>
-#include <memory>
-
 #include "platform/core/Errors.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "vuvizodizav/IResizable.hpp"
+#include "vuvizodizav/managers/ManagedEntries.hpp"
 
 namespace vuvizodizav::managers {
 
@@ -19,17 +17,13 @@ struct Entry {
     ScopedConnection listener;
 };
 
-std::vector<std::unique_ptr<Entry>>& entries() {
-    static std::vector<std::unique_ptr<Entry>> list;
+ManagedEntries<Entry>& entries() {
+    static ManagedEntries<Entry> list;
     return list;
 }
 
 Entry* find(const IResizable* element) {
-    for (auto& e : entries()) {
-        if (e->element == element)
-            return e.get();
-    }
-    return nullptr;
+    return entries().find(element);
 }
 
 // The framework's configure step does nothing; a subclass of the framework adds none either.
@@ -44,8 +38,7 @@ ResizeManager::ResizeManager() {
 void ResizeManager::manage(IResizable* element) {
     if (!element || find(element))
         return;
-    entries().push_back(std::make_unique<Entry>(Entry{element, {}}));
-    Entry& entry = *entries().back();
+    Entry& entry = entries().add(Entry{element, {}});
     auto* display = dynamic_cast<platform::display::DisplayObject*>(element);
     if (!display || display->stage()) {
         configure(*element);
@@ -64,19 +57,12 @@ void ResizeManager::manage(IResizable* element) {
 }
 
 bool ResizeManager::unmanage(IResizable* element) {
-    auto& list = entries();
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const auto& e) { return e->element == element; });
-    if (it == list.end())
-        return false;
-    auto removed = std::move(*it);
-    list.erase(it);
-    return true;
+    return entries().remove(element);
 }
 
 void ResizeManager::clearAll() {
-    while (!entries().empty())
-        unmanage(entries().front()->element);
+    for (IResizable* element : entries().elements())
+        unmanage(element);
 }
 
 bool ResizeManager::isManaged(const IResizable* element) {
@@ -88,10 +74,7 @@ std::size_t ResizeManager::size() {
 }
 
 void ResizeManager::broadcast() {
-    std::vector<IResizable*> listed;
-    for (const auto& e : entries())
-        listed.push_back(e->element);
-    for (auto* element : listed) {
+    for (auto* element : entries().elements()) {
         if (find(element))
             element->resize();
     }

@@ -28,8 +28,8 @@ using utils::BufferKeys;
 
 namespace {
 
-std::shared_ptr<Controller>& slot() {
-    static std::shared_ptr<Controller> current;
+CurrentInstance<Controller>& slot() {
+    static CurrentInstance<Controller> current(Controller::SINGLETON_ERROR);
     return current;
 }
 
@@ -48,8 +48,7 @@ std::string numberText(double value) {
 }  // namespace
 
 Controller::Controller() {
-    if (slot())
-        throw platform::core::IllegalOperationError(SINGLETON_ERROR);
+    slot().requireVacant();
     model_ = Model::instance();
     service_ = net::WebServiceWrapper::instance();
     service_->initService(model_, this);
@@ -64,17 +63,15 @@ Controller::~Controller() {
 }
 
 std::shared_ptr<IController> Controller::instance() {
-    return slot();
+    return slot().get();
 }
 
 void Controller::becomeCurrent() {
-    if (slot() && slot().get() != this)
-        throw platform::core::IllegalOperationError(SINGLETON_ERROR);
-    slot() = shared_from_this();
+    slot().set(shared_from_this());
 }
 
 void Controller::clearCurrent() {
-    slot().reset();
+    slot().clear();
 }
 
 std::shared_ptr<net::WebServiceWrapper> Controller::service() {
@@ -110,8 +107,7 @@ void Controller::destroy() {
     loading_.clear();
     endAllWatchdogs();
     animationListeners_.clear();
-    if (slot().get() == this)
-        clearCurrent();
+    slot().clearIf(this);
 }
 
 void Controller::sendAction(int actionType) {

@@ -17,8 +17,8 @@
 #include "platform/gpu/Pixels.hpp"
 #include "vuvizodizav/IController.hpp"
 #include "vuvizodizav/IGame.hpp"
-#include "vuvizodizav/ITest.hpp"
 #include "vuvizodizav/IVuvizoDizav.hpp"
+#include "vuvizodizav/Singleton.hpp"
 #include "vuvizodizav/utils/BufferValue.hpp"
 
 namespace platform::audio {
@@ -74,9 +74,7 @@ class Controller : public virtual IController, public std::enable_shared_from_th
     // "Illegal call from " + the source's text form + " to delete instance".
     template <class Source>
     static void destroy(const Source& source) {
-        if (!isTest(source))
-            throw platform::core::Error("Illegal call from " + sourceText(source) +
-                                        " to delete instance");
+        requireTestSource(source);
         clearCurrent();
     }
     // The game transport every controller sends on.

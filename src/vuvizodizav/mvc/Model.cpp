@@ -25,8 +25,8 @@ using platform::core::Xml;
 
 namespace {
 
-std::shared_ptr<Model>& slot() {
-    static std::shared_ptr<Model> current;
+CurrentInstance<Model>& slot() {
+    static CurrentInstance<Model> current(Model::SINGLETON_ERROR);
     return current;
 }
 
@@ -47,8 +47,7 @@ double Model::readNumber(const std::string& text) {
 }
 
 Model::Model() {
-    if (slot())
-        throw platform::core::IllegalOperationError(SINGLETON_ERROR);
+    slot().requireVacant();
     requestMessage_ = net::BasicMessage::instance();
     requestMessageBody_ = std::make_shared<net::MessageBody>();
     requestMessageHeader_ = std::make_shared<net::MessageHeader>();
@@ -61,17 +60,15 @@ Model::Model() {
 Model::~Model() = default;
 
 std::shared_ptr<IVuvizoDizav> Model::instance() {
-    return slot();
+    return slot().get();
 }
 
 void Model::becomeCurrent() {
-    if (slot() && slot().get() != this)
-        throw platform::core::IllegalOperationError(SINGLETON_ERROR);
-    slot() = shared_from_this();
+    slot().set(shared_from_this());
 }
 
 void Model::clearCurrent() {
-    slot().reset();
+    slot().clear();
 }
 
 void Model::destroy() {
@@ -85,8 +82,7 @@ void Model::destroy() {
     gameSoundTransform_.reset();
     currency_.reset();
     animations_.clear();
-    if (slot().get() == this)
-        clearCurrent();
+    slot().clearIf(this);
 }
 
 void Model::gameResumed() {

@@ -10,8 +10,8 @@
 #include <pugixml.hpp>
 
 #include "platform/core/Errors.hpp"
-#include "vuvizodizav/ITest.hpp"
 #include "vuvizodizav/IVuvizoDizav.hpp"
+#include "vuvizodizav/Singleton.hpp"
 
 namespace vuvizodizav::mvc {
 
@@ -48,9 +48,7 @@ class Model : public virtual IVuvizoDizav, public std::enable_shared_from_this<M
     // "Illegal call from " + the source's text form + " to delete instance".
     template <class Source>
     static void destroy(const Source& source) {
-        if (!isTest(source))
-            throw platform::core::Error("Illegal call from " + sourceText(source) +
-                                        " to delete instance");
+        requireTestSource(source);
         clearCurrent();
     }
 

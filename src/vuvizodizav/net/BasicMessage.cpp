@@ -4,7 +4,6 @@
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/IVuvizoDizav.hpp"
 #include "vuvizodizav/net/Header.hpp"
-#include "platform/core/Log.hpp"
 #include "vuvizodizav/net/MessageBody.hpp"
 #include "vuvizodizav/net/MessageHeader.hpp"
 #include "vuvizodizav/net/WebServiceWrapper.hpp"
@@ -59,7 +58,8 @@ pugi::xml_node BasicMessage::message() {
     }
     request_ = headerBuilder->document();
     header_ = envelope;
-    platform::core::trace(platform::core::maskSecrets(Xml::serialize(*request_)));
+    if (platform::core::traceEnabled())
+        platform::core::trace(platform::core::maskSecrets(Xml::serialize(*request_)));
     return envelope;
 }
 

@@ -86,7 +86,7 @@ void WebService::post(std::shared_ptr<Message> message, const std::string& relat
     // Events nobody hears are not made: building one costs allocations and changes nothing.
     const bool acceptedHeard = heard(ServiceEvent::REQUEST_ACCEPTED);
     if (acceptedHeard) {
-        ServiceEvent accepted(ServiceEvent::REQUEST_ACCEPTED, message);
+        ServiceEvent accepted(ServiceEvent::requestAcceptedType(), message);
         dispatchEvent(accepted);
     }
 
@@ -110,7 +110,7 @@ void WebService::post(std::shared_ptr<Message> message, const std::string& relat
         startTimers(id);
 
     if (heard(ServiceEvent::REQUEST_SENT)) {
-        ServiceEvent sent(ServiceEvent::REQUEST_SENT, message);
+        ServiceEvent sent(ServiceEvent::requestSentType(), message);
         dispatchEvent(sent);
     }
 }
@@ -174,7 +174,7 @@ void WebService::checkStep(const std::string& id) {
     const PoolEntry* entry = pool_.getMessage(id);
     if (!entry || !heard(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR))
         return;
-    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR,
+    ServiceErrorEvent event(ServiceErrorEvent::messageNotReceivedType(),
                             "Message::" + id + " will be resend. Try ::" +
                                 platform::core::maskSecrets(entry->message->toText()),
                             MessageErrorData{entry->count, id, ""});
@@ -188,7 +188,8 @@ void WebService::resendStep(const std::string& id) {
     if (entry->count < MAX_RESENDS) {
         PoolEntry next = *entry;
         std::string text = next.message->toText();
-        trace("[WebService] :: resending message ::" + platform::core::maskSecrets(text));
+        if (platform::core::traceEnabled())
+            trace("[WebService] :: resending message ::" + platform::core::maskSecrets(text));
         try {
             post(next.message, next.relativePath, next.count + 1, true, &text);
         } catch (const errors::ServiceError&) {
@@ -197,7 +198,7 @@ void WebService::resendStep(const std::string& id) {
         return;
     }
     if (heard(ServiceErrorEvent::SERVICE_RETRY_ERROR)) {
-        ServiceErrorEvent event(ServiceErrorEvent::SERVICE_RETRY_ERROR,
+        ServiceErrorEvent event(ServiceErrorEvent::retryErrorType(),
                                 "Message::" + id +
                                     " could not be sent to server, number of tries exceeded::\n" +
                                     platform::core::maskSecrets(entry->message->toText()),
@@ -217,24 +218,26 @@ void WebService::handleReply(const std::string& body) {
     std::string id = action.attribute("msgId").value();
     bool keepAlive = std::string_view(action.attribute("actionType").value()) == KEEP_ALIVE;
     if (!pool_.freeUID(id) && !keepAlive) {
-        trace("[WebService] :: Message received REPEATED :: " + id);
+        if (platform::core::traceEnabled())
+            trace("[WebService] :: Message received REPEATED :: " + id);
         return;
     }
     if (heard(ServiceEvent::RESPONSE_RECEIVED)) {
-        ServiceEvent event(ServiceEvent::RESPONSE_RECEIVED, body);
+        ServiceEvent event(ServiceEvent::responseReceivedType(), body);
         dispatchEvent(event);
     }
 }
 
 void WebService::handleStatus(int status) {
-    if (status != 200 && status != 0)
+    if (status != 200 && status != 0 && platform::core::traceEnabled())
         trace("[WebService] :: HTTP status :: " + std::to_string(status));
 }
 
 void WebService::handleFailure(const std::string& text) {
     if (!heard(ServiceErrorEvent::SERVICE_ERROR))
         return;
-    ServiceErrorEvent event(ServiceErrorEvent::SERVICE_ERROR, platform::core::maskSecrets(text));
+    ServiceErrorEvent event(ServiceErrorEvent::serviceErrorType(),
+                            platform::core::maskSecrets(text));
     dispatchEvent(event);
 }
 
@@ -244,7 +247,8 @@ void WebService::retryMessage(const std::string& msgId) {
         return;
     PoolEntry next = *entry;
     std::string text = next.message->toText();
-    trace("[WebService] :: retryMessage message ::" + platform::core::maskSecrets(text));
+    if (platform::core::traceEnabled())
+        trace("[WebService] :: retryMessage message ::" + platform::core::maskSecrets(text));
     post(next.message, next.relativePath, 1, true, &text);
 }
 
@@ -264,6 +268,8 @@ void WebService::requestResendPendingMessages() {
 
 void WebService::cancelMessage(const std::string& msgId) {
     auto entry = pool_.freeUID(msgId);
+    if (!platform::core::traceEnabled())
+        return;
     trace("Message " + msgId + " canceled " +
           (entry ? platform::core::maskSecrets(entry->message->toText()) : std::string("null")));
 }

@@ -13,7 +13,6 @@
 #include "vuvizodizav/events/ServiceEvent.hpp"
 #include "vuvizodizav/model/SharedObjectKeys.hpp"
 #include "vuvizodizav/net/BasicMessage.hpp"
-#include "platform/core/Log.hpp"
 #include "vuvizodizav/net/Message.hpp"
 #include "vuvizodizav/net/StoredSettings.hpp"
 #include "vuvizodizav/net/TransportSettings.hpp"
@@ -132,7 +131,7 @@ void WebServiceWrapper::listen() {
         }));
     connections_.emplace_back(
         service.addEventListener(ServiceEvent::RESPONSE_RECEIVED, [this](platform::core::Event& e) {
-            std::string body = static_cast<ServiceEvent&>(e).body();
+            const std::string& body = static_cast<ServiceEvent&>(e).body();
             auto parsed = Xml::parse(body);
             if (parsed && controller_)
                 controller_->handle_ServerResponse(parsed.document);

@@ -256,4 +256,19 @@ TEST(EventDispatcherTest, CloneCopiesTypeFlagsDataAndSubclassFields) {
     EXPECT_EQ(seen, 42);
 }
 
+TEST(EventDispatcherTest, EventOfASharedTypeMeetsListenersOfTheSameTextAndClonesKeepIt) {
+    static const platform::core::EventType kTick{"tick"};
+    EventDispatcher d;
+    std::vector<std::unique_ptr<Event>> copies;
+    d.addEventListener("tick", [&](Event& e) { copies.push_back(e.clone()); });
+    Event shared(kTick, true);
+    d.dispatchEvent(shared);
+    Event owned(std::string("tick"));
+    d.dispatchEvent(owned);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(&copies[0]->type(), &kTick.text());
+    EXPECT_TRUE(copies[0]->bubbles());
+    EXPECT_EQ(copies[1]->type(), "tick");
+}
+
 }  // namespace

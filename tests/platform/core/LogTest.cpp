@@ -114,4 +114,22 @@ TEST(LogTest, SinkReceivesChannelAndLineAndCanBeReset) {
     EXPECT_EQ(err, "to stderr\n[DEBUG] also\n");
 }
 
+TEST(LogTest, DisabledTraceDropsTraceLinesButNotConsoleLines) {
+    std::vector<std::pair<std::string, std::string>> got;
+    platform::core::setLogSink(
+        [&](std::string_view channel, std::string_view line) { got.emplace_back(channel, line); });
+    EXPECT_TRUE(platform::core::traceEnabled());
+    platform::core::setTraceEnabled(false);
+    EXPECT_FALSE(platform::core::traceEnabled());
+    platform::core::trace("dropped");
+    platform::core::console("DEBUG", "kept");
+    platform::core::setLogSink({});
+    testing::internal::CaptureStderr();
+    platform::core::trace("dropped too");
+    const std::string err = testing::internal::GetCapturedStderr();
+    platform::core::setTraceEnabled(true);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"DEBUG", "kept"}}));
+    EXPECT_EQ(err, "");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,84 @@ TEST(Touches, HoverFollowsThePointerAndTellsTheOldTarget) {
     s.touch(0, TouchPhase::HOVER, 110, 10);
     EXPECT_EQ(aEvents, 2);
     EXPECT_FALSE(aStillHovered);
+}
+
+// Per object, the phases of the touch each event shows on it ("-" for none: left behind).
+struct TouchLog {
+    std::map<std::string, std::vector<std::string>> seen;
+    void follow(const std::string& name, const std::shared_ptr<DisplayObject>& object) {
+        object->addEventListener(
+            DisplayEvents::TOUCH, [this, name, o = object.get()](core::Event& e) {
+                auto t = static_cast<TouchEvent&>(e).getTouch(o);
+                seen[name].push_back(!t                              ? "-"
+                                     : t->phase == TouchPhase::HOVER ? "hover"
+                                     : t->phase == TouchPhase::BEGAN ? "began"
+                                     : t->phase == TouchPhase::ENDED ? "ended"
+                                                                     : "other");
+            });
+    }
+};
+
+TEST(Touches, LeavingAHoverTellsTheObjectLeftOnceAndTheStageOnce) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        TouchPhase next;
+        float x;
+        Log onA, onBox, onB, onStage;
+    };
+    // a sits in box; b beside box; the stage holds both.
+    const Case cases[] = {
+        {"hover moves on",
+         TouchPhase::HOVER,
+         110,
+         {"hover", "-"},
+         {"hover", "-"},
+         {"hover"},
+         {"hover", "hover"}},
+        {"press elsewhere",
+         TouchPhase::BEGAN,
+         110,
+         {"hover", "-"},
+         {"hover", "-"},
+         {"began"},
+         {"hover", "began"}},
+        {"press where hovered",
+         TouchPhase::BEGAN,
+         10,
+         {"hover", "began"},
+         {"hover", "began"},
+         {},
+         {"hover", "began"}},
+        {"hover off every object",
+         TouchPhase::HOVER,
+         190,
+         {"hover", "-"},
+         {"hover", "-"},
+         {},
+         {"hover", "hover"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TouchScene s;
+        auto box = s.layer.stage().addChild(std::make_shared<Sprite>());
+        auto a = box->addChild(std::make_shared<Quad>(50, 50));
+        auto b = s.layer.stage().addChild(std::make_shared<Quad>(50, 50));
+        b->setX(100);
+        TouchLog log;
+        log.follow("a", a);
+        log.follow("box", box);
+        log.follow("b", b);
+        log.follow("stage", s.layer.stage().shared_from_this());
+
+        s.touch(0, TouchPhase::HOVER, 10, 10);
+        s.touch(0, c.next, c.x, 10);
+
+        EXPECT_EQ(log.seen["a"], c.onA);
+        EXPECT_EQ(log.seen["box"], c.onBox);
+        EXPECT_EQ(log.seen["b"], c.onB);
+        EXPECT_EQ(log.seen["stage"], c.onStage);
+    }
 }
 
 TEST(Touches, OnlyAStartedLayerTakesInput) {

@@ -68,6 +68,11 @@ class GameManagerStart : public LoopbackChain {
     void SetUp() override {
         LoopbackChain::SetUp();
         framework_test::clearFramework();
+        makeGame();
+        stage = std::make_shared<platform::display::Stage>(800.f, 600.f);
+    }
+    // A money game of the loopback server with the recording controller.
+    void makeGame() {
         model = Model::create<GameModel>();
         model->setServiceURL(server.rootUrl());
         model->setGameInstanceID("7");
@@ -76,7 +81,6 @@ class GameManagerStart : public LoopbackChain {
         model->setPlayMode("Money");
         model->setUToken("lobby-token");
         controller = Controller::create<RecordingController>();
-        stage = std::make_shared<platform::display::Stage>(800.f, 600.f);
     }
     void TearDown() override {
         root.reset();
@@ -190,14 +194,7 @@ TEST_F(GameManagerStart, ErrorsOfTheChainTearTheGameDown) {
 
         // A new game registers and starts from clean flags.
         root.reset();
-        model = Model::create<GameModel>();
-        model->setServiceURL(server.rootUrl());
-        model->setGameInstanceID("7");
-        model->setGameName("Demo");
-        model->setGameType("slotGame");
-        model->setPlayMode("Money");
-        model->setUToken("lobby-token");
-        controller = Controller::create<RecordingController>();
+        makeGame();
         devserver::registerGameActions(server, {base / "server", 777, false});
     }
     ASSERT_TRUE(run());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/errors/ServiceError.hpp"
@@ -392,6 +393,24 @@ TEST_F(OfflineTransport, SecretsNeverReachTracesOrEventTexts) {
             EXPECT_EQ(std::string::npos, l.text.find(s)) << l.text;
     // What is posted is not masked.
     EXPECT_NE(std::string::npos, service->posted[0].body.find("PWD-SECRET-3"));
+}
+
+// With the trace off the transport skips its trace texts, and nothing else.
+TEST_F(OfflineTransport, DisabledTraceChangesNoResendRetryOrCancel) {
+    platform::core::setTraceEnabled(false);
+    auto m = request("GetPlayerInfo");
+    service->send(m, "/ExecuteXML");
+    const std::string id = msgIdOf(*m);
+    time.advance(30'000);
+    service->retryMessage(id);
+    service->handleStatus(500);
+    service->cancelMessage(id);
+    platform::core::setTraceEnabled(true);
+
+    EXPECT_EQ(5u, service->posted.size());  // the send, three resends and the retry
+    EXPECT_EQ(1u, events.of(ServiceErrorEvent::SERVICE_RETRY_ERROR).size());
+    EXPECT_EQ(nullptr, service->pool().getMessage(id));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(OfflineTransport, UnansweredRequestEventTextsNameTheIdAndTheRequest) {

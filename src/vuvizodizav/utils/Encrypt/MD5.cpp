@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include "platform/core/HashBlocks.hpp"
+
 namespace vuvizodizav::utils::Encrypt {
 
 namespace {
@@ -26,10 +28,8 @@ constexpr std::array<int, 64> kShifts = {
 
 void processBlock(std::array<std::uint32_t, 4>& state, const std::uint8_t* block) {
     std::uint32_t m[16];
-    for (int i = 0; i < 16; ++i) {
-        m[i] = std::uint32_t(block[4 * i]) | std::uint32_t(block[4 * i + 1]) << 8 |
-               std::uint32_t(block[4 * i + 2]) << 16 | std::uint32_t(block[4 * i + 3]) << 24;
-    }
+    for (int i = 0; i < 16; ++i)
+        m[i] = platform::core::loadWord(block + 4 * i, platform::core::ByteOrder::LITTLE);
     auto [a, b, c, d] = state;
     for (int i = 0; i < 64; ++i) {
         std::uint32_t f;
@@ -71,22 +71,9 @@ MD5Vector MD5::compute(std::span<const std::uint8_t> bytes) {
         static_cast<std::uint32_t>(initial.a), static_cast<std::uint32_t>(initial.b),
         static_cast<std::uint32_t>(initial.c), static_cast<std::uint32_t>(initial.d)};
 
-    std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t offset = 0; offset < whole; offset += 64)
-        processBlock(state, &bytes[offset]);
-
-    // Tail: the remaining bytes, 0x80, zeros, then the bit length, in one or two blocks.
-    std::uint8_t tail[128] = {};
-    std::size_t rest = bytes.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i)
-        tail[i] = bytes[whole + i];
-    tail[rest] = 0x80;
-    std::size_t tailSize = rest < 56 ? 64 : 128;
-    std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
-    for (int i = 0; i < 8; ++i)
-        tail[tailSize - 8 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    for (std::size_t offset = 0; offset < tailSize; offset += 64)
-        processBlock(state, tail + offset);
+    platform::core::forEachPaddedBlock(
+        bytes, platform::core::ByteOrder::LITTLE,
+        [&](const std::uint8_t* block) { processBlock(state, block); });
 
     MD5Vector result;
     result.a = static_cast<std::int32_t>(state[0]);

@@ -2,16 +2,16 @@
 
 #include <bit>
 
+#include "platform/core/HashBlocks.hpp"
+
 namespace vuvizodizav::utils::Encrypt {
 
 namespace {
 
 void processBlock(std::array<std::uint32_t, 5>& h, const std::uint8_t* block) {
     std::uint32_t w[80];
-    for (int i = 0; i < 16; ++i) {
-        w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
-               std::uint32_t(block[4 * i + 2]) << 8 | std::uint32_t(block[4 * i + 3]);
-    }
+    for (int i = 0; i < 16; ++i)
+        w[i] = platform::core::loadWord(block + 4 * i, platform::core::ByteOrder::BIG);
     for (int i = 16; i < 80; ++i)
         w[i] = std::rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
 
@@ -50,22 +50,8 @@ void processBlock(std::array<std::uint32_t, 5>& h, const std::uint8_t* block) {
 std::array<std::uint8_t, 20> SHA1::digest(std::span<const std::uint8_t> bytes) {
     std::array<std::uint32_t, 5> h = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0};
 
-    std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t offset = 0; offset < whole; offset += 64)
-        processBlock(h, &bytes[offset]);
-
-    // Tail: the remaining bytes, 0x80, zeros, then the big-endian bit length.
-    std::uint8_t tail[128] = {};
-    std::size_t rest = bytes.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i)
-        tail[i] = bytes[whole + i];
-    tail[rest] = 0x80;
-    std::size_t tailSize = rest < 56 ? 64 : 128;
-    std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
-    for (int i = 0; i < 8; ++i)
-        tail[tailSize - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    for (std::size_t offset = 0; offset < tailSize; offset += 64)
-        processBlock(h, tail + offset);
+    platform::core::forEachPaddedBlock(bytes, platform::core::ByteOrder::BIG,
+                                       [&](const std::uint8_t* block) { processBlock(h, block); });
 
     std::array<std::uint8_t, 20> out{};
     for (int i = 0; i < 20; ++i)
