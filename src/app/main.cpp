@@ -13,8 +13,13 @@
 
 #include "app/AppOptions.hpp"
 #include "app/ServerSettings.hpp"
+#include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
+#include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
+#include "kx7/zorvek/mobileLobby/config/MobileLobbyConfig.hpp"
+#include "kx7/zorvek/mobileMenuCore/MenuConfig.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/MixerBackend.hpp"
 #include "platform/audio/RecordingBackend.hpp"
@@ -139,8 +144,19 @@ int main(int argc, char** argv) {
         setup.gpu = gpu;
         setup.application = &application;
         setup.audio = makeAudio();
-        // The lobby's configurations are added here, in their order, as they land.
-        setup.configure = [](platform::inject::Context&) {};
+        // Its mediator starts the lobby's server services.
+        setup.stageRoot = [] {
+            return std::make_shared<kx7::zorvek::lobbyCore::view::MobileLobbyStage>();
+        };
+        // The context already holds the root as its view and the GPU context; the sound model
+        // needs the engine before the configurations run.
+        setup.configure = [audio = setup.audio](platform::inject::Context& context) {
+            context.injector().mapValue(audio);
+            context.configure<kx7::zorvek::mobileMenuCore::MenuConfig,
+                              kx7::zorvek::lobbyCore::config::LobbyCoreConfig,
+                              kx7::zorvek::mobileLobby::config::MobileLobbyConfig,
+                              kx7::zorvek::ProfileView::ProfileViewConfig>();
+        };
         setup.drawOverlay = [&] {
             classic->render();
             ++frames;
@@ -171,6 +187,9 @@ int main(int argc, char** argv) {
                     application.deactivate();
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                     application.activate();
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    classic->resize(event.window.data1, event.window.data2);
+                    touches.setSurfaceSize(event.window.data1, event.window.data2);
                 }
             }
         });

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "devserver/Actions.hpp"
+#include "devserver/GameActions.hpp"
 #include "devserver/Server.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -42,6 +44,15 @@ ClientRun runClient(const std::vector<std::string>& args, const fs::path& log) {
     return run;
 }
 
+// Reads a store file of the client's storage folder; null when there is none.
+nlohmann::json readStore(const fs::path& storage, const std::string& name) {
+    std::ifstream in(storage / platform::runtime::LocalStore::fileNameFor(name));
+    if (!in) {
+        return nullptr;
+    }
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
 class MobileLobbyRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -52,24 +63,36 @@ class MobileLobbyRunTest : public ::testing::Test {
         fs::create_directories(dir / "storage");
     }
     void TearDown() override { fs::remove_all(dir); }
+
+    // The loopback server as scripts/demo runs it, its address in the client's store.
+    void startServer() {
+        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
+        devserver::registerDefaultActions(server);
+        server.setResourceRoot(root);
+        devserver::GameActionOptions game;
+        game.configFolder = root / "game";
+        devserver::registerGameActions(server, game);
+        server.start();
+        // The store file as the client's local store writes it.
+        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
+            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+    }
+    ClientRun run(int frames, const fs::path& shot) {
+        return runClient(
+            {"--headless", "--storage", (dir / "storage").string(), "--frames",
+             std::to_string(frames), "--screenshot", shot.string(), "promo://code=TEN"},
+            dir / "log.txt");
+    }
+
     fs::path dir;
+    devserver::Server server;
 };
 
 TEST_F(MobileLobbyRunTest, RendersTheStartScreenHeadlessAgainstTheLoopbackServer) {
-    devserver::Server server;
-    devserver::registerDefaultActions(server);
-    server.setResourceRoot(fs::path(ML_ASSETS_DIR) / "server");
-    server.start();
-    // The store file as the client's local store writes it.
-    std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
-        << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
-
+    startServer();
     const fs::path shot = dir / "shot.png";
-    const ClientRun run =
-        runClient({"--headless", "--storage", (dir / "storage").string(), "--frames", "20",
-                   "--screenshot", shot.string(), "promo://code=TEN"},
-                  dir / "log.txt");
-    ASSERT_EQ(run.status, 0) << run.output;
+    const ClientRun first = run(20, shot);
+    ASSERT_EQ(first.status, 0) << first.output;
 
     std::ifstream in(shot, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -84,6 +107,55 @@ TEST_F(MobileLobbyRunTest, RendersTheStartScreenHeadlessAgainstTheLoopbackServer
         ++differing;
     }
     EXPECT_GT(differing, pixels.rgba.size() / 4 / 2) << "most of the picture shows the splash";
+}
+
+TEST_F(MobileLobbyRunTest, FirstStartDownloadsTheListedFilesAndASecondStartNone) {
+    startServer();
+    const fs::path storage = dir / "storage";
+    const ClientRun first = run(300, dir / "shot.png");
+    ASSERT_EQ(first.status, 0) << first.output;
+
+    const nlohmann::json config =
+        nlohmann::json::parse(std::ifstream(fs::path(ML_ASSETS_DIR) /
+                                            "server/lobbyresources/iOS/assets/Text/lobby/"
+                                            "mobileLobby/assetManager/config_from_v_0_0_5.json"));
+    const nlohmann::json stored = readStore(storage, "QuilloFun");
+    ASSERT_TRUE(stored.is_object()) << first.output;
+    EXPECT_EQ(stored.value("filesVersion", ""), config["version"].get<std::string>());
+    ASSERT_FALSE(config["files"].empty());
+    std::vector<fs::path> downloaded;
+    for (const auto& entry : config["files"]) {
+        const std::string key =
+            entry["file"].get<std::string>() + "." + entry["extension"].get<std::string>();
+        SCOPED_TRACE(key);
+        EXPECT_EQ(stored["filesArray"].value(key, ""), entry["version"].get<std::string>());
+        const fs::path file = storage / (entry["path"].get<std::string>() + key);
+        const fs::path served = fs::path(ML_ASSETS_DIR) / "server/lobbyresources/iOS" /
+                                (entry["path"].get<std::string>() + key);
+        ASSERT_TRUE(fs::is_regular_file(file));
+        EXPECT_EQ(fs::file_size(file), fs::file_size(served));
+        downloaded.push_back(file);
+    }
+    // The lobby asked for its configuration with the lobby's own configuration id.
+    bool askedConfig = false;
+    for (const auto& request : server.requests()) {
+        askedConfig =
+            askedConfig || (request.actionType == "GetConfig" && request.path == "/PreExecuteXml" &&
+                            request.body.find("id=\"0\"") != std::string::npos);
+    }
+    EXPECT_TRUE(askedConfig);
+
+    // Marked old, so that a rewrite in the second run shows whatever the clock's resolution.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& file : downloaded) {
+        fs::last_write_time(file, old);
+    }
+    const ClientRun second = run(300, dir / "shot.png");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(readStore(storage, "QuilloFun"), stored);
+    for (const auto& file : downloaded) {
+        EXPECT_EQ(fs::last_write_time(file), old) << file << " was downloaded again";
+    }
 }
 
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {

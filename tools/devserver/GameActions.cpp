@@ -1,5 +1,6 @@
 #include "devserver/GameActions.hpp"
 
+#include <strings.h>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -119,11 +120,41 @@ void handleUserLogin(const Request& request, pugi::xml_node reply) {
     succeed(reply);
 }
 
-void handleGetConfig(const Session& session, const Request& request, pugi::xml_node reply) {
+// "http://HOST" from the request's Host header, else the server's own address.
+std::string ownAddress(const Request& request, const Server& server) {
+    for (const auto& [name, value] : request.headers) {
+        if (strcasecmp(name.c_str(), "Host") == 0 && !value.empty() &&
+            value.find_first_of("/\\ \"<>") == std::string::npos)
+            return "http://" + value;
+    }
+    return server.rootUrl();
+}
+
+// The lobby asks with configuration id "0", which no game has: it gets its resource root.
+void handleLobbyGetConfig(const Session& session, const Server& server, const Request& request,
+                          pugi::xml_node reply) {
+    pugi::xml_document text;
+    text.append_child("config")
+        .append_child("rootResourceUrl")
+        .text()
+        .set((ownAddress(request, server) + session.options.lobbyResourcePath).c_str());
+    std::ostringstream out;
+    text.save(out, "", pugi::format_raw);
+    reply.append_child("text").text().set(out.str().c_str());
+    succeed(reply);
+}
+
+void handleGetConfig(const Session& session, const Server& server, const Request& request,
+                     pugi::xml_node reply) {
     pugi::xml_document doc;
     if (!parse(request, doc, reply))
         return;
     pugi::xml_node config = requestBody(doc);
+    if (std::string_view(config.name()) == "config" &&
+        std::string_view(config.attribute("id").value()) == "0") {
+        handleLobbyGetConfig(session, server, request, reply);
+        return;
+    }
     std::optional<std::string> text =
         findGameConfig(configFolderOf(session.options), config.attribute("id").value(),
                        config.attribute("sufix").value(), config.attribute("culture").value());
@@ -234,8 +265,11 @@ void registerGameActions(Server& server, GameActionOptions options) {
     auto session = std::make_shared<Session>();
     session->options = std::move(options);
     server.on("UserLogin", [](const Request& r, pugi::xml_node a) { handleUserLogin(r, a); });
-    server.on("GetConfig",
-              [session](const Request& r, pugi::xml_node a) { handleGetConfig(*session, r, a); });
+    // The server runs its handlers, so it outlives them.
+    const Server* self = &server;
+    server.on("GetConfig", [session, self](const Request& r, pugi::xml_node a) {
+        handleGetConfig(*session, *self, r, a);
+    });
     server.on("StartGame",
               [session](const Request& r, pugi::xml_node a) { handleStartGame(*session, r, a); });
     server.on("StartPlayGame", [session](const Request& r, pugi::xml_node a) {

@@ -18,9 +18,12 @@ struct GameActionOptions {
     std::int64_t credits = 100000;
     // StartPlayGame is answered as a resumed game ("GameResumed").
     bool resume = false;
+    // The lobby's resource root below the server's address, as the asset folders lay it out.
+    std::string lobbyResourcePath = "/lobbyresources/iOS/";
 };
 
-// A game's start-up: UserLogin, GetConfig, StartGame, StartPlayGame and PreviewGame. Replies
+// A game's start-up: UserLogin, GetConfig (configuration id "0" is the lobby's, answered with
+// its resource root), StartGame, StartPlayGame and PreviewGame. Replies
 // carry a clientMessage (hasError "true" and an "Error" message when the request is unusable),
 // the tokens as action attributes and the play state in an element named after the request's
 // game element ("slotGame").

@@ -10,6 +10,7 @@
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/inject/MediatorMap.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -343,6 +344,13 @@ void MobileLobby::onContextInitialized() {
         mInvocationPending = false;
         mOnAppInvoked.dispatch(mPendingArguments);
         mPendingArguments.clear();
+    }
+    // The layer's root was put on its stage before the context had its mappings, so no view
+    // tree reported it: it gets its mediator now, which starts the lobby.
+    auto rootView =
+        std::dynamic_pointer_cast<platform::inject::View>(mLayer ? mLayer->root() : nullptr);
+    if (rootView && mContext->injector().satisfies<platform::inject::MediatorMap>()) {
+        mContext->injector().getInstance<platform::inject::MediatorMap>()->mediate(rootView);
     }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "kx7/zorvek/lobbyCore/command/InitializeQuilloServicesCommand.hpp"
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "vuvizodizav/net/IService.hpp"
 
 // Commands of the lobby's server session: login, registration, keep-alive and resends.
 namespace kx7::zorvek::lobbyCore::command {
 
-KX7_PENDING_COMMAND(InitializeQuilloServicesCommand);
 KX7_PENDING_COMMAND(UserRegistrationCommand);
 KX7_PENDING_COMMAND(LogOutCommand);
 KX7_PENDING_COMMAND(UserLoggedInCommand);
@@ -61,6 +63,22 @@ class ChangeKeepAliveStatusCommand : public LobbyCommand {
   private:
     bool mStart;
     std::shared_ptr<service::IKeepAliveService> mKeepAlive;
+};
+
+// A spin reply refused the session: the user model logs in again with the reply's code.
+class ReLoginAfterSpinFailureCommand : public LobbyCommand {
+  public:
+    explicit ReLoginAfterSpinFailureCommand(platform::inject::Injector& in)
+        : LobbyCommand(in, "ReLoginAfterSpinFailureCommand"),
+          mErrorCode(*in.getInstance<std::string>()),
+          mUserModel(in.getInstance<model::UserModel>()) {}
+
+  protected:
+    void run() override { mUserModel->reInitiateLogin(mErrorCode); }
+
+  private:
+    std::string mErrorCode;
+    std::shared_ptr<model::UserModel> mUserModel;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::command

@@ -35,11 +35,15 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Painter.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/LevelButtonMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/ProgressBarMediator.hpp"
+#include "vuvizodizav/slots/intern/service/DeviceService.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 
 namespace kx7::zorvek::lobbyCore::config {
 
@@ -55,6 +59,9 @@ namespace med = lobbyCore::view::mediator;
 namespace vw = lobbyCore::view;
 namespace wof = kx7::wheelOfFortune;
 namespace profile = ProfileView::signal;
+namespace gs_service = vuvizodizav::slots::intern::service;
+namespace game_button = vuvizodizav::slots::intern::view::menu::button;
+namespace game_mediator = vuvizodizav::slots::intern::mediator::menu;
 
 LobbyCoreConfig::LobbyCoreConfig(inject::Injector& in)
     : mContext(in.getInstance<inject::Context>()),
@@ -82,15 +89,13 @@ void LobbyCoreConfig::configUI() {
 
 void LobbyCoreConfig::mapCommands() {
     auto& m = *mCommandMap;
-    // Not mapped yet, their commands or signals being built elsewhere: LoadAssetsFromNetwork,
-    // AssetsLoadedFromNetwork, the second command of TextureAtlasCreated (SetTextureAtlas),
-    // ConfigureMenu and the slot game's ResetLoginAfterSpinFailure.
     m.map<ls::InitializeGame>().toCommand<ctl::InitializeGameCommand>();
     m.map<ls::InitializeQuilloServices>().toCommand<cmd::InitializeQuilloServicesCommand>();
     m.map<gs::SaveBetOnChangeSignal>().toCommand<cmd::SaveBetOnChangeCommand>();
     m.map<ls::ConfigureLobbyUI>().toCommand<ctl::ConfigureLobbyUICommand>();
     m.map<ls::SWFLoaded>().toCommand<ctl::SWFLoadedCommand>();
     m.map<ls::LoadAssets>().toCommand<ctl::LoadAssetsCommand>();
+    m.map<ls::LoadAssetsFromNetwork>().toCommand<ctl::LoadAssetsFromNetworkCommand>();
     m.map<ls::GameChosen>().toCommand<cmd::GameChosenCommand>();
     m.map<ls::GameExited>().toCommand<cmd::GameExitedCommand>();
     m.map<ls::RegisterFacebookAccount>().toCommand<cmd::ConnectToFacebookFirstTimeCommand>();
@@ -101,7 +106,10 @@ void LobbyCoreConfig::mapCommands() {
     m.map<ls::FacebookLoginRequested>().toCommand<cmd::FacebookLoginRequestedCommand>();
     m.map<ls::LogOut>().toCommand<cmd::LogOutCommand>();
     m.map<ls::AssetsLoaded>().toCommand<ctl::AssetsLoadedCommand>();
+    m.map<ls::AssetsLoadedFromNetwork>().toCommand<ctl::AssetsLoadedFromNetworkCommand>();
     m.map<ls::TextureAtlasCreated>().toCommand<ctl::TextureAtlasCreatedCommand>();
+    m.map<ls::TextureAtlasCreated>().toCommand<ctl::SetTextureAtlasCommand>();
+    m.map<ls::ConfigureMenu>().toCommand<ctl::ConfigureMenuCommand>();
     m.map<svs::LoggedInSignal>().toCommand<cmd::UserLoggedInCommand>();
     m.map<ls::KeepAliveAutoRequestReceived>().toCommand<cmd::KeepAliveAutoRequestReceivedCommand>();
     m.map<ls::GameSettingsChanged>().toCommand<cmd::GameSettingsChangedCommand>();
@@ -137,6 +145,7 @@ void LobbyCoreConfig::mapCommands() {
     m.map<ls::CreditModelCreditsUpdate>().toCommand<cmd::UserCreditsFacebookCheckCommand>();
     m.map<gs::UpdateProgressBarQuillo>().toCommand<cmd::UpdateProgressBarCommand>();
     m.map<gs::CheckConnectionInsideGame>().toCommand<cmd::CheckConnectionInsideGameCommand>();
+    m.map<gs::spin::ResetLoginAfterSpinFailure>().toCommand<cmd::ReLoginAfterSpinFailureCommand>();
     m.map<ls::CollectFreeCredits>().toCommand<cmd::CollectFreeCreditsCommand>();
     m.map<ls::FreeCreditsCollected>().toCommand<cmd::FreeCreditsCollectedCommand>();
     m.map<ls::CheckNewFreeCredits>().toCommand<cmd::CheckFreeCreditsCommand>();
@@ -270,19 +279,20 @@ void LobbyCoreConfig::mapInjector() {
     // The game-shared signals: the lobby dispatches through the user model's properties, a
     // running game hears the same instances through this injector.
     auto userModel = in.getInstance<mdl::UserModel>();
-    in.mapSingleton<gs::menu::LevelUpdated>();
-    in.mapSingleton<gs::menu::NewLevelNotificationReady>();
-    in.mapSingleton<gs::menu::UpdateSettingsInsideGame>();
-    in.mapSingleton<gs::PromoCodeGameNotificationReadySignal>();
-    in.mapSingleton<gs::credits::UpdateCreditMeterInsideGameForNewLevel>();
-    in.mapSingleton<gs::animation::UpdateGameUTokenAfterReLogin>();
-    in.mapSingleton<gs::MaxBetOfPlayingGameUpdated>();
-    in.mapSingleton<gs::PurchaseProcessInGameFinished>();
-    in.mapSingleton<gs::PurchaseServiceProcessInGameFinished>();
-    // UserModel has no properties for these signals yet; once it has, each instance is set
-    // into its property here, in the order above.
-    (void)userModel;
+    userModel->setPlayerLevelUpdated(shared<gs::menu::LevelUpdated>());
+    userModel->setNewLevelCreditsReceived(shared<gs::menu::NewLevelNotificationReady>());
+    userModel->setUpdateSettingsInsideGame(shared<gs::menu::UpdateSettingsInsideGame>());
+    userModel->setPromoCodeCreditsReceived(shared<gs::PromoCodeGameNotificationReadySignal>());
+    userModel->setUpdateCreditMeterBarInsideGame(
+        shared<gs::credits::UpdateCreditMeterInsideGameForNewLevel>());
+    userModel->setUpdateUserTokenAfterReLoginWhilePlaying(
+        shared<gs::animation::UpdateGameUTokenAfterReLogin>());
+    userModel->setMaxBetOfPlayingGameUpdatedSignal(shared<gs::MaxBetOfPlayingGameUpdated>());
+    userModel->setPurchaseProcessInGameFinished(shared<gs::PurchaseProcessInGameFinished>());
+    userModel->setPurchaseServiceInitialized(shared<gs::PurchaseServiceProcessInGameFinished>());
 
+    // Every injection detects the device afresh.
+    in.mapType<gs_service::IDeviceService, gs_service::DeviceService>();
     in.mapValue<mobileLobby::service::ITouchService>(
         std::make_shared<mobileLobby::service::TouchServiceMobileLobby>(
             in.getInstance<inject::Logger>(), mContextView));
@@ -335,6 +345,8 @@ void LobbyCoreConfig::mapMediators() {
     m.map<vw::LoginScreen>().toMediator<med::LoginScreenMediator>();
     m.map<vw::AppSettingsView>().toMediator<med::AppSettingsMediator>();
     m.map<vw::AboutView>().toMediator<med::AboutViewMediator>();
+    m.map<game_button::LevelButton>().toMediator<game_mediator::LevelButtonMediator>();
+    m.map<game_button::ProgressBar>().toMediator<game_mediator::ProgressBarMediator>();
     m.map<vw::WonCounter>().toMediator<med::WonCounterMediator>();
     m.map<vw::ICreditMeterButton>()
         .toMediator<med::CreditMeterMediator>()

@@ -27,6 +27,12 @@ class LobbyCoreConfig {
     void mapCommands();
     void mapInjector();
     void mapMediators();
+    // Maps T as a singleton and hands out its instance.
+    template <class T>
+    std::shared_ptr<T> shared() {
+        mInjector.mapSingleton<T>();
+        return mInjector.getInstance<T>();
+    }
 
     // Weak: the context keeps its configurations.
     std::weak_ptr<platform::inject::Context> mContext;

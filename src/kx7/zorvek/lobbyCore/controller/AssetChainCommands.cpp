@@ -1,5 +1,7 @@
 #include "kx7/zorvek/lobbyCore/controller/AssetChainCommands.hpp"
 
+#include "kx7/zorvek/lobbyCore/ILobbyCore.hpp"
+#include "kx7/zorvek/mobileMenu/VuvizoDizavMenu.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
@@ -61,6 +63,17 @@ void ConfigureLobbyUICommand::execute() {
         [[maybe_unused]] const float width = layer->stage().stageWidth();
         [[maybe_unused]] const float height = layer->stage().stageHeight();
     }
+}
+
+void ConfigureMenuCommand::execute() {
+    auto root = std::dynamic_pointer_cast<ILobbyCore>(mContextView);
+    if (!root) {
+        throw platform::core::IllegalOperationError(
+            "ConfigureMenuCommand: the context view is not the lobby's application root");
+    }
+    auto menu = std::make_shared<mobileMenu::VuvizoDizavMenu>();
+    root->addChild(menu);
+    mMediators->mediate(menu);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::controller

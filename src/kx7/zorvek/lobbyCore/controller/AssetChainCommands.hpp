@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/Fonts.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyCoreModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbySoundModel.hpp"
@@ -10,6 +12,9 @@
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
 #include "platform/inject/Command.hpp"
 #include "platform/inject/Context.hpp"
+#include "platform/inject/MediatorMap.hpp"
+#include "platform/inject/View.hpp"
+#include "vuvizodizav/slots/intern/service/IDeviceService.hpp"
 
 namespace kx7::zorvek::lobbyCore::controller {
 
@@ -62,6 +67,67 @@ class TextureAtlasCreatedCommand : public platform::inject::Command {
   public:
     TextureAtlasCreatedCommand() = default;
     void execute() override {}
+};
+
+// The friends list builds its rows from the lobby atlas.
+class SetTextureAtlasCommand : public platform::inject::Command {
+  public:
+    explicit SetTextureAtlasCommand(platform::inject::Injector& in)
+        : mCoreModel(in.getInstance<model::LobbyCoreModel>()),
+          mFonts(in.getInstance<facebookFriendsMenuViews::Models::Fonts>()) {}
+    void execute() override { mFonts->setLobbyTextureAtlas(mCoreModel->mobileLobbyTextureAtlas()); }
+
+  private:
+    std::shared_ptr<model::LobbyCoreModel> mCoreModel;
+    std::shared_ptr<facebookFriendsMenuViews::Models::Fonts> mFonts;
+};
+
+// Puts the side menu on the application root and has it mediated.
+class ConfigureMenuCommand : public platform::inject::Command {
+  public:
+    explicit ConfigureMenuCommand(platform::inject::Injector& in)
+        : mContextView(in.getInstance<platform::inject::View>()),
+          mMediators(in.getInstance<platform::inject::MediatorMap>()) {}
+    void execute() override;
+
+  private:
+    std::shared_ptr<platform::inject::View> mContextView;
+    std::shared_ptr<platform::inject::MediatorMap> mMediators;
+};
+
+// The promotion pictures, for the device's size class.
+class LoadAssetsFromNetworkCommand : public platform::inject::Command {
+  public:
+    explicit LoadAssetsFromNetworkCommand(platform::inject::Injector& in)
+        : mInfo(in.getInstance<service::vo::NetworkInformationVO>()),
+          mLoader(in.getInstance<service::ILoaderService>()),
+          mDevice(in.getInstance<vuvizodizav::slots::intern::service::IDeviceService>()) {}
+    void execute() override {
+        mLoader->loadCreditsAssetsFromNetwork(mInfo, mDevice->deviceInfo().suffix);
+    }
+
+  private:
+    std::shared_ptr<service::vo::NetworkInformationVO> mInfo;
+    std::shared_ptr<service::ILoaderService> mLoader;
+    std::shared_ptr<vuvizodizav::slots::intern::service::IDeviceService> mDevice;
+};
+
+// The screen size first, then the pictures: setting the store announces the promotions ready.
+class AssetsLoadedFromNetworkCommand : public platform::inject::Command {
+  public:
+    explicit AssetsLoadedFromNetworkCommand(platform::inject::Injector& in)
+        : mScreenSize(*in.getInstance<std::string>()),
+          mLoader(in.getInstance<service::ILoaderService>()),
+          mPromotions(in.getInstance<model::PromotionsModel>()) {}
+    void execute() override {
+        mPromotions->setScreenSize(mScreenSize);
+        mPromotions->setPromotionsAssetManager(mLoader->assetManagerNetwork());
+    }
+
+  private:
+    std::string mScreenSize;
+    std::shared_ptr<service::ILoaderService> mLoader;
+    std::shared_ptr<model::PromotionsModel> mPromotions;
 };
 
 class MainContentContainerInitializedCommand : public platform::inject::Command {

@@ -5,7 +5,9 @@
 
 #include "kx7/zorvek/lobbyCore/signal/CreditsSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/signals/Signal.hpp"
 
 // The lobby's economy models: credits, promotions, free credits, bonus countdowns and the
 // store catalogue. Only the credit balance is kept so far; the countdowns and catalogues are
@@ -39,8 +41,28 @@ class PromotionsModel {
     explicit PromotionsModel(platform::inject::Injector& in)
         : mLoadAssetsFromNetwork(in.getInstance<signal::LoadAssetsFromNetwork>()) {}
 
+    // The device's size class the promotion pictures were loaded for.
+    const std::string& screenSize() const { return mScreenSize; }
+    void setScreenSize(std::string size) { mScreenSize = std::move(size); }
+
+    const std::shared_ptr<platform::display::AssetManager>& promotionsAssetManager() const {
+        return mAssets;
+    }
+    // The promotions are initialised from here on; announced on assetLoaded.
+    void setPromotionsAssetManager(std::shared_ptr<platform::display::AssetManager> assets) {
+        mAssets = std::move(assets);
+        mInitialized = true;
+        mAssetLoaded.dispatch();
+    }
+    bool initialized() const { return mInitialized; }
+    platform::signals::Signal<>& assetLoaded() { return mAssetLoaded; }
+
   private:
     std::shared_ptr<signal::LoadAssetsFromNetwork> mLoadAssetsFromNetwork;
+    std::string mScreenSize;
+    std::shared_ptr<platform::display::AssetManager> mAssets;
+    bool mInitialized = false;
+    platform::signals::Signal<> mAssetLoaded;
 };
 
 class FreeCreditsModel {};

@@ -6,7 +6,23 @@ namespace kx7::zorvek::lobbyCore::model {
 
 using platform::runtime::LocalStore;
 
-UserModel::UserModel() {
+// getOrCreate: a model built outside the lobby's context (tools, single-model tests) still
+// works; in the context every one of these is a singleton through its command mapping.
+UserModel::UserModel(platform::inject::Injector& in)
+    : mInitiateLogin(in.getOrCreate<signal::InitiateLogin>()),
+      mSaveUserPreferences(in.getOrCreate<signal::vo::SaveUserPreferences>()),
+      mRegisterFacebookAccount(in.getOrCreate<signal::RegisterFacebookAccount>()),
+      mExecuteKeepAliveServiceEvents(in.getOrCreate<signal::ExecuteKeepAliveServiceEvents>()),
+      mTestForInboxNotification(in.getOrCreate<signal::TestForInboxNotification>()),
+      mUserGamesInfoUpdated(in.getOrCreate<signal::UserGamesInfoUpdated>()),
+      mUserModelFacebookCreditsUpdate(in.getOrCreate<signal::UserModelFacebookCreditsUpdate>()),
+      mLoginAction(in.getOrCreate<signal::LoginAction>()),
+      mCollectCreditsForNewLevel(in.getOrCreate<signal::CollectCreditsForNewLevel>()),
+      mCollecCreditsForNewPlayerLevel(in.getOrCreate<signal::CollecCreditsForNewPlayerLevel>()),
+      mUpdateProgressBarWhenNewLevel(in.getOrCreate<signal::UpdateProgressBarWhenNewLevel>()),
+      mUpdateProgressBarWhenNewPlayerLevel(
+          in.getOrCreate<signal::UpdateProgressBarWhenNewPlayerLevel>()),
+      mUpdateCreditMenuViewProducts(in.getOrCreate<signal::UpdateCreditMenuViewProducts>()) {
     auto store = LocalStore::get(kStoreName);
     const nlohmann::json version = store->value("filesVersion");
     if (version.is_string()) {
@@ -22,6 +38,19 @@ UserModel::UserModel() {
         }
         mFiles = std::move(map);
     }
+}
+
+void UserModel::logOutComplete() {
+    mUserAccessToken.clear();
+}
+
+void UserModel::reInitiateLogin(const std::string& /*errorCode*/) {
+    // The login command picks the way back in by the stored login type.
+    mInitiateLogin->dispatch();
+}
+
+void UserModel::startRegistration() {
+    // The registration flow comes with the account screens.
 }
 
 void UserModel::setFiles(std::map<std::string, std::string> files) {

@@ -9,9 +9,32 @@
 #include <nlohmann/json.hpp>
 
 #include "kx7/zorvek/lobbyCore/model/vo/FilesVO.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/loginService/ILoginUserModel.hpp"
+#include "platform/inject/Injector.hpp"
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 
 namespace kx7::zorvek::lobbyCore::model {
+
+namespace gs = vuvizodizav::slots::intern::signal;
+
+// A writable signal property: name() reads it, setName() writes it.
+#define KX7_SIGNAL_PROPERTY(Type, name, Name)     \
+    const std::shared_ptr<Type>& name() const {   \
+        return m##Name;                           \
+    }                                             \
+    void set##Name(std::shared_ptr<Type> value) { \
+        m##Name = std::move(value);               \
+    }                                             \
+                                                  \
+  private:                                        \
+    std::shared_ptr<Type> m##Name;                \
+                                                  \
+  public:
 
 // A game's bet limits as the player's level allows them.
 struct GameLevelBetSettingsVO {
@@ -30,11 +53,21 @@ struct GamePreference {
 
 // The lobby's player and session object: what start-up, the file download and the game launch
 // read and write of it. Stored values live in the local store "QuilloFun".
-class UserModel {
+class UserModel : public loginService::ILoginUserModel {
   public:
     static constexpr const char* kStoreName = "QuilloFun";
 
-    UserModel();
+    explicit UserModel(platform::inject::Injector& in);
+
+    const std::string& userAccessToken() const override { return mUserAccessToken; }
+    void setUserAccessToken(std::string token) override { mUserAccessToken = std::move(token); }
+    void logOutComplete() override;
+    void reInitiateLogin(const std::string& errorCode) override;
+    const std::string& deviceID() const override { return mDeviceID; }
+    void setDeviceID(std::string id) { mDeviceID = std::move(id); }
+    void startRegistration() override;
+    const std::string& loginType() const override { return mLoginType; }
+    void setLoginType(std::string type) override { mLoginType = std::move(type); }
 
     // Saved file key ("name.ext") to its saved version; none before the first save.
     const std::optional<std::map<std::string, std::string>>& files() const { return mFiles; }
@@ -79,7 +112,47 @@ class UserModel {
     // An error code that ends the running game.
     platform::signals::Signal<std::string> exitGameEmergency;
 
+    // The signals shared with a running game; the lobby's configuration sets its singletons.
+    KX7_SIGNAL_PROPERTY(gs::menu::LevelUpdated, playerLevelUpdated, PlayerLevelUpdated)
+    KX7_SIGNAL_PROPERTY(gs::menu::NewLevelNotificationReady, newLevelCreditsReceived,
+                        NewLevelCreditsReceived)
+    KX7_SIGNAL_PROPERTY(gs::menu::UpdateSettingsInsideGame, updateSettingsInsideGame,
+                        UpdateSettingsInsideGame)
+    KX7_SIGNAL_PROPERTY(gs::PromoCodeGameNotificationReadySignal, promoCodeCreditsReceived,
+                        PromoCodeCreditsReceived)
+    KX7_SIGNAL_PROPERTY(gs::credits::UpdateCreditMeterInsideGameForNewLevel,
+                        updateCreditMeterBarInsideGame, UpdateCreditMeterBarInsideGame)
+    // Nothing dispatches it.
+    KX7_SIGNAL_PROPERTY(gs::animation::UpdateGameUTokenAfterReLogin,
+                        updateUserTokenAfterReLoginWhilePlaying,
+                        UpdateUserTokenAfterReLoginWhilePlaying)
+    KX7_SIGNAL_PROPERTY(gs::MaxBetOfPlayingGameUpdated, maxBetOfPlayingGameUpdatedSignal,
+                        MaxBetOfPlayingGameUpdatedSignal)
+    KX7_SIGNAL_PROPERTY(gs::PurchaseProcessInGameFinished, purchaseProcessInGameFinished,
+                        PurchaseProcessInGameFinished)
+    KX7_SIGNAL_PROPERTY(gs::PurchaseServiceProcessInGameFinished, purchaseServiceInitialized,
+                        PurchaseServiceInitialized)
+
   private:
+    std::shared_ptr<signal::InitiateLogin> mInitiateLogin;
+    std::shared_ptr<signal::vo::SaveUserPreferences> mSaveUserPreferences;
+    std::shared_ptr<signal::RegisterFacebookAccount> mRegisterFacebookAccount;
+    std::shared_ptr<signal::ExecuteKeepAliveServiceEvents> mExecuteKeepAliveServiceEvents;
+    std::shared_ptr<signal::TestForInboxNotification> mTestForInboxNotification;
+    std::shared_ptr<signal::UserGamesInfoUpdated> mUserGamesInfoUpdated;
+    // Held without being raised.
+    std::shared_ptr<signal::UserModelFacebookCreditsUpdate> mUserModelFacebookCreditsUpdate;
+    std::shared_ptr<signal::LoginAction> mLoginAction;
+    std::shared_ptr<signal::CollectCreditsForNewLevel> mCollectCreditsForNewLevel;
+    std::shared_ptr<signal::CollecCreditsForNewPlayerLevel> mCollecCreditsForNewPlayerLevel;
+    std::shared_ptr<signal::UpdateProgressBarWhenNewLevel> mUpdateProgressBarWhenNewLevel;
+    std::shared_ptr<signal::UpdateProgressBarWhenNewPlayerLevel>
+        mUpdateProgressBarWhenNewPlayerLevel;
+    std::shared_ptr<signal::UpdateCreditMenuViewProducts> mUpdateCreditMenuViewProducts;
+
+    std::string mUserAccessToken;
+    std::string mDeviceID;
+    std::string mLoginType;
     std::optional<std::map<std::string, std::string>> mFiles;
     std::optional<std::string> mFilesVersion;
     nlohmann::json mConfig;
@@ -92,5 +165,7 @@ class UserModel {
     bool mNewGameLevel = false;
     bool mNewPlayerLevel = false;
 };
+
+#undef KX7_SIGNAL_PROPERTY
 
 }  // namespace kx7::zorvek::lobbyCore::model

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
 #include "platform/inject/Injector.hpp"
 
 // The lobby's server services: one interface per server action family, each bound to one
@@ -54,18 +55,6 @@ class LobbyGameListPropertiesService final : public ILobbyGameListService {
   public:
     void initialize() override {}
     void requestLobbyList() override {}
-};
-
-class IGetLobbyConfigService {
-  public:
-    virtual ~IGetLobbyConfigService() = default;
-    virtual void initialize() = 0;
-    virtual void getLobbyConfigXML() = 0;
-};
-class GetLobbyConfigService final : public IGetLobbyConfigService {
-  public:
-    void initialize() override {}
-    void getLobbyConfigXML() override {}
 };
 
 class ICollectCreditsNewLevelService {

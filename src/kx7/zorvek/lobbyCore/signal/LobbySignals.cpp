@@ -2,6 +2,13 @@
 
 #include <string>
 
+#include "kx7/wheelOfFortune/Signal/WheelSignals.hpp"
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
+#include "kx7/zorvek/creditMenuService/signal/StoreSignals.hpp"
+#include "kx7/zorvek/facebookService/mobile/signal/FacebookSignals.hpp"
+#include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
+#include "kx7/zorvek/loginService/signal/LoginServiceSignals.hpp"
+#include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/core/ClassRegistry.hpp"
 
 namespace kx7::zorvek::lobbyCore::signal {
@@ -17,9 +24,67 @@ void add(const char* subPackage, const char* name) {
         std::string(kPackage) + subPackage + "::" + name, true);
 }
 
+// The same for a signal of a neighbouring package.
+template <class T>
+void addIn(const char* package, const char* name) {
+    static const platform::core::ClassRegistrar<T> registrar(std::string(package) + "::" + name,
+                                                             true);
+}
+
+// The signals of the packages the lobby configurations map, outside the lobby core's own.
+void registerNeighbourSignals() {
+    namespace svs = service::signal;
+    constexpr const char* kService = "me.kx7.zorvek.lobbyCore.service.signal";
+    addIn<svs::LoggedInSignal>(kService, "LoggedInSignal");
+    addIn<svs::RegistrationResponse>(kService, "RegistrationResponse");
+    addIn<svs::MessageReceivedWithId>(kService, "MessageReceivedWithId");
+
+    addIn<loginService::signal::RegisterDevice>("me.kx7.zorvek.loginService.signal",
+                                                "RegisterDevice");
+
+    namespace ms = mobileLobby::signal;
+    constexpr const char* kMobile = "me.kx7.zorvek.mobileLobby.signal";
+    addIn<ms::LoginDeviceID>(kMobile, "LoginDeviceID");
+    addIn<ms::HandleRetryMessageErrorByActionTypeSignal>(
+        kMobile, "HandleRetryMessageErrorByActionTypeSignal");
+    addIn<ms::InitNotificationsService>(kMobile, "InitNotificationsService");
+    addIn<ms::MuteAllSounds>(kMobile, "MuteAllSounds");
+    addIn<ms::UnmuteAllSounds>(kMobile, "UnmuteAllSounds");
+    addIn<ms::PushDataNotificationRegistered>(kMobile, "PushDataNotificationRegistered");
+    addIn<ms::ReinstateNotifications>(kMobile, "ReinstateNotifications");
+    addIn<ms::CancelAllNotifications>(kMobile, "CancelAllNotifications");
+
+    addIn<creditMenuService::signal::IOSinAppPurchaseSucceed>(
+        "me.kx7.zorvek.creditMenuService.signal", "IOSinAppPurchaseSucceed");
+
+    namespace fs = facebookService::mobile::signal;
+    constexpr const char* kFacebook = "me.kx7.zorvek.facebookService.mobile.signal";
+    addIn<fs::RegistrationStatusMessage>(kFacebook, "RegistrationStatusMessage");
+    addIn<fs::UserDataRecieved>(kFacebook, "UserDataRecieved");
+
+    namespace ps = ProfileView::signal;
+    constexpr const char* kProfile = "me.kx7.zorvek.ProfileView.signal";
+    addIn<ps::InviteFriendsRequested>(kProfile, "InviteFriendsRequested");
+    addIn<ps::LogOutRequested>(kProfile, "LogOutRequested");
+    addIn<ps::EditNickNameButtonClicked>(kProfile, "EditNickNameButtonClicked");
+
+    namespace ws = wheelOfFortune::Signal;
+    constexpr const char* kWheel = "me.kx7.wheelOfFortune.Signal";
+    addIn<ws::GenerateMultipliersForBonusGameSignal>(kWheel,
+                                                     "GenerateMultipliersForBonusGameSignal");
+    addIn<ws::UpdateMultiplierSignal>(kWheel, "UpdateMultiplierSignal");
+    addIn<ws::UpdateTotalWinTextSignal>(kWheel, "UpdateTotalWinTextSignal");
+    addIn<ws::UpdateCoinWinningPrizeText>(kWheel, "UpdateCoinWinningPrizeText");
+    addIn<ws::DisableCoinTouchSignal>(kWheel, "DisableCoinTouchSignal");
+    addIn<ws::HideMultiplierBonusGameSignal>(kWheel, "HideMultiplierBonusGameSignal");
+    addIn<ws::StartWOFAnimationAfterMultiplierBonusGameInit>(
+        kWheel, "StartWOFAnimationAfterMultiplierBonusGameInit");
+}
+
 }  // namespace
 
 void registerLobbySignals() {
+    registerNeighbourSignals();
     add<ConfigLoadedFromService>("", "ConfigLoadedFromService");
     add<LoadFileAssets>("", "LoadFileAssets");
     add<InitializeGame>("", "InitializeGame");

@@ -14,7 +14,9 @@
 namespace kx7::zorvek::lobbyCore::signal {
 
 // Registers every lobby signal under its qualified name ("me.kx7.zorvek.lobbyCore.signal::X")
-// and as a signal. Whoever builds the lobby context calls it; calling it again changes nothing.
+// and as a signal, with the signals of the neighbouring packages that the lobby's configurations
+// map (each under its own package). Whoever builds the lobby context calls it; calling it again
+// changes nothing.
 void registerLobbySignals();
 
 }  // namespace kx7::zorvek::lobbyCore::signal

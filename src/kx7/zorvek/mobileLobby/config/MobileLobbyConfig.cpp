@@ -7,9 +7,11 @@
 #include "kx7/zorvek/lobbyCore/command/SessionCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/MobileLoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/loginService/ILoginUserModel.hpp"
 #include "kx7/zorvek/loginService/service/LoginService.hpp"
 #include "kx7/zorvek/loginService/signal/LoginServiceSignals.hpp"
 #include "kx7/zorvek/mobileLobby/SharedObjectKeys.hpp"
@@ -59,7 +61,8 @@ void MobileLobbyConfig::configure() {
     in.mapSingleton<fb::mobile::signal::RegistrationStatusMessage>();
     in.mapSingletonOf<creditMenuService::service::IInAppPurchaseService,
                       service::InAppPurchaseServiceFP>();
-    // ILoginUserModel comes with the user model's login view; UserModel is used directly.
+    // One object under both types.
+    in.mapValue<loginService::ILoginUserModel>(in.getInstance<lobbyCore::model::UserModel>());
     in.mapSingletonOf<fb::core::IFacebookService, fb::mobile::FacebookServiceMobile>();
 
     in.mapSingletonOf<loginService::service::ILoginService, loginService::service::LoginService>();

@@ -8,6 +8,7 @@
 #include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 
 namespace vuvizodizav::slots::intern::signal {
 
@@ -45,6 +46,7 @@ void registerBridgeSignals() {
     add<menu::LevelUpdated>(".menu", "LevelUpdated");
     add<menu::NewLevelNotificationReady>(".menu", "NewLevelNotificationReady");
     add<menu::UpdateSettingsInsideGame>(".menu", "UpdateSettingsInsideGame");
+    add<spin::ResetLoginAfterSpinFailure>(".spin", "ResetLoginAfterSpinFailure");
 }
 
 }  // namespace vuvizodizav::slots::intern::signal

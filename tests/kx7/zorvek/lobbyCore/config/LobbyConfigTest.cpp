@@ -8,15 +8,22 @@
 #include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
 #include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
 #include "kx7/zorvek/creditMenuService/service/IInAppPurchaseService.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/Fonts.hpp"
 #include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/ILobbyCore.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyCoreModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/ILoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyHeaderButton.hpp"
+#include "kx7/zorvek/loginService/ILoginUserModel.hpp"
 #include "kx7/zorvek/mobileLobby/config/MobileLobbyConfig.hpp"
 #include "kx7/zorvek/mobileLobby/service/TouchServiceMobileLobby.hpp"
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
+#include "kx7/zorvek/mobileMenu/VuvizoDizavMenu.hpp"
 #include "kx7/zorvek/mobileMenuCore/MenuConfig.hpp"
 #include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/audio/AudioEngine.hpp"
@@ -24,12 +31,19 @@
 #include "platform/core/Log.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/native/NativeServices.hpp"
 #include "vuvizodizav/net/IService.hpp"
+#include "vuvizodizav/slots/intern/service/IDeviceService.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/ProgressBar.hpp"
 
 namespace {
 
@@ -37,6 +51,7 @@ namespace inject = platform::inject;
 namespace native = platform::native;
 namespace ls = kx7::zorvek::lobbyCore::signal;
 namespace gs = vuvizodizav::slots::intern::signal;
+using kx7::zorvek::lobbyCore::model::UserModel;
 using kx7::zorvek::lobbyCore::view::LobbyHeaderButton;
 using kx7::zorvek::mobileLobby::config::MobileLobbyConfig;
 
@@ -47,6 +62,7 @@ class FakeLobbyCore : public inject::View, public kx7::zorvek::lobbyCore::ILobby
     void stopStage3D() override {}
     std::shared_ptr<platform::display::DisplayObject> addChild(
         std::shared_ptr<platform::display::DisplayObject> child) override {
+        children.push_back(child);
         return child;
     }
     void removeChildren(int, int) override {}
@@ -70,6 +86,7 @@ class FakeLobbyCore : public inject::View, public kx7::zorvek::lobbyCore::ILobby
     void updateAssetsProgressTextField(int) override {}
     int attempt() const override { return attempts; }
 
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> children;
     platform::signals::Signal<> animationFinished, backFromOutside, scaleReady;
     platform::signals::Signal<std::vector<std::string>> invoked;
     nlohmann::json init = {{"scale", 1.5}};
@@ -189,6 +206,9 @@ TEST_F(LobbyConfigTest, CommandsRunOncePerDispatchInMappingOrder) {
         {"credit check from the credits model",
          [&] { get<ls::CreditModelCreditsUpdate>()->dispatch(); },
          {"UserCreditsFacebookCheckCommand"}},
+        {"a spin reply refused the session: the user model logs in again",
+         [&] { get<gs::spin::ResetLoginAfterSpinFailure>()->dispatch("10014"); },
+         {"ReLoginAfterSpinFailureCommand", "InitiateLoginCommand"}},
         {"notifications back on",
          [&] { get<kx7::zorvek::mobileLobby::signal::ReinstateNotifications>()->dispatch(); },
          {"ReinstateNotificationsCommand", "CheckFreeCreditsCommand"}},
@@ -196,6 +216,43 @@ TEST_F(LobbyConfigTest, CommandsRunOncePerDispatchInMappingOrder) {
     for (const auto& c : cases) {
         c.dispatch();
         EXPECT_EQ(takeRan(), c.expected) << c.what;
+    }
+}
+
+TEST_F(LobbyConfigTest, UserModelHoldsTheContextsGameSharedSignals) {
+    start();
+    auto user = get<UserModel>();
+    EXPECT_EQ(get<kx7::zorvek::loginService::ILoginUserModel>().get(),
+              static_cast<kx7::zorvek::loginService::ILoginUserModel*>(user.get()));
+    struct Case {
+        const char* property;
+        const void* held;
+        const void* singleton;
+    };
+    const std::vector<Case> cases = {
+        {"playerLevelUpdated", user->playerLevelUpdated().get(),
+         get<gs::menu::LevelUpdated>().get()},
+        {"newLevelCreditsReceived", user->newLevelCreditsReceived().get(),
+         get<gs::menu::NewLevelNotificationReady>().get()},
+        {"updateSettingsInsideGame", user->updateSettingsInsideGame().get(),
+         get<gs::menu::UpdateSettingsInsideGame>().get()},
+        {"promoCodeCreditsReceived", user->promoCodeCreditsReceived().get(),
+         get<gs::PromoCodeGameNotificationReadySignal>().get()},
+        {"updateCreditMeterBarInsideGame", user->updateCreditMeterBarInsideGame().get(),
+         get<gs::credits::UpdateCreditMeterInsideGameForNewLevel>().get()},
+        {"updateUserTokenAfterReLoginWhilePlaying",
+         user->updateUserTokenAfterReLoginWhilePlaying().get(),
+         get<gs::animation::UpdateGameUTokenAfterReLogin>().get()},
+        {"maxBetOfPlayingGameUpdatedSignal", user->maxBetOfPlayingGameUpdatedSignal().get(),
+         get<gs::MaxBetOfPlayingGameUpdated>().get()},
+        {"purchaseProcessInGameFinished", user->purchaseProcessInGameFinished().get(),
+         get<gs::PurchaseProcessInGameFinished>().get()},
+        {"purchaseServiceInitialized", user->purchaseServiceInitialized().get(),
+         get<gs::PurchaseServiceProcessInGameFinished>().get()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.held, nullptr) << c.property;
+        EXPECT_EQ(c.held, c.singleton) << c.property;
     }
 }
 
@@ -237,16 +294,19 @@ TEST_F(LobbyConfigTest, ConnectionWordsReachTheGameAndTheSplashOnlyAfterInitiali
     EXPECT_FALSE(announced);
     EXPECT_EQ(root->loadingHidden, 1);
     takeRan();
-    // Back online after a loss: the server session starts again.
+    // Back online after a loss: the server session starts again, the login service first.
     network->setState({true, true});
-    EXPECT_EQ(takeRan(), (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand",
-                              "InitializeQuilloServicesCommand"}));
+    EXPECT_EQ(takeRan(),
+              (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand",
+                   "InitializeQuilloServicesCommand", "CheckForUserRegistrationCommand"}));
 }
 
 TEST_F(LobbyConfigTest, TypeAndValueMappingsHandOutTheRightInstances) {
     start();
     using kx7::zorvek::mobileLobby::service::ITouchService;
     EXPECT_EQ(get<ITouchService>(), get<ITouchService>());
+    using vuvizodizav::slots::intern::service::IDeviceService;
+    EXPECT_NE(get<IDeviceService>(), get<IDeviceService>());
 
     // The social-network service's own signal is the one everybody gets, and its dispatch runs
     // the command; the same for the store service.
@@ -270,6 +330,98 @@ TEST_F(LobbyConfigTest, TypeAndValueMappingsHandOutTheRightInstances) {
               get<gs::PurchaseServiceProcessInGameFinished>());
     EXPECT_EQ(game->getInstance<gs::connection::ConnectionStatusSignal>(),
               get<gs::connection::ConnectionStatusSignal>());
+}
+
+// Records what the promotion load is asked for.
+class PromotionLoader : public kx7::zorvek::lobbyCore::service::ILoaderService {
+  public:
+    std::shared_ptr<platform::display::AssetManager> assetManagerNetwork() const override {
+        return network;
+    }
+    std::shared_ptr<platform::display::AssetManager> assetManager() const override {
+        return nullptr;
+    }
+    void loadAssets() override {}
+    void resetMobileLoaderService() override {}
+    void loadCreditsAssetsFromNetwork(
+        const std::shared_ptr<kx7::zorvek::lobbyCore::service::vo::NetworkInformationVO>& info,
+        const std::string& screenSize) override {
+        asked.emplace_back(info, screenSize);
+    }
+    void addExternalPathsToDownload(const std::string&) override {}
+    void resetPathsList() override {}
+
+    std::shared_ptr<platform::display::AssetManager> network;
+    std::vector<std::pair<
+        std::shared_ptr<kx7::zorvek::lobbyCore::service::vo::NetworkInformationVO>, std::string>>
+        asked;
+};
+
+TEST_F(LobbyConfigTest, AtlasAndPromotionPicturesReachTheirHolders) {
+    start();
+    // Both commands of the atlas signal ran: the friends list holds the lobby atlas.
+    auto atlas = std::make_shared<platform::display::TextureAtlas>(
+        platform::display::Texture::fromPixels(*painter, platform::gpu::Pixels(4, 4)));
+    get<kx7::zorvek::lobbyCore::model::LobbyCoreModel>()->setMobileLobbyTextureAtlas(atlas);
+    EXPECT_EQ(get<kx7::zorvek::facebookFriendsMenuViews::Models::Fonts>()->lobbyTextureAtlas(),
+              atlas);
+
+    auto loader = std::make_shared<PromotionLoader>();
+    loader->network = std::make_shared<platform::display::AssetManager>(*painter);
+    context->injector().mapValue<kx7::zorvek::lobbyCore::service::ILoaderService>(loader);
+    auto info = std::make_shared<kx7::zorvek::lobbyCore::service::vo::NetworkInformationVO>(
+        0, "http://res.test/promotions/",
+        std::vector<std::shared_ptr<kx7::zorvek::lobbyCore::service::vo::ItemsDownloadVO>>{});
+    get<ls::LoadAssetsFromNetwork>()->dispatch(info);
+    ASSERT_EQ(loader->asked.size(), 1u);
+    EXPECT_EQ(loader->asked[0].first, info);
+    // The fake device is no Apple one: the phone size class.
+    EXPECT_EQ(loader->asked[0].second, "4");
+
+    auto promotions = get<kx7::zorvek::lobbyCore::model::PromotionsModel>();
+    std::string sizeWhenAnnounced;
+    promotions->assetLoaded().add([&] { sizeWhenAnnounced = promotions->screenSize(); });
+    get<ls::AssetsLoadedFromNetwork>()->dispatch("9");
+    EXPECT_EQ(sizeWhenAnnounced, "9");
+    EXPECT_TRUE(promotions->initialized());
+    EXPECT_EQ(promotions->promotionsAssetManager(), loader->network);
+}
+
+TEST_F(LobbyConfigTest, ConfigureMenuPutsTheMediatedSideMenuOnTheRoot) {
+    start();
+    get<ls::ConfigureMenu>()->dispatch();
+    ASSERT_EQ(root->children.size(), 1u);
+    auto menu =
+        std::dynamic_pointer_cast<kx7::zorvek::mobileMenu::VuvizoDizavMenu>(root->children[0]);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(context->mediatorMap().mediatorCount(*menu), 1u);
+}
+
+TEST_F(LobbyConfigTest, GameLevelViewsFollowTheUserModelsLevelRecordsOfTheirType) {
+    start();
+    inject::ViewTree tree;
+    context->addViewTree(tree);
+    namespace button = vuvizodizav::slots::intern::view::menu::button;
+    using gs::menu::PlayerLevelVO;
+    auto bar = std::make_shared<button::ProgressBar>();
+    bar->setName(PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL);
+    tree.added.dispatch(bar);
+    auto levels = get<UserModel>()->playerLevelUpdated();
+    levels->dispatch(
+        std::make_shared<PlayerLevelVO>(3, 40, 100, PlayerLevelVO::LEVEL_TYPE_PLAYER_LEVEL));
+    EXPECT_EQ(bar->level(), 0);
+    levels->dispatch(
+        std::make_shared<PlayerLevelVO>(5, 60, 200, PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL));
+    EXPECT_EQ(bar->level(), 5);
+    EXPECT_EQ(bar->experience(), 60);
+    EXPECT_EQ(bar->experiencePerLevel(), 200);
+
+    auto levelButton = std::make_shared<button::LevelButton>();
+    tree.added.dispatch(levelButton);
+    levelButton->click();
+    EXPECT_TRUE(levelButton->showsLevel());
+    levelButton->click();
+    EXPECT_FALSE(levelButton->showsLevel());
 }
 
 TEST_F(LobbyConfigTest, HeaderButtonsGetTheMediatorOfTheirNameOnly) {

@@ -12,7 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kx7/wheelOfFortune/Signal/WheelSignals.hpp"
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
+#include "kx7/zorvek/creditMenuService/signal/StoreSignals.hpp"
+#include "kx7/zorvek/facebookService/mobile/signal/FacebookSignals.hpp"
+#include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/loginService/signal/LoginServiceSignals.hpp"
+#include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/core/ClassRegistry.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -26,6 +33,7 @@
 #include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 
 namespace {
 
@@ -362,6 +370,69 @@ const std::vector<Row>& bridgeRows() {
         row<game::menu::UpdateSettingsInsideGame>(
             "com.vuvizodizav.slots.intern.signal.menu::UpdateSettingsInsideGame",
             of<vuvizodizav::slots::intern::model::vo::GameSettingsVO>()),
+        row<game::spin::ResetLoginAfterSpinFailure>(
+            "com.vuvizodizav.slots.intern.signal.spin::ResetLoginAfterSpinFailure", kText),
+    };
+    return rows;
+}
+
+// The neighbouring packages' signals that the lobby's configurations map.
+const std::vector<Row>& neighbourRows() {
+    namespace svs = kx7::zorvek::lobbyCore::service::signal;
+    namespace ms = kx7::zorvek::mobileLobby::signal;
+    namespace fs = kx7::zorvek::facebookService::mobile::signal;
+    namespace ps = kx7::zorvek::ProfileView::signal;
+    namespace ws = kx7::wheelOfFortune::Signal;
+    static const std::vector<Row> rows = {
+        row<svs::LoggedInSignal>("me.kx7.zorvek.lobbyCore.service.signal::LoggedInSignal",
+                                 of<kx7::zorvek::loginService::vo::LoggedInVO>()),
+        row<svs::RegistrationResponse>(
+            "me.kx7.zorvek.lobbyCore.service.signal::RegistrationResponse",
+            of<servo::RegistrationResponseVO>()),
+        row<svs::MessageReceivedWithId>(
+            "me.kx7.zorvek.lobbyCore.service.signal::MessageReceivedWithId", kText),
+        row<kx7::zorvek::loginService::signal::RegisterDevice>(
+            "me.kx7.zorvek.loginService.signal::RegisterDevice", kNone),
+        row<ms::LoginDeviceID>("me.kx7.zorvek.mobileLobby.signal::LoginDeviceID", kNone),
+        row<ms::HandleRetryMessageErrorByActionTypeSignal>(
+            "me.kx7.zorvek.mobileLobby.signal::HandleRetryMessageErrorByActionTypeSignal", kText),
+        row<ms::InitNotificationsService>(
+            "me.kx7.zorvek.mobileLobby.signal::InitNotificationsService", kNone),
+        row<ms::MuteAllSounds>("me.kx7.zorvek.mobileLobby.signal::MuteAllSounds", kNone),
+        row<ms::UnmuteAllSounds>("me.kx7.zorvek.mobileLobby.signal::UnmuteAllSounds", kNone),
+        row<ms::PushDataNotificationRegistered>(
+            "me.kx7.zorvek.mobileLobby.signal::PushDataNotificationRegistered", kText),
+        row<ms::ReinstateNotifications>("me.kx7.zorvek.mobileLobby.signal::ReinstateNotifications",
+                                        kNone),
+        row<ms::CancelAllNotifications>("me.kx7.zorvek.mobileLobby.signal::CancelAllNotifications",
+                                        kNone),
+        row<kx7::zorvek::creditMenuService::signal::IOSinAppPurchaseSucceed>(
+            "me.kx7.zorvek.creditMenuService.signal::IOSinAppPurchaseSucceed",
+            of<servo::CreditPurchaseVO>()),
+        row<fs::RegistrationStatusMessage>(
+            "me.kx7.zorvek.facebookService.mobile.signal::RegistrationStatusMessage",
+            of<kx7::zorvek::facebookService::mobile::vo::PromoCodeValidationVO>()),
+        row<fs::UserDataRecieved>("me.kx7.zorvek.facebookService.mobile.signal::UserDataRecieved",
+                                  kJson),
+        row<ps::InviteFriendsRequested>("me.kx7.zorvek.ProfileView.signal::InviteFriendsRequested",
+                                        kNone),
+        row<ps::LogOutRequested>("me.kx7.zorvek.ProfileView.signal::LogOutRequested", kNone),
+        row<ps::EditNickNameButtonClicked>(
+            "me.kx7.zorvek.ProfileView.signal::EditNickNameButtonClicked", kNone),
+        row<ws::GenerateMultipliersForBonusGameSignal>(
+            "me.kx7.wheelOfFortune.Signal::GenerateMultipliersForBonusGameSignal", kNone),
+        row<ws::UpdateMultiplierSignal>("me.kx7.wheelOfFortune.Signal::UpdateMultiplierSignal",
+                                        Types{typeid(std::vector<double>)}),
+        row<ws::UpdateTotalWinTextSignal>("me.kx7.wheelOfFortune.Signal::UpdateTotalWinTextSignal",
+                                          kNumber),
+        row<ws::UpdateCoinWinningPrizeText>(
+            "me.kx7.wheelOfFortune.Signal::UpdateCoinWinningPrizeText", kNumber),
+        row<ws::DisableCoinTouchSignal>("me.kx7.wheelOfFortune.Signal::DisableCoinTouchSignal",
+                                        kNone),
+        row<ws::HideMultiplierBonusGameSignal>(
+            "me.kx7.wheelOfFortune.Signal::HideMultiplierBonusGameSignal", kNone),
+        row<ws::StartWOFAnimationAfterMultiplierBonusGameInit>(
+            "me.kx7.wheelOfFortune.Signal::StartWOFAnimationAfterMultiplierBonusGameInit", kNone),
     };
     return rows;
 }
@@ -408,6 +479,21 @@ TEST_F(SignalRegistration, EveryBridgeSignalIsRegisteredWithItsPayload) {
         r.check(r);
     }
     EXPECT_EQ(registeredUnder("com.vuvizodizav.slots.intern.signal"), namesOf(bridgeRows()));
+}
+
+TEST_F(SignalRegistration, NeighbourSignalsAreRegisteredUnderTheirOwnPackages) {
+    for (const auto& r : neighbourRows()) {
+        r.check(r);
+    }
+    std::set<std::string> registered;
+    for (const char* package :
+         {"me.kx7.zorvek.lobbyCore.service.signal", "me.kx7.zorvek.loginService.signal",
+          "me.kx7.zorvek.mobileLobby.signal", "me.kx7.zorvek.creditMenuService.signal",
+          "me.kx7.zorvek.facebookService.mobile.signal", "me.kx7.zorvek.ProfileView.signal",
+          "me.kx7.wheelOfFortune.Signal"}) {
+        registered.merge(registeredUnder(std::string(package) + "::"));
+    }
+    EXPECT_EQ(registered, namesOf(neighbourRows()));
 }
 
 // The signals dispatched with a text they do not otherwise name hand it on unchanged.

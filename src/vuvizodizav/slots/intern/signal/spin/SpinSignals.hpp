@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/signals/Signal.hpp"
+
+namespace vuvizodizav::slots::intern::signal::spin {
+
+// The server error code of a spin reply that asks for a new login ("10014", "10001").
+class ResetLoginAfterSpinFailure : public platform::signals::Signal<std::string> {};
+
+}  // namespace vuvizodizav::slots::intern::signal::spin

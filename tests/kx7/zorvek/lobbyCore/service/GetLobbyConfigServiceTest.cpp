@@ -1,0 +1,248 @@
+// The lobby's configuration request, its reply, and the configuration file's download with its
+// retries, against a recording transport and a real resource server.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "devserver/LobbyResources.hpp"
+#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "vuvizodizav/events/ServiceEvent.hpp"
+#include "vuvizodizav/net/Message.hpp"
+
+namespace {
+
+using namespace kx7::zorvek::lobbyCore;
+using nlohmann::json;
+
+// Keeps what is sent; replies are handed in by the test.
+class RecordingService : public vuvizodizav::net::IService {
+  public:
+    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
+              int) override {
+        sent.push_back({message->toText(), path});
+    }
+    const std::string& rootURL() const override { return root_; }
+    void setRootURL(const std::string& value) override { root_ = value; }
+    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
+    const std::string& requestMethod() const override { return method_; }
+    void retryMessage(const std::string&) override {}
+    void requestResendPendingMessages() override {}
+    void cancelMessage(const std::string&) override {}
+    void setGUID(const std::string& value) override { guid = value; }
+
+    void reply(const std::string& body) {
+        vuvizodizav::events::ServiceEvent event(
+            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
+        dispatchEvent(event);
+    }
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    std::string guid;
+
+  private:
+    std::string root_;
+    std::string method_ = "POST";
+    vuvizodizav::net::Header header_;
+};
+
+std::string configReply(const std::string& clientMessage, const std::string& text) {
+    pugi::xml_document doc;
+    pugi::xml_node action = doc.append_child("PreExecuteXml").append_child("action");
+    action.append_attribute("actionType") = "GetConfig";
+    action.append_attribute("msgId") = "M1";
+    pugi::xml_document client;
+    client.load_string(clientMessage.c_str());
+    for (auto child : client.children()) {
+        action.append_copy(child);
+    }
+    action.append_child("text").text().set(text.c_str());
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+const char* kGood =
+    "<clientMessage hasError=\"false\"><message infoType=\"Success\"/></clientMessage>";
+const char* kConfigPath = "assets/Text/lobby/mobileLobby/assetManager/config_from_v_0_0_5.json";
+
+std::string rootText(const std::string& root) {
+    return "<config><rootResourceUrl>" + root + "</rootResourceUrl></config>";
+}
+
+class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
+  protected:
+    void SetUp() override {
+        LobbyStartFixture::SetUp();
+        context = platform::inject::Context::create();
+        auto& in = context->injector();
+        in.mapValue<vuvizodizav::net::IService>(transport);
+        in.mapValue<platform::gpu::Painter>(painter);
+        in.mapSingleton<model::GamesSourcesModel>();
+        in.mapSingleton<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal>();
+        in.mapSingleton<signal::ConfigLoadedFromService>();
+        in.mapSingleton<signal::DownloadingAssetsStatus>();
+        in.mapSingleton<signal::ServiceErrorCodeSignal>();
+        in.mapSingletonOf<service::IGetLobbyConfigService, service::GetLobbyConfigService>();
+        context->initialize();
+        in.getInstance<signal::DownloadingAssetsStatus>()->add(
+            [this](const std::string& word) { statuses.push_back(word); });
+        in.getInstance<signal::ConfigLoadedFromService>()->add(
+            [this](const json& config) { configs.push_back(config); });
+        in.getInstance<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal>()->add(
+            [this] { ++downloadsStarted; });
+        in.getInstance<signal::ServiceErrorCodeSignal>()->add(
+            [this](const std::shared_ptr<signal::vo::HandleErrorCodeVO>& vo) {
+                errors.push_back(vo->sourceName() + ":" + vo->errorCode());
+            });
+        write(server() / kConfigPath, R"({"version":"4","files":[]})");
+    }
+    void TearDown() override {
+        context->destroy();
+        host.stop();
+        LobbyStartFixture::TearDown();
+    }
+    std::shared_ptr<service::GetLobbyConfigService> service() {
+        return std::static_pointer_cast<service::GetLobbyConfigService>(
+            context->injector().getInstance<service::IGetLobbyConfigService>());
+    }
+    // Started only where a test fetches from it.
+    std::string rootUrl() {
+        if (!hostStarted) {
+            host.start(server());
+            hostStarted = true;
+        }
+        return host.rootUrl();
+    }
+    // Sends the request and answers it with the host's resource root.
+    void requestAndAnswer() {
+        service()->getLobbyConfigXML();
+        transport->reply(configReply(kGood, rootText(rootUrl())));
+    }
+
+    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<platform::gpu::RecordingPainter> painter =
+        std::make_shared<platform::gpu::RecordingPainter>();
+    std::shared_ptr<platform::inject::Context> context;
+    devserver::ResourceHost host;
+    bool hostStarted = false;
+    std::vector<std::string> statuses;
+    std::vector<json> configs;
+    std::vector<std::string> errors;
+    int downloadsStarted = 0;
+};
+
+TEST_F(GetLobbyConfigServiceTest, RequestIsThePreLoginGetConfigEnvelope) {
+    service()->getLobbyConfigXML();
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].second, "/PreExecuteXml");
+    EXPECT_EQ(transport->sent[0].first,
+              "<PreExecuteXml><xmlElement><action uToken=\"\" actionType=\"GetConfig\" "
+              "vers=\"1.11.1\"><messages><message type=\"Main\"><config id=\"0\" sufix=\"iOS\" "
+              "culture=\"en-GB\"/></message></messages><error HasError=\"false\"/>"
+              "<creditBalance>0</creditBalance></action></xmlElement></PreExecuteXml>");
+}
+
+TEST_F(GetLobbyConfigServiceTest, GoodReplyStoresTheRootAndLoadsTheConfiguration) {
+    requestAndAnswer();
+    // A second reply while the file loads starts no second load.
+    service()->getLobbyConfigXML();
+    transport->reply(configReply(kGood, rootText(rootUrl())));
+    EXPECT_EQ(context->injector().getInstance<model::GamesSourcesModel>()->rootResourcesUrl(),
+              host.rootUrl());
+    EXPECT_EQ(downloadsStarted, 2);
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    ASSERT_EQ(configs.size(), 1u);
+    EXPECT_EQ(configs[0], (json{{"version", "4"}, {"files", json::array()}}));
+    EXPECT_EQ(host.requestedPaths(), std::vector<std::string>{"/" + std::string(kConfigPath)});
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GetLobbyConfigServiceTest, RepliesThatAreNotAGoodGetConfigLoadNothing) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::vector<std::string> statuses;
+        std::vector<std::string> errors;
+    };
+    const std::string root = rootText(rootUrl());
+    const std::vector<Case> cases = {
+        {"error notice",
+         configReply("<clientMessage hasError=\"true\"><message infoType=\"Error\" "
+                     "code=\"10001\"/></clientMessage>",
+                     root),
+         {"errorLoadingApp"},
+         {"GetLobbyConfigService:10001"}},
+        {"no clientMessage",
+         configReply("", root),
+         {"errorLoadingApp"},
+         {"GetLobbyConfigService:"}},
+        {"two Success notices",
+         configReply("<clientMessage hasError=\"false\"><message infoType=\"Success\" code=\"1\"/>"
+                     "<message infoType=\"Success\" code=\"2\"/></clientMessage>",
+                     root),
+         {"errorLoadingApp"},
+         {"GetLobbyConfigService:12"}},
+        {"text is not XML", configReply(kGood, "not <xml"), {}, {}},
+        {"another action", "<ExecuteXml><action actionType=\"KeepAlive\"/></ExecuteXml>", {}, {}},
+        {"reply is not XML", "<<<", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        statuses.clear();
+        errors.clear();
+        service()->getLobbyConfigXML();
+        transport->reply(c.reply);
+        EXPECT_EQ(statuses, c.statuses);
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(downloadsStarted, 0);
+    }
+    // None of them stopped the service: a later good reply still loads the configuration.
+    requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+}
+
+TEST_F(GetLobbyConfigServiceTest, EmptyRootFetchesFromTheBareFolder) {
+    service()->getLobbyConfigXML();
+    transport->reply(configReply(kGood, "<config/>"));
+    EXPECT_EQ(context->injector().getInstance<model::GamesSourcesModel>()->rootResourcesUrl(), "");
+    // "/assets/..." names no file on this machine: the load fails and is retried.
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    EXPECT_EQ(configs.back(), (json{{"error", "Config from network could not be loaded"}}));
+}
+
+TEST_F(GetLobbyConfigServiceTest, FailedLoadsAreRetriedThreeTimesThenGivenUp) {
+    host.setFault("/" + std::string(kConfigPath), devserver::ResourceFault::NotFound);
+    requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    EXPECT_EQ(statuses, (std::vector<std::string>{
+                            "errorDownloadingConfigRetry", "errorDownloadingConfigRetry",
+                            "errorDownloadingConfigRetry", "errorDownloadingConfig"}));
+    ASSERT_EQ(configs.size(), 1u);
+    EXPECT_EQ(configs[0], (json{{"error", "Config from network could not be loaded"}}));
+    EXPECT_EQ(host.requestedPaths().size(), 4u);
+    EXPECT_EQ(service()->retryAttempt(), 0);
+
+    // The next cycle starts afresh and succeeds once the file is there.
+    host.clearFaults();
+    statuses.clear();
+    configs.clear();
+    requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    EXPECT_EQ(configs[0]["version"], "4");
+    EXPECT_TRUE(statuses.empty());
+}
+
+TEST_F(GetLobbyConfigServiceTest, BrokenConnectionIsRetriedLikeAMissingFile) {
+    host.setFault("/" + std::string(kConfigPath), devserver::ResourceFault::CloseMidBody);
+    requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    EXPECT_EQ(statuses.back(), "errorDownloadingConfig");
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "errorDownloadingConfigRetry"), 3);
+}
+
+}  // namespace
