@@ -43,11 +43,11 @@ class GlbWriter {
   public:
     GlbWriter() { doc_ = {{"asset", {{"version", "2.0"}, {"generator", "tests"}}}}; }
 
-    int addMesh(const GlbMeshSpec& spec) {
+    int addMesh(const GlbMeshSpec& desc) {
         nlohmann::json mesh = {{"primitives", nlohmann::json::array()}};
-        if (!spec.name.empty())
-            mesh["name"] = spec.name;
-        for (const auto& p : spec.primitives) {
+        if (!desc.name.empty())
+            mesh["name"] = desc.name;
+        for (const auto& p : desc.primitives) {
             nlohmann::json prim = {{"attributes", nlohmann::json::object()}};
             prim["attributes"]["POSITION"] = addFloats(&p.positions[0].x, p.positions.size(), 3);
             if (!p.normals.empty())
@@ -63,22 +63,22 @@ class GlbWriter {
         return append("meshes", mesh);
     }
 
-    int addNode(const GlbNodeSpec& spec) {
+    int addNode(const GlbNodeSpec& desc) {
         nlohmann::json node = nlohmann::json::object();
-        if (!spec.name.empty())
-            node["name"] = spec.name;
-        if (spec.mesh >= 0)
-            node["mesh"] = spec.mesh;
-        if (!spec.children.empty())
-            node["children"] = spec.children;
-        if (!spec.translation.empty())
-            node["translation"] = spec.translation;
-        if (!spec.rotation.empty())
-            node["rotation"] = spec.rotation;
-        if (!spec.scale.empty())
-            node["scale"] = spec.scale;
-        if (!spec.matrix.empty())
-            node["matrix"] = spec.matrix;
+        if (!desc.name.empty())
+            node["name"] = desc.name;
+        if (desc.mesh >= 0)
+            node["mesh"] = desc.mesh;
+        if (!desc.children.empty())
+            node["children"] = desc.children;
+        if (!desc.translation.empty())
+            node["translation"] = desc.translation;
+        if (!desc.rotation.empty())
+            node["rotation"] = desc.rotation;
+        if (!desc.scale.empty())
+            node["scale"] = desc.scale;
+        if (!desc.matrix.empty())
+            node["matrix"] = desc.matrix;
         return append("nodes", node);
     }
 

@@ -23,19 +23,19 @@ RecordingBackend::RecordingBackend(const core::Clock& clock, int channels)
     : clock_(clock), channels_(static_cast<std::size_t>(std::max(channels, 1))) {}
 
 std::shared_ptr<DecodedSound> RecordingBackend::decode(std::span<const std::uint8_t> bytes) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         throw AudioError(std::string("cannot decode sound (the recording backend reads WAV): ") +
                          SDL_GetError());
     }
     SDL_FreeWAV(buffer);
-    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
+    const double frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8.0 * wavFormat.channels;
+    if (frameBytes <= 0 || wavFormat.freq <= 0)
         throw AudioError("cannot decode sound: bad WAV format");
-    return std::make_shared<RecordedSound>(length / frameBytes * 1000.0 / spec.freq);
+    return std::make_shared<RecordedSound>(length / frameBytes * 1000.0 / wavFormat.freq);
 }
 
 bool RecordingBackend::play(int channel, std::shared_ptr<DecodedSound> sound, double startMs,

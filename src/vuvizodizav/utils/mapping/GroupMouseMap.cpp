@@ -119,16 +119,16 @@ const std::vector<std::uint32_t>* GroupMouseMap::groupOf(std::uint32_t color) co
 }
 
 std::vector<FilterSpec> GroupMouseMap::filterSpecs() const {
-    std::vector<FilterSpec> specs;
+    std::vector<FilterSpec> result;
     if (!configuration())
-        return specs;
+        return result;
     for (auto filter : Xml::descendants(configuration()->root(), "filter")) {
-        FilterSpec spec{filter.attribute("type").value(), {}};
+        FilterSpec filterSpec{filter.attribute("type").value(), {}};
         for (auto param : filter.children("param"))
-            spec.params[param.attribute("name").value()] = param.attribute("value").value();
-        specs.push_back(std::move(spec));
+            filterSpec.params[param.attribute("name").value()] = param.attribute("value").value();
+        result.push_back(std::move(filterSpec));
     }
-    return specs;
+    return result;
 }
 
 void GroupMouseMap::render(const std::shared_ptr<IMappable>& target, std::uint32_t color) {
