@@ -1,5 +1,7 @@
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
 
+#include "platform/native/NativeServices.hpp"
+
 #include <algorithm>
 
 #include "platform/audio/AudioEngine.hpp"
@@ -115,6 +117,10 @@ MobileLobby::ImagePtr MobileLobby::embeddedImage(const std::string& name) {
 }
 
 void MobileLobby::construct() {
+    // The lobby keeps the screen on and goes on running (keep-alive, downloads) in the background.
+    const auto modes = platform::native::NativeServices::executionModes();
+    modes->setKeepAwake(true);
+    modes->setRunInBackground(true);
     // Invocations are taken from the start, so that a deep link of the launch is kept.
     if (mSetup.application) {
         std::weak_ptr<MobileLobby> weak =

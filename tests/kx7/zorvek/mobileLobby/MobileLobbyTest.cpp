@@ -4,6 +4,7 @@
 
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
 #include "platform/display/ClassicRoot.hpp"
+#include "platform/native/NativeServices.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -92,7 +93,14 @@ class MobileLobbyTest : public ::testing::Test {
 
 TEST_F(MobileLobbyTest, StartsTheLayerAfterMeasuringAndHandsOnOnlyTheLatestEarlyDeepLink) {
     REQUIRE_GPU(gpuHolder);
+    auto modes = std::make_shared<platform::native::FakeExecutionModes>();
+    platform::native::NativeServices::install(modes);
+    struct Restore {
+        ~Restore() { platform::native::NativeServices::reset(); }
+    } restore;
     start();
+    EXPECT_TRUE(modes->keepAwake());
+    EXPECT_TRUE(modes->runInBackground());
     application.invoke({"promo://first"});
     application.invoke({"promo://second"});
     application.invoke({});
