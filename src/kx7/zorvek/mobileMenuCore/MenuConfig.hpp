@@ -2,27 +2,28 @@
 
 #include <memory>
 
+#include "kx7/zorvek/mobileMenuCore/signal/MenuCoreSignals.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 
 namespace kx7::zorvek::mobileMenuCore {
 
-// The side menu's configuration of the lobby context, processed first. The menu's own views,
-// commands and singletons come with the side menu; so far it sets the log level.
+// The side menu's configuration of the lobby context, processed first: the menu's view
+// mediators, its two commands and its singletons.
 class MenuConfig {
   public:
     static constexpr int kLogLevel = platform::inject::kLogError;
 
-    explicit MenuConfig(platform::inject::Injector& in)
-        : mContext(in.getInstance<platform::inject::Context>()) {}
-    void configure() {
-        if (auto context = mContext.lock()) {
-            context->setLogLevel(kLogLevel);
-        }
-    }
+    explicit MenuConfig(platform::inject::Injector& in);
+    void configure();
+
+    std::shared_ptr<signal::CultureChange> getCultureSignal() const;
+    std::shared_ptr<signal::EnableMenu> getEnableSignal() const;
+    std::shared_ptr<signal::DisableMenu> getDisableSignal() const;
 
   private:
     std::weak_ptr<platform::inject::Context> mContext;
+    platform::inject::Injector& mInjector;
 };
 
 }  // namespace kx7::zorvek::mobileMenuCore

@@ -10,5 +10,7 @@ using platform::signals::Signal;
 class InviteFriendsRequested : public Signal<> {};
 class LogOutRequested : public Signal<> {};
 class EditNickNameButtonClicked : public Signal<> {};
+// The profile's own atlas signal, dispatched by the friends list's Fonts once it holds the atlas.
+class TextureAtlasCreated : public Signal<> {};
 
 }  // namespace kx7::zorvek::ProfileView::signal

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "kx7/zorvek/mobileMenu/VuvizoDizavMenu.hpp"
 #include "kx7/zorvek/mobileMenuCore/MenuConfig.hpp"
+#include "kx7/zorvek/mobileMenuCore/model/MenuModels.hpp"
+#include "kx7/zorvek/mobileMenuCore/view/MenuViewContracts.hpp"
 #include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/RecordingBackend.hpp"
@@ -362,9 +365,14 @@ TEST_F(LobbyConfigTest, AtlasAndPromotionPicturesReachTheirHolders) {
     // Both commands of the atlas signal ran: the friends list holds the lobby atlas.
     auto atlas = std::make_shared<platform::display::TextureAtlas>(
         platform::display::Texture::fromPixels(*painter, platform::gpu::Pixels(4, 4)));
+    takeRan();
     get<kx7::zorvek::lobbyCore::model::LobbyCoreModel>()->setMobileLobbyTextureAtlas(atlas);
     EXPECT_EQ(get<kx7::zorvek::facebookFriendsMenuViews::Models::Fonts>()->lobbyTextureAtlas(),
               atlas);
+    // Holding it, the friends list builds its rows through the profile's own command.
+    const auto commands = takeRan();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "TextureAtlasCreatedCommand"),
+              commands.end());
 
     auto loader = std::make_shared<PromotionLoader>();
     loader->network = std::make_shared<platform::display::AssetManager>(*painter);
@@ -395,6 +403,54 @@ TEST_F(LobbyConfigTest, ConfigureMenuPutsTheMediatedSideMenuOnTheRoot) {
         std::dynamic_pointer_cast<kx7::zorvek::mobileMenu::VuvizoDizavMenu>(root->children[0]);
     ASSERT_TRUE(menu);
     EXPECT_EQ(context->mediatorMap().mediatorCount(*menu), 1u);
+}
+
+// A menu view that implements two of the menu's contracts.
+class FakeMenuButton : public inject::View,
+                       public kx7::zorvek::mobileMenuCore::view::ICategoryButton,
+                       public kx7::zorvek::mobileMenuCore::view::IMiniMenuButton {};
+class FakeMenuList : public inject::View, public kx7::zorvek::mobileMenuCore::view::IMenu {};
+
+TEST_F(LobbyConfigTest, SideMenuSingletonsAndMediatorsLiveInTheLobbyContext) {
+    start();
+    namespace menu = kx7::zorvek::mobileMenuCore;
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> get;
+    };
+    const std::vector<Case> cases = {
+        {"SelectCategory", [&] { return get<menu::signal::SelectCategory>(); }},
+        {"CategoryToServer", [&] { return get<menu::signal::CategoryToServer>(); }},
+        {"DisableCategory", [&] { return get<menu::signal::DisableCategory>(); }},
+        {"AllLoaded", [&] { return get<menu::signal::AllLoaded>(); }},
+        {"CategoryItemsModel", [&] { return get<menu::model::CategoryItemsModel>(); }},
+        {"MenuImages", [&] { return get<menu::model::MenuImages>(); }},
+        // Mapped to a command: the command map keeps its one instance.
+        {"CultureChange", [&] { return get<menu::signal::CultureChange>(); }},
+    };
+    for (const auto& c : cases) {
+        auto first = c.get();
+        EXPECT_TRUE(first) << c.what;
+        EXPECT_EQ(first, c.get()) << c.what;
+    }
+    menu::MenuConfig config(context->injector());
+    EXPECT_EQ(config.getEnableSignal(), get<menu::signal::EnableMenu>());
+    EXPECT_EQ(config.getCultureSignal(), get<menu::signal::CultureChange>());
+
+    takeRan();
+    get<menu::signal::CultureChange>()->dispatch("de");
+    get<menu::signal::LoadCategories>()->dispatch();
+    EXPECT_EQ(takeRan(), (Ran{"CultureChangeCommand", "LoadCategoriesCommand"}));
+
+    inject::ViewTree tree;
+    context->addViewTree(tree);
+    auto button = std::make_shared<FakeMenuButton>();
+    auto list = std::make_shared<FakeMenuList>();
+    tree.added.dispatch(button);
+    tree.added.dispatch(list);
+    // One mediator per contract the view implements.
+    EXPECT_EQ(context->mediatorMap().mediatorCount(*button), 2u);
+    EXPECT_EQ(context->mediatorMap().mediatorCount(*list), 1u);
 }
 
 TEST_F(LobbyConfigTest, GameLevelViewsFollowTheUserModelsLevelRecordsOfTheirType) {
