@@ -1,4 +1,5 @@
 #include "platform/native/DeviceUniqueId.hpp"
+#include "platform/core/Hex.hpp"
 
 #include <algorithm>
 #include <random>
@@ -14,16 +15,6 @@ namespace {
 
 // Keys the machine id, so that other programs' ids derived from it differ from ours.
 constexpr std::string_view kApplicationKey = "mobile-lobby device id";
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string_view trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -56,8 +47,8 @@ std::optional<std::string> DeviceUniqueId::fromMachineId(std::string_view machin
         return std::nullopt;
     std::string raw;
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = hexValue(text[i]);
-        const int low = hexValue(text[i + 1]);
+        const int high = core::hexDigitValue(text[i]);
+        const int low = core::hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         raw.push_back(static_cast<char>(high * 16 + low));

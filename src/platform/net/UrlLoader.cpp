@@ -1,4 +1,5 @@
 #include "platform/net/UrlLoader.hpp"
+#include "platform/core/Hex.hpp"
 
 #include <curl/curl.h>
 
@@ -50,23 +51,13 @@ std::optional<std::string> schemeOf(const std::string& url) {
     return lower(url.substr(0, colon));
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string percentDecode(const std::string& s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '%' && i + 2 < s.size()) {
-            const int hi = hexValue(s[i + 1]);
-            const int lo = hexValue(s[i + 2]);
+            const int hi = core::hexDigitValue(s[i + 1]);
+            const int lo = core::hexDigitValue(s[i + 2]);
             if (hi >= 0 && lo >= 0) {
                 out.push_back(static_cast<char>(hi * 16 + lo));
                 i += 2;

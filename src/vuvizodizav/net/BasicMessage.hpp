@@ -9,6 +9,7 @@
 
 #include "platform/core/Errors.hpp"
 #include "vuvizodizav/ITest.hpp"
+#include "vuvizodizav/Singleton.hpp"
 #include "vuvizodizav/net/IMessage.hpp"
 
 namespace vuvizodizav::net {
@@ -26,9 +27,7 @@ class BasicMessage : public IMessage {
     // Drops the instance for an ITest source; throws for any other.
     template <class Source>
     static void destroy(const Source& source) {
-        if (!isTest(source))
-            throw platform::core::Error("Illegal call from " + sourceText(source) +
-                                        " to delete instance");
+        requireTestSource(source);
         dropInstance();
     }
 

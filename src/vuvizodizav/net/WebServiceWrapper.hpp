@@ -9,6 +9,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "vuvizodizav/ITest.hpp"
+#include "vuvizodizav/Singleton.hpp"
 
 namespace vuvizodizav {
 class IController;
@@ -33,9 +34,7 @@ class WebServiceWrapper {
     // Drops the instance for an ITest source; throws for any other.
     template <class Source>
     static void destroy(const Source& source) {
-        if (!isTest(source))
-            throw platform::core::Error("Illegal call from " + sourceText(source) +
-                                        " to delete instance");
+        requireTestSource(source);
         dropInstance();
     }
 
