@@ -1,0 +1,177 @@
+#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
+
+#include <sstream>
+#include <string_view>
+
+#include "platform/core/Log.hpp"
+#include "vuvizodizav/events/ServiceEvent.hpp"
+
+namespace kx7::zorvek::lobbyCore::service {
+
+LobbyRequest makeLobbyRequest(const char* root, Attributes attributes, Trailer trailer) {
+    LobbyRequest request;
+    request.doc = std::make_shared<pugi::xml_document>();
+    request.action =
+        request.doc->append_child(root).append_child("xmlElement").append_child("action");
+    for (const auto& [name, value] : attributes) {
+        request.action.append_attribute(name) = value.c_str();
+    }
+    request.main = request.action.append_child("messages").append_child("message");
+    request.main.append_attribute("type") = "Main";
+
+    pugi::xml_node action = request.action;
+    auto clientMessage = [&] {
+        action.append_child("clientMessage").append_attribute("hasError") = "false";
+    };
+    auto balance = [&](const char* name) { action.append_child(name).text().set("0"); };
+    switch (trailer) {
+        case Trailer::T1:
+            clientMessage();
+            balance("creditBalance");
+            break;
+        case Trailer::T2:
+            clientMessage();
+            balance("creditBalance");
+            balance("bonusPointsBalance");
+            break;
+        case Trailer::T3:
+            balance("creditBalance");
+            balance("bonusPointsBalance");
+            break;
+        case Trailer::T4:
+            action.append_child("error").append_attribute("HasError") = "false";
+            balance("creditBalance");
+            break;
+        case Trailer::None:
+            break;
+    }
+    return request;
+}
+
+std::string compactXml(const pugi::xml_node& node) {
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+std::string maskedForLog(const std::string& text) {
+    return platform::core::maskSecrets(text);
+}
+
+namespace reply {
+
+namespace {
+
+bool named(const pugi::xml_node& node, std::string_view name) {
+    return node.type() == pugi::node_element && name == node.name();
+}
+
+template <typename Visit>
+void eachNamed(const pugi::xml_node& from, std::string_view name, Visit visit) {
+    for (pugi::xml_node node = from.first_child(); node;) {
+        if (named(node, name)) {
+            visit(node);
+        }
+        // Document order, depth first, without recursion.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != from && !node.next_sibling()) {
+            node = node.parent();
+        }
+        if (!node || node == from) {
+            break;
+        }
+        node = node.next_sibling();
+    }
+}
+
+}  // namespace
+
+std::string actionTypes(const pugi::xml_document& reply) {
+    std::string joined;
+    eachNamed(reply, "action",
+              [&](const pugi::xml_node& a) { joined += a.attribute("actionType").value(); });
+    return joined;
+}
+
+bool hasErrorShort(const pugi::xml_document& reply) {
+    std::string hasError;
+    eachNamed(reply, "clientMessage",
+              [&](const pugi::xml_node& c) { hasError += c.attribute("hasError").value(); });
+    return hasError == "true";
+}
+
+bool hasErrorFull(const pugi::xml_document& reply) {
+    std::string infoTypes;
+    eachNamed(reply, "clientMessage", [&](const pugi::xml_node& client) {
+        infoTypes += client.attribute("infoType").value();
+        for (const pugi::xpath_node& below : client.select_nodes(".//*")) {
+            infoTypes += below.node().attribute("infoType").value();
+        }
+    });
+    return hasErrorShort(reply) || infoTypes != MessageInfoType::SUCCESS;
+}
+
+std::string errorCode(const pugi::xml_document& reply) {
+    std::string code;
+    eachNamed(reply, "clientMessage", [&](const pugi::xml_node& client) {
+        eachNamed(client, "message",
+                  [&](const pugi::xml_node& m) { code += m.attribute("code").value(); });
+    });
+    return code;
+}
+
+pugi::xml_node first(const pugi::xml_node& from, const char* name) {
+    pugi::xml_node found;
+    eachNamed(from, name, [&](const pugi::xml_node& n) {
+        if (!found) {
+            found = n;
+        }
+    });
+    return found;
+}
+
+}  // namespace reply
+
+void LobbyReplyListener::setService(std::shared_ptr<vuvizodizav::net::IService> service) {
+    mConnection.disconnect();
+    mService = std::move(service);
+    mSent = mReceived = 0;
+    if (mForGood && mService) {
+        attach();
+    }
+}
+
+void LobbyReplyListener::attach() {
+    if (mConnection.connected() || !mService) {
+        return;
+    }
+    // The service owns this listener and drops it before it goes, so the handler never
+    // outlives its object.
+    mConnection = mService->addEventListener(
+        vuvizodizav::events::ServiceEvent::RESPONSE_RECEIVED, [this](platform::core::Event& e) {
+            mHandler(static_cast<vuvizodizav::events::ServiceEvent&>(e).body());
+        });
+}
+
+void LobbyReplyListener::requestSent() {
+    attach();
+    ++mSent;
+}
+
+void LobbyReplyListener::replyCounted() {
+    ++mReceived;
+    if (!mForGood && mReceived >= mSent) {
+        mSent = mReceived = 0;
+        mConnection.disconnect();
+    }
+}
+
+void LobbyReplyListener::listenForGood() {
+    mForGood = true;
+    attach();
+}
+
+}  // namespace kx7::zorvek::lobbyCore::service
