@@ -10,7 +10,8 @@ namespace kx7::zorvek::lobbyCore::model::vo {
 // handler; what the models keep of them must outlive that.
 class XmlElement {
   public:
-    explicit XmlElement(const pugi::xml_node& element) : mDoc(std::make_shared<pugi::xml_document>()) {
+    explicit XmlElement(const pugi::xml_node& element)
+        : mDoc(std::make_shared<pugi::xml_document>()) {
         mDoc->append_copy(element);
     }
     pugi::xml_node node() const { return mDoc->document_element(); }
