@@ -53,9 +53,10 @@ TEST_F(DevServer, ReplyWrapsHandlerContentInEchoedRootAndAction) {
 }
 
 TEST_F(DevServer, ReplyHasNoMsgIdWhenRequestHadNone) {
-    auto res = post(server, "/ExecuteXml", envelope("ExecuteXml", "KeepAlive"));
+    server.on("Ping", [](const Request&, pugi::xml_node) {});
+    auto res = post(server, "/ExecuteXml", envelope("ExecuteXml", "Ping"));
     ASSERT_TRUE(res);
-    EXPECT_EQ(res->body, "<ExecuteXml><action actionType=\"KeepAlive\"/></ExecuteXml>");
+    EXPECT_EQ(res->body, "<ExecuteXml><action actionType=\"Ping\"/></ExecuteXml>");
 }
 
 TEST_F(DevServer, FirstActionInDocumentOrderDecides) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Canvas.hpp"
+#include "CultureTexts.hpp"
 
 namespace assetgen {
 
@@ -242,6 +243,8 @@ void writeLobby(const fs::path& out) {
               "{\n  \"culture\": \"en-GB\",\n  \"loading\": \"Loading...\",\n"
               "  \"errorDownloadingAssets\": \"The lobby could not be loaded.\",\n"
               "  \"errorDownloadingAssetsRetry\": \"Loading again, attempt {x}\"\n}\n");
+    // Shipped, not listed for download: the download pass saves no JSON files.
+    writeCultureTexts(text / "culture");
     writeText(text / "culture/de-DE.json",
               "{\n  \"culture\": \"de-DE\",\n  \"loading\": \"Wird geladen...\",\n"
               "  \"errorDownloadingAssets\": \"Die Lobby konnte nicht geladen werden.\",\n"

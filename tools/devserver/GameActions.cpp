@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include "devserver/LobbyActions.hpp"
+
 namespace devserver {
 namespace {
 
@@ -245,6 +247,18 @@ void handlePreviewGame(const Request& request, pugi::xml_node reply) {
 
 }  // namespace
 
+void answerUserLogin(const Server& server, const Request& request, pugi::xml_node reply) {
+    std::shared_ptr<LobbyState> lobby = findLobbyState(server);
+    if (lobby && isLobbyLogin(request)) {
+        lobby->answer(request, reply);
+        return;
+    }
+    handleUserLogin(request, reply);
+    if (lobby) {
+        lobby->acceptToken(reply.attribute("uToken").value());
+    }
+}
+
 std::optional<std::string> findGameConfig(const std::filesystem::path& folder,
                                           const std::string& id, const std::string& sufix,
                                           const std::string& culture) {
@@ -264,9 +278,10 @@ void registerGameActions(Server& server, GameActionOptions options) {
     // Handlers run one at a time, so the session needs no lock.
     auto session = std::make_shared<Session>();
     session->options = std::move(options);
-    server.on("UserLogin", [](const Request& r, pugi::xml_node a) { handleUserLogin(r, a); });
     // The server runs its handlers, so it outlives them.
     const Server* self = &server;
+    server.on("UserLogin",
+              [self](const Request& r, pugi::xml_node a) { answerUserLogin(*self, r, a); });
     server.on("GetConfig", [session, self](const Request& r, pugi::xml_node a) {
         handleGetConfig(*session, *self, r, a);
     });

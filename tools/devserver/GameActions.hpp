@@ -29,6 +29,10 @@ struct GameActionOptions {
 // game element ("slotGame").
 void registerGameActions(Server& server, GameActionOptions options = {});
 
+// Answers a "UserLogin": a lobby's (see isLobbyLogin) from the server's lobby actions, a game's
+// with the token "ut-" + uid, which the lobby actions then accept too.
+void answerUserLogin(const Server& server, const Request& request, pugi::xml_node reply);
+
 // The configuration text for a game id, sufix and culture from the folder; none when no file
 // matches. A sufix without a file of its own falls back to the file without sufix.
 std::optional<std::string> findGameConfig(const std::filesystem::path& folder,

@@ -22,8 +22,11 @@ void setTraceEnabled(bool enabled);
 using LogSink = std::function<void(std::string_view channel, std::string_view line)>;
 void setLogSink(LogSink sink);
 
-// Hides the values of uToken, ugiToken and pwd attributes and the content of password elements in
-// XML text (also escaped or malformed text); the result never contains those values.
+// Hides tokens, passwords, the social access token, purchase receipts and their signatures in
+// logged text: as XML attributes (uToken, ugiToken, pwd, fbToken, accessToken, receipt_data,
+// receiptData, purchaseData, dataSignature, signature, ...), as element contents (password,
+// accessToken, receipts, signatures) and as JSON members of those names, also in escaped or
+// malformed text; the result never contains those values.
 std::string maskSecrets(std::string_view text);
 
 }  // namespace platform::core

@@ -16,10 +16,15 @@ namespace {
 constexpr std::string_view kMask = "***";
 
 // Compared without case: "UToken" or "PASSWORD" are still the secret.
-// UserGameInstanceToken carries the ugiToken's value in the exit request.
-constexpr std::array<std::string_view, 5> kSecretAttributes = {"utoken", "ugitoken", "pwd",
-                                                               "fbtoken", "usergameinstancetoken"};
-constexpr std::string_view kSecretElement = "password";
+// UserGameInstanceToken carries the ugiToken's value in the exit request; the access token is the
+// social network's; receipts and their signatures would let anyone replay a purchase.
+constexpr std::array<std::string_view, 12> kSecretAttributes = {
+    "utoken",        "ugitoken",    "pwd",          "fbtoken",     "usergameinstancetoken",
+    "password",      "accesstoken", "receipt_data", "receiptdata", "purchasedata",
+    "datasignature", "signature"};
+constexpr std::array<std::string_view, 7> kSecretElements = {
+    "password",     "accesstoken",   "receipt_data", "receiptdata",
+    "purchasedata", "datasignature", "signature"};
 
 // Longest first, so that an escaped quote is not read as its last character.
 constexpr std::array<std::string_view, 10> kQuotes = {
@@ -72,6 +77,73 @@ bool wordAt(std::string_view text, std::size_t pos, std::string_view word) {
     return end == text.size() || !isNameChar(text[end]);
 }
 
+// A backslash-escaped quote: preceded by an odd number of backslashes.
+bool escapedAt(std::string_view text, std::size_t pos) {
+    std::size_t backslashes = 0;
+    while (pos > backslashes && text[pos - backslashes - 1] == '\\') {
+        ++backslashes;
+    }
+    return backslashes % 2 == 1;
+}
+
+// The JSON member form of a secret name ("accessToken": "..."): nameEnd is just after the name,
+// which must be closed by a quote and followed by a colon. Appends the masked form and returns the
+// position after the value; npos when this is no member.
+std::size_t maskMemberAt(std::string_view text, std::size_t pos, std::size_t nameEnd,
+                         std::string& out) {
+    std::string_view nameQuote;
+    for (std::string_view quote : kQuotes) {
+        if (startsWithNoCase(text, nameEnd, quote)) {
+            nameQuote = quote;
+            break;
+        }
+    }
+    if (nameQuote.empty()) {
+        return std::string_view::npos;
+    }
+    const std::size_t colon = skipSpace(text, nameEnd + nameQuote.size());
+    if (colon >= text.size() || text[colon] != ':') {
+        return std::string_view::npos;
+    }
+    const std::size_t value = skipSpace(text, colon + 1);
+    for (std::string_view quote : kQuotes) {
+        if (!startsWithNoCase(text, value, quote)) {
+            continue;
+        }
+        const std::size_t start = value + quote.size();
+        out.append(text.substr(pos, start - pos)).append(kMask);
+        std::size_t close = findNoCase(text, start, quote);
+        // Inside a JSON string a plain quote may be escaped; it does not end the value.
+        while (quote.size() == 1 && close != std::string_view::npos && escapedAt(text, close)) {
+            close = findNoCase(text, close + 1, quote);
+        }
+        if (close == std::string_view::npos) {
+            return text.size();
+        }
+        out.append(text.substr(close, quote.size()));
+        return close + quote.size();
+    }
+    // A number, literal or structure: up to the member's end, nested brackets included.
+    std::size_t end = value;
+    int depth = 0;
+    while (end < text.size()) {
+        const char c = text[end];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        } else if (depth == 0 && (c == ',' || c == '}' || c == ']' || isSpace(c) || c == '<')) {
+            break;
+        }
+        ++end;
+    }
+    if (end == value) {
+        return std::string_view::npos;
+    }
+    out.append(text.substr(pos, value - pos)).append(kMask);
+    return end;
+}
+
 // A secret attribute starting at pos (pos is at a name boundary). On a match appends the masked
 // form to out and returns the position after the value; otherwise returns npos.
 std::size_t maskAttributeAt(std::string_view text, std::size_t pos, std::string& out) {
@@ -81,7 +153,7 @@ std::size_t maskAttributeAt(std::string_view text, std::size_t pos, std::string&
         }
         const std::size_t eq = skipSpace(text, pos + name.size());
         if (eq >= text.size() || text[eq] != '=') {
-            return std::string_view::npos;
+            return maskMemberAt(text, pos, pos + name.size(), out);
         }
         const std::size_t value = skipSpace(text, eq + 1);
         for (std::string_view quote : kQuotes) {
@@ -165,9 +237,9 @@ std::size_t skipCdata(std::string_view text, std::size_t pos) {
     return end == std::string_view::npos ? text.size() : end + terminator.size();
 }
 
-// Start of the close tag that ends a password element whose content starts at pos, counting
-// nested password elements; text.size() when it never closes.
-std::size_t findElementClose(std::string_view text, std::size_t pos) {
+// Start of the close tag that ends a secret element whose content starts at pos, counting
+// nested elements of the same name; text.size() when it never closes.
+std::size_t findElementClose(std::string_view text, std::size_t pos, std::string_view element) {
     int depth = 1;
     std::size_t p = pos;
     while (p < text.size()) {
@@ -182,13 +254,13 @@ std::size_t findElementClose(std::string_view text, std::size_t pos) {
             continue;
         }
         if (text.size() > p + open && text[p + open] == '/' &&
-            wordAt(text, p + open + 1, kSecretElement)) {
+            wordAt(text, p + open + 1, element)) {
             if (--depth == 0) {
                 return p;
             }
-            p += open + 1 + kSecretElement.size();
-        } else if (wordAt(text, p + open, kSecretElement)) {
-            const TagEnd end = findTagEnd(text, p + open + kSecretElement.size());
+            p += open + 1 + element.size();
+        } else if (wordAt(text, p + open, element)) {
+            const TagEnd end = findTagEnd(text, p + open + element.size());
             if (!end.selfClosing) {
                 ++depth;
             }
@@ -217,7 +289,17 @@ std::size_t maskAttributeStep(std::string_view text, std::size_t pos, std::strin
     return pos + 1;
 }
 
-// Attribute masking only (for the inside of a password start tag).
+// The secret element name at pos, or "".
+std::string_view secretElementAt(std::string_view text, std::size_t pos) {
+    for (std::string_view element : kSecretElements) {
+        if (wordAt(text, pos, element)) {
+            return element;
+        }
+    }
+    return {};
+}
+
+// Attribute masking only (for the inside of a secret element's start tag).
 void maskAttributes(std::string_view text, std::string& out) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -233,8 +315,10 @@ std::string maskSecrets(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t open = openerAt(text, i);
-        if (open != 0 && wordAt(text, i + open, kSecretElement)) {
-            const std::size_t nameEnd = i + open + kSecretElement.size();
+        const std::string_view element =
+            open != 0 ? secretElementAt(text, i + open) : std::string_view{};
+        if (!element.empty()) {
+            const std::size_t nameEnd = i + open + element.size();
             const TagEnd end = findTagEnd(text, nameEnd);
             out.append(text.substr(i, nameEnd - i));
             maskAttributes(text.substr(nameEnd, end.at - nameEnd), out);
@@ -245,7 +329,7 @@ std::string maskSecrets(std::string_view text) {
             }
             // The close tag itself is copied by the following turns of the loop.
             out.append(kMask);
-            i = findElementClose(text, i);
+            i = findElementClose(text, i, element);
             continue;
         }
         i = maskAttributeStep(text, i, out);

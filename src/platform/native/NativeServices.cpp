@@ -5,6 +5,7 @@
 #include "platform/native/DesktopDeviceInfo.hpp"
 #include "platform/native/DesktopExecutionModes.hpp"
 #include "platform/native/DesktopNetworkInfo.hpp"
+#include "platform/native/DesktopSocialNetwork.hpp"
 
 namespace platform::native {
 
@@ -15,6 +16,8 @@ struct Installed {
     std::shared_ptr<INetworkInfo> networkInfo;
     std::shared_ptr<IDeviceVolume> deviceVolume;
     std::shared_ptr<IExecutionModes> executionModes;
+    std::shared_ptr<ISocialNetwork> socialNetwork;
+    std::shared_ptr<IPushNotifications> pushNotifications;
 };
 
 Installed& installed() {
@@ -55,6 +58,20 @@ std::shared_ptr<IExecutionModes> NativeServices::executionModes() {
     return slot;
 }
 
+std::shared_ptr<ISocialNetwork> NativeServices::socialNetwork() {
+    auto& slot = installed().socialNetwork;
+    if (!slot)
+        slot = std::make_shared<DesktopSocialNetwork>();
+    return slot;
+}
+
+std::shared_ptr<IPushNotifications> NativeServices::pushNotifications() {
+    auto& slot = installed().pushNotifications;
+    if (!slot)
+        slot = std::make_shared<DesktopPushNotifications>();
+    return slot;
+}
+
 void NativeServices::install(std::shared_ptr<IDeviceInfo> service) {
     installed().deviceInfo = std::move(service);
 }
@@ -69,6 +86,14 @@ void NativeServices::install(std::shared_ptr<IDeviceVolume> service) {
 
 void NativeServices::install(std::shared_ptr<IExecutionModes> service) {
     installed().executionModes = std::move(service);
+}
+
+void NativeServices::install(std::shared_ptr<ISocialNetwork> service) {
+    installed().socialNetwork = std::move(service);
+}
+
+void NativeServices::install(std::shared_ptr<IPushNotifications> service) {
+    installed().pushNotifications = std::move(service);
 }
 
 void NativeServices::reset() {

@@ -6,6 +6,8 @@
 #include "platform/native/DeviceVolume.hpp"
 #include "platform/native/ExecutionModes.hpp"
 #include "platform/native/NetworkInfo.hpp"
+#include "platform/native/PushNotifications.hpp"
+#include "platform/native/SocialNetwork.hpp"
 
 namespace platform::native {
 
@@ -18,11 +20,15 @@ class NativeServices {
     static std::shared_ptr<INetworkInfo> networkInfo();
     static std::shared_ptr<IDeviceVolume> deviceVolume();
     static std::shared_ptr<IExecutionModes> executionModes();
+    static std::shared_ptr<ISocialNetwork> socialNetwork();
+    static std::shared_ptr<IPushNotifications> pushNotifications();
 
     static void install(std::shared_ptr<IDeviceInfo> service);
     static void install(std::shared_ptr<INetworkInfo> service);
     static void install(std::shared_ptr<IDeviceVolume> service);
     static void install(std::shared_ptr<IExecutionModes> service);
+    static void install(std::shared_ptr<ISocialNetwork> service);
+    static void install(std::shared_ptr<IPushNotifications> service);
 
     // Drops every installed or made service; the next use makes the desktop ones again.
     static void reset();

@@ -98,6 +98,7 @@ void WebService::post(std::shared_ptr<Message> message, const std::string& relat
         request_.body = std::move(*text);
     else
         request_.body = message->toText();
+    loadingId_ = id;
     try {
         startLoad(request_);
     } catch (const std::exception& e) {
@@ -129,10 +130,11 @@ void WebService::startLoad(const platform::net::UrlRequest& request) {
             self->handleReply(body);
         }
     };
-    raw->onError = [weak, raw](platform::net::LoadFailure, const std::string& text) {
+    raw->onError = [weak, raw, id = loadingId_](platform::net::LoadFailure,
+                                                const std::string& text) {
         if (auto self = weak.lock()) {
             self->retire(raw);
-            self->handleFailure(text);
+            self->handleFailure(text, id);
         }
     };
     raw->load(request);
@@ -233,11 +235,15 @@ void WebService::handleStatus(int status) {
         trace("[WebService] :: HTTP status :: " + std::to_string(status));
 }
 
-void WebService::handleFailure(const std::string& text) {
+void WebService::handleFailure(const std::string& text, const std::string& id) {
     if (!heard(ServiceErrorEvent::SERVICE_ERROR))
         return;
+    // The failed request's id lets the lobby stop waiting for it; it stays pending here.
+    std::any data;
+    if (const PoolEntry* entry = id.empty() ? nullptr : pool_.getMessage(id))
+        data = MessageErrorData{entry->count, id, actionTypeOf(*entry->message)};
     ServiceErrorEvent event(ServiceErrorEvent::serviceErrorType(),
-                            platform::core::maskSecrets(text));
+                            platform::core::maskSecrets(text), std::move(data));
     dispatchEvent(event);
 }
 

@@ -46,7 +46,8 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     // What a finished load reports.
     void handleReply(const std::string& body);
     void handleStatus(int status);
-    void handleFailure(const std::string& text);
+    // id: the tracked request whose load failed, "" when none; it goes with the error event.
+    void handleFailure(const std::string& text, const std::string& id = "");
 
   private:
     // text: the content already serialised by the caller, used when it still holds.
@@ -64,6 +65,8 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     std::string gUID_;
     MessageUIDPool pool_;
     platform::net::UrlRequest request_;
+    // The tracked id of the request startLoad is given, "" for an untracked one.
+    std::string loadingId_;
 
     std::map<platform::net::UrlLoader*, std::unique_ptr<platform::net::UrlLoader>> loads_;
     // Finished loaders wait here until the next load callback: a loader is not destroyed

@@ -57,6 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "<passwords>keep</passwords><password-hint>keep</password-hint>"},
         MaskCase{"no secrets here", "no secrets here"}));
 
+// The social access token and purchase receipts, in the forms the lobby logs them.
+INSTANTIATE_TEST_SUITE_P(
+    TokensAndReceipts, MaskSecretsTable,
+    ::testing::Values(
+        MaskCase{R"(<a accessToken="EAAB1"/>)", R"(<a accessToken="***"/>)"},
+        MaskCase{"<accessToken>EAAB1</accessToken>", "<accessToken>***</accessToken>"},
+        MaskCase{R"({"id":"7","accessToken":"EAAB1","name":"Ann"})",
+                 R"({"id":"7","accessToken":"***","name":"Ann"})"},
+        MaskCase{R"({"accessToken" : "EA\"AB"})", R"({"accessToken" : "***"})"},
+        MaskCase{R"({"xml":"{\"accessToken\":\"EAAB1\"}"})",
+                 R"({"xml":"{\"accessToken\":\"***\"}"})"},
+        MaskCase{R"({"accessToken":{"v":[1,2]},"n":1})", R"({"accessToken":***,"n":1})"},
+        MaskCase{R"(<p receipt_data="r1" receiptData="r2" purchaseData="r3"/>)",
+                 R"(<p receipt_data="***" receiptData="***" purchaseData="***"/>)"},
+        MaskCase{R"(<p dataSignature="s1" signature='s2'/>)",
+                 R"(<p dataSignature="***" signature='***'/>)"},
+        MaskCase{"<receiptData>r1</receiptData><signature>s1</signature>",
+                 "<receiptData>***</receiptData><signature>***</signature>"},
+        MaskCase{"<purchaseData><x>r1</x></purchaseData><dataSignature>s</dataSignature>",
+                 "<purchaseData>***</purchaseData><dataSignature>***</dataSignature>"},
+        MaskCase{"&lt;receipt_data&gt;r1&lt;/receipt_data&gt;",
+                 "&lt;receipt_data&gt;***&lt;/receipt_data&gt;"},
+        // look-alikes stay
+        MaskCase{R"(<a accessTokenExpiry="9" signatures="keep" mysignature="keep"/>)",
+                 R"(<a accessTokenExpiry="9" signatures="keep" mysignature="keep"/>)"},
+        MaskCase{R"({"note":"accessToken","x":1})", R"({"note":"accessToken","x":1})"}));
+
 // Each case carries a secret that must not survive in any form.
 struct Adversarial {
     std::string input;
@@ -87,6 +114,12 @@ TEST(MaskSecretsTest, LeavesNoPartOfAdversarialSecrets) {
         {R"(<a xuToken="keep" uToken="abcdef"/>)", {"abcdef"}},
         {R"(<a ugiToken="g-secret" uToken="u-secret"/>)", {"g-secret", "u-secret"}},
         {R"(<a uToken="u-secret" ugiToken="g-secret"/>)", {"g-secret", "u-secret"}},
+        // cut short, nested or with the closing quote escaped
+        {R"({"accessToken":"abcdef)", {"abcdef"}},
+        {R"({"accessToken":"ab\"cd\"ef"})", {"ab", "cd", "ef"}},
+        {"<signature><signature>in</signature>out</signature>", {"in", "out"}},
+        {"<receiptData><![CDATA[ab</receiptData>cd]]></receiptData>", {"ab", "cd"}},
+        {"<accessToken>abcdef", {"abcdef"}},
     };
     for (const auto& c : cases) {
         const std::string masked = maskSecrets(c.input);

@@ -179,6 +179,11 @@ TEST_F(LoopbackTransport, EachServerFaultGivesItsEventAndLosesNoPendingRequest) 
                 types.push_back(e.type);
         EXPECT_EQ(*c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{}, types);
         EXPECT_EQ(c.stillPending, s->pool().getMessage(id) != nullptr);
+        // A failed load names its request, so that the lobby can stop waiting for it.
+        for (const auto& e : seen.of(ServiceErrorEvent::SERVICE_ERROR)) {
+            EXPECT_EQ(id, e.id);
+            EXPECT_EQ("GetPlayerInfo", e.responseActionType);
+        }
 
         // A request still pending keeps its check timer.
         time.advance(4500);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kx7/zorvek/facebookService/mobile/signal/FacebookSignals.hpp"
+#include "platform/signals/Signal.hpp"
 
 namespace kx7::zorvek::facebookService::core {
 
@@ -10,10 +11,21 @@ namespace kx7::zorvek::facebookService::core {
 class IFacebookService {
   public:
     virtual ~IFacebookService() = default;
-    virtual void initialize() = 0;
+    // Sets up the social-network access; the answer is always false on the device.
+    virtual bool initialize() = 0;
+    // Starts a social login; the outcome arrives through the signals below.
+    virtual void login() = 0;
+    virtual void logOut() = 0;
     virtual void inviteFriends() = 0;
+
     // The service's own user-data signal; the lobby publishes this very instance.
     virtual std::shared_ptr<mobile::signal::UserDataRecieved> userDataReceived() const = 0;
+    // Nothing dispatches it.
+    virtual std::shared_ptr<mobile::signal::FBLoggedInSignal> fbLoggedInSignal() const = 0;
+    virtual platform::signals::Signal<>& loggedIn() = 0;
+    virtual platform::signals::Signal<>& loginCanceled() = 0;
+    virtual platform::signals::Signal<>& loginFailed() = 0;
+    virtual platform::signals::Signal<>& loggedOut() = 0;
 };
 
 }  // namespace kx7::zorvek::facebookService::core

@@ -15,7 +15,7 @@ InitializeQuilloServicesCommand::InitializeQuilloServicesCommand(platform::injec
       mUserData(in.getInstance<service::IUserDataManipulationService>()),
       mLobbyConfig(in.getInstance<service::IGetLobbyConfigService>()) {}
 
-std::string InitializeQuilloServicesCommand::clientId() {
+std::string InitializeQuilloServicesCommand::clientId(platform::inject::Logger* logger) {
     auto store = platform::runtime::LocalStore::get(CLIENT_ID_STORE);
     const nlohmann::json stored = store->value(CLIENT_ID_STORE);
     if (stored.is_string() && !stored.get<std::string>().empty()) {
@@ -26,13 +26,17 @@ std::string InitializeQuilloServicesCommand::clientId() {
     if (!id.empty()) {
         store->set(CLIENT_ID_STORE, id);
         store->flush();
+        if (logger) {
+            logger->info("Client ID set");
+        }
     }
     return id;
 }
 
 void InitializeQuilloServicesCommand::run() {
+    // Runs the stored-registration check first, so a stored e-mail login goes out without a cId.
     mLoginService->initialize();
-    mService->setGUID(clientId());
+    mService->setGUID(clientId(&logger()));
     if (!mNetwork->isConnected()) {
         return;
     }

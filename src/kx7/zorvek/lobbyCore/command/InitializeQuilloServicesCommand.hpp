@@ -20,8 +20,9 @@ class InitializeQuilloServicesCommand : public LobbyCommand {
 
     explicit InitializeQuilloServicesCommand(platform::inject::Injector& in);
 
-    // The stored client id, else the device's unique id, stored at once when there is one.
-    static std::string clientId();
+    // The stored client id, else the device's unique id, stored at once when there is one
+    // (logged on the logger given). An empty stored text counts as none.
+    static std::string clientId(platform::inject::Logger* logger = nullptr);
 
   protected:
     void run() override;

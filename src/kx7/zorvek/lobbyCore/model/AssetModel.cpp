@@ -1,5 +1,7 @@
 #include "kx7/zorvek/lobbyCore/model/AssetModel.hpp"
 
+#include <cstdlib>
+
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Injector.hpp"
 
@@ -19,14 +21,28 @@ void AssetModel::createNewSlotsGame(const std::string& gameName,
                                     std::shared_ptr<platform::display::DisplayObject> creditsMenu,
                                     const vuvizodizav::slots::VolumeSetting& st,
                                     const std::shared_ptr<vo::GameSettingsVO>& gameSettingsVO) {
-    const double maxBet = mUserModel->getGameLevelBetSettingsByGame(gameName).maxBet;
+    const double maxBet = mUserModel->getGameLevelBetSettingsByGame(gameName)->maxBet();
     auto settings = std::make_shared<SlotsGameSettingsVO>(
         gameSettingsVO->backgroundMusic(), gameSettingsVO->soundFX(), gameSettingsVO->gestures(),
         gameSettingsVO->followMe(), maxBet);
     if (mUserModel->hasGamePreference(gameName)) {
-        const GamePreference preference = mUserModel->getGamePreference(gameName);
-        settings->setPlayerBet(preference.bet);
-        settings->setPlayerLine(preference.lines);
+        const nlohmann::json preference = mUserModel->getGamePreference(gameName);
+        // The server's records carry texts, the game's exit numbers.
+        const auto field = [&preference](const char* key) {
+            const auto it = preference.find(key);
+            if (it == preference.end()) {
+                return std::string();
+            }
+            if (it->is_string()) {
+                return it->get<std::string>();
+            }
+            if (it->is_number_integer()) {
+                return std::to_string(it->get<std::int64_t>());
+            }
+            return it->is_number() ? it->dump() : std::string();
+        };
+        settings->setPlayerBet(std::atof(field("bet").c_str()));
+        settings->setPlayerLine(field("lines"));
     }
     std::shared_ptr<platform::gpu::GpuContext> gpu;
     if (auto injector = mInjector.lock();

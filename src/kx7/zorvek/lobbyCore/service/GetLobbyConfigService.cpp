@@ -1,34 +1,16 @@
 #include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
 
-#include <sstream>
-
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
 #include "kx7/zorvek/lobbyCore/service/HttpFetcher.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Painter.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
 
 namespace {
-
-constexpr const char* kVersion = "1.11.1";
-
-std::string compact(const pugi::xml_node& node) {
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-// Joins the actionType of every action element of the reply.
-std::string actionTypes(const pugi::xml_document& reply) {
-    std::string joined;
-    for (const auto& hit : reply.select_nodes("//action")) {
-        joined += hit.node().attribute("actionType").value();
-    }
-    return joined;
-}
 
 std::shared_ptr<platform::gpu::Painter> painterOf(platform::inject::Injector& in) {
     if (in.satisfies<platform::gpu::Painter>()) {
@@ -41,7 +23,7 @@ std::shared_ptr<platform::gpu::Painter> painterOf(platform::inject::Injector& in
 }  // namespace
 
 GetLobbyConfigService::GetLobbyConfigService(platform::inject::Injector& in)
-    : mService(in.getInstance<vuvizodizav::net::IService>()),
+    : mUserModel(in.getInstance<model::UserModel>()),
       mSources(in.getInstance<model::GamesSourcesModel>()),
       mStartDownload(in.getInstance<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal>()),
       mConfigLoaded(in.getInstance<signal::ConfigLoadedFromService>()),
@@ -49,8 +31,10 @@ GetLobbyConfigService::GetLobbyConfigService(platform::inject::Injector& in)
       mErrorCode(in.getInstance<signal::ServiceErrorCodeSignal>()),
       mLogger(in.getInstance<platform::inject::Logger>()),
       mPainter(painterOf(in)),
-      mAssetManager(std::make_unique<platform::display::AssetManager>(*mPainter)) {
+      mAssetManager(std::make_unique<platform::display::AssetManager>(*mPainter)),
+      mReplies([this](const std::string& body) { onReply(body); }) {
     mAssetManager->setUrlFetcher(httpFetcher());
+    mReplies.setService(in.getInstance<vuvizodizav::net::IService>());
 }
 
 void GetLobbyConfigService::setUrlFetcher(platform::display::AssetManager::UrlFetcher fetcher) {
@@ -58,53 +42,23 @@ void GetLobbyConfigService::setUrlFetcher(platform::display::AssetManager::UrlFe
 }
 
 std::shared_ptr<pugi::xml_document> GetLobbyConfigService::messageDraft() const {
-    auto doc = std::make_shared<pugi::xml_document>();
-    pugi::xml_node action =
-        doc->append_child("PreExecuteXml").append_child("xmlElement").append_child("action");
-    action.append_attribute("uToken") = "";
-    action.append_attribute("actionType") = ACTION_TYPE;
-    action.append_attribute("vers") = kVersion;
-    pugi::xml_node message = action.append_child("messages").append_child("message");
-    message.append_attribute("type") = "Main";
-    pugi::xml_node config = message.append_child("config");
+    // Before any login: the token is written empty and no language goes with it.
+    LobbyRequest request = makeLobbyRequest(
+        "PreExecuteXml",
+        {{"uToken", ""}, {"actionType", ACTION_TYPE}, {"vers", VersionModel::VERSION}},
+        Trailer::T4);
+    pugi::xml_node config = request.main.append_child("config");
     config.append_attribute("id") = "0";
     config.append_attribute("sufix") = "iOS";
     config.append_attribute("culture") = "en-GB";
-    action.append_child("error").append_attribute("HasError") = "false";
-    action.append_child("creditBalance").text().set("0");
-    return doc;
+    return request.doc;
 }
 
 void GetLobbyConfigService::getLobbyConfigXML() {
     auto doc = messageDraft();
-    if (!mReplyListener.connected()) {
-        // The transport outlives no service: the scoped connection drops the listener with us.
-        mReplyListener = mService->addEventListener(
-            vuvizodizav::events::ServiceEvent::RESPONSE_RECEIVED, [this](platform::core::Event& e) {
-                onReply(static_cast<vuvizodizav::events::ServiceEvent&>(e).body());
-            });
-    }
-    mLogger->debug("GetLobbyConfigService request: {0}", {compact(*doc)});
-    ++mSent;
-    mService->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
-}
-
-bool GetLobbyConfigService::messageHasError(const pugi::xml_document& reply, std::string& code) {
-    std::string hasError;
-    std::string infoTypes;
-    code.clear();
-    for (const auto& hit : reply.select_nodes("//clientMessage")) {
-        const pugi::xml_node client = hit.node();
-        hasError += client.attribute("hasError").value();
-        infoTypes += client.attribute("infoType").value();
-        for (const auto& below : client.select_nodes(".//*")) {
-            infoTypes += below.node().attribute("infoType").value();
-            if (std::string_view(below.node().name()) == "message") {
-                code += below.node().attribute("code").value();
-            }
-        }
-    }
-    return hasError == "true" || infoTypes != "Success";
+    mReplies.requestSent();
+    mLogger->debug("GetLobbyConfigService request: {0}", {maskedForLog(compactXml(*doc))});
+    mReplies.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
 }
 
 void GetLobbyConfigService::onReply(const std::string& body) {
@@ -113,36 +67,37 @@ void GetLobbyConfigService::onReply(const std::string& body) {
         platform::core::trace("GetLobbyConfigService: a reply is not XML");
         return;
     }
-    if (actionTypes(reply) != ACTION_TYPE) {
+    if (reply::actionTypes(reply) != ACTION_TYPE) {
         return;
     }
-    mLogger->debug("GetLobbyConfigService reply: {0}", {platform::core::maskSecrets(body)});
+    mLogger->debug("GetLobbyConfigService reply: {0}", {maskedForLog(body)});
 
-    std::string code;
-    if (messageHasError(reply, code)) {
-        mErrorCode->dispatch(
-            std::make_shared<signal::vo::HandleErrorCodeVO>(code, "GetLobbyConfigService"));
+    if (reply::hasErrorFull(reply)) {
+        auto vo = std::make_shared<signal::vo::HandleErrorCodeVO>("", "");
+        vo->setErrorCode(reply::errorCode(reply));
+        vo->setSourceName(model::enum_::ServiceSourceName::SSN_GetLobbyConfigService);
+        mErrorCode->dispatch(vo);
         mStatus->dispatch("errorLoadingApp");
     } else {
         pugi::xml_document inner;
-        const std::string text = reply.select_node("//text").node().text().get();
+        const std::string text = reply::first(reply, "text").text().get();
         if (!inner.load_string(text.c_str())) {
             platform::core::trace("GetLobbyConfigService: the reply's text is not an XML document");
         } else {
-            std::string root = inner.select_node("//rootResourceUrl").node().text().get();
+            mLogger->debug("GetLobbyConfigService configuration: {0}", {compactXml(inner)});
+            std::string root = reply::first(inner, "rootResourceUrl").text().get();
             mSources->setRootResourcesUrl(root);
+            // One slash between the root and the folder, whether or not the root ends in one.
             if (root.empty() || root.back() != '/') {
                 root += '/';
             }
             mConfigUrl = root + CONFIG_FOLDER + CONFIG_NAME + ".json";
             mStartDownload->dispatch();
             loadConfig();
+            mUserModel->processEvent(reply);
         }
     }
-    if (++mReceived >= mSent) {
-        mSent = mReceived = 0;
-        mReplyListener.disconnect();
-    }
+    mReplies.replyCounted();
 }
 
 void GetLobbyConfigService::loadConfig() {

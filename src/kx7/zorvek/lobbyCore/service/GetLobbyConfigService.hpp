@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
 #include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
 #include "platform/core/EventDispatcher.hpp"
@@ -16,6 +17,10 @@
 
 namespace platform::gpu {
 class Painter;
+}
+
+namespace kx7::zorvek::lobbyCore::model {
+class UserModel;
 }
 
 namespace kx7::zorvek::lobbyCore::service {
@@ -55,9 +60,8 @@ class GetLobbyConfigService final : public IGetLobbyConfigService,
     void loadConfig();
     void onLoadFinished();
     void giveUp();
-    static bool messageHasError(const pugi::xml_document& reply, std::string& code);
 
-    std::shared_ptr<vuvizodizav::net::IService> mService;
+    std::shared_ptr<model::UserModel> mUserModel;
     std::shared_ptr<model::GamesSourcesModel> mSources;
     std::shared_ptr<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal> mStartDownload;
     std::shared_ptr<signal::ConfigLoadedFromService> mConfigLoaded;
@@ -68,9 +72,7 @@ class GetLobbyConfigService final : public IGetLobbyConfigService,
     std::shared_ptr<platform::gpu::Painter> mPainter;
     std::unique_ptr<platform::display::AssetManager> mAssetManager;
 
-    platform::core::ScopedConnection mReplyListener;
-    unsigned mSent = 0;
-    unsigned mReceived = 0;
+    LobbyReplyListener mReplies;
     int mRetryAttempt = 0;
     std::string mConfigUrl;
     bool mLoadFailed = false;

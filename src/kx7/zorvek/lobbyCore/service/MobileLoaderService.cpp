@@ -19,6 +19,25 @@ using platform::runtime::AppFiles;
 
 namespace {
 
+// A file name from the server as one path segment: everything but the unreserved characters is
+// percent-encoded, "/" included, so a name cannot leave the promotions folder or add a query.
+std::string pathSegment(const std::string& name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(name.size());
+    for (const unsigned char c : name) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
 bool isAddress(const std::string& location) {
     return location.starts_with("http://") || location.starts_with("https://");
 }
@@ -287,7 +306,9 @@ void MobileLoaderService::loadCreditsAssetsFromNetwork(
     const auto& items = info->objectsToDowloand();
     const std::size_t count = std::min<std::size_t>(std::max(info->numObjects(), 0), items.size());
     for (std::size_t i = 0; i < count; ++i) {
-        mNetworkStore->enqueue(info->URL() + items[i]->file() + ".png");
+        // Named by the file as the server gave it, whatever its encoded form.
+        mNetworkStore->enqueueWithName(info->URL() + pathSegment(items[i]->file()) + ".png",
+                                       items[i]->file());
     }
     std::weak_ptr<MobileLoaderService> weak = weak_from_this();
     mNetworkStore->loadQueue(

@@ -9,6 +9,10 @@ std::string& overridden() {
     static std::string root;
     return root;
 }
+std::string& promotionsOverridden() {
+    static std::string root;
+    return root;
+}
 }  // namespace
 
 std::string ResourceSettings::defaultResourceRoot() {
@@ -26,8 +30,20 @@ void ResourceSettings::setDefaultResourceRoot(std::string root) {
     overridden() = std::move(root);
 }
 
+std::string ResourceSettings::defaultPromotionsRoot() {
+    if (!promotionsOverridden().empty()) {
+        return promotionsOverridden();
+    }
+    return defaultResourceRoot() + kPromotionsFolder;
+}
+
+void ResourceSettings::setDefaultPromotionsRoot(std::string root) {
+    promotionsOverridden() = std::move(root);
+}
+
 void ResourceSettings::reset() {
     overridden().clear();
+    promotionsOverridden().clear();
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

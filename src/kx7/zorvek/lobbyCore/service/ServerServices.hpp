@@ -1,24 +1,45 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
+#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
+#include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
+#include "kx7/zorvek/lobbyCore/service/vo/ServiceVOs.hpp"
+#include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/inject/Logger.hpp"
+
+namespace kx7::zorvek::lobbyCore::model {
+class UserModel;
+namespace vo {
+class XmlElement;
+}
+}  // namespace kx7::zorvek::lobbyCore::model
 
 // The lobby's server services: one interface per server action family, each bound to one
-// implementation by the mobile configuration. Their requests and replies are not built yet:
-// every operation of these implementations does nothing, and none reports a success.
+// implementation by the mobile configuration. The services of features not built yet send
+// nothing: their operations do nothing and none reports a success.
 namespace kx7::zorvek::lobbyCore::service {
 
+// The player's information from the server ("GetPlayerInfo"): each sending operation asks for
+// its own sections only.
 class IGetPlayerInfoService {
   public:
     virtual ~IGetPlayerInfoService() = default;
     virtual void initialize() = 0;
-};
-class GetPlayerInfoService final : public IGetPlayerInfoService {
-  public:
-    void initialize() override {}
+    // Credits and player info; holds the purchase whose credits are awaited (none clears it).
+    virtual void updateCredits(std::shared_ptr<vo::CreditPurchaseVO> purchase = nullptr) = 0;
+    virtual void updateWheelOfFortuneRemainingTime() = 0;
+    virtual void updateFreeCreditsInfo() = 0;
+    // The next credits carried are counted up as a win.
+    virtual void updateInfoAfterWheelOfFortune() = 0;
+    virtual void requestAll_GetPlayerInfo_FirstCall() = 0;
+    // The player info that came with the login reply, read like a reply of this action.
+    virtual void handleFirstCallFromLogin(std::shared_ptr<model::vo::XmlElement> response) = 0;
 };
 
 class IGetProductsService {
@@ -37,12 +58,13 @@ class IGetFacebookFriendStatisticsService {
   public:
     virtual ~IGetFacebookFriendStatisticsService() = default;
     virtual void initialize() = 0;
-    virtual void requestUserFriendsStatistics(const std::vector<std::string>& friends) = 0;
+    // The friends' ids joined with ",".
+    virtual void requestUserFriendsStatistics(const std::string& friends = "") = 0;
 };
 class GetFacebookFriendStatisticsService final : public IGetFacebookFriendStatisticsService {
   public:
     void initialize() override {}
-    void requestUserFriendsStatistics(const std::vector<std::string>&) override {}
+    void requestUserFriendsStatistics(const std::string& = "") override {}
 };
 
 class ILobbyGameListService {
@@ -50,11 +72,6 @@ class ILobbyGameListService {
     virtual ~ILobbyGameListService() = default;
     virtual void initialize() = 0;
     virtual void requestLobbyList() = 0;
-};
-class LobbyGameListPropertiesService final : public ILobbyGameListService {
-  public:
-    void initialize() override {}
-    void requestLobbyList() override {}
 };
 
 class ICollectCreditsNewLevelService {
@@ -107,10 +124,31 @@ class IPayInService {
   public:
     virtual ~IPayInService() = default;
     virtual void initialize() = 0;
+    virtual void saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO> purchase) = 0;
 };
+// Pays a store purchase in on the server ("InitAndExecutePayIn"). A good reply announces the
+// purchase the server accepted; an error reply is only logged.
 class PayInService final : public IPayInService {
   public:
+    static constexpr const char* ACTION_TYPE = "InitAndExecutePayIn";
+    static constexpr const char* PATH = "/ExecuteXML";
+
+    explicit PayInService(platform::inject::Injector& in);
     void initialize() override {}
+    void saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO> purchase) override;
+    // The complete request for a purchase.
+    std::shared_ptr<pugi::xml_document> messageDraft(const vo::CreditPurchaseVO& purchase) const;
+
+  private:
+    void onReply(const std::string& body);
+
+    std::shared_ptr<model::UserModel> mUserModel;
+    std::shared_ptr<signal::PayInSucceded> mSucceeded;
+    std::shared_ptr<platform::inject::Logger> mLogger;
+    // Sent and not yet answered, oldest first: a reply that does not repeat its purchase is
+    // taken to answer the oldest.
+    std::deque<std::shared_ptr<vo::CreditPurchaseVO>> mPending;
+    LobbyReplyListener mListener;
 };
 
 class IFacebookFriendsBonusUpdateService {
@@ -144,13 +182,6 @@ class IKeepAliveService {
     virtual void initialize() = 0;
     virtual void startRequestingKeepAlive() = 0;
     virtual void stopKeepAliveTimer() = 0;
-};
-class KeepAliveService final : public IKeepAliveService {
-  public:
-    void requestKeepAlive() override {}
-    void initialize() override {}
-    void startRequestingKeepAlive() override {}
-    void stopKeepAliveTimer() override {}
 };
 
 class IValidatePromoCodeService {
@@ -197,6 +228,26 @@ class GetNotificationService final : public IGetNotificationService {
 class IUserServerService {
   public:
     virtual ~IUserServerService() = default;
+    // Clears the pending e-mail registration; "" registers the device's unique id.
+    virtual void registerUserWithDevice(const std::string& deviceId = "") = 0;
+    // The instance the command map runs the registration result's command on.
+    virtual std::shared_ptr<signal::RegistrationResponse> registrationResponse() const = 0;
+    // Read anew from the device on every call.
+    virtual std::string deviceID() = 0;
+    virtual void loginUserWithDeviceID(const std::string& deviceId) = 0;
+    // facebookID is the social network's access token.
+    virtual void loginUserWithFacebook(const std::string& facebookID) = 0;
+    virtual void registerWithPromoCode(const std::string& code) = 0;
+    // Replaces the record's password by its digest and keeps the record until the next device
+    // registration.
+    virtual void registerUserWithEmailAndPassword(std::shared_ptr<view::vo::RegistrationVO> vo) = 0;
+    // Without digestNeeded the password is taken as a digest already.
+    virtual void loginUserWithEmailAndPWD(const std::string& email, const std::string& password,
+                                          bool digestNeeded = false) = 0;
+    virtual void checkPromoCode(const std::string& code) = 0;
+    // Attaching twice still leaves one listener of each.
+    virtual void addMessageRetryListeners() = 0;
+    virtual void removeaMessageRetryListeners() = 0;
 };
 
 // A local data store with no operations.
@@ -206,3 +257,8 @@ class IDataStorageService {
 };
 
 }  // namespace kx7::zorvek::lobbyCore::service
+
+// Implementations that live in their own files; they include this header for their interfaces.
+#include "kx7/zorvek/lobbyCore/service/GetPlayerInfoService.hpp"
+#include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
+#include "kx7/zorvek/lobbyCore/service/LobbyGameListPropertiesService.hpp"

@@ -6,6 +6,7 @@
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
 #include "kx7/zorvek/lobbyCore/signal/CreditsSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "kx7/zorvek/mobileLobby/command/RegistrationCommands.hpp"
 
 // Commands of the device-bound features: store purchases, notifications, the device's mute
 // switch, device-id login and messages whose resends ran out.
@@ -16,8 +17,6 @@ KX7_PENDING_COMMAND(InitInAppPurchasesInsideGame);
 KX7_PENDING_COMMAND(ClickedToPurchaseCommand);
 KX7_PENDING_COMMAND(InitInAppPurchasesServiceCommand);
 KX7_PENDING_COMMAND(InitNotificationsServiceCommand);
-KX7_PENDING_COMMAND(CheckForUserRegistrationCommand);
-KX7_PENDING_COMMAND(LoginDeviceIDCommand);
 KX7_PENDING_COMMAND(CreditPurchaseSucceedHandlerCommand);
 KX7_PENDING_COMMAND(PayInSuccededHandlerCommand);
 KX7_PENDING_COMMAND(CreateNativeNotificationForRemainingTimeForFreeCreditsCommand);

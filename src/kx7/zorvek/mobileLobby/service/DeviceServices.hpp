@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "kx7/zorvek/creditMenuService/service/IInAppPurchaseService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
+#include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/inject/Logger.hpp"
+#include "platform/native/PushNotifications.hpp"
 
 // The device-bound services of the mobile shell. The store, notifications, push and account
 // work behind them is not built yet: their operations change nothing and report nothing.
@@ -39,16 +43,32 @@ class IPushNotificationService {
     virtual void initializeService() = 0;
     virtual void registerPushNotificationInService() = 0;
 };
+// Push registration over the device's push extension: keeps the token the push service gives
+// and hands it to the lobby when asked, at once or as soon as one arrives.
 class PushNotificationsService final : public IPushNotificationService {
   public:
-    explicit PushNotificationsService(platform::inject::Injector& in)
-        : mRegistered(in.getInstance<signal::PushDataNotificationRegistered>()) {}
-    void initializeService() override {}
-    // No push registration token exists on this platform yet, so nothing is dispatched.
-    void registerPushNotificationInService() override {}
+    explicit PushNotificationsService(platform::inject::Injector& in);
+    ~PushNotificationsService() override;
+    PushNotificationsService(const PushNotificationsService&) = delete;
+    PushNotificationsService& operator=(const PushNotificationsService&) = delete;
+
+    void initializeService() override;
+    // Dispatches PushDataNotificationRegistered with the token; without one, once for the next
+    // token, however often it is asked before that.
+    void registerPushNotificationInService() override;
+    const std::string& token() const { return mToken; }
 
   private:
+    void onRegistered(const std::string& token);
+
     std::shared_ptr<signal::PushDataNotificationRegistered> mRegistered;
+    std::shared_ptr<platform::inject::Logger> mLogger;
+    std::shared_ptr<platform::native::IPushNotifications> mNative;
+    std::uint64_t mRegisteredListener = 0;
+    std::uint64_t mFailedListener = 0;
+    bool mInitialized = false;
+    bool mWaiting = false;
+    std::string mToken;
 };
 
 // Local notifications.
@@ -81,8 +101,5 @@ class VolumeANEService final : public IVolumeANEService {
 };
 
 class MobileDataStorageService final : public lobbyCore::service::IDataStorageService {};
-
-// The account service over the lobby's transport.
-class QuilloServerService final : public lobbyCore::service::IUserServerService {};
 
 }  // namespace kx7::zorvek::mobileLobby::service

@@ -6,11 +6,14 @@ namespace kx7::zorvek::mobileLobby::service {
 
 NetworkInfoService::NetworkInfoService()
     : mNative(platform::native::NativeServices::networkInfo()) {
-    const auto state = mNative->state();
-    mConnected = state.connected;
-    mWifi = state.wifi;
-    mSubscription =
-        mNative->onChange.add([this](const platform::native::NetworkState& s) { take(s); });
+    setIsConnected(mNative->state().connected);
+    mSubscription = mNative->onChange.add([this](const platform::native::NetworkState& s) {
+        if (mUpdating) {
+            mConnected = s.connected;
+        } else {
+            setIsConnected(s.connected);
+        }
+    });
 }
 
 NetworkInfoService::~NetworkInfoService() {
@@ -19,13 +22,14 @@ NetworkInfoService::~NetworkInfoService() {
 }
 
 void NetworkInfoService::updateInfo() {
-    // A changed reading comes back through onChange.
-    mNative->refresh();
+    mUpdating = true;
+    const platform::native::NetworkState state = mNative->refresh();
+    mUpdating = false;
+    mConnected = state.connected;
 }
 
-void NetworkInfoService::take(const platform::native::NetworkState& state) {
-    mWifi = state.wifi;
-    mConnected = state.connected;
+void NetworkInfoService::setIsConnected(bool connected) {
+    mConnected = connected;
     // Held across the dispatches: a listener may replace the signals.
     auto checkNetwork = mCheckNetwork;
     auto information = mConnectionInformation;

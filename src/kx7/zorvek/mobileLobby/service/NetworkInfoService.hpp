@@ -8,7 +8,8 @@
 namespace kx7::zorvek::mobileLobby::service {
 
 // The device network state as the platform reports it: connected while at least one network
-// interface other than loopback is active. The state read at creation is announced nowhere.
+// interface other than loopback is active. The state read at creation is stored before any
+// signal is set, so it is announced nowhere.
 class NetworkInfoService final : public lobbyCore::service::INetworkInfoService {
   public:
     static constexpr const char* kConnected = "internetConnectionOk";
@@ -20,7 +21,9 @@ class NetworkInfoService final : public lobbyCore::service::INetworkInfoService 
     NetworkInfoService& operator=(const NetworkInfoService&) = delete;
 
     bool isConnected() const override { return mConnected; }
-    bool isConnectedWifi() const override { return mWifi; }
+    void setIsConnected(bool connected) override;
+    // The lobby does not tell Wi-Fi apart.
+    bool isConnectedWifi() const override { return false; }
     void updateInfo() override;
     void setCheckNetwork(std::shared_ptr<lobbyCore::signal::CheckNetwork> signal) override {
         mCheckNetwork = std::move(signal);
@@ -33,12 +36,10 @@ class NetworkInfoService final : public lobbyCore::service::INetworkInfoService 
     }
 
   private:
-    void take(const platform::native::NetworkState& state);
-
     std::shared_ptr<platform::native::INetworkInfo> mNative;
     std::uint64_t mSubscription = 0;
     bool mConnected = false;
-    bool mWifi = false;
+    bool mUpdating = false;
     std::shared_ptr<lobbyCore::signal::CheckNetwork> mCheckNetwork;
     std::shared_ptr<ConnectionSignal> mConnectionInformation;
 };

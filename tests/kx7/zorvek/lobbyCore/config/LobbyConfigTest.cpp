@@ -236,7 +236,8 @@ TEST_F(LobbyConfigTest, TypeAndValueMappingsHandOutTheRightInstances) {
     EXPECT_EQ(get<kx7::zorvek::facebookService::mobile::signal::UserDataRecieved>(),
               facebook->userDataReceived());
     takeRan();
-    facebook->userDataReceived()->dispatch(nlohmann::json::object());
+    facebook->userDataReceived()->dispatch(
+        std::make_shared<kx7::zorvek::facebookService::mobile::vo::UserDataVO>());
     EXPECT_EQ(takeRan(), Ran{"UserDataRecievedCommand"});
 
     auto store = get<kx7::zorvek::creditMenuService::service::IInAppPurchaseService>();

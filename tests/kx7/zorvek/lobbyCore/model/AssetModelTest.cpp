@@ -41,8 +41,8 @@ class AssetModelTest : public ::testing::Test {
 
 TEST_F(AssetModelTest, StartSettingsComeFromTheStoredPreferenceAndBetLimits) {
     user->setUToken("ut-1");
-    user->setGameLevelBetSettings({"15", 0, 7500, 900});
-    user->setGamePreference({"15", 40, "20"});
+    user->setGameLevelBetSettingsByGame("15", 0, 7500, 900);
+    user->setUserGamePreferencesAfterGame("15", {{"gameId", "15"}, {"bet", 40}, {"lines", "20"}});
     launch("15");
     const auto& game = assets->currentGame();
     EXPECT_EQ(game->gameId(), "15");

@@ -7,6 +7,7 @@
 
 #include "devserver/LobbyResources.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
@@ -82,6 +83,8 @@ class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
         in.mapValue<vuvizodizav::net::IService>(transport);
         in.mapValue<platform::gpu::Painter>(painter);
         in.mapSingleton<model::GamesSourcesModel>();
+        in.mapSingleton<model::UserModel>();
+        in.mapSingleton<signal::ExecuteKeepAliveServiceEvents>();
         in.mapSingleton<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal>();
         in.mapSingleton<signal::ConfigLoadedFromService>();
         in.mapSingleton<signal::DownloadingAssetsStatus>();
@@ -98,6 +101,7 @@ class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
             [this](const std::shared_ptr<signal::vo::HandleErrorCodeVO>& vo) {
                 errors.push_back(vo->sourceName() + ":" + vo->errorCode());
             });
+        in.getInstance<signal::ExecuteKeepAliveServiceEvents>()->add([this] { ++eventsRun; });
         write(server() / kConfigPath, R"({"version":"4","files":[]})");
     }
     void TearDown() override {
@@ -133,6 +137,7 @@ class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
     std::vector<json> configs;
     std::vector<std::string> errors;
     int downloadsStarted = 0;
+    int eventsRun = 0;
 };
 
 TEST_F(GetLobbyConfigServiceTest, RequestIsThePreLoginGetConfigEnvelope) {
@@ -203,6 +208,22 @@ TEST_F(GetLobbyConfigServiceTest, RepliesThatAreNotAGoodGetConfigLoadNothing) {
     }
     // None of them stopped the service: a later good reply still loads the configuration.
     requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+}
+
+TEST_F(GetLobbyConfigServiceTest, OnlyAGoodReplyPassesItsEventsOn) {
+    const std::string events =
+        "<messages><message type=\"Events\"><keepAlive doRequest=\"true\"/>"
+        "<actions name=\"GetPlayerInfo\"/></message></messages>";
+    service()->getLobbyConfigXML();
+    transport->reply(configReply(
+        events + "<clientMessage hasError=\"true\"><message infoType=\"Error\" code=\"1\"/>"
+                 "</clientMessage>",
+        rootText(rootUrl())));
+    EXPECT_EQ(eventsRun, 0);
+    service()->getLobbyConfigXML();
+    transport->reply(configReply(events + kGood, rootText(rootUrl())));
+    EXPECT_EQ(eventsRun, 1);
     ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
 }
 

@@ -413,7 +413,7 @@ const std::vector<Row>& neighbourRows() {
             "me.kx7.zorvek.facebookService.mobile.signal::RegistrationStatusMessage",
             of<kx7::zorvek::facebookService::mobile::vo::PromoCodeValidationVO>()),
         row<fs::UserDataRecieved>("me.kx7.zorvek.facebookService.mobile.signal::UserDataRecieved",
-                                  kJson),
+                                  of<kx7::zorvek::facebookService::mobile::vo::UserDataVO>()),
         row<ps::InviteFriendsRequested>("me.kx7.zorvek.ProfileView.signal::InviteFriendsRequested",
                                         kNone),
         row<ps::LogOutRequested>("me.kx7.zorvek.ProfileView.signal::LogOutRequested", kNone),

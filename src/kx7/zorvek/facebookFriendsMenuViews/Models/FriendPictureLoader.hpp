@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Image.hpp"
+
+namespace platform::gpu {
+class GpuContext;
+}
+
+namespace kx7::zorvek::facebookFriendsMenuViews::Models {
+
+// Loads one profile picture without blocking. done runs later, on the main thread, only when
+// the picture has arrived; a picture that fails to load never reports.
+class FriendPictureLoader {
+  public:
+    using Done = std::function<void(std::shared_ptr<platform::display::Image>)>;
+
+    virtual ~FriendPictureLoader() = default;
+    virtual void load(const std::string& url, Done done) = 0;
+};
+
+// Fetches over http(s) and decodes the picture on the lobby's GPU context.
+class HttpFriendPictureLoader final : public FriendPictureLoader {
+  public:
+    explicit HttpFriendPictureLoader(std::weak_ptr<platform::gpu::GpuContext> gpu);
+
+    void load(const std::string& url, Done done) override;
+
+  private:
+    std::weak_ptr<platform::gpu::GpuContext> mGpu;
+    platform::display::AssetManager::UrlFetcher mFetch;
+};
+
+}  // namespace kx7::zorvek::facebookFriendsMenuViews::Models

@@ -1,0 +1,118 @@
+#include "kx7/zorvek/facebookService/mobile/FacebookServiceMobile.hpp"
+
+#include "kx7/zorvek/mobileLobby/SharedObjectKeys.hpp"
+#include "platform/native/NativeServices.hpp"
+#include "platform/runtime/LocalStore.hpp"
+
+namespace kx7::zorvek::facebookService::mobile {
+
+FacebookServiceMobile::FacebookServiceMobile(platform::inject::Injector& in)
+    : mLogger(in.getInstance<platform::inject::Logger>()),
+      mStatusMessage(in.getInstance<signal::RegistrationStatusMessage>()) {}
+
+FacebookServiceMobile::~FacebookServiceMobile() {
+    if (mNative && mListening) {
+        mNative->onEvent.remove(mEventListener);
+        mNative->onData.remove(mDataListener);
+    }
+}
+
+void FacebookServiceMobile::createExtension() {
+    if (!mNative) {
+        mNative = platform::native::NativeServices::socialNetwork();
+    }
+}
+
+bool FacebookServiceMobile::initialize() {
+    const bool first = !mNative;
+    createExtension();
+    if (first && mNative->isSupported()) {
+        mNative->init();
+        mIsLoggedIn = mNative->isAuthenticated();
+    }
+    return false;
+}
+
+void FacebookServiceMobile::login() {
+    createExtension();
+    if (!mListening) {
+        mListening = true;
+        mEventListener =
+            mNative->onEvent.add([this](platform::native::SocialEvent e) { onEvent(e); });
+        mDataListener =
+            mNative->onData.add([this](const platform::native::SocialData& d) { onData(d); });
+    }
+    if (mIsLoggedIn && mNative->isAuthenticated()) {
+        // The session is already there, so no login event will follow: ask for the data the
+        // lobby logs in with now, or the social login would never reach the server.
+        requestSocialData();
+        mLoggedIn.dispatch();
+        return;
+    }
+    mNative->login({"email", "user_friends"});
+}
+
+void FacebookServiceMobile::logOut() {
+    createExtension();
+    mNative->logout();
+    mIsLoggedIn = false;
+}
+
+void FacebookServiceMobile::requestSocialData() {
+    mNative->requestUserData();
+    mNative->requestFriends();
+    mNative->requestScores();
+}
+
+void FacebookServiceMobile::status(const char* text) {
+    mStatusMessage->dispatch(std::make_shared<vo::PromoCodeValidationVO>("00000", text, "", false));
+}
+
+void FacebookServiceMobile::clearServerUrlOverride() {
+    auto store = platform::runtime::LocalStore::get(mobileLobby::SharedObjectKeys::SERVER_URL);
+    if (!store->data().empty()) {
+        store->clear();
+        store->flush();
+    }
+}
+
+void FacebookServiceMobile::onEvent(platform::native::SocialEvent event) {
+    using platform::native::SocialEvent;
+    switch (event) {
+        case SocialEvent::LoggedIn:
+            mIsLoggedIn = true;
+            requestSocialData();
+            status(LOGGED_IN);
+            mLoggedIn.dispatch();
+            break;
+        case SocialEvent::LoginCancelled:
+            status(LOGIN_CANCELED);
+            mLoginCanceled.dispatch();
+            break;
+        case SocialEvent::LoginFailed:
+            status(LOGIN_FAILED);
+            mLoginFailed.dispatch();
+            break;
+        case SocialEvent::LoggedOut:
+            mIsLoggedIn = false;
+            clearServerUrlOverride();
+            status(LOGGED_OUT);
+            mLoggedOut.dispatch();
+            break;
+        case SocialEvent::PermissionsRefreshed:
+            break;
+        default:
+            mLogger->debug("FacebookServiceMobile: unexpected social-network event");
+            status(LOGIN_FAILED);
+            break;
+    }
+}
+
+void FacebookServiceMobile::onData(const platform::native::SocialData& data) {
+    // The access token stays out of the log.
+    mLogger->debug("FacebookServiceMobile: {0} data received", {data.kind});
+    mUserDataReceived->dispatch(
+        std::make_shared<vo::UserDataVO>(data.data, data.kind, data.accessToken));
+}
+
+}  // namespace kx7::zorvek::facebookService::mobile

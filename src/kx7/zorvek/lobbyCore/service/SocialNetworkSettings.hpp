@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace kx7::zorvek::lobbyCore::service {
+
+// Where the social network serves public profile pictures: the address that a social id and
+// "/picture?type=large" follow.
+class SocialNetworkSettings {
+  public:
+    static constexpr const char* kDefaultPublicPictureRoot = "https://graph.facebook.com/";
+
+    static std::string publicPictureRoot();
+    static void setPublicPictureRoot(std::string root);
+    static void reset();
+};
+
+}  // namespace kx7::zorvek::lobbyCore::service

@@ -1,0 +1,131 @@
+#include "platform/native/DesktopSocialNetwork.hpp"
+
+#include <functional>
+#include <utility>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/runtime/AppFiles.hpp"
+
+namespace platform::native {
+
+namespace {
+
+std::string textOf(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+std::optional<SandboxAccount> readSandboxAccount(const std::string& fileName) {
+    const runtime::FileRead file = runtime::AppFiles::readStorage(fileName);
+    if (!file) {
+        return std::nullopt;
+    }
+    const nlohmann::json json = nlohmann::json::parse(file.data, nullptr, false);
+    if (!json.is_object()) {
+        core::trace("DesktopSocialNetwork: " + fileName + " is not a JSON object");
+        return std::nullopt;
+    }
+    SandboxAccount account;
+    account.id = textOf(json, "id");
+    account.name = textOf(json, "name");
+    account.email = textOf(json, "email");
+    account.accessToken = textOf(json, "accessToken");
+    account.loginAnswer = textOf(json, "loginAnswer");
+    if (const auto it = json.find("friends"); it != json.end() && it->is_array()) {
+        account.friends = *it;
+    }
+    if (const auto it = json.find("score"); it != json.end() && it->is_number()) {
+        account.score = it->get<double>();
+    }
+    if (account.accessToken.empty()) {
+        core::trace("DesktopSocialNetwork: " + fileName + " holds no access token");
+        return std::nullopt;
+    }
+    return account;
+}
+
+DesktopSocialNetwork::DesktopSocialNetwork(std::string fileName) : fileName_(std::move(fileName)) {}
+
+void DesktopSocialNetwork::later(std::function<void()> fn) {
+    std::weak_ptr<bool> alive = alive_;
+    core::Timebase::scheduler().setTimeout(0, [alive, fn = std::move(fn)] {
+        if (!alive.expired()) {
+            fn();
+        }
+    });
+}
+
+std::optional<SandboxAccount> DesktopSocialNetwork::sessionAccount() const {
+    if (loggedOut_) {
+        return std::nullopt;
+    }
+    auto account = readSandboxAccount(fileName_);
+    if (account && !account->loginAnswer.empty()) {
+        return std::nullopt;  // an account set to refuse logins holds no session either
+    }
+    return account;
+}
+
+bool DesktopSocialNetwork::isAuthenticated() const {
+    return sessionAccount().has_value();
+}
+
+void DesktopSocialNetwork::login(const std::vector<std::string>&) {
+    const auto account = readSandboxAccount(fileName_);
+    SocialEvent answer = SocialEvent::LoginFailed;
+    if (account && account->loginAnswer == "cancel") {
+        answer = SocialEvent::LoginCancelled;
+    } else if (account && account->loginAnswer.empty()) {
+        answer = SocialEvent::LoggedIn;
+    }
+    later([this, answer] {
+        if (answer == SocialEvent::LoggedIn) {
+            loggedOut_ = false;
+        }
+        onEvent.fire(answer);
+    });
+}
+
+void DesktopSocialNetwork::logout() {
+    loggedOut_ = true;
+    later([this] { onEvent.fire(SocialEvent::LoggedOut); });
+}
+
+void DesktopSocialNetwork::requestUserData() {
+    const auto account = sessionAccount();
+    if (!account) {
+        return;  // no session: the network would not answer
+    }
+    SocialData data{"user",
+                    {{"id", account->id},
+                     {"name", account->name},
+                     {"email", account->email},
+                     {"accessToken", account->accessToken}},
+                    account->accessToken};
+    later([this, data = std::move(data)] { onData.fire(data); });
+}
+
+void DesktopSocialNetwork::requestFriends() {
+    const auto account = sessionAccount();
+    if (!account) {
+        return;
+    }
+    SocialData data{"friends", {{"data", account->friends}}, account->accessToken};
+    later([this, data = std::move(data)] { onData.fire(data); });
+}
+
+void DesktopSocialNetwork::requestScores() {
+    const auto account = sessionAccount();
+    if (!account) {
+        return;
+    }
+    SocialData data{"scores",
+                    {{"data", nlohmann::json::array({{{"score", account->score}}})}},
+                    account->accessToken};
+    later([this, data = std::move(data)] { onData.fire(data); });
+}
+
+}  // namespace platform::native

@@ -1,0 +1,166 @@
+// The pay-in of a store purchase: the request, what an accepted reply hands on, and that an
+// error reply hands on nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/inject/Context.hpp"
+#include "vuvizodizav/events/ServiceEvent.hpp"
+#include "vuvizodizav/net/Message.hpp"
+
+namespace {
+
+using namespace kx7::zorvek::lobbyCore;
+
+// Keeps what is sent; replies are handed in by the test.
+class RecordingService : public vuvizodizav::net::IService {
+  public:
+    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
+              int) override {
+        sent.push_back({message->toText(), path});
+    }
+    const std::string& rootURL() const override { return root_; }
+    void setRootURL(const std::string& value) override { root_ = value; }
+    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
+    const std::string& requestMethod() const override { return method_; }
+    void retryMessage(const std::string&) override {}
+    void requestResendPendingMessages() override {}
+    void cancelMessage(const std::string&) override {}
+    void setGUID(const std::string&) override {}
+
+    void reply(const std::string& body) {
+        vuvizodizav::events::ServiceEvent event(
+            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
+        dispatchEvent(event);
+    }
+
+    std::vector<std::pair<std::string, std::string>> sent;
+
+  private:
+    std::string root_;
+    std::string method_ = "POST";
+    vuvizodizav::net::Header header_;
+};
+
+const char* kGood =
+    "<clientMessage hasError=\"false\"><message infoType=\"Success\" code=\"10000\"/>"
+    "</clientMessage>";
+const char* kFailed =
+    "<clientMessage hasError=\"true\"><message infoType=\"Error\" code=\"50012\"/>"
+    "</clientMessage>";
+const char* kEvents =
+    "<message type=\"Events\"><keepAlive doRequest=\"true\"/><actions name=\"GetPlayerInfo\"/>"
+    "</message>";
+
+std::string payInReply(const std::string& main, const std::string& client,
+                       const char* action = "InitAndExecutePayIn") {
+    return std::string("<ExecuteXml><xmlElement><action actionType=\"") + action +
+           "\" msgId=\"M1\"><messages><message type=\"Main\">" + main + "</message>" + kEvents +
+           "</messages>" + client + "</action></xmlElement></ExecuteXml>";
+}
+
+class PayInServiceTest : public lobbytest::LobbyStartFixture {
+  protected:
+    void SetUp() override {
+        LobbyStartFixture::SetUp();
+        context = platform::inject::Context::create();
+        context->setLogLevel(platform::inject::kLogDebug);
+        auto& in = context->injector();
+        in.mapValue<vuvizodizav::net::IService>(transport);
+        in.mapSingleton<model::UserModel>();
+        in.mapSingleton<signal::PayInSucceded>();
+        in.mapSingletonOf<service::IPayInService, service::PayInService>();
+        context->initialize();
+        userModel = in.getInstance<model::UserModel>();
+        userModel->setUToken("u-secret");
+        in.getInstance<signal::PayInSucceded>()->add(
+            [this](const std::shared_ptr<service::vo::CreditPurchaseVO>& vo) {
+                succeeded.push_back(vo);
+            });
+        payIn = in.getInstance<service::IPayInService>();
+        platform::core::setLogSink(
+            [this](std::string_view, std::string_view line) { log += std::string(line) + "\n"; });
+    }
+    void TearDown() override {
+        platform::core::setLogSink({});
+        payIn.reset();
+        userModel.reset();
+        context->destroy();
+        LobbyStartFixture::TearDown();
+    }
+    static std::shared_ptr<service::vo::CreditPurchaseVO> purchase() {
+        return std::make_shared<service::vo::CreditPurchaseVO>(5000, "credits_5000", "RCPT",
+                                                               "{\"order\":1}", "SIG");
+    }
+
+    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<platform::inject::Context> context;
+    std::shared_ptr<model::UserModel> userModel;
+    std::shared_ptr<service::IPayInService> payIn;
+    std::vector<std::shared_ptr<service::vo::CreditPurchaseVO>> succeeded;
+    std::string log;
+};
+
+TEST_F(PayInServiceTest, TheRequestCarriesThePurchaseInTheLobbyEnvelope) {
+    payIn->saveCreditPurchasePayIn(purchase());
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].second, "/ExecuteXML");
+    EXPECT_EQ(
+        transport->sent[0].first,
+        "<ExecuteXml><xmlElement><action uToken=\"u-secret\" "
+        "actionType=\"InitAndExecutePayIn\" UserId=\"0\" lang=\"en-GB\" vers=\"1.11.1\">"
+        "<messages><message type=\"Main\"><payIn creditAmount=\"5000\" "
+        "productId=\"credits_5000\" receiptData=\"RCPT\" purchaseData=\"{&quot;order&quot;:1}\" "
+        "signature=\"SIG\"/></message></messages><creditBalance>0</creditBalance>"
+        "<bonusPointsBalance>0</bonusPointsBalance></action></xmlElement></ExecuteXml>");
+    for (const char* secret : {"u-secret", "RCPT", "SIG", "order"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log:\n" << log;
+    }
+}
+
+TEST_F(PayInServiceTest, AnAcceptedPayInIsAnnouncedKeptAndItsEventsRun) {
+    payIn->saveCreditPurchasePayIn(purchase());
+    transport->reply(payInReply(
+        "<payIn creditAmount=\"5500\" productId=\"credits_5000\" receiptData=\"R2\"/>", kGood));
+    ASSERT_EQ(succeeded.size(), 1u);
+    EXPECT_EQ(succeeded[0]->creditAmount(), 5500) << "the server's figures, not the request's";
+    EXPECT_EQ(succeeded[0]->productId(), "credits_5000");
+    EXPECT_EQ(succeeded[0]->receiptData(), "R2");
+    EXPECT_EQ(userModel->creditPurchaseVO(), succeeded[0]);
+    EXPECT_EQ(userModel->actionToProcess(), std::vector<std::string>{"GetPlayerInfo"});
+}
+
+TEST_F(PayInServiceTest, AReplyThatDoesNotRepeatThePurchaseAnswersTheOldestSent) {
+    auto first = purchase();
+    payIn->saveCreditPurchasePayIn(first);
+    payIn->saveCreditPurchasePayIn(
+        std::make_shared<service::vo::CreditPurchaseVO>(100, "credits_100", "R100"));
+    transport->reply(payInReply("", kGood));
+    ASSERT_EQ(succeeded.size(), 1u);
+    EXPECT_EQ(succeeded[0]->productId(), "credits_5000");
+    EXPECT_EQ(succeeded[0]->creditAmount(), 5000);
+    EXPECT_NE(succeeded[0], first) << "a new record";
+}
+
+TEST_F(PayInServiceTest, ErrorRepliesAndOtherActionsHandNothingOn) {
+    payIn->saveCreditPurchasePayIn(purchase());
+    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kGood, "GetPlayerInfo"));
+    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kFailed));
+    transport->reply("not xml");
+    EXPECT_TRUE(succeeded.empty());
+    EXPECT_EQ(userModel->creditPurchaseVO(), nullptr);
+    EXPECT_TRUE(userModel->actionToProcess().empty()) << "the events of an error are not run";
+    EXPECT_NE(log.find("50012"), std::string::npos) << "the failure is logged:\n" << log;
+
+    // The one request was answered, so a later reply finds nobody listening.
+    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kGood));
+    EXPECT_TRUE(succeeded.empty());
+}
+
+}  // namespace

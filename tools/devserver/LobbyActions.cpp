@@ -1,0 +1,611 @@
+#include "devserver/LobbyActions.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/GameActions.hpp"
+
+namespace devserver {
+namespace {
+
+// Sections a player info request may name, in the order the client writes them.
+const char* const kSections[] = {
+    "brokenGame",         "mainAccount",    "wheelOfFortune",   "FBFriends",  "razavuVarPlayerInfo",
+    "promotions",         "playerUI",       "personalSettings", "favorites",  "withdraw",
+    "shopPromotionsInfo", "paymentMethods", "termsAcceptance",  "freeCredits"};
+
+const char* const kSwitches[] = {"backgroundMusic",
+                                 "soundFx",
+                                 "gesturesEnabled",
+                                 "followMeEnabled",
+                                 "notificationsEnabled",
+                                 "wofNotificationsEnabled",
+                                 "instructionsEnabled",
+                                 "lobbySoundsEnabled",
+                                 "wofTutorialNotificationsEnabled"};
+
+std::string textOf(const std::string& code) {
+    static const std::map<std::string, std::string> texts = {
+        {"10000", "Success"},
+        {"10001", "Unknown exception"},
+        {"10013", "Invalid message type"},
+        {"10014", "User token expired or user logged on another computer"},
+        {"10022", "Error saving user"},
+        {"10023", "User saved"},
+        {"10036", "Required field missing"},
+        {"10059", "Vendor user already registered"},
+        {"10063", "User session timeout"},
+        {"10071", "User logged on another computer"},
+        {"30210", "Invalid promo code"},
+        {"60501", "Invalid username"},
+        {"60503", "Invalid password"},
+        {"60504", "Login success"},
+        {"60505", "Login failure"},
+        {"60512", "Invalid social network access token"},
+    };
+    auto it = texts.find(code);
+    return it == texts.end() ? "Error " + code : it->second;
+}
+
+// Wall-clock time as the server writes dates: "yyyy-mm-dd hh:mm:ss", UTC.
+std::string nowText() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+pugi::xml_node findAction(const pugi::xml_document& doc) {
+    return doc.find_node([](pugi::xml_node n) {
+        return n.type() == pugi::node_element && std::string_view(n.name()) == "action";
+    });
+}
+
+// The first element of the request's Main message.
+pugi::xml_node mainBody(pugi::xml_node action) {
+    for (pugi::xml_node message : action.child("messages").children("message")) {
+        if (std::string_view(message.attribute("type").value()) == "Main") {
+            return message.find_child(
+                [](pugi::xml_node n) { return n.type() == pugi::node_element; });
+        }
+    }
+    return {};
+}
+
+pugi::xml_node addMessage(pugi::xml_node reply, const char* type) {
+    pugi::xml_node messages = reply.child("messages");
+    if (!messages) {
+        messages = reply.append_child("messages");
+    }
+    pugi::xml_node message = messages.append_child("message");
+    message.append_attribute("type") = type;
+    return message;
+}
+
+// The reply's one server notice. It follows the messages, so that a reader taking the first
+// message of the reply gets the Main one.
+void notice(pugi::xml_node reply, bool hasError, const std::string& infoType,
+            const std::string& code) {
+    pugi::xml_node client = reply.append_child("clientMessage");
+    client.append_attribute("hasError") = hasError ? "true" : "false";
+    pugi::xml_node message = client.append_child("message");
+    message.append_attribute("infoType") = infoType.c_str();
+    message.append_attribute("code") = code.c_str();
+    message.append_attribute("text") = textOf(code).c_str();
+}
+
+void success(pugi::xml_node reply, const std::string& code = "10000") {
+    notice(reply, false, "Success", code);
+}
+
+void error(pugi::xml_node reply, const std::string& code) {
+    notice(reply, true, "Error", code);
+}
+
+std::string toText(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::mutex& registryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<const Server*, std::weak_ptr<LobbyState>>& registry() {
+    static std::map<const Server*, std::weak_ptr<LobbyState>> states;
+    return states;
+}
+
+}  // namespace
+
+LobbyState::LobbyState(LobbyActionOptions options)
+    : options_(std::move(options)), random_(std::random_device{}()) {}
+
+void LobbyState::answer(const Request& request, pugi::xml_node reply) {
+    pugi::xml_document doc;
+    if (!doc.load_string(request.body.c_str())) {
+        error(reply, "10013");
+        return;
+    }
+    pugi::xml_node action = findAction(doc);
+    pugi::xml_node body = mainBody(action);
+    const std::string& type = request.actionType;
+
+    std::lock_guard lock(mutex_);
+    auto forced = failNext_.find(type);
+    if (forced != failNext_.end()) {
+        ForcedError chosen = forced->second;
+        failNext_.erase(forced);
+        notice(reply, chosen.infoType == "Error", chosen.infoType, chosen.code);
+        return;
+    }
+    if (type == "UserRegistration") {
+        answerRegistration(body, reply);
+    } else if (type == "UserLogin") {
+        answerLogin(body, reply);
+    } else if (type == "ValidatePromoCode") {
+        answerValidatePromoCode(body, reply);
+    } else {
+        // Everything after the login goes with the user token of that login.
+        Account* account = nullptr;
+        if (!authorise(action, reply, account)) {
+            return;
+        }
+        if (type == "GetPlayerInfo") {
+            answerPlayerInfo(body, account, reply);
+        } else if (type == "KeepAlive") {
+            answerKeepAlive(body, reply);
+        } else if (type == "LobbyGameList") {
+            answerGameList(body, reply);
+        } else {
+            error(reply, "10013");
+        }
+    }
+}
+
+std::string LobbyState::addDeviceAccount(const std::string& deviceId) {
+    std::lock_guard lock(mutex_);
+    Account& account = createAccount();
+    account.userName = deviceId + "@VENDOR";
+    return account.userId;
+}
+
+std::string LobbyState::addEmailAccount(const std::string& email, const std::string& passwordDigest,
+                                        const std::string& nickName) {
+    std::lock_guard lock(mutex_);
+    Account& account = createAccount();
+    account.userName = email;
+    account.email = email;
+    account.passwordDigest = passwordDigest;
+    account.nickName = nickName;
+    return account.userId;
+}
+
+void LobbyState::presetSocial(const std::string& accessToken, const std::string& socialId) {
+    std::lock_guard lock(mutex_);
+    social_[accessToken] = socialId;
+}
+
+void LobbyState::setCredits(const std::string& userId, std::int64_t credits) {
+    std::lock_guard lock(mutex_);
+    if (Account* account = findAccount(userId)) {
+        account->credits = credits;
+    }
+}
+
+std::int64_t LobbyState::credits(const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(userId);
+    return it == accounts_.end() ? -1 : it->second.credits;
+}
+
+std::size_t LobbyState::accountCount() const {
+    std::lock_guard lock(mutex_);
+    return accounts_.size();
+}
+
+void LobbyState::acceptToken(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    if (!token.empty()) {
+        tokens_.emplace(token, "");
+    }
+}
+
+bool LobbyState::tokenValid(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    return tokens_.count(token) > 0;
+}
+
+std::string LobbyState::userIdOf(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = tokens_.find(token);
+    return it == tokens_.end() ? "" : it->second;
+}
+
+void LobbyState::expireTokens() {
+    std::lock_guard lock(mutex_);
+    tokens_.clear();
+}
+
+void LobbyState::expireTokensOf(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(tokens_, [&](const auto& entry) { return entry.second == userId; });
+}
+
+void LobbyState::failNext(const std::string& actionType, const std::string& code,
+                          const std::string& infoType) {
+    std::lock_guard lock(mutex_);
+    failNext_[actionType] = {code, infoType};
+}
+
+void LobbyState::queueServerAction(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    queuedActions_.push_back(name);
+}
+
+LobbyState::Account& LobbyState::createAccount() {
+    std::string id = std::to_string(nextUserId_++);
+    Account& account = accounts_[id];
+    account.userId = id;
+    account.credits = options_.startCredits;
+    return account;
+}
+
+LobbyState::Account* LobbyState::findAccount(const std::string& userId) {
+    auto it = accounts_.find(userId);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+LobbyState::Account* LobbyState::findBy(std::string Account::*field, const std::string& value) {
+    if (value.empty()) {
+        return nullptr;
+    }
+    for (auto& [id, account] : accounts_) {
+        if (account.*field == value) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
+bool LobbyState::promoValid(const std::string& code) const {
+    for (const std::string& valid : options_.validPromoCodes) {
+        if (valid == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string LobbyState::issueToken(const std::string& userId) {
+    char text[40];
+    std::snprintf(text, sizeof(text), "%016llx%016llx", static_cast<unsigned long long>(random_()),
+                  static_cast<unsigned long long>(random_()));
+    tokens_[text] = userId;
+    return text;
+}
+
+bool LobbyState::authorise(pugi::xml_node requestAction, pugi::xml_node reply, Account*& account) {
+    auto it = tokens_.find(requestAction.attribute("uToken").value());
+    if (it == tokens_.end()) {
+        error(reply, "10014");
+        return false;
+    }
+    account = findAccount(it->second);  // none for a game's token
+    return true;
+}
+
+void LobbyState::answerRegistration(pugi::xml_node body, pugi::xml_node reply) {
+    pugi::xml_node request = body.child("request");
+    if (std::string_view(body.name()) != "userMessage" || !request) {
+        error(reply, "10036");
+        return;
+    }
+    addMessage(reply, "Main").append_copy(body);
+    const std::string userName = request.child_value("UserName");
+    const std::string email = request.child_value("Email");
+    const std::string promo = request.child_value("PromotionalCode");
+    auto critical = [&](const char* code) { notice(reply, false, "Critical", code); };
+
+    if (userName == "PROMO_CODE_TEST_USER") {
+        // A check of the code only; the reply's request repeats it.
+        critical(promoValid(promo) ? "10022" : "30210");
+        return;
+    }
+    if (!promo.empty() && !promoValid(promo)) {
+        critical("30210");
+        return;
+    }
+    if (!email.empty()) {
+        const std::string digest = request.child_value("password");
+        if (findBy(&Account::email, email)) {
+            critical("10059");
+        } else if (digest.empty()) {
+            error(reply, "10036");
+        } else {
+            Account& account = createAccount();
+            account.userName = email;
+            account.email = email;
+            account.passwordDigest = digest;
+            account.nickName = request.child_value("NickName");
+            success(reply, "10023");
+        }
+        return;
+    }
+    constexpr std::string_view vendor = "@VENDOR";
+    if (userName.size() <= vendor.size() || !userName.ends_with(vendor)) {
+        error(reply, "10036");
+    } else if (findBy(&Account::userName, userName)) {
+        critical("10059");
+    } else {
+        createAccount().userName = userName;
+        success(reply, "10023");
+    }
+}
+
+void LobbyState::answerLogin(pugi::xml_node body, pugi::xml_node reply) {
+    if (std::string_view(body.name()) != "userLogin") {
+        error(reply, "60505");
+        return;
+    }
+    Account* account = nullptr;
+    if (pugi::xml_attribute vendor = body.attribute("vendor")) {
+        account = findBy(&Account::userName, vendor.value());
+        if (!account) {
+            error(reply, "60501");
+            return;
+        }
+    } else if (pugi::xml_attribute token = body.attribute("fbToken")) {
+        auto known = social_.find(token.value());
+        if (known == social_.end() || known->first.empty()) {
+            error(reply, "60512");
+            return;
+        }
+        account = findBy(&Account::socialId, known->second);
+        if (!account) {
+            // The first social login makes the account.
+            account = &createAccount();
+            account->socialId = known->second;
+            account->userName = known->second + "@SOCIAL";
+            account->nickName = "Player " + account->userId;
+        }
+    } else if (std::string uid = body.attribute("uid").value(); !uid.empty()) {
+        account = findBy(&Account::email, uid);
+        if (!account) {
+            error(reply, "60501");
+            return;
+        }
+        if (account->passwordDigest != body.attribute("pwd").value()) {
+            error(reply, "60503");
+            return;
+        }
+    } else {
+        error(reply, "60505");
+        return;
+    }
+
+    const std::string now = nowText();
+    account->lastLogin = account->currentLogin.empty() ? now : account->currentLogin;
+    account->currentLogin = now;
+    reply.append_attribute("uToken") = issueToken(account->userId).c_str();
+    reply.append_attribute("UserId") = account->userId.c_str();
+
+    pugi::xml_node main = addMessage(reply, "Main");
+    main.append_child("request").append_copy(body);
+    pugi::xml_node response = main.append_child("response");
+    response.append_child("Email").text().set(account->email.c_str());
+    response.append_child("NickName").text().set(account->nickName.c_str());
+
+    pugi::xml_node playerInfo = addMessage(reply, "PlayerInfo").append_child("playerInfo");
+    playerInfo.append_attribute("firstCall") = "true";
+    for (const char* section : kSections) {
+        appendSection(playerInfo, section, account, true);
+    }
+    success(reply, "60504");
+}
+
+void LobbyState::answerValidatePromoCode(pugi::xml_node body, pugi::xml_node reply) {
+    if (!body) {
+        error(reply, "10036");
+        return;
+    }
+    std::string code;
+    for (const char* name : {"promoCode", "PromotionalCode", "code"}) {
+        if (pugi::xml_attribute attribute = body.attribute(name)) {
+            code = attribute.value();
+            break;
+        }
+        if (pugi::xml_node child = body.child(name)) {
+            code = child.text().get();
+            break;
+        }
+    }
+    const bool valid = !code.empty() && promoValid(code);
+    pugi::xml_node echo = addMessage(reply, "Main").append_copy(body);
+    echo.remove_attribute("isValid");
+    echo.append_attribute("isValid") = valid ? "true" : "false";
+    success(reply, valid ? "10000" : "30210");
+}
+
+void LobbyState::answerPlayerInfo(pugi::xml_node body, const Account* account,
+                                  pugi::xml_node reply) {
+    if (std::string_view(body.name()) != "playerInfo") {
+        error(reply, "10013");
+        return;
+    }
+    const bool firstCall = std::string_view(body.attribute("firstCall").value()) == "true";
+    pugi::xml_node out = addMessage(reply, "Main").append_child("playerInfo");
+    out.append_attribute("firstCall") = firstCall ? "true" : "false";
+    for (pugi::xml_node section : body.children()) {
+        if (section.type() != pugi::node_element) {
+            continue;
+        }
+        if (std::string_view(section.attribute("load").value()) == "true") {
+            appendSection(out, section.name(), account, firstCall);
+        } else {
+            out.append_child(section.name()).append_attribute("load") = "false";
+        }
+    }
+    success(reply);
+}
+
+void LobbyState::answerKeepAlive(pugi::xml_node body, pugi::xml_node reply) {
+    pugi::xml_node mine = addMessage(reply, "Main").append_child("keepAlive");
+    mine.append_attribute("doRequest") = "false";
+    const char* asked = body.attribute("action").value();
+    mine.append_attribute("action") = *asked ? asked : "Unknown";
+
+    pugi::xml_node events = addMessage(reply, "Events");
+    events.append_child("keepAlive").append_attribute("doRequest") =
+        queuedActions_.empty() ? "false" : "true";
+    for (const std::string& name : queuedActions_) {
+        events.append_child("actions").append_attribute("name") = name.c_str();
+    }
+    queuedActions_.clear();
+    success(reply);
+}
+
+void LobbyState::answerGameList(pugi::xml_node body, pugi::xml_node reply) {
+    nlohmann::json games = nlohmann::json::array();
+    for (const LobbyGame& game : options_.games) {
+        games.push_back({{"id", game.id}, {"name", game.name}});
+    }
+    pugi::xml_node main = addMessage(reply, "Main");
+    if (body) {
+        main.append_copy(body);
+    }
+    main.append_child("string").text().set(nlohmann::json{{"games", games}}.dump().c_str());
+    success(reply);
+}
+
+void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& name,
+                               const Account* account, bool firstCall) const {
+    pugi::xml_node section = playerInfo.append_child(name.c_str());
+    if (name == "brokenGame" && !firstCall) {
+        section.append_attribute("load") = "false";
+        return;
+    }
+    section.append_attribute("load") = "true";
+    const std::int64_t credits = account ? account->credits : options_.startCredits;
+    if (name == "brokenGame") {
+        section.append_attribute("hasBrokenGame") = "false";
+        section.append_attribute("instanceId") = "";
+    } else if (name == "mainAccount") {
+        pugi::xml_node credit = section.append_child("credit");
+        credit.append_attribute("type") = "GameCredits";
+        credit.append_attribute("amount") = toText(credits).c_str();
+        pugi::xml_node points = section.append_child("credit");
+        points.append_attribute("type") = "BonusPoints";
+        points.append_attribute("amount") = "0";
+    } else if (name == "razavuVarPlayerInfo") {
+        const std::string lastLogin =
+            account && !account->lastLogin.empty() ? account->lastLogin : nowText();
+        section.append_attribute("playerLevelBetFrom") = "100";
+        section.append_attribute("playerLevelBetTo") = "50000";
+        section.append_attribute("bestWinEver") = "21000";
+        section.append_attribute("gameId") =
+            options_.games.empty() ? "" : options_.games.front().id.c_str();
+        section.append_attribute("bestWinEverDate") = "2015-03-21 14:05:33";
+        section.append_attribute("totalBets") = "125000.5";
+        section.append_attribute("playerLevel") = "7";
+        section.append_attribute("lastLogin") = lastLogin.c_str();
+        int level = 1;
+        for (const LobbyGame& game : options_.games) {
+            pugi::xml_node entry = section.append_child("game");
+            entry.append_attribute("id") = game.id.c_str();
+            entry.append_attribute("level") = std::to_string(level++).c_str();
+            entry.append_attribute("levelBetFrom") = "100";
+            entry.append_attribute("levelBetTo") = "5000";
+            entry.append_attribute("maxBet") = "5000";
+            entry.append_attribute("totalBet") = "25000";
+        }
+    } else if (name == "wheelOfFortune") {
+        section.append_attribute("remainingTime") = "3600";
+    } else if (name == "FBFriends") {
+        section.append_attribute("remainingTime") = "7200";
+    } else if (name == "personalSettings") {
+        for (const char* type : kSwitches) {
+            pugi::xml_node option = section.append_child("option");
+            option.append_attribute("type") = type;
+            option.append_attribute("value") = "true";
+        }
+        pugi::xml_node culture = section.append_child("option");
+        culture.append_attribute("type") = "culture";
+        culture.append_attribute("value") = "en-GB";
+    } else if (name == "freeCredits") {
+        section.append_attribute("remainingTime") = "1800";
+        section.append_attribute("currentBets") = "false";
+        section.append_attribute("allowed") = "true";
+        section.append_attribute("totalFreeCredits") = "5000";
+        for (const LobbyGame& game : options_.games) {
+            pugi::xml_node entry = section.append_child("game");
+            entry.append_attribute("id") = game.id.c_str();
+            entry.append_attribute("amt") = "500";
+        }
+    } else if (name == "shopPromotionsInfo") {
+        for (int i = 1; i <= 2; ++i) {
+            pugi::xml_node items = section.append_child("items");
+            items.append_attribute("promo") = ("shop_promo_" + std::to_string(i)).c_str();
+            items.append_attribute("duration") = "5";
+        }
+        pugi::xml_node styles = section.append_child("styles");
+        styles.append_attribute("style") = "shop_style_1";
+        styles.append_attribute("product") = "shop_product_1";
+    }
+}
+
+std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOptions options) {
+    auto state = std::make_shared<LobbyState>(std::move(options));
+    {
+        std::lock_guard lock(registryMutex());
+        std::erase_if(registry(), [](const auto& entry) { return entry.second.expired(); });
+        registry()[&server] = state;
+    }
+    // The server runs its handlers, so it outlives them.
+    const Server* self = &server;
+    server.on("UserLogin",
+              [self, state](const Request& r, pugi::xml_node a) { answerUserLogin(*self, r, a); });
+    for (const char* type :
+         {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive", "LobbyGameList"}) {
+        server.on(type, [state](const Request& r, pugi::xml_node a) { state->answer(r, a); });
+    }
+    return state;
+}
+
+std::shared_ptr<LobbyState> findLobbyState(const Server& server) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(&server);
+    return it == registry().end() ? nullptr : it->second.lock();
+}
+
+LobbyState& lobbyState(const Server& server) {
+    std::shared_ptr<LobbyState> state = findLobbyState(server);
+    if (!state) {
+        throw std::logic_error("the server has no lobby actions");
+    }
+    // The server's handlers keep it alive.
+    return *state;
+}
+
+bool isLobbyLogin(const Request& request) {
+    pugi::xml_document doc;
+    if (!doc.load_string(request.body.c_str())) {
+        return false;
+    }
+    pugi::xml_node action = findAction(doc);
+    if (std::string_view(action.attribute("connectionContext").value()) == "GameService") {
+        return true;
+    }
+    pugi::xml_node body = mainBody(action);
+    return body.attribute("vendor") || body.attribute("fbToken");
+}
+
+}  // namespace devserver

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "devserver/Server.hpp"
+
+namespace devserver {
+
+struct LobbyGame {
+    std::string id;
+    std::string name;
+};
+
+struct LobbyActionOptions {
+    // Balance of an account the server creates.
+    std::int64_t startCredits = 250000;
+    // Promo codes the server accepts; any other non-empty code is refused with "30210".
+    std::vector<std::string> validPromoCodes = {"10K", "WELCOME50"};
+    // The lobby's game list, also the games of the player info.
+    std::vector<LobbyGame> games = {
+        {"44", "FestolinP"}, {"45", "Orchard Gold"}, {"46", "Crystal Reels"}};
+};
+
+// What the lobby's actions remember while the server lives: accounts, issued user tokens,
+// errors and server requests queued by a test. Every member locks, since handlers run on
+// server threads while a test sets things up or looks.
+class LobbyState {
+  public:
+    explicit LobbyState(LobbyActionOptions options = {});
+
+    // Answers one lobby action into the server's reply action.
+    void answer(const Request& request, pugi::xml_node reply);
+
+    // Accounts; each gives the new account's UserId.
+    std::string addDeviceAccount(const std::string& deviceId);
+    std::string addEmailAccount(const std::string& email, const std::string& passwordDigest,
+                                const std::string& nickName);
+    // A social access token the server knows, and the social id it stands for.
+    void presetSocial(const std::string& accessToken, const std::string& socialId);
+    void setCredits(const std::string& userId, std::int64_t credits);
+    std::int64_t credits(const std::string& userId) const;  // -1 for an unknown account
+    std::size_t accountCount() const;
+
+    // Tokens: expired ones are answered with "10014".
+    void acceptToken(const std::string& token);  // a token issued elsewhere (a game's login)
+    bool tokenValid(const std::string& token) const;
+    std::string userIdOf(const std::string& token) const;  // "" when unknown
+    void expireTokens();
+    void expireTokensOf(const std::string& userId);
+
+    // The next reply of the action carries this code instead of its answer.
+    void failNext(const std::string& actionType, const std::string& code,
+                  const std::string& infoType = "Error");
+    // The next keep-alive asks the client to run this action ("GetPlayerInfo", ...).
+    void queueServerAction(const std::string& name);
+
+  private:
+    struct Account {
+        std::string userId;
+        std::string userName;
+        std::string email;
+        std::string passwordDigest;
+        std::string nickName;
+        std::string socialId;
+        std::int64_t credits = 0;
+        std::string lastLogin;     // told to the client: the login before the current one
+        std::string currentLogin;  // "" before the first login
+    };
+    struct ForcedError {
+        std::string code;
+        std::string infoType;
+    };
+
+    Account& createAccount();
+    Account* findAccount(const std::string& userId);
+    Account* findBy(std::string Account::*field, const std::string& value);
+    bool promoValid(const std::string& code) const;
+    std::string issueToken(const std::string& userId);
+    // The account of the request's token; false (after answering "10014") when it is not valid.
+    bool authorise(pugi::xml_node requestAction, pugi::xml_node reply, Account*& account);
+
+    void answerRegistration(pugi::xml_node body, pugi::xml_node reply);
+    void answerLogin(pugi::xml_node body, pugi::xml_node reply);
+    void answerValidatePromoCode(pugi::xml_node body, pugi::xml_node reply);
+    void answerPlayerInfo(pugi::xml_node body, const Account* account, pugi::xml_node reply);
+    void answerKeepAlive(pugi::xml_node body, pugi::xml_node reply);
+    void answerGameList(pugi::xml_node body, pugi::xml_node reply);
+    void appendSection(pugi::xml_node playerInfo, const std::string& name, const Account* account,
+                       bool firstCall) const;
+
+    LobbyActionOptions options_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Account> accounts_;      // by UserId
+    std::map<std::string, std::string> tokens_;    // issued token -> UserId ("" for a game's)
+    std::map<std::string, std::string> social_;    // access token -> social id
+    std::map<std::string, ForcedError> failNext_;  // by action type
+    std::vector<std::string> queuedActions_;
+    long long nextUserId_ = 100001;
+    std::mt19937_64 random_;
+};
+
+// Adds the lobby's actions to the server; the returned state lives as long as its handlers.
+std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOptions options = {});
+
+// The state registerLobbyActions gave this server; none when it has no lobby actions.
+std::shared_ptr<LobbyState> findLobbyState(const Server& server);
+// As findLobbyState; throws std::logic_error when the server has no lobby actions.
+LobbyState& lobbyState(const Server& server);
+
+// A lobby's "UserLogin" names its connection context, or logs in by device or social token;
+// a game's logs in with uid and pwd only.
+bool isLobbyLogin(const Request& request);
+
+}  // namespace devserver
