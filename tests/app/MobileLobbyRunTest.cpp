@@ -12,9 +12,11 @@
 
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
+#include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/LocalStore.hpp"
+#include "vuvizodizav/utils/Encrypt/PasswordDigest.hpp"
 
 namespace {
 
@@ -156,6 +158,63 @@ TEST_F(MobileLobbyRunTest, FirstStartDownloadsTheListedFilesAndASecondStartNone)
     for (const auto& file : downloaded) {
         EXPECT_EQ(fs::last_write_time(file), old) << file << " was downloaded again";
     }
+}
+
+// The e-mail account an earlier sign-up left behind; its digest still in the plain store, as an
+// older client kept it.
+TEST_F(MobileLobbyRunTest, StoredAccountLogsInOnEveryStartWithoutRegistering) {
+    startServer();
+    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
+    auto& lobby = devserver::lobbyState(server);
+    const std::string userId = lobby.addEmailAccount("ann@example.com", digest, "Ann");
+    const fs::path storage = dir / "storage";
+    std::ofstream(storage / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
+        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
+                          {"UserMail", "ann@example.com"},
+                          {"UserPassword", digest},
+                          {"FirstInstallation", true}}
+               .dump();
+    auto logins = [&] {
+        std::vector<devserver::Request> found;
+        for (const auto& request : server.requests()) {
+            EXPECT_NE(request.actionType, "UserRegistration");
+            if (request.actionType == "UserLogin") {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
+
+    const ClientRun first = run(300, dir / "shot.png");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(logins().size(), 1u) << first.output;
+    EXPECT_NE(logins()[0].body.find("uid=\"ann@example.com\" pwd=\"" + digest + "\""),
+              std::string::npos);
+
+    // The secrets moved to the owner-only store; the plain one keeps the rest of the login.
+    const fs::path secrets =
+        storage / platform::runtime::LocalStore::fileNameFor("QuilloFunProtected");
+    const nlohmann::json secret = readStore(storage, "QuilloFunProtected");
+    ASSERT_TRUE(secret.is_object()) << first.output;
+    EXPECT_EQ(secret.value("UserPassword", ""), digest);
+    const std::string firstToken = secret.value("uToken", "");
+    EXPECT_EQ(lobby.userIdOf(firstToken), userId);
+    EXPECT_EQ(fs::status(secrets).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    const nlohmann::json plain = readStore(storage, "QuilloFun");
+    EXPECT_FALSE(plain.contains("UserPassword"));
+    EXPECT_FALSE(plain.contains("uToken"));
+    EXPECT_EQ(plain.value("RegistrationType", ""), "UserEmailPwd");
+    // No log line of the client carries a secret.
+    EXPECT_EQ(first.output.find(digest), std::string::npos);
+    EXPECT_EQ(first.output.find(firstToken), std::string::npos);
+
+    const ClientRun second = run(300, dir / "shot.png");
+    ASSERT_EQ(second.status, 0) << second.output;
+    ASSERT_EQ(logins().size(), 2u) << second.output;
+    const std::string secondToken = readStore(storage, "QuilloFunProtected").value("uToken", "");
+    EXPECT_NE(secondToken, firstToken);
+    EXPECT_EQ(lobby.userIdOf(secondToken), userId);
 }
 
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {

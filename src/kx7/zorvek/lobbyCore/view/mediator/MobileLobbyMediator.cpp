@@ -1,5 +1,7 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 
+#include <algorithm>
+
 namespace kx7::zorvek::lobbyCore::view::mediator {
 
 MobileLobbyMediator::MobileLobbyMediator(platform::inject::Injector& in)
@@ -39,6 +41,44 @@ void MobileLobbyMediator::initialize() {
     });
     addListener(*mGameExited, [this] { mView->initBackgroundModeHandlers(); });
     addListener(mView->onBackFromOutside(), [this] { mAnimateIconsAfterExitApp->dispatch(); });
+    addListener(mView->onAppInvoked(),
+                [this](const std::vector<std::string>& arguments) { onAppInvoked(arguments); });
+}
+
+std::string MobileLobbyMediator::promoCodeOf(const std::vector<std::string>& arguments) {
+    const std::string prefix = std::string(kLinkScheme) + "://";
+    for (const auto& link : arguments) {
+        if (link.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const auto query = link.find('?', prefix.size());
+        if (query == std::string::npos) {
+            continue;
+        }
+        std::size_t at = query + 1;
+        while (at <= link.size()) {
+            const auto end = std::min(link.find('&', at), link.size());
+            const std::string pair = link.substr(at, end - at);
+            if (pair.rfind("code=", 0) == 0) {
+                return pair.substr(5);
+            }
+            at = end + 1;
+        }
+    }
+    return {};
+}
+
+void MobileLobbyMediator::onAppInvoked(const std::vector<std::string>& arguments) {
+    const std::string code = promoCodeOf(arguments);
+    if (code.empty()) {
+        return;
+    }
+    if (mUserModel->firstCallReceived() && mUserModel->contextInitialized()) {
+        mValidatePromoCode->dispatch(std::make_shared<signal::vo::PromoCodeVO>(code, 2));
+    } else {
+        // The stage validates it once the first player info is in.
+        mUserModel->setInvokeArguments(arguments);
+    }
 }
 
 void MobileLobbyMediator::onStatusWord(const std::string& word) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kx7/zorvek/lobbyCore/ILobbyCore.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
@@ -24,6 +25,11 @@ namespace kx7::zorvek::lobbyCore::view::mediator {
 class MobileLobbyMediator : public platform::inject::Mediator {
   public:
     static constexpr const char* kConnected = "internetConnectionOk";
+    // The scheme of the lobby's own deep links.
+    static constexpr const char* kLinkScheme = "brenvolt";
+
+    // The "code" query parameter of the first argument that is a lobby deep link; "" when none.
+    static std::string promoCodeOf(const std::vector<std::string>& arguments);
     static constexpr const char* kDisconnected = "noInternetConnection";
 
     explicit MobileLobbyMediator(platform::inject::Injector& in);
@@ -33,6 +39,7 @@ class MobileLobbyMediator : public platform::inject::Mediator {
     void onStatusWord(const std::string& word);
     void onDownloadStatus(const std::string& word);
     void onVisualContextInitialized();
+    void onAppInvoked(const std::vector<std::string>& arguments);
 
     std::shared_ptr<ILobbyCore> mView;
     std::shared_ptr<platform::inject::Logger> mLogger;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
+
+namespace {
+
+using kx7::zorvek::lobbyCore::model::UserModel;
+using kx7::zorvek::lobbyCore::view::mediator::MobileLobbyMediator;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+using Args = std::vector<std::string>;
+
+TEST(MobileLobbyMediatorLinks, PromoCodeOfTheLobbysOwnLinkOnly) {
+    struct Case {
+        Args arguments;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{"brenvolt://promo?code=TEN"}, "TEN"},
+        {{"brenvolt://promo?from=mail&code=W50&x=1"}, "W50"},
+        {{"other://promo?code=TEN"}, ""},
+        {{"brenvolt://promo"}, ""},
+        {{"brenvolt://promo?codes=TEN"}, ""},
+        {{"--flag", "brenvolt://p?code=B"}, "B"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MobileLobbyMediator::promoCodeOf(c.arguments), c.code)
+            << (c.arguments.empty() ? "" : c.arguments.back());
+    }
+}
+
+class MobileLobbyMediatorTest : public lobbytest::LobbyContextFixture {};
+
+TEST_F(MobileLobbyMediatorTest, ALinkWaitsForTheFirstPlayerInfoThenValidatesAtOnce) {
+    start();
+    std::vector<std::pair<std::string, int>> validated;
+    auto connection = get<ls::ValidatePromoCode>()->add(
+        [&](const auto& vo) { validated.emplace_back(vo->promoCode(), vo->promoCodeType()); });
+    auto user = get<UserModel>();
+
+    root->invoked.dispatch(Args{"brenvolt://promo?code=TEN"});
+    EXPECT_TRUE(validated.empty());
+    EXPECT_EQ(user->invokeArguments(), Args{"brenvolt://promo?code=TEN"});
+
+    root->invoked.dispatch(Args{"other://promo?code=NO"});
+    EXPECT_EQ(user->invokeArguments(), Args{"brenvolt://promo?code=TEN"});
+
+    user->setContextInitialized(true);
+    user->setFirstCallReceived(true);
+    root->invoked.dispatch(Args{"brenvolt://promo?code=W50"});
+    EXPECT_EQ(validated, (std::vector<std::pair<std::string, int>>{{"W50", 2}}));
+}
+
+}  // namespace
