@@ -2,59 +2,26 @@
 // "UserRegistration" action: no crash, the user token changes only on a login reply, and each
 // registration reply yields exactly one registration result.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
 #include <pugixml.hpp>
 
+#include "LobbyFuzzContext.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/mobileLobby/AccountServiceContext.hpp"
 #include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/native/NativeServices.hpp"
-#include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/LocalStore.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
-#include "vuvizodizav/net/Message.hpp"
+#include "support/RecordingTransport.hpp"
 
 namespace {
 
 using namespace kx7::zorvek;
-namespace ls = lobbyCore::signal;
 namespace svs = lobbyCore::service::signal;
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-// Accepts every request and answers none; replies are handed in.
-class SilentService : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message>, const std::string&, int) override {}
-    const std::string& rootURL() const override { return text_; }
-    void setRootURL(const std::string&) override {}
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return text_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string&) override {}
-
-    void reply(const std::string& body) {
-        vuvizodizav::events::ServiceEvent event(
-            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-
-  private:
-    std::string text_;
-    vuvizodizav::net::Header header_;
-};
 
 // The actionType of the reply's first action, as the service reads it; "" when not XML.
 std::string firstActionType(const std::string& body) {
@@ -71,11 +38,7 @@ std::string firstActionType(const std::string& body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path storage = [] {
-        platform::core::setLogSink([](std::string_view, std::string_view) {});
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("account-reply-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        platform::runtime::AppFiles::setStorageFolder(folder);
+        auto folder = lobbyfuzz::useQuietStorage("account-reply-fuzz");
         platform::native::NativeServices::install(
             std::make_shared<platform::native::FakeDeviceInfo>());
         return folder;
@@ -88,26 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t flags = size % 8;
     const std::string body(reinterpret_cast<const char*>(data), size);
 
-    auto transport = std::make_shared<SilentService>();
-    auto context = platform::inject::Context::create();
-    context->setLogLevel(platform::inject::kLogDebug);
+    auto transport = std::make_shared<support::RecordingTransport>();
+    auto context = lobbytest::accountServiceContext(transport);
     auto& in = context->injector();
-    in.mapValue<vuvizodizav::net::IService>(transport);
-    in.mapSingleton<lobbyCore::model::UserModel>();
-    in.mapSingleton<svs::LoggedInSignal>();
-    in.mapSingleton<svs::RegistrationResponse>();
-    in.mapSingleton<svs::MessageReceivedWithId>();
-    in.mapSingleton<ls::PromoCodeCheckReceived>();
-    in.mapSingleton<ls::FacebookLoginChecked>();
-    in.mapSingleton<ls::UserEmailLoginChecked>();
-    in.mapSingleton<ls::ServiceRetryAttempt>();
-    in.mapSingleton<ls::ServiceRetryFail>();
-    in.mapSingleton<ls::UpdateRequestBuffer>();
-    in.mapSingleton<mobileLobby::signal::HandleRetryMessageErrorByActionTypeSignal>();
-    in.mapSingleton<facebookService::mobile::signal::RegistrationStatusMessage>();
-    in.mapSingletonOf<lobbyCore::service::IUserServerService,
-                      mobileLobby::service::QuilloServerService>();
-    context->initialize();
 
     auto model = in.getInstance<lobbyCore::model::UserModel>();
     auto service = in.getInstance<lobbyCore::service::IUserServerService>();
@@ -137,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         results = 0;
         transport->reply(reply);
         if (type != "UserLogin")
-            check(model->uToken() == tokenBefore);
-        check(results == (type == "UserRegistration" ? 1 : 0));
+            lobbyfuzz::check(model->uToken() == tokenBefore);
+        lobbyfuzz::check(results == (type == "UserRegistration" ? 1 : 0));
     }
     context->destroy();
     return 0;

@@ -1,13 +1,12 @@
 // Any bytes handed to the player-info service, as a reply on the transport and as the login's
 // player info: no crash, and the reply listener's counts stay consistent.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "LobbyFuzzContext.hpp"
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
@@ -17,61 +16,26 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/XmlElement.hpp"
 #include "kx7/zorvek/lobbyCore/service/GetPlayerInfoService.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/inject/Context.hpp"
-#include "platform/runtime/AppFiles.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
-#include "vuvizodizav/net/Message.hpp"
+#include "support/RecordingTransport.hpp"
 
 namespace {
 
 using namespace kx7::zorvek::lobbyCore;
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-// Takes the requests and hands each input in as the reply.
-class OfflineTransport : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message>, const std::string&, int) override {}
-    const std::string& rootURL() const override { return root_; }
-    void setRootURL(const std::string& value) override { root_ = value; }
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return method_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string&) override {}
-
-    void reply(const std::string& body) {
-        vuvizodizav::events::ServiceEvent event(
-            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-
-  private:
-    std::string root_;
-    std::string method_ = "POST";
-    vuvizodizav::net::Header header_;
-};
-
 struct World {
     std::shared_ptr<platform::core::ManualClock> clock =
         std::make_shared<platform::core::ManualClock>(1'700'000'000'000);
-    std::shared_ptr<OfflineTransport> transport = std::make_shared<OfflineTransport>();
+    std::shared_ptr<support::RecordingTransport> transport =
+        std::make_shared<support::RecordingTransport>();
     std::shared_ptr<platform::inject::Context> context;
     std::shared_ptr<service::GetPlayerInfoService> service;
     std::shared_ptr<signal::VisualContextIntialized> visuals;
 
     World() {
-        platform::core::setLogSink([](std::string_view, std::string_view) {});
+        lobbyfuzz::useQuietStorage("player_info_reply_fuzz");
         platform::core::Timebase::install(clock);
-        const auto folder = std::filesystem::temp_directory_path() / "player_info_reply_fuzz";
-        std::filesystem::create_directories(folder);
-        platform::runtime::AppFiles::setStorageFolder(folder);
 
         context = platform::inject::Context::create();
         auto& in = context->injector();
@@ -112,13 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static World world;
     const std::string body(reinterpret_cast<const char*>(data), size);
     auto& service = *world.service;
+    // The requests of one input are of no use to the next.
+    world.transport->sent.clear();
 
     // The reply to a request, with a purchase held and after the wheel (both flags' paths).
     service.updateInfoAfterWheelOfFortune();
     service.updateCredits(std::make_shared<service::vo::CreditPurchaseVO>(10, "p", "r"));
     const unsigned before = service.sentRequests();
     world.transport->reply(body);
-    check(service.receivedRequests() <= before);
+    lobbyfuzz::check(service.receivedRequests() <= before);
 
     // The same bytes as the login's player info.
     pugi::xml_document doc;

@@ -2,3 +2,5 @@
 ml_fuzz_target(player_info_reply
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/player_info_reply_fuzz.cpp
   DEPS kx7_lobby)
+# The recording transport of the tests.
+target_include_directories(player_info_reply PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -13,11 +13,13 @@
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/mobileLobby/AccountServiceContext.hpp"
 #include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/native/NativeServices.hpp"
 #include "platform/runtime/LocalStore.hpp"
+#include "support/RecordingTransport.hpp"
 #include "vuvizodizav/events/ServiceErrorEvent.hpp"
 #include "vuvizodizav/events/ServiceEvent.hpp"
 #include "vuvizodizav/net/Message.hpp"
@@ -32,47 +34,6 @@ using mobileLobby::service::QuilloServerService;
 using vuvizodizav::events::MessageErrorData;
 using vuvizodizav::events::ServiceErrorEvent;
 using vuvizodizav::events::ServiceEvent;
-
-// Stamps a message id into each request as the real transport does, reports it sent, and keeps
-// its text; replies and errors are fired by the test.
-class RecordingService : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
-              int) override {
-        message->firstAction().append_attribute("msgId") =
-            ("M" + std::to_string(sent.size() + 1)).c_str();
-        sent.push_back({message->toText(), path});
-        reportSent(message);
-    }
-    const std::string& rootURL() const override { return root_; }
-    void setRootURL(const std::string& value) override { root_ = value; }
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return method_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string&) override {}
-
-    void reportSent(std::shared_ptr<vuvizodizav::net::Message> message) {
-        ServiceEvent event(ServiceEvent::requestSentType(), std::move(message));
-        dispatchEvent(event);
-    }
-    void reply(const std::string& body) {
-        ServiceEvent event(ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-    void fail(const platform::core::EventType& type, MessageErrorData data = {}) {
-        ServiceErrorEvent event(type, "failed", data);
-        dispatchEvent(event);
-    }
-
-    std::vector<std::pair<std::string, std::string>> sent;
-
-  private:
-    std::string root_;
-    std::string method_ = "POST";
-    vuvizodizav::net::Header header_;
-};
 
 // A request of another lobby service, as the transport reports it sent.
 std::shared_ptr<vuvizodizav::net::Message> otherRequest(const std::string& actionType,
@@ -124,25 +85,7 @@ class QuilloServerServiceTest : public lobbytest::LobbyStartFixture {
         platform::core::setLogSink(
             [this](std::string_view, std::string_view line) { logLines.emplace_back(line); });
 
-        context = platform::inject::Context::create();
-        context->setLogLevel(platform::inject::kLogDebug);
-        auto& in = context->injector();
-        in.mapValue<vuvizodizav::net::IService>(transport);
-        in.mapSingleton<lobbyCore::model::UserModel>();
-        in.mapSingleton<svs::LoggedInSignal>();
-        in.mapSingleton<svs::RegistrationResponse>();
-        in.mapSingleton<svs::MessageReceivedWithId>();
-        in.mapSingleton<ls::PromoCodeCheckReceived>();
-        in.mapSingleton<ls::FacebookLoginChecked>();
-        in.mapSingleton<ls::UserEmailLoginChecked>();
-        in.mapSingleton<ls::ServiceRetryAttempt>();
-        in.mapSingleton<ls::ServiceRetryFail>();
-        in.mapSingleton<ls::UpdateRequestBuffer>();
-        in.mapSingleton<ls::RegisterFacebookAccount>();
-        in.mapSingleton<mobileLobby::signal::HandleRetryMessageErrorByActionTypeSignal>();
-        in.mapSingleton<facebookService::mobile::signal::RegistrationStatusMessage>();
-        in.mapSingletonOf<lobbyCore::service::IUserServerService, QuilloServerService>();
-        context->initialize();
+        context = lobbytest::accountServiceContext(transport);
 
         record<ls::FacebookLoginChecked>([this](bool v) {
             events.push_back(std::string("fbChecked:") + (v ? "true" : "false"));
@@ -217,7 +160,9 @@ class QuilloServerServiceTest : public lobbytest::LobbyStartFixture {
     }
     const std::string& lastSent() const { return transport->sent.back().first; }
 
-    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<support::RecordingTransport> transport =
+        std::make_shared<support::RecordingTransport>(
+            support::RecordingTransport::Mode::StampAndReport);
     std::shared_ptr<platform::native::FakeDeviceInfo> device;
     std::shared_ptr<platform::inject::Context> context;
     std::vector<std::string> events;
@@ -654,7 +599,8 @@ TEST_F(QuilloServerServiceTest, ListensOnlyToTheTransportItHolds) {
     transport->fail(ServiceErrorEvent::messageNotReceivedType(), {1, "M1", ""});
     EXPECT_EQ(events, (std::vector<std::string>{"id:G1", "buffer:RECEIVED:G1"}));
 
-    auto other = std::make_shared<RecordingService>();
+    auto other = std::make_shared<support::RecordingTransport>(
+        support::RecordingTransport::Mode::StampAndReport);
     s->setWebService(other);
     events.clear();
     transport->reply(getConfig);

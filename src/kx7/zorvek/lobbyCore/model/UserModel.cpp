@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kx7/zorvek/lobbyCore/model/enum/SharedObjectVariables.hpp"
+#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
 #include "kx7/zorvek/loginService/enum/LoginTypeAction.hpp"
 #include "platform/runtime/LocalStore.hpp"
 
@@ -343,52 +344,33 @@ void UserModel::saveSounds(bool lobbySounds) {
 
 // ---- server events ----
 
-namespace {
-
-template <class Fn>
-void forEachNamed(const pugi::xml_node& node, const char* name, Fn&& fn) {
-    if (node.type() == pugi::node_element && std::string_view(node.name()) == name) {
-        fn(node);
-    }
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        forEachNamed(child, name, fn);
-    }
-}
-
-}  // namespace
-
 void UserModel::processEvent(const pugi::xml_node& response) {
     std::vector<pugi::xml_node> events;
-    forEachNamed(response, "message", [&events](const pugi::xml_node& message) {
+    auto collect = [&events](const pugi::xml_node& message) {
         if (std::string_view(message.attribute("type").as_string()) == "Events") {
             events.push_back(message);
         }
-    });
+    };
+    // The node handed in may itself be the message.
+    if (response.type() == pugi::node_element && std::string_view(response.name()) == "message") {
+        collect(response);
+    }
+    service::reply::each(response, "message", collect);
     for (const auto& message : events) {
         processKeepAliveService(message);
     }
 }
 
 void UserModel::processKeepAliveService(const pugi::xml_node& message) {
-    pugi::xml_node keepAlive;
-    for (pugi::xml_node child = message.first_child(); child && !keepAlive;
-         child = child.next_sibling()) {
-        forEachNamed(child, "keepAlive", [&keepAlive](const pugi::xml_node& node) {
-            if (!keepAlive) {
-                keepAlive = node;
-            }
-        });
-    }
+    const pugi::xml_node keepAlive = service::reply::first(message, "keepAlive");
     if (!keepAlive) {
         return;
     }
     const std::string_view doRequest = keepAlive.attribute("doRequest").as_string();
     std::vector<std::string> names;
-    for (pugi::xml_node child = message.first_child(); child; child = child.next_sibling()) {
-        forEachNamed(child, "actions", [&names](const pugi::xml_node& node) {
-            names.emplace_back(node.attribute("name").as_string());
-        });
-    }
+    service::reply::each(message, "actions", [&names](const pugi::xml_node& node) {
+        names.emplace_back(node.attribute("name").as_string());
+    });
     if (!names.empty() && doRequest == "true") {
         setActionToProcess(std::move(names));
     }

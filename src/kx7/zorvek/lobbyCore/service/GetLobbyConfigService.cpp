@@ -63,11 +63,7 @@ void GetLobbyConfigService::getLobbyConfigXML() {
 
 void GetLobbyConfigService::onReply(const std::string& body) {
     pugi::xml_document reply;
-    if (!reply.load_string(body.c_str())) {
-        platform::core::trace("GetLobbyConfigService: a reply is not XML");
-        return;
-    }
-    if (reply::actionTypes(reply) != ACTION_TYPE) {
+    if (!reply::parseFor(reply, body, ACTION_TYPE, "GetLobbyConfigService")) {
         return;
     }
     mLogger->debug("GetLobbyConfigService reply: {0}", {maskedForLog(body)});

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -19,7 +18,6 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/XmlElement.hpp"
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "vuvizodizav/net/Message.hpp"
@@ -36,56 +34,9 @@ constexpr const char* kSectionNames[GetPlayerInfoService::kSectionCount] = {
     "promotions",         "playerUI",       "personalSettings", "favorites",  "withdraw",
     "shopPromotionsInfo", "paymentMethods", "termsAcceptance",  "freeCredits"};
 
-bool named(const pugi::xml_node& node, std::string_view name) {
-    return node.type() == pugi::node_element && name == node.name();
-}
-
-// Every element of that name below from, in document order; iterative, so a deeply nested
-// reply cannot exhaust the stack.
-std::vector<pugi::xml_node> below(const pugi::xml_node& from, std::string_view name) {
-    std::vector<pugi::xml_node> found;
-    for (pugi::xml_node node = from.first_child(); node;) {
-        if (named(node, name)) {
-            found.push_back(node);
-        }
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && node != from && !node.next_sibling()) {
-            node = node.parent();
-        }
-        if (!node || node == from) {
-            break;
-        }
-        node = node.next_sibling();
-    }
-    return found;
-}
-
-pugi::xml_node firstBelow(const pugi::xml_node& from, std::string_view name) {
-    for (pugi::xml_node node = from.first_child(); node;) {
-        if (named(node, name)) {
-            return node;
-        }
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && node != from && !node.next_sibling()) {
-            node = node.parent();
-        }
-        if (!node || node == from) {
-            break;
-        }
-        node = node.next_sibling();
-    }
-    return {};
-}
-
 // The section's element when the reply carries it: the first of that name loaded "true".
 pugi::xml_node carried(const pugi::xml_node& scope, std::string_view name) {
-    for (const pugi::xml_node& node : below(scope, name)) {
+    for (const pugi::xml_node& node : reply::all(scope, name)) {
         if (std::string_view(node.attribute("load").value()) == "true") {
             return node;
         }
@@ -275,14 +226,6 @@ std::vector<std::shared_ptr<model::vo::XmlElement>> copies(
     return out;
 }
 
-std::string clockText() {
-    const auto t = platform::core::toLocalDateTime(platform::core::Timebase::clock().nowMs());
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour, t.minute, t.second,
-                  t.millisecond);
-    return text;
-}
-
 }  // namespace
 
 GetPlayerInfoService::GetPlayerInfoService(platform::inject::Injector& in)
@@ -398,20 +341,16 @@ void GetPlayerInfoService::handleError(const std::string& code, bool firstCall) 
 }
 
 void GetPlayerInfoService::onReply(const std::string& body) {
-    auto reply = std::make_shared<pugi::xml_document>();
-    if (!reply->load_string(body.c_str())) {
-        platform::core::trace("GetPlayerInfoService: a reply is not XML");
-        return;
-    }
-    if (reply::actionTypes(*reply) != ACTION_TYPE) {
+    pugi::xml_document reply;
+    if (!reply::parseFor(reply, body, ACTION_TYPE, "GetPlayerInfoService")) {
         return;
     }
     mLogger->debug("GetPlayerInfoService reply: {0}", {maskedForLog(body)});
-    if (messageHasError(*reply)) {
-        const bool firstCall = isTrue(firstBelow(*reply, "playerInfo"), "firstCall");
-        handleError(reply::errorCode(*reply), firstCall);
+    if (messageHasError(reply)) {
+        const bool firstCall = isTrue(reply::first(reply, "playerInfo"), "firstCall");
+        handleError(reply::errorCode(reply), firstCall);
     } else {
-        parseResponse(*reply);
+        parseResponse(reply);
     }
     mReplies.replyCounted();
 }
@@ -428,7 +367,7 @@ void GetPlayerInfoService::handleFirstCallFromLogin(
 }
 
 void GetPlayerInfoService::parseResponse(const pugi::xml_node& scope) {
-    const bool firstCall = isTrue(firstBelow(scope, "playerInfo"), "firstCall");
+    const bool firstCall = isTrue(reply::first(scope, "playerInfo"), "firstCall");
 
     if (const pugi::xml_node section = carried(scope, "shopPromotionsInfo")) {
         parseShopPromotions(section);
@@ -475,7 +414,8 @@ void GetPlayerInfoService::parseResponse(const pugi::xml_node& scope) {
                     return;
                 }
                 mUserModel->setFirstCallReceived(true);
-                mLogger->debug("GetPlayerInfoService: first call received at {0}", {clockText()});
+                mLogger->debug("GetPlayerInfoService: first call received at {0}",
+                               {localClockText()});
                 mUserModel->updateProfileViewAfterReLogin();
                 if (broken.carried) {
                     mBrokenGameModel->setHasBrokenGame(broken.has);
@@ -493,12 +433,12 @@ void GetPlayerInfoService::parseResponse(const pugi::xml_node& scope) {
 
 void GetPlayerInfoService::parseShopPromotions(const pugi::xml_node& section) {
     std::vector<std::shared_ptr<vo::ItemsDownloadVO>> files;
-    for (const pugi::xml_node& item : below(section, "items")) {
+    for (const pugi::xml_node& item : reply::all(section, "items")) {
         files.push_back(std::make_shared<vo::ItemsDownloadVO>(
             attr(item, "promo"), toInt32(decimalPrefix(attr(item, "duration")))));
     }
     const std::size_t sliderCount = files.size();
-    for (const pugi::xml_node& style : below(section, "styles")) {
+    for (const pugi::xml_node& style : reply::all(section, "styles")) {
         files.push_back(std::make_shared<vo::ItemsDownloadVO>(attr(style, "style"), 0));
         files.push_back(std::make_shared<vo::ItemsDownloadVO>(attr(style, "product"), 0));
     }
@@ -521,7 +461,7 @@ void GetPlayerInfoService::parseMainAccount(const pugi::xml_node& scope) {
     // The game-credit amounts are added up; an amount that is no number counts for nothing.
     double credits = 0;
     bool any = false;
-    for (const pugi::xml_node& credit : below(scope, "credit")) {
+    for (const pugi::xml_node& credit : reply::all(scope, "credit")) {
         if (std::string_view(credit.attribute("type").value()) != "GameCredits") {
             continue;
         }
@@ -589,7 +529,7 @@ void GetPlayerInfoService::parsePlayerInfo(const pugi::xml_node& section, bool f
         }
     }
 
-    const std::vector<pugi::xml_node> games = below(section, "game");
+    const std::vector<pugi::xml_node> games = reply::all(section, "game");
     for (const pugi::xml_node& game : games) {
         const std::string id = attr(game, "id");
         mUserModel->setGameLevelBetSettingsByGame(id, wholeText(attr(game, "levelBetFrom")),
@@ -606,7 +546,7 @@ void GetPlayerInfoService::parsePlayerInfo(const pugi::xml_node& section, bool f
 }
 
 void GetPlayerInfoService::parsePersonalSettings(const pugi::xml_node& section) {
-    const std::vector<pugi::xml_node> options = below(section, "option");
+    const std::vector<pugi::xml_node> options = reply::all(section, "option");
     auto option = [&](std::string_view name) -> pugi::xml_node {
         for (const pugi::xml_node& o : options) {
             if (name == o.attribute("type").value()) {
@@ -670,7 +610,7 @@ void GetPlayerInfoService::parseFreeCredits(const pugi::xml_node& section) {
     }
     if (isTrue(section, "allowed")) {
         mUserModel->setTotalFreeCredits(decimalPrefix(attr(section, "totalFreeCredits")));
-        mFreeCreditsModel->setFreeCreditsList(copies(below(section, "game")));
+        mFreeCreditsModel->setFreeCreditsList(copies(reply::all(section, "game")));
         if (mFreeCreditsModel->hasModelBeenUpdatedFirstTime()) {
             mUpdateFreeCreditsModel->dispatch();
         }

@@ -1,28 +1,16 @@
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
 
-#include <cstdio>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "vuvizodizav/events/ServiceErrorEvent.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
-
-namespace {
-
-std::string localTime() {
-    const auto t = platform::core::toLocalDateTime(platform::core::Timebase::clock().nowMs());
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour, t.minute, t.second,
-                  t.millisecond);
-    return text;
-}
-
-}  // namespace
 
 KeepAliveService::KeepAliveService(platform::inject::Injector& in)
     : mUserModel(in.getInstance<model::UserModel>()),
@@ -66,7 +54,7 @@ void KeepAliveService::requestKeepAlive() {
     auto doc = messageDraft();
     ++mSentRequests;
     mLogger->debug("KeepAliveService request at {0}, sent {1}",
-                   {localTime(), std::to_string(mSentRequests)});
+                   {localClockText(), std::to_string(mSentRequests)});
     try {
         transport->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
     } catch (const std::exception& e) {
@@ -98,7 +86,7 @@ void KeepAliveService::startRequestingKeepAlive() {
     mKeepAliveTimer->start();
     mSentRequests = 0;
     mReceivedRequests = 0;
-    mLogger->debug("KeepAliveService started at {0}", {localTime()});
+    mLogger->debug("KeepAliveService started at {0}", {localClockText()});
 }
 
 void KeepAliveService::stopKeepAliveTimer() {
@@ -107,7 +95,7 @@ void KeepAliveService::stopKeepAliveTimer() {
     }
     mHasServiceStoped = true;
     mKeepAliveTimer->reset();
-    mLogger->debug("KeepAliveService stopped at {0}", {localTime()});
+    mLogger->debug("KeepAliveService stopped at {0}", {localClockText()});
 }
 
 void KeepAliveService::setServerError(bool value) {
@@ -134,15 +122,11 @@ void KeepAliveService::onTick() {
 
 void KeepAliveService::onReply(const std::string& body) {
     pugi::xml_document reply;
-    if (!reply.load_string(body.c_str())) {
-        platform::core::trace("KeepAliveService: a reply is not XML");
-        return;
-    }
-    if (reply::actionTypes(reply) != ACTION_TYPE) {
+    if (!reply::parseFor(reply, body, ACTION_TYPE, "KeepAliveService")) {
         return;
     }
     mLogger->debug("KeepAliveService reply at {0}, received {1}",
-                   {localTime(), std::to_string(mReceivedRequests + 1)});
+                   {localClockText(), std::to_string(mReceivedRequests + 1)});
 
     if (reply::hasErrorFull(reply)) {
         mLogger->debug("KeepAliveService error reply: {0}", {maskedForLog(body)});
@@ -155,14 +139,8 @@ void KeepAliveService::onReply(const std::string& body) {
         }
     } else {
         // The Main message holds the first keepAlive; the Events message's is the second.
-        int seen = 0;
-        pugi::xml_node events;
-        for (const auto& hit : reply.select_nodes("//keepAlive")) {
-            if (++seen == 2) {
-                events = hit.node();
-                break;
-            }
-        }
+        const std::vector<pugi::xml_node> keepAlives = reply::all(reply, "keepAlive");
+        const pugi::xml_node events = keepAlives.size() >= 2 ? keepAlives[1] : pugi::xml_node();
         if (events && std::string_view(events.attribute("doRequest").value()) == "true") {
             mUserModel->processEvent(reply);
         }

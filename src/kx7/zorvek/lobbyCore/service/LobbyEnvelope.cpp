@@ -1,9 +1,12 @@
 #include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
 
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "vuvizodizav/events/ServiceEvent.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
@@ -58,79 +61,93 @@ std::string maskedForLog(const std::string& text) {
     return platform::core::maskSecrets(text);
 }
 
+std::string localClockText() {
+    const auto t = platform::core::toLocalDateTime(platform::core::Timebase::clock().nowMs());
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour, t.minute, t.second,
+                  t.millisecond);
+    return text;
+}
+
 namespace reply {
 
-namespace {
+namespace detail {
 
 bool named(const pugi::xml_node& node, std::string_view name) {
-    return node.type() == pugi::node_element && name == node.name();
+    return node.type() == pugi::node_element && (name.empty() || name == node.name());
 }
 
-template <typename Visit>
-void eachNamed(const pugi::xml_node& from, std::string_view name, Visit visit) {
-    for (pugi::xml_node node = from.first_child(); node;) {
-        if (named(node, name)) {
-            visit(node);
-        }
-        // Document order, depth first, without recursion.
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && node != from && !node.next_sibling()) {
-            node = node.parent();
-        }
-        if (!node || node == from) {
-            break;
-        }
-        node = node.next_sibling();
+pugi::xml_node following(const pugi::xml_node& from, pugi::xml_node node) {
+    if (node.first_child()) {
+        return node.first_child();
     }
+    while (node && node != from && !node.next_sibling()) {
+        node = node.parent();
+    }
+    if (!node || node == from) {
+        return {};
+    }
+    return node.next_sibling();
 }
 
-}  // namespace
+}  // namespace detail
+
+std::vector<pugi::xml_node> all(const pugi::xml_node& from, std::string_view name) {
+    std::vector<pugi::xml_node> found;
+    each(from, name, [&](const pugi::xml_node& node) { found.push_back(node); });
+    return found;
+}
+
+bool parseFor(pugi::xml_document& reply, const std::string& body, std::string_view actionType,
+              std::string_view service) {
+    if (!reply.load_string(body.c_str())) {
+        platform::core::trace(std::string(service) + ": a reply is not XML");
+        return false;
+    }
+    return actionTypes(reply) == actionType;
+}
 
 std::string actionTypes(const pugi::xml_document& reply) {
     std::string joined;
-    eachNamed(reply, "action",
-              [&](const pugi::xml_node& a) { joined += a.attribute("actionType").value(); });
+    each(reply, "action",
+         [&](const pugi::xml_node& a) { joined += a.attribute("actionType").value(); });
     return joined;
 }
 
 bool hasErrorShort(const pugi::xml_document& reply) {
     std::string hasError;
-    eachNamed(reply, "clientMessage",
-              [&](const pugi::xml_node& c) { hasError += c.attribute("hasError").value(); });
+    each(reply, "clientMessage",
+         [&](const pugi::xml_node& c) { hasError += c.attribute("hasError").value(); });
     return hasError == "true";
 }
 
 bool hasErrorFull(const pugi::xml_document& reply) {
     std::string infoTypes;
-    eachNamed(reply, "clientMessage", [&](const pugi::xml_node& client) {
+    each(reply, "clientMessage", [&](const pugi::xml_node& client) {
         infoTypes += client.attribute("infoType").value();
-        for (const pugi::xpath_node& below : client.select_nodes(".//*")) {
-            infoTypes += below.node().attribute("infoType").value();
-        }
+        each(client, "", [&](const pugi::xml_node& below) {
+            infoTypes += below.attribute("infoType").value();
+        });
     });
     return hasErrorShort(reply) || infoTypes != MessageInfoType::SUCCESS;
 }
 
 std::string errorCode(const pugi::xml_document& reply) {
     std::string code;
-    eachNamed(reply, "clientMessage", [&](const pugi::xml_node& client) {
-        eachNamed(client, "message",
-                  [&](const pugi::xml_node& m) { code += m.attribute("code").value(); });
+    each(reply, "clientMessage", [&](const pugi::xml_node& client) {
+        each(client, "message",
+             [&](const pugi::xml_node& m) { code += m.attribute("code").value(); });
     });
     return code;
 }
 
-pugi::xml_node first(const pugi::xml_node& from, const char* name) {
-    pugi::xml_node found;
-    eachNamed(from, name, [&](const pugi::xml_node& n) {
-        if (!found) {
-            found = n;
+pugi::xml_node first(const pugi::xml_node& from, std::string_view name) {
+    for (pugi::xml_node node = from.first_child(); node; node = detail::following(from, node)) {
+        if (detail::named(node, name)) {
+            return node;
         }
-    });
-    return found;
+    }
+    return {};
 }
 
 }  // namespace reply

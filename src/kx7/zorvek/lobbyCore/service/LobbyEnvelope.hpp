@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -58,8 +60,35 @@ std::string compactXml(const pugi::xml_node& node);
 // The reply's text as the logs show it: every token, password and receipt masked.
 std::string maskedForLog(const std::string& text);
 
+// The local wall-clock time of the one clock, "hh:mm:ss.mmm", for the services' logs.
+std::string localClockText();
+
 // Reply reading shared by every service.
 namespace reply {
+
+namespace detail {
+bool named(const pugi::xml_node& node, std::string_view name);
+// The node after node in document order, depth first, never leaving from; empty at the end.
+pugi::xml_node following(const pugi::xml_node& from, pugi::xml_node node);
+}  // namespace detail
+
+// Visits every element below from (never from itself) of that name, or every element when the
+// name is empty, in document order. Iterative, so a deeply nested reply cannot exhaust the stack.
+template <typename Visit>
+void each(const pugi::xml_node& from, std::string_view name, Visit&& visit) {
+    for (pugi::xml_node node = from.first_child(); node; node = detail::following(from, node)) {
+        if (detail::named(node, name)) {
+            visit(node);
+        }
+    }
+}
+// The elements each visits, in the same order.
+std::vector<pugi::xml_node> all(const pugi::xml_node& from, std::string_view name);
+
+// Reads a reply meant for actionType into reply. False when the text is not XML (traced under
+// the service's name) or the reply answers another action: such a reply is not the caller's.
+bool parseFor(pugi::xml_document& reply, const std::string& body, std::string_view actionType,
+              std::string_view service);
 
 // The actionType of every action element of the reply, joined.
 std::string actionTypes(const pugi::xml_document& reply);
@@ -71,7 +100,7 @@ bool hasErrorShort(const pugi::xml_document& reply);
 // The code of every message below a clientMessage, joined in document order.
 std::string errorCode(const pugi::xml_document& reply);
 // The first element of this name at any depth, or an empty node.
-pugi::xml_node first(const pugi::xml_node& from, const char* name);
+pugi::xml_node first(const pugi::xml_node& from, std::string_view name);
 
 }  // namespace reply
 

@@ -38,11 +38,7 @@ void LobbyGameListPropertiesService::requestLobbyList() {
 
 void LobbyGameListPropertiesService::onReply(const std::string& body) {
     pugi::xml_document reply;
-    if (!reply.load_string(body.c_str())) {
-        platform::core::trace("LobbyGameListPropertiesService: a reply is not XML");
-        return;
-    }
-    if (reply::actionTypes(reply) != ACTION_TYPE) {
+    if (!reply::parseFor(reply, body, ACTION_TYPE, "LobbyGameListPropertiesService")) {
         return;
     }
     mLogger->debug("LobbyGameListPropertiesService reply: {0}", {maskedForLog(body)});

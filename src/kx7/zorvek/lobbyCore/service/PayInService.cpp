@@ -61,11 +61,7 @@ void PayInService::saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO>
 
 void PayInService::onReply(const std::string& body) {
     pugi::xml_document reply;
-    if (!reply.load_string(body.c_str())) {
-        platform::core::trace("PayInService: a reply is not XML");
-        return;
-    }
-    if (reply::actionTypes(reply) != ACTION_TYPE) {
+    if (!reply::parseFor(reply, body, ACTION_TYPE, "PayInService")) {
         return;
     }
     mLogger->debug("PayInService reply: {0}", {maskedForLog(body)});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/command/LoginCommands.hpp"
+#include "kx7/zorvek/lobbyCore/command/UserModelContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LoginSignals.hpp"
 #include "platform/inject/Context.hpp"
 
@@ -53,13 +53,11 @@ class FixedOffset : public command::TimeZoneOffset {
     int after_;
 };
 
-class LoginCommandsTest : public lobbytest::LobbyStartFixture {
+class LoginCommandsTest : public lobbytest::UserModelContextFixture {
   protected:
     void SetUp() override {
-        LobbyStartFixture::SetUp();
-        context = platform::inject::Context::create();
+        UserModelContextFixture::SetUp();
         auto& in = context->injector();
-        in.mapSingleton<model::UserModel>();
         // What the screen model is made with.
         in.mapSingleton<model::AppSettingsModel>();
         in.mapSingleton<signal::SetTextByCategory>();
@@ -73,24 +71,15 @@ class LoginCommandsTest : public lobbytest::LobbyStartFixture {
         m.map<signal::LoginAction>().toCommand<command::LoginActionCommand>();
         m.map<signal::LogOut>().toCommand<command::LogOutCommand>();
         m.map<signal::AdjustLastLoginUserTime>().toCommand<command::CheckLoginTimeCommand>();
-        context->initialize();
-        userModel = in.getInstance<model::UserModel>();
+        startContext();
         loginService->userModel = userModel;
     }
     void TearDown() override {
         loginService->userModel.reset();
-        userModel.reset();
-        context->destroy();
-        LobbyStartFixture::TearDown();
-    }
-    template <class T>
-    std::shared_ptr<T> get() {
-        return context->injector().getInstance<T>();
+        UserModelContextFixture::TearDown();
     }
 
     std::shared_ptr<RecordingLoginService> loginService = std::make_shared<RecordingLoginService>();
-    std::shared_ptr<platform::inject::Context> context;
-    std::shared_ptr<model::UserModel> userModel;
 };
 
 using Calls = std::vector<std::string>;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"
+#include "kx7/zorvek/lobbyCore/command/UserModelContextFixture.hpp"
 #include "platform/inject/Context.hpp"
 
 namespace {
@@ -25,24 +25,15 @@ class RecordingStatistics : public service::IGetFacebookFriendStatisticsService 
     std::vector<std::string> requests;
 };
 
-class UserDataRecievedCommandTest : public lobbytest::LobbyStartFixture {
+class UserDataRecievedCommandTest : public lobbytest::UserModelContextFixture {
   protected:
     void SetUp() override {
-        LobbyStartFixture::SetUp();
-        context = platform::inject::Context::create();
-        auto& in = context->injector();
-        in.mapSingleton<model::UserModel>();
-        in.mapValue<service::IGetFacebookFriendStatisticsService>(statistics);
+        UserModelContextFixture::SetUp();
+        context->injector().mapValue<service::IGetFacebookFriendStatisticsService>(statistics);
         context->commandMap()
             .map<fb::mobile::signal::UserDataRecieved>()
             .toCommand<command::UserDataRecievedCommand>();
-        context->initialize();
-        userModel = in.getInstance<model::UserModel>();
-    }
-    void TearDown() override {
-        userModel.reset();
-        context->destroy();
-        LobbyStartFixture::TearDown();
+        startContext();
     }
     void receive(json data, const char* type) {
         context->injector().getInstance<fb::mobile::signal::UserDataRecieved>()->dispatch(
@@ -55,8 +46,6 @@ class UserDataRecievedCommandTest : public lobbytest::LobbyStartFixture {
     }
 
     std::shared_ptr<RecordingStatistics> statistics = std::make_shared<RecordingStatistics>();
-    std::shared_ptr<platform::inject::Context> context;
-    std::shared_ptr<model::UserModel> userModel;
 };
 
 TEST_F(UserDataRecievedCommandTest, AnyArrivalConfirmsTheSocialLoginAndAProfileGoesToTheModel) {

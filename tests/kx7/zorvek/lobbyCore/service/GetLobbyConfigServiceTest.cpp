@@ -11,44 +11,12 @@
 #include "kx7/zorvek/lobbyCore/service/GetLobbyConfigService.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
-#include "vuvizodizav/net/Message.hpp"
+#include "support/RecordingTransport.hpp"
 
 namespace {
 
 using namespace kx7::zorvek::lobbyCore;
 using nlohmann::json;
-
-// Keeps what is sent; replies are handed in by the test.
-class RecordingService : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
-              int) override {
-        sent.push_back({message->toText(), path});
-    }
-    const std::string& rootURL() const override { return root_; }
-    void setRootURL(const std::string& value) override { root_ = value; }
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return method_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string& value) override { guid = value; }
-
-    void reply(const std::string& body) {
-        vuvizodizav::events::ServiceEvent event(
-            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-
-    std::vector<std::pair<std::string, std::string>> sent;
-    std::string guid;
-
-  private:
-    std::string root_;
-    std::string method_ = "POST";
-    vuvizodizav::net::Header header_;
-};
 
 std::string configReply(const std::string& clientMessage, const std::string& text) {
     pugi::xml_document doc;
@@ -127,7 +95,8 @@ class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
         transport->reply(configReply(kGood, rootText(rootUrl())));
     }
 
-    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<support::RecordingTransport> transport =
+        std::make_shared<support::RecordingTransport>();
     std::shared_ptr<platform::gpu::RecordingPainter> painter =
         std::make_shared<platform::gpu::RecordingPainter>();
     std::shared_ptr<platform::inject::Context> context;

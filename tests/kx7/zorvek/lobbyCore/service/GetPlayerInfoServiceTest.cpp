@@ -27,43 +27,12 @@
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/LocalStore.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
-#include "vuvizodizav/net/Message.hpp"
+#include "support/RecordingTransport.hpp"
 
 namespace {
 
 using namespace kx7::zorvek::lobbyCore;
 using service::GetPlayerInfoService;
-
-// Keeps what is sent; replies are handed in by the test.
-class RecordingService : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
-              int) override {
-        sent.push_back({message->toText(), path});
-    }
-    const std::string& rootURL() const override { return root_; }
-    void setRootURL(const std::string& value) override { root_ = value; }
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return method_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string&) override {}
-
-    void reply(const std::string& body) {
-        vuvizodizav::events::ServiceEvent event(
-            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-
-    std::vector<std::pair<std::string, std::string>> sent;
-
-  private:
-    std::string root_;
-    std::string method_ = "POST";
-    vuvizodizav::net::Header header_;
-};
 
 const std::string kGood =
     R"(<clientMessage hasError="false"><message infoType="Success" code="0"/></clientMessage>)";
@@ -139,7 +108,8 @@ class GetPlayerInfoServiceTest : public lobbytest::LobbyContextFixture {
         ASSERT_EQ(user->loginTypeAction(), type);
     }
 
-    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<support::RecordingTransport> transport =
+        std::make_shared<support::RecordingTransport>();
     std::shared_ptr<GetPlayerInfoService> service;
     std::shared_ptr<model::UserModel> user;
     std::shared_ptr<model::CreditsModel> creditsModel;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "devserver/Server.hpp"
-#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/command/KeepAliveCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/KeepAliveModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
+#include "kx7/zorvek/lobbyCore/service/LoopbackServiceFixture.hpp"
 #include "kx7/zorvek/lobbyCore/service/ScriptedLobbyAction.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "platform/inject/Context.hpp"
@@ -64,20 +64,14 @@ std::string keepAliveAnswer(const std::string& events, const std::string& notice
            events + "</messages>" + notice;
 }
 
-class KeepAliveTest : public lobbytest::LobbyStartFixture {
+class KeepAliveTest : public lobbytest::LoopbackServiceFixture {
   protected:
     void SetUp() override {
-        LobbyStartFixture::SetUp();
-        server.start(0);
-        transport = std::make_shared<vuvizodizav::net::WebService>(server.rootUrl());
-        context = platform::inject::Context::create();
+        LoopbackServiceFixture::SetUp();
         auto& in = context->injector();
-        in.mapValue<vuvizodizav::net::IService>(transport);
         in.mapValue<service::IGetPlayerInfoService>(playerInfo);
         in.mapValue<service::IGetNotificationService>(notifications);
-        in.mapSingleton<model::UserModel>();
         in.mapSingleton<signal::KeepAliveResponseNotReceived>();
-        in.mapSingleton<signal::ServiceErrorCodeSignal>();
         in.mapSingleton<model::KeepAliveModel>();
         in.mapSingletonOf<service::IKeepAliveService, service::KeepAliveService>();
         auto& commands = context->commandMap();
@@ -87,33 +81,20 @@ class KeepAliveTest : public lobbytest::LobbyStartFixture {
             .toCommand<command::ChangeKeepAliveStatusCommand>();
         commands.map<signal::ExecuteKeepAliveServiceEvents>()
             .toCommand<command::ExecuteKeepAliveServiceEventsCommand>();
-        context->initialize();
+        startContext();
 
         in.getInstance<signal::UpdateKeepAliveStatus>()->add(
             [this](bool start) { statuses.push_back(start); });
         in.getInstance<signal::KeepAliveResponseNotReceived>()->add(
             [this](bool value) { notices.emplace_back(value, time_.now()); });
-        in.getInstance<signal::ServiceErrorCodeSignal>()->add(
-            [this](const std::shared_ptr<signal::vo::HandleErrorCodeVO>& vo) {
-                errors.push_back(vo->sourceName() + ":" + vo->errorCode());
-            });
         keepAliveAction.answerWith(keepAliveAnswer(eventsMessage("false", {})));
     }
-    void TearDown() override {
-        context->destroy();
-        server.stop();
-        LobbyStartFixture::TearDown();
-    }
-
     std::shared_ptr<service::KeepAliveService> service() {
         return std::static_pointer_cast<service::KeepAliveService>(
             context->injector().getInstance<service::IKeepAliveService>());
     }
     std::shared_ptr<model::KeepAliveModel> model() {
         return context->injector().getInstance<model::KeepAliveModel>();
-    }
-    std::shared_ptr<model::UserModel> user() {
-        return context->injector().getInstance<model::UserModel>();
     }
     void buffer(const char* type, const std::string& id) {
         context->injector().getInstance<signal::UpdateRequestBuffer>()->dispatch(
@@ -126,15 +107,11 @@ class KeepAliveTest : public lobbytest::LobbyStartFixture {
         ASSERT_TRUE(pumpUntil([&] { return service()->receivedRequests() > before; }));
     }
 
-    devserver::Server server;
     lobbytest::ScriptedLobbyAction keepAliveAction{server, "KeepAlive"};
-    std::shared_ptr<vuvizodizav::net::WebService> transport;
     std::shared_ptr<FakePlayerInfo> playerInfo = std::make_shared<FakePlayerInfo>();
     std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
-    std::shared_ptr<platform::inject::Context> context;
     std::vector<bool> statuses;
     std::vector<std::pair<bool, std::int64_t>> notices;
-    std::vector<std::string> errors;
 };
 
 TEST_F(KeepAliveTest, RequestCarriesTheTokenHeldWhenItIsBuilt) {

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/Server.hpp"
-#include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/LobbyGameListPropertiesService.hpp"
+#include "kx7/zorvek/lobbyCore/service/LoopbackServiceFixture.hpp"
 #include "kx7/zorvek/lobbyCore/service/ScriptedLobbyAction.hpp"
 #include "platform/inject/Context.hpp"
 #include "vuvizodizav/net/WebService.hpp"
@@ -30,51 +30,32 @@ std::string gameListAnswer(const std::string& text, const std::string& notice) {
            notice;
 }
 
-class LobbyGameListTest : public lobbytest::LobbyStartFixture {
+class LobbyGameListTest : public lobbytest::LoopbackServiceFixture {
   protected:
     void SetUp() override {
-        LobbyStartFixture::SetUp();
-        server.start(0);
-        transport = std::make_shared<vuvizodizav::net::WebService>(server.rootUrl());
-        context = platform::inject::Context::create();
+        LoopbackServiceFixture::SetUp();
         auto& in = context->injector();
-        in.mapValue<vuvizodizav::net::IService>(transport);
-        in.mapSingleton<model::UserModel>();
         in.mapSingleton<signal::SetLobbyGameList>();
-        in.mapSingleton<signal::ServiceErrorCodeSignal>();
         in.mapSingleton<signal::ExecuteKeepAliveServiceEvents>();
         in.mapSingletonOf<service::ILobbyGameListService,
                           service::LobbyGameListPropertiesService>();
-        context->initialize();
+        startContext();
         in.getInstance<signal::SetLobbyGameList>()->add(
             [this](const json& list) { lists.push_back(list); });
-        in.getInstance<signal::ServiceErrorCodeSignal>()->add(
-            [this](const std::shared_ptr<signal::vo::HandleErrorCodeVO>& vo) {
-                errors.push_back(vo->sourceName() + ":" + vo->errorCode());
-            });
         in.getInstance<signal::ExecuteKeepAliveServiceEvents>()->add([this] { ++eventsRun; });
-    }
-    void TearDown() override {
-        context->destroy();
-        server.stop();
-        LobbyStartFixture::TearDown();
     }
     std::shared_ptr<service::LobbyGameListPropertiesService> service() {
         return std::static_pointer_cast<service::LobbyGameListPropertiesService>(
             context->injector().getInstance<service::ILobbyGameListService>());
     }
 
-    devserver::Server server;
     lobbytest::ScriptedLobbyAction gameList{server, "LobbyGameList"};
-    std::shared_ptr<vuvizodizav::net::WebService> transport;
-    std::shared_ptr<platform::inject::Context> context;
     std::vector<json> lists;
-    std::vector<std::string> errors;
     int eventsRun = 0;
 };
 
 TEST_F(LobbyGameListTest, RequestIsTheGameListEnvelopeWithTheHeldToken) {
-    context->injector().getInstance<model::UserModel>()->setUToken("TOKEN-1");
+    user()->setUToken("TOKEN-1");
     service()->requestLobbyList();
     EXPECT_TRUE(service()->listening());
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));

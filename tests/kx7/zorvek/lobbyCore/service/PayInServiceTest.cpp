@@ -11,42 +11,11 @@
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/inject/Context.hpp"
-#include "vuvizodizav/events/ServiceEvent.hpp"
-#include "vuvizodizav/net/Message.hpp"
+#include "support/RecordingTransport.hpp"
 
 namespace {
 
 using namespace kx7::zorvek::lobbyCore;
-
-// Keeps what is sent; replies are handed in by the test.
-class RecordingService : public vuvizodizav::net::IService {
-  public:
-    void send(std::shared_ptr<vuvizodizav::net::Message> message, const std::string& path,
-              int) override {
-        sent.push_back({message->toText(), path});
-    }
-    const std::string& rootURL() const override { return root_; }
-    void setRootURL(const std::string& value) override { root_ = value; }
-    const vuvizodizav::net::Header& defaultHeader() const override { return header_; }
-    const std::string& requestMethod() const override { return method_; }
-    void retryMessage(const std::string&) override {}
-    void requestResendPendingMessages() override {}
-    void cancelMessage(const std::string&) override {}
-    void setGUID(const std::string&) override {}
-
-    void reply(const std::string& body) {
-        vuvizodizav::events::ServiceEvent event(
-            vuvizodizav::events::ServiceEvent::responseReceivedType(), body);
-        dispatchEvent(event);
-    }
-
-    std::vector<std::pair<std::string, std::string>> sent;
-
-  private:
-    std::string root_;
-    std::string method_ = "POST";
-    vuvizodizav::net::Header header_;
-};
 
 const char* kGood =
     "<clientMessage hasError=\"false\"><message infoType=\"Success\" code=\"10000\"/>"
@@ -99,7 +68,8 @@ class PayInServiceTest : public lobbytest::LobbyStartFixture {
                                                                "{\"order\":1}", "SIG");
     }
 
-    std::shared_ptr<RecordingService> transport = std::make_shared<RecordingService>();
+    std::shared_ptr<support::RecordingTransport> transport =
+        std::make_shared<support::RecordingTransport>();
     std::shared_ptr<platform::inject::Context> context;
     std::shared_ptr<model::UserModel> userModel;
     std::shared_ptr<service::IPayInService> payIn;
