@@ -1,6 +1,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 #include "kx7/zorvek/lobbyCore/model/enum/SharedObjectVariables.hpp"
 #include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
@@ -69,6 +70,14 @@ UserModel::UserModel(platform::inject::Injector& in)
 UserModel::~UserModel() {
     if (mFriendsUpdatedCall) {
         mFriendsUpdatedCall->kill();
+    }
+    // The model lives as long as the lobby: a nickname still unsaved reaches the disk at the
+    // close, unless its storage folder is gone already.
+    if (mUncommittedNickName) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(mUncommittedNickName->path().parent_path(), ec)) {
+            mUncommittedNickName->flush();
+        }
     }
 }
 
@@ -303,8 +312,9 @@ bool UserModel::userFacebookLoggedIn() const {
 
 void UserModel::updateNickName(const std::string& nickName) {
     mNickName = nickName;
-    // Goes to disk with the next commit of the store.
-    store()->set(SharedObjectVariables::NICKNAME, mNickName);
+    // Goes to disk with the next commit of the store, or when the model goes.
+    mUncommittedNickName = store();
+    mUncommittedNickName->set(SharedObjectVariables::NICKNAME, mNickName);
 }
 
 void UserModel::setDevice(bool value) {

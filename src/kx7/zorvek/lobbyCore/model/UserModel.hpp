@@ -424,6 +424,8 @@ class UserModel : public loginService::ILoginUserModel {
     std::string mPassword;
     std::string mUserName;
     std::string mNickName;
+    // The store holding a nickname not yet on disk; committed at the latest when the model goes.
+    std::shared_ptr<platform::runtime::LocalStore> mUncommittedNickName;
     bool mIsDeviceRegistered = false;
     bool mDevice = false;
     double mTodayDate = std::numeric_limits<double>::quiet_NaN();

@@ -155,6 +155,10 @@ double wholeText(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
+    // One sign at most: "--5" is no number, not 5.
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        return kNaN;
+    }
     // Only plain decimals: no "inf", "nan" or hexadecimal forms.
     for (const char c : text) {
         if (!isDigit(c) && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {

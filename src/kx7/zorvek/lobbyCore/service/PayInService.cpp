@@ -39,11 +39,11 @@ std::shared_ptr<pugi::xml_document> PayInService::messageDraft(
                                              {"vers", VersionModel::VERSION}},
                                             Trailer::T3);
     pugi::xml_node payIn = request.main.append_child("payIn");
-    payIn.append_attribute("creditAmount") = numberText(purchase.creditAmount()).c_str();
-    payIn.append_attribute("productId") = purchase.productId().c_str();
-    payIn.append_attribute("receiptData") = purchase.receiptData().c_str();
+    payIn.append_attribute("amount") = numberText(purchase.creditAmount()).c_str();
+    payIn.append_attribute("item_id") = purchase.productId().c_str();
+    payIn.append_attribute("receipt_data") = purchase.receiptData().c_str();
     payIn.append_attribute("purchaseData") = purchase.originalMessage().c_str();
-    payIn.append_attribute("signature") = purchase.signature().c_str();
+    payIn.append_attribute("dataSignature") = purchase.signature().c_str();
     return request.doc;
 }
 
@@ -81,9 +81,9 @@ void PayInService::onReply(const std::string& body) {
     std::shared_ptr<vo::CreditPurchaseVO> accepted;
     if (const pugi::xml_node payIn = reply::first(reply, "payIn")) {
         accepted = std::make_shared<vo::CreditPurchaseVO>(
-            payIn.attribute("creditAmount").as_double(), payIn.attribute("productId").value(),
-            payIn.attribute("receiptData").value(), payIn.attribute("purchaseData").value(),
-            payIn.attribute("signature").value());
+            payIn.attribute("amount").as_double(), payIn.attribute("item_id").value(),
+            payIn.attribute("receipt_data").value(), payIn.attribute("purchaseData").value(),
+            payIn.attribute("dataSignature").value());
     } else if (sent) {
         accepted = std::make_shared<vo::CreditPurchaseVO>(
             sent->creditAmount(), sent->productId(), sent->receiptData(), sent->originalMessage(),

@@ -245,6 +245,12 @@ TEST_F(UserModelTest, NicknameReachesTheDiskWithTheNextCommit) {
     model().setDevice(true);
     EXPECT_EQ(onDisk("Nickname"), "Ace");
     EXPECT_EQ(onDisk("deviceDect"), true);
+
+    // With no later commit, the close of the lobby commits it.
+    model().updateNickName("Bea");
+    user.reset();
+    context->destroy();
+    EXPECT_EQ(onDisk("Nickname"), "Bea");
 }
 
 TEST_F(UserModelTest, LastSessionAndFirstCallFlags) {

@@ -352,6 +352,7 @@ TEST_F(GetPlayerInfoServiceTest, PlayerInfoSetsLevelsBetsBestWinAndGames) {
         R"(totalBets="1.5e3 so far" playerLevel="7th" lastLogin="2015-03-20 09:15:00">)"
         R"(<game id="3" level="4" levelBetFrom="100" levelBetTo="900" maxBet="50" totalBet="321"/>)"
         R"(<game id="5" level="2" levelBetFrom="" levelBetTo="800" maxBet="12x" totalBet="7"/>)"
+        R"(<game id="6" level="1" levelBetFrom="-25" levelBetTo="--5" maxBet="+-5" totalBet="0"/>)"
         R"(</razavuVarPlayerInfo>)";
     answer(reply(R"(<playerInfo firstCall="true">)" + info + "</playerInfo>"));
     // Not listening (nothing was sent), so the reply went nowhere: send first.
@@ -380,7 +381,11 @@ TEST_F(GetPlayerInfoServiceTest, PlayerInfoSetsLevelsBetsBestWinAndGames) {
     const auto five = user->getGameLevelBetSettingsByGame("5");
     EXPECT_EQ(five->levelBetFrom(), 0) << "empty whole text is 0";
     EXPECT_TRUE(std::isnan(five->maxBet())) << "a whole text that is no number";
-    ASSERT_EQ(user->personalGamesInfo().size(), 2u);
+    const auto six = user->getGameLevelBetSettingsByGame("6");
+    EXPECT_EQ(six->levelBetFrom(), -25);
+    EXPECT_TRUE(std::isnan(six->levelBetTo())) << "two signs are no number";
+    EXPECT_TRUE(std::isnan(six->maxBet())) << "two signs are no number";
+    ASSERT_EQ(user->personalGamesInfo().size(), 3u);
     EXPECT_EQ(std::string(user->personalGamesInfo()[1]->node().attribute("id").value()), "5");
 }
 

@@ -85,9 +85,9 @@ TEST_F(PayInServiceTest, TheRequestCarriesThePurchaseInTheLobbyEnvelope) {
         transport->sent[0].first,
         "<ExecuteXml><xmlElement><action uToken=\"u-secret\" "
         "actionType=\"InitAndExecutePayIn\" UserId=\"0\" lang=\"en-GB\" vers=\"1.11.1\">"
-        "<messages><message type=\"Main\"><payIn creditAmount=\"5000\" "
-        "productId=\"credits_5000\" receiptData=\"RCPT\" purchaseData=\"{&quot;order&quot;:1}\" "
-        "signature=\"SIG\"/></message></messages><creditBalance>0</creditBalance>"
+        "<messages><message type=\"Main\"><payIn amount=\"5000\" "
+        "item_id=\"credits_5000\" receipt_data=\"RCPT\" purchaseData=\"{&quot;order&quot;:1}\" "
+        "dataSignature=\"SIG\"/></message></messages><creditBalance>0</creditBalance>"
         "<bonusPointsBalance>0</bonusPointsBalance></action></xmlElement></ExecuteXml>");
     for (const char* secret : {"u-secret", "RCPT", "SIG", "order"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log:\n" << log;
@@ -96,8 +96,8 @@ TEST_F(PayInServiceTest, TheRequestCarriesThePurchaseInTheLobbyEnvelope) {
 
 TEST_F(PayInServiceTest, AnAcceptedPayInIsAnnouncedKeptAndItsEventsRun) {
     payIn->saveCreditPurchasePayIn(purchase());
-    transport->reply(payInReply(
-        "<payIn creditAmount=\"5500\" productId=\"credits_5000\" receiptData=\"R2\"/>", kGood));
+    transport->reply(
+        payInReply("<payIn amount=\"5500\" item_id=\"credits_5000\" receipt_data=\"R2\"/>", kGood));
     ASSERT_EQ(succeeded.size(), 1u);
     EXPECT_EQ(succeeded[0]->creditAmount(), 5500) << "the server's figures, not the request's";
     EXPECT_EQ(succeeded[0]->productId(), "credits_5000");
@@ -120,8 +120,8 @@ TEST_F(PayInServiceTest, AReplyThatDoesNotRepeatThePurchaseAnswersTheOldestSent)
 
 TEST_F(PayInServiceTest, ErrorRepliesAndOtherActionsHandNothingOn) {
     payIn->saveCreditPurchasePayIn(purchase());
-    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kGood, "GetPlayerInfo"));
-    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kFailed));
+    transport->reply(payInReply("<payIn amount=\"5000\"/>", kGood, "GetPlayerInfo"));
+    transport->reply(payInReply("<payIn amount=\"5000\"/>", kFailed));
     transport->reply("not xml");
     EXPECT_TRUE(succeeded.empty());
     EXPECT_EQ(userModel->creditPurchaseVO(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(PayInServiceTest, ErrorRepliesAndOtherActionsHandNothingOn) {
     EXPECT_NE(log.find("50012"), std::string::npos) << "the failure is logged:\n" << log;
 
     // The one request was answered, so a later reply finds nobody listening.
-    transport->reply(payInReply("<payIn creditAmount=\"5000\"/>", kGood));
+    transport->reply(payInReply("<payIn amount=\"5000\"/>", kGood));
     EXPECT_TRUE(succeeded.empty());
 }
 
