@@ -4,23 +4,10 @@
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
 #include "kx7/zorvek/lobbyCore/service/HttpFetcher.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
-
-namespace {
-
-std::shared_ptr<platform::gpu::Painter> painterOf(platform::inject::Injector& in) {
-    if (in.satisfies<platform::gpu::Painter>()) {
-        return in.getInstance<platform::gpu::Painter>();
-    }
-    auto gpu = in.getInstance<platform::gpu::GpuContext>();
-    return std::shared_ptr<platform::gpu::Painter>(gpu, &gpu->painter());
-}
-
-}  // namespace
 
 GetLobbyConfigService::GetLobbyConfigService(platform::inject::Injector& in)
     : mUserModel(in.getInstance<model::UserModel>()),
@@ -30,7 +17,7 @@ GetLobbyConfigService::GetLobbyConfigService(platform::inject::Injector& in)
       mStatus(in.getInstance<signal::DownloadingAssetsStatus>()),
       mErrorCode(in.getInstance<signal::ServiceErrorCodeSignal>()),
       mLogger(in.getInstance<platform::inject::Logger>()),
-      mPainter(painterOf(in)),
+      mPainter(in.getInstance<platform::gpu::Painter>()),
       mAssetManager(std::make_unique<platform::display::AssetManager>(*mPainter)),
       mReplies([this](const std::string& body) { onReply(body); }) {
     mAssetManager->setUrlFetcher(httpFetcher());
@@ -57,7 +44,8 @@ std::shared_ptr<pugi::xml_document> GetLobbyConfigService::messageDraft() const 
 void GetLobbyConfigService::getLobbyConfigXML() {
     auto doc = messageDraft();
     mReplies.requestSent();
-    mLogger->debug("GetLobbyConfigService request: {0}", {maskedForLog(compactXml(*doc))});
+    mLogger->debug("GetLobbyConfigService request: {0}",
+                   {maskedForLog(platform::core::Xml::serialize(*doc))});
     mReplies.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
 }
 
@@ -80,7 +68,8 @@ void GetLobbyConfigService::onReply(const std::string& body) {
         if (!inner.load_string(text.c_str())) {
             platform::core::trace("GetLobbyConfigService: the reply's text is not an XML document");
         } else {
-            mLogger->debug("GetLobbyConfigService configuration: {0}", {compactXml(inner)});
+            mLogger->debug("GetLobbyConfigService configuration: {0}",
+                           {platform::core::Xml::serialize(inner)});
             std::string root = reply::first(inner, "rootResourceUrl").text().get();
             mSources->setRootResourcesUrl(root);
             // One slash between the root and the folder, whether or not the root ends in one.

@@ -20,6 +20,7 @@
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
+#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
@@ -54,25 +55,13 @@ bool isDigit(char c) {
 
 // An optional sign and the leading base-10 digits; not-a-number without digits.
 double decimalPrefix(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    double value = 0;
-    bool digits = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        digits = true;
-    }
-    if (!digits) {
-        return kNaN;
-    }
-    return negative ? -value : value;
+    const auto value = vuvizodizav::initializer::leadingInteger(text);
+    return value ? static_cast<double>(*value) : kNaN;
+}
+
+// The leading decimal number: sign, digits, fraction, exponent; not-a-number without digits.
+double realPrefix(std::string_view text) {
+    return vuvizodizav::initializer::leadingNumber(text).value_or(kNaN);
 }
 
 // Reads a decimal number from the whole of text (no sign handling); false if anything is left.
@@ -83,60 +72,6 @@ bool readReal(std::string_view text, double& value) {
     const auto result =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-// The leading decimal number: sign, digits, fraction, exponent; not-a-number without digits.
-double realPrefix(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t start = i;
-    std::size_t mantissaDigits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-        ++mantissaDigits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-            ++mantissaDigits;
-        }
-    }
-    if (mantissaDigits == 0) {
-        return kNaN;
-    }
-    std::size_t end = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            ++j;
-        }
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                ++j;
-            }
-            end = j;
-        }
-    }
-    const std::string_view number = text.substr(start, end - start);
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond a double: a negative exponent vanishes to 0, anything else is infinite.
-        const std::size_t e = number.find_first_of("eE");
-        value = e != std::string_view::npos && number[e + 1] == '-'
-                    ? 0
-                    : std::numeric_limits<double>::infinity();
-    }
-    return negative ? -value : value;
 }
 
 // The whole text as a number: empty (or blank) gives 0, anything not a number not-a-number.
@@ -366,7 +301,8 @@ void GetPlayerInfoService::handleFirstCallFromLogin(
     }
     mLogger->debug("Handling first Call from login");
     const pugi::xml_node scope = response->node().root();
-    mLogger->debug("GetPlayerInfoService first call: {0}", {maskedForLog(compactXml(scope))});
+    mLogger->debug("GetPlayerInfoService first call: {0}",
+                   {maskedForLog(platform::core::Xml::serialize(scope))});
     parseResponse(scope);
 }
 

@@ -1,7 +1,6 @@
 #include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
 
 #include <cstdio>
-#include <sstream>
 #include <string_view>
 
 #include "platform/core/Clock.hpp"
@@ -51,12 +50,6 @@ LobbyRequest makeLobbyRequest(const char* root, Attributes attributes, Trailer t
     return request;
 }
 
-std::string compactXml(const pugi::xml_node& node) {
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return out.str();
-}
-
 std::string maskedForLog(const std::string& text) {
     return platform::core::maskSecrets(text);
 }
@@ -71,36 +64,13 @@ std::string localClockText() {
 
 namespace reply {
 
-namespace detail {
-
-bool named(const pugi::xml_node& node, std::string_view name) {
-    return node.type() == pugi::node_element && (name.empty() || name == node.name());
-}
-
-pugi::xml_node following(const pugi::xml_node& from, pugi::xml_node node) {
-    if (node.first_child()) {
-        return node.first_child();
-    }
-    while (node && node != from && !node.next_sibling()) {
-        node = node.parent();
-    }
-    if (!node || node == from) {
-        return {};
-    }
-    return node.next_sibling();
-}
-
-}  // namespace detail
-
 std::vector<pugi::xml_node> all(const pugi::xml_node& from, std::string_view name) {
-    std::vector<pugi::xml_node> found;
-    each(from, name, [&](const pugi::xml_node& node) { found.push_back(node); });
-    return found;
+    return platform::core::Xml::descendants(from, name);
 }
 
 bool parseFor(pugi::xml_document& reply, const std::string& body, std::string_view actionType,
               std::string_view service) {
-    if (!reply.load_string(body.c_str())) {
+    if (!platform::core::Xml::parseInto(reply, body)) {
         platform::core::trace(std::string(service) + ": a reply is not XML");
         return false;
     }
@@ -122,14 +92,20 @@ bool hasErrorShort(const pugi::xml_document& reply) {
 }
 
 bool hasErrorFull(const pugi::xml_document& reply) {
-    std::string infoTypes;
+    // The infoType of each clientMessage and of everything below it, in document order.
+    struct InfoTypes : pugi::xml_tree_walker {
+        std::string joined;
+        bool for_each(pugi::xml_node& node) override {
+            joined += node.attribute("infoType").value();
+            return true;
+        }
+    } infoTypes;
     each(reply, "clientMessage", [&](const pugi::xml_node& client) {
-        infoTypes += client.attribute("infoType").value();
-        each(client, "", [&](const pugi::xml_node& below) {
-            infoTypes += below.attribute("infoType").value();
-        });
+        infoTypes.joined += client.attribute("infoType").value();
+        pugi::xml_node walked = client;
+        walked.traverse(infoTypes);
     });
-    return hasErrorShort(reply) || infoTypes != MessageInfoType::SUCCESS;
+    return hasErrorShort(reply) || infoTypes.joined != MessageInfoType::SUCCESS;
 }
 
 std::string errorCode(const pugi::xml_document& reply) {
@@ -142,9 +118,9 @@ std::string errorCode(const pugi::xml_document& reply) {
 }
 
 pugi::xml_node first(const pugi::xml_node& from, std::string_view name) {
-    for (pugi::xml_node node = from.first_child(); node; node = detail::following(from, node)) {
-        if (detail::named(node, name)) {
-            return node;
+    for (const pugi::xml_node& child : from.children()) {
+        if (pugi::xml_node found = platform::core::Xml::firstElement(child, name)) {
+            return found;
         }
     }
     return {};

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Xml.hpp"
 #include "vuvizodizav/net/IService.hpp"
 
 // The envelope every lobby request is written in, and the checks every lobby reply goes
@@ -54,9 +55,6 @@ using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 // then the trailer after messages.
 LobbyRequest makeLobbyRequest(const char* root, Attributes attributes, Trailer trailer);
 
-// No declaration, no indentation: the form the transport sends and the logs show.
-std::string compactXml(const pugi::xml_node& node);
-
 // The reply's text as the logs show it: every token, password and receipt masked.
 std::string maskedForLog(const std::string& text);
 
@@ -66,20 +64,11 @@ std::string localClockText();
 // Reply reading shared by every service.
 namespace reply {
 
-namespace detail {
-bool named(const pugi::xml_node& node, std::string_view name);
-// The node after node in document order, depth first, never leaving from; empty at the end.
-pugi::xml_node following(const pugi::xml_node& from, pugi::xml_node node);
-}  // namespace detail
-
-// Visits every element below from (never from itself) of that name, or every element when the
-// name is empty, in document order. Iterative, so a deeply nested reply cannot exhaust the stack.
+// Visits every element below from (never from itself) of that name, in document order.
 template <typename Visit>
 void each(const pugi::xml_node& from, std::string_view name, Visit&& visit) {
-    for (pugi::xml_node node = from.first_child(); node; node = detail::following(from, node)) {
-        if (detail::named(node, name)) {
-            visit(node);
-        }
+    for (const pugi::xml_node& node : platform::core::Xml::descendants(from, name)) {
+        visit(node);
     }
 }
 // The elements each visits, in the same order.

@@ -53,7 +53,8 @@ void PayInService::saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO>
         return;
     }
     auto doc = messageDraft(*purchase);
-    mLogger->debug("PayInService request: {0}", {maskedForLog(compactXml(*doc))});
+    mLogger->debug("PayInService request: {0}",
+                   {maskedForLog(platform::core::Xml::serialize(*doc))});
     mPending.push_back(std::move(purchase));
     mListener.requestSent();
     mListener.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);

@@ -171,7 +171,7 @@ void QuilloServerService::send(const env::LobbyRequest& request) {
         return;
     }
     mService->send(std::make_shared<vuvizodizav::net::Message>(request.doc), PATH);
-    debug("request", env::compactXml(*request.doc));
+    debug("request", platform::core::Xml::serialize(*request.doc));
 }
 
 void QuilloServerService::sendDeviceRegistration(const std::string& deviceId,

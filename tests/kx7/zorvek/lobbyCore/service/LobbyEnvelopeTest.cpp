@@ -95,7 +95,7 @@ TEST(LobbyRequestEnvelope, TrailersAndAttributeOrder) {
     for (const auto& c : cases) {
         auto request = makeLobbyRequest(
             "ExecuteXml", {{"lang", "en-GB"}, {"actionType", "KeepAlive"}}, c.trailer);
-        EXPECT_EQ(compactXml(*request.doc), c.expected);
+        EXPECT_EQ(platform::core::Xml::serialize(*request.doc), c.expected);
     }
 }
 
