@@ -52,6 +52,26 @@ bool hasScheme(const std::string& address) {
     return false;
 }
 
+// Where an asset's bytes are read from: the address itself for a URL, else the file below the
+// storage folder (downloaded game files) or the application folder, never outside it.
+struct Location {
+    std::optional<std::string> path;
+    std::string refusal;
+};
+
+Location locate(const std::string& relative, bool fromStorage) {
+    if (!fromStorage && hasScheme(relative))
+        return {relative, {}};
+    // A query such as "?version=3" only tells a web cache apart; a file is named without it.
+    const std::string file = relative.substr(0, relative.find('?'));
+    auto resolved = fromStorage ? platform::runtime::AppFiles::resolveStorage(file)
+                                : platform::runtime::AppFiles::resolveApp(file);
+    if (resolved)
+        return {resolved->string(), {}};
+    return {std::nullopt, std::string("refused to read outside the ") +
+                              (fromStorage ? "storage" : "application") + " folder: " + relative};
+}
+
 // Leading integer of a text as a 32-bit integer (saturated), as the configuration's number
 // attributes are read; 0 for none.
 std::int32_t leadingInteger(const std::string& text) {
@@ -105,21 +125,9 @@ void Controller::loadAsset(const std::string& address, const std::string& key,
         return;
     }
     std::string relative = (model_ ? model_->resourcesURL() : std::string()) + address;
-    std::optional<std::string> location;
-    std::string refusal;
-    if (type == "Binary") {
-        // Downloaded game files live in the storage folder, never outside it.
-        if (auto path = platform::runtime::AppFiles::resolveStorage(relative))
-            location = path->string();
-        else
-            refusal = "refused to read outside the storage folder: " + relative;
-    } else if (hasScheme(relative)) {
-        location = relative;
-    } else if (auto path = platform::runtime::AppFiles::resolveApp(relative)) {
-        location = path->string();
-    } else {
-        refusal = "refused to read outside the application folder: " + relative;
-    }
+    Location where = locate(relative, type == "Binary");
+    std::optional<std::string> location = std::move(where.path);
+    std::string refusal = std::move(where.refusal);
     if (type == "SWF" && subtype != "Font") {
         // Code inside downloaded modules is never run.
         location.reset();
@@ -334,7 +342,9 @@ void Controller::handle_AssetTypeMap(const std::string& className, const std::st
 
 void Controller::handle_AssetTypeAnimation(const pugi::xml_document& xml) {
     std::vector<pugi::xml_node> elements = Xml::descendants(xml, "animation");
-    raiseAssetsToLoad(static_cast<std::int64_t>(elements.size()));
+    // Every frame is resolved before anything is counted or made, so a refused list leaves
+    // nothing half done.
+    std::vector<std::vector<std::string>> frames;
     for (pugi::xml_node element : elements) {
         std::string root = element.attribute("root").value();
         std::string prefix = element.attribute("prefix").value();
@@ -343,10 +353,20 @@ void Controller::handle_AssetTypeAnimation(const pugi::xml_document& xml) {
         std::int64_t start = leadingInteger(element.attribute("start").value());
         std::int64_t end = leadingInteger(endText);
         int digits = static_cast<int>(endText.size());
-        std::vector<std::string> addresses;
-        for (std::int64_t n = start; n <= end; ++n)
-            addresses.push_back("assets/Animation/" + root + "/" + prefix +
-                                collaborators::zeroFill(n, digits) + "." + extension);
+        std::vector<std::string>& addresses = frames.emplace_back();
+        for (std::int64_t n = start; n <= end; ++n) {
+            Location frame = locate("assets/Animation/" + root + "/" + prefix +
+                                        collaborators::zeroFill(n, digits) + "." + extension,
+                                    false);
+            if (!frame.path)
+                throw platform::core::ArgumentError(frame.refusal);
+            addresses.push_back(std::move(*frame.path));
+        }
+    }
+    raiseAssetsToLoad(static_cast<std::int64_t>(elements.size()));
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        pugi::xml_node element = elements[i];
+        const std::vector<std::string>& addresses = frames[i];
         auto animation = createAnimation(element.attribute("name").value(), addresses);
         if (model_)
             model_->addAnimation(animation);

@@ -41,12 +41,13 @@ void BasicMessage::dropInstance() {
 
 pugi::xml_node BasicMessage::message() {
     auto model = WebServiceWrapper::instance()->model();
-    if (!model)
+    auto headerBuilder = model ? model->requestMessageHeader() : nullptr;
+    if (!headerBuilder) {
+        // The last request must not be posted again as if it were this one.
+        destroy();
         return {};
-    auto headerBuilder = model->requestMessageHeader();
+    }
     auto bodyBuilder = model->requestMessageBody();
-    if (!headerBuilder)
-        return {};
 
     pugi::xml_node envelope = headerBuilder->message();
     pugi::xml_node body = bodyBuilder ? bodyBuilder->message() : pugi::xml_node();

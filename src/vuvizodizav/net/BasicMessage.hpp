@@ -31,7 +31,8 @@ class BasicMessage : public IMessage {
         dropInstance();
     }
 
-    // Assembles a request now and keeps it; gives its root element.
+    // Assembles a request now and keeps it; gives its root element. Without a bound model or
+    // its header builder there is no request: nothing is kept and the result is empty.
     pugi::xml_node message() override;
     // The last request assembled (null before the first and after destroy()).
     const std::shared_ptr<pugi::xml_document>& request() const { return request_; }

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "vuvizodizav/utils/Bitmap.hpp"
+
 namespace vuvizodizav::utils {
 
 namespace {
@@ -24,6 +26,17 @@ void Buffer::addObject(const std::string& key, BufferValue value) {
 BufferValue Buffer::getObjectByKey(const std::string& key) {
     auto found = store().find(key);
     return found == store().end() ? BufferValue{} : found->second;
+}
+
+std::shared_ptr<Bitmap> Buffer::getImageByName(const std::string& name) {
+    BufferValue held = getObjectByKey("Image_" + name);
+    if (auto bitmap = held.object<Bitmap>()) {
+        bitmap->setSmoothing(true);
+        return bitmap;
+    }
+    if (auto pixels = held.object<platform::gpu::Pixels>())
+        return std::make_shared<Bitmap>(std::move(pixels), true);
+    return nullptr;
 }
 
 std::optional<std::string> Buffer::getKeyByObject(const BufferValue& value) {

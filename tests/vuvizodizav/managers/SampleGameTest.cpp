@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "devserver/Actions.hpp"
 #include "devserver/Server.hpp"
@@ -133,6 +137,68 @@ TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
     EXPECT_TRUE(modelLeft.expired());
     EXPECT_TRUE(controllerLeft.expired());
     EXPECT_TRUE(rootLeft.expired());
+}
+
+// The same game started with every asset on this machine: the shipped files of the
+// application folder (the configuration's "?version=" addresses included) and, for a binary
+// asset, the storage folder where the lobby keeps downloaded game files.
+TEST_F(SampleGame, StartsFromLocalFiles) {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(std::getenv("ML_ASSETS")) / "game";
+    struct Case {
+        const char* name;
+        bool binaryInStorage;
+    };
+    for (const Case& c : {Case{"application folder", false}, Case{"storage", true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path app = empty / (c.binaryInStorage ? "b" : "a") / "app";
+        const fs::path storage = app.parent_path() / "storage";
+        fs::create_directories(app / "assets");
+        for (const char* type : {"Image", "Sound", "Text", "AWD"})
+            fs::copy(game / type, app / "assets" / type, fs::copy_options::recursive);
+        std::ifstream in(game / "FestolinP.en-GB.xml");
+        std::string config((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_NE(config.find("version=\"1\""), std::string::npos) << "versioned addresses";
+        if (c.binaryInStorage) {
+            const std::string binary =
+                "<asset type=\"Binary\" name=\"sheet\" "
+                "url=\"replaceWithName/sheet.bin\" version=\"2\"/>";
+            config.insert(config.find("<assets>") + 8, binary);
+            fs::create_directories(storage / "assets/Binary/FestolinP");
+            std::ofstream(storage / "assets/Binary/FestolinP/sheet.bin") << "sheet";
+        }
+        // Shipped with the application, so it is read before the server is asked.
+        std::ofstream(app / "FestolinP.en-GB.xml") << config;
+        const fs::path previousStorage = platform::runtime::AppFiles::storageFolder();
+        platform::runtime::AppFiles::setApplicationFolder(app);
+        platform::runtime::AppFiles::setStorageFolder(storage);
+
+        auto stage = std::make_shared<platform::display::Stage>(1024.f, 768.f);
+        auto model = Model::create<GameModel>();
+        model->setServiceURL(server.rootUrl());
+        model->setGameInstanceID("44");
+        model->setGameName("FestolinP");
+        model->setGameType("slotGame");
+        model->setPlayMode("Money");
+        model->setUToken("lobby-token");
+        auto root =
+            std::make_shared<vuvizodizav::game::Game>(model, Controller::create<GameController>());
+        stage->addChild(root);
+        const bool settled = transport_test::pumpUntil(
+            [&] { return root->constructed() || !GameManager::managedElement(); }, 10000);
+        EXPECT_TRUE(settled && root->constructed()) << "torn down";
+        EXPECT_TRUE(Buffer::getObjectByKey("Image_ui").object<platform::gpu::Pixels>());
+        EXPECT_TRUE(model->bgBitmapData()) << "the versioned background";
+        EXPECT_TRUE(Buffer::getObjectByKey("Sound_spin").isObject());
+        if (c.binaryInStorage) {
+            auto bytes = Buffer::getObjectByKey("Binary_sheet").object<std::vector<std::uint8_t>>();
+            EXPECT_EQ(bytes ? std::string(bytes->begin(), bytes->end()) : "(none)", "sheet");
+        }
+        root->destroyGame();
+        stage->removeChildren();
+        platform::runtime::AppFiles::setStorageFolder(previousStorage);
+        platform::runtime::AppFiles::setApplicationFolder(empty);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "vuvizodizav/mvc/AssetLoader.hpp"
 #include "vuvizodizav/mvc/FrameworkFixture.hpp"
 #include "vuvizodizav/utils/Animation.hpp"
+#include "vuvizodizav/utils/Bitmap.hpp"
 #include "vuvizodizav/utils/Buffer.hpp"
 
 namespace framework_test {
@@ -68,14 +69,18 @@ class FakeLoader : public AssetLoader {
 class TestController : public GameController {
   public:
     bool fakes = false;
+    bool realAnimations = false;
     std::vector<std::shared_ptr<FakeLoader>> made;
     std::vector<std::vector<std::string>> frameAddresses;
 
   protected:
-    // Keeps the addresses and makes the animation over one picture, so nothing is fetched.
+    // Keeps the addresses and, unless real animations are asked for, makes the animation over
+    // one picture, so nothing is fetched.
     std::shared_ptr<vuvizodizav::utils::Animation> createAnimation(
         const std::string& name, const std::vector<std::string>& addresses) override {
         frameAddresses.push_back(addresses);
+        if (realAnimations)
+            return GameController::createAnimation(name, addresses);
         return std::make_shared<vuvizodizav::utils::Animation>(
             name, std::vector<std::string>{},
             std::vector{std::make_shared<platform::gpu::Pixels>(1, 1)});
@@ -251,11 +256,11 @@ TEST_F(AssetLoadingTest, UserTypeFolderFallsBackToTheCommonFolderOnce) {
     model->setPlayerUIType(2);
     controller->loadAsset("UserType_2/Image/G/ui.png?version=3", "Image_ui", "Image", "Sheet");
     ASSERT_EQ(fake(0)->started.size(), 1u);
-    EXPECT_EQ(fake(0)->started[0],
-              (base / "app/assets/UserType_2/Image/G/ui.png?version=3").string());
+    EXPECT_EQ(fake(0)->started[0], (base / "app/assets/UserType_2/Image/G/ui.png").string());
     fake(0)->fail("missing");
     ASSERT_EQ(controller->made.size(), 2u);
-    EXPECT_EQ(fake(1)->started.at(0), (base / "app/assets/Image/G/ui.png?version=3").string());
+    EXPECT_EQ(fake(1)->started.at(0), (base / "app/assets/Image/G/ui.png").string());
+    EXPECT_EQ(Buffer::getObjectByKey("Image_ui_AssetURL").text(), "Image/G/ui.png?version=3");
     EXPECT_EQ(Buffer::getObjectByKey("Image_ui_AssetSubtype").text(), "Sheet");
     EXPECT_TRUE(log->seen.empty()) << "the first failure is not reported";
     // A late report of the replaced loader finds no key.
@@ -268,6 +273,43 @@ TEST_F(AssetLoadingTest, UserTypeFolderFallsBackToTheCommonFolderOnce) {
     for (const char* key : {"Image_ui", "Image_ui_AssetType", "Image_ui_AssetSubtype",
                             "Image_ui_AssetURL", "assetLoadingInterval_Image_ui"})
         EXPECT_TRUE(Buffer::getObjectByKey(key).isNothing()) << key;
+}
+
+TEST_F(AssetLoadingTest, AVersionQueryReachesOnlyWebAddresses) {
+    struct Case {
+        const char* resources;
+        const char* address;
+        const char* type;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"assets/", "Image/pic.png?version=3", "Image",
+         (base / "app/assets/Image/pic.png").string()},
+        {"assets/", "Binary/b.bin?version=2", "Binary",
+         (base / "storage/assets/Binary/b.bin").string()},
+        {"assets/", "Sound/s.wav?version=", "Sound", (base / "app/assets/Sound/s.wav").string()},
+        {"http://cdn.invalid/g/", "Image/pic.png?version=3", "Image",
+         "http://cdn.invalid/g/Image/pic.png?version=3"},
+        {"https://cdn.invalid/g/", "Text/t.txt?version=4", "Text",
+         "https://cdn.invalid/g/Text/t.txt?version=4"},
+    };
+    controller->fakes = true;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].address);
+        model->setResourcesURL(cases[i].resources);
+        controller->loadAsset(cases[i].address, "key" + std::to_string(i), cases[i].type);
+        ASSERT_EQ(controller->made.size(), i + 1);
+        EXPECT_EQ(fake(i)->started, std::vector<std::string>{cases[i].expected});
+    }
+
+    // A real file behind a versioned address loads.
+    controller->fakes = false;
+    model->setResourcesURL("assets/");
+    writeFile(base / "app/assets/Text/real.txt", std::string("versioned"));
+    controller->loadAsset("Text/real.txt?version=1", "Text_real", "Text");
+    ASSERT_TRUE(pumpEvents(1)) << failureText;
+    EXPECT_EQ(log->seen, std::vector<std::string>{kComplete});
+    EXPECT_EQ(Buffer::getObjectByKey("Text_real").text(), "versioned");
 }
 
 TEST_F(AssetLoadingTest, WatchdogTreatsADisplayLoadWithoutProgressAsFailed) {
@@ -385,18 +427,64 @@ TEST_F(AssetLoadingTest, AnimationListsBecomeAnimationsWithZeroFilledFrames) {
     EXPECT_TRUE(Buffer::getObjectByKey("Animation_list").isNothing());
     ASSERT_EQ(controller->frameAddresses.size(), 2u);
     const auto& win = controller->frameAddresses[0];
+    const fs::path frames = base / "app/assets/Animation";
     ASSERT_EQ(win.size(), 10u);
-    EXPECT_EQ(win.front(), "assets/Animation/wins/w01.png");
-    EXPECT_EQ(win.back(), "assets/Animation/wins/w10.png");
-    EXPECT_EQ(controller->frameAddresses[1],
-              (std::vector<std::string>{"assets/Animation/b/008.jpg", "assets/Animation/b/009.jpg",
-                                        "assets/Animation/b/010.jpg"}));
+    EXPECT_EQ(win.front(), (frames / "wins/w01.png").string());
+    EXPECT_EQ(win.back(), (frames / "wins/w10.png").string());
+    EXPECT_EQ(
+        controller->frameAddresses[1],
+        (std::vector<std::string>{(frames / "b/008.jpg").string(), (frames / "b/009.jpg").string(),
+                                  (frames / "b/010.jpg").string()}));
     ASSERT_EQ(model->animations().size(), 2u);
     EXPECT_EQ(model->getAnimationByName("big"), model->animations()[1]);
     // Each animation's own completion counts as one more asset.
     sendComplete(*model->animations()[0]);
     EXPECT_EQ(log->seen, (std::vector<std::string>{kComplete, kComplete}));
     EXPECT_EQ(model->getAnimationByName("none"), nullptr);
+}
+
+TEST_F(AssetLoadingTest, AnimationFramesAreReadFromTheApplicationFolderWhereverTheProcessRuns) {
+    platform::gpu::Pixels pixels(3, 2);
+    for (const char* frame : {"w1.png", "w2.png"})
+        writeFile(base / "app/assets/Animation/wins" / frame, platform::gpu::encodePng(pixels));
+    // Frames that the process's working folder would find instead, and one outside the
+    // application folder.
+    writeFile(base / "elsewhere/assets/Animation/wins/w1.png", std::string("wrong"));
+    writeFile(base / "outside/o1.png", platform::gpu::encodePng(pixels));
+    const fs::path previous = fs::current_path();
+    fs::current_path(base / "elsewhere");
+    struct Restore {
+        fs::path folder;
+        ~Restore() { fs::current_path(folder); }
+    } restore{previous};
+
+    controller->fakes = true;
+    controller->realAnimations = true;
+    Buffer::addObject("numAssetsToLoad", 1);
+    controller->loadAsset("Animation/list.xml", "Animation_list", "Animation");
+    fake(0)->complete(
+        "<animations><animation name='win' root='wins' prefix='w' start='1' end='2' "
+        "extension='png'/></animations>");
+    ASSERT_TRUE(pumpEvents(2)) << ::testing::PrintToString(log->seen);
+    EXPECT_EQ(log->seen, (std::vector<std::string>{kComplete, kComplete}));
+    auto win = model->getAnimationByName("win");
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->frames().size(), 2u);
+    for (const auto& frame : win->frames()) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->bitmapData()->width, 3);
+    }
+
+    // A list whose frames would leave the application folder fails as a whole.
+    controller->loadAsset("Animation/escape.xml", "Animation_escape", "Animation");
+    fake(1)->complete(
+        "<animations><animation name='ok' root='wins' prefix='w' start='1' end='1' "
+        "extension='png'/><animation name='out' root='../../../outside' prefix='o' "
+        "start='1' end='1' extension='png'/></animations>");
+    EXPECT_EQ(log->seen, (std::vector<std::string>{kComplete, kComplete, "ioError", kExit}));
+    EXPECT_NE(failureText.find("refused to read outside the application folder"), std::string::npos)
+        << failureText;
+    EXPECT_EQ(model->getAnimationByName("ok"), nullptr) << "nothing of a refused list is made";
 }
 
 TEST_F(AssetLoadingTest, MapAssetsEndInTheFactoryError) {

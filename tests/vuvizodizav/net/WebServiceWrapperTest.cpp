@@ -126,6 +126,16 @@ TEST_F(GameTransport, UrlSuffixFollowsTheLastRequestAssembled) {
     EXPECT_EQ("/", assembler->URLSuffix());
 }
 
+TEST_F(GameTransport, WithoutAHeaderBuilderNothingIsSentAndTheLastRequestIsNotReposted) {
+    bind();
+    wrapper->sendMessage(140);
+    ASSERT_TRUE(serverGot(1));
+    model->header_ = nullptr;
+    EXPECT_THROW(wrapper->sendMessage(350), platform::core::IllegalOperationError);
+    EXPECT_EQ(nullptr, BasicMessage::instance()->request());
+    EXPECT_EQ("/", BasicMessage::instance()->URLSuffix());
+}
+
 struct NotATest {};
 
 TEST(GameTransportSingletons, RefuseOtherConstructionAndUntrustedDestroy) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "vuvizodizav/utils/Bitmap.hpp"
 #include "vuvizodizav/utils/BufferKeys.hpp"
 
+using vuvizodizav::utils::Bitmap;
 using vuvizodizav::utils::Buffer;
 using vuvizodizav::utils::BufferKeys;
 using vuvizodizav::utils::BufferValue;
@@ -100,6 +102,25 @@ TEST_F(BufferTest, DeleteObjectKeepsFalsyValues) {
     }
     EXPECT_EQ(Buffer::getObjectByKey("key").integer(), std::nullopt);
     Buffer::deleteObject("never stored");
+}
+
+TEST_F(BufferTest, ImageByNameGivesASmoothBitmapOfTheStoredPicture) {
+    EXPECT_EQ(Buffer::getImageByName("bg"), nullptr);
+    Buffer::addObject("Text_bg", "not a picture");
+    EXPECT_EQ(Buffer::getImageByName("bg"), nullptr) << "only the Image_ entry counts";
+    EXPECT_EQ(Buffer::getCollectionByPrefix("").size(), 1u) << "a miss changes nothing";
+
+    auto pixels = std::make_shared<platform::gpu::Pixels>(2, 2);
+    Buffer::addObject("Image_bg", pixels);
+    auto fromPixels = Buffer::getImageByName("bg");
+    ASSERT_NE(fromPixels, nullptr);
+    EXPECT_EQ(fromPixels->bitmapData(), pixels);
+    EXPECT_TRUE(fromPixels->smoothing());
+
+    auto stored = std::make_shared<Bitmap>(pixels, false);
+    Buffer::addObject("Image_ui", stored);
+    EXPECT_EQ(Buffer::getImageByName("ui"), stored);
+    EXPECT_TRUE(stored->smoothing());
 }
 
 TEST_F(BufferTest, CollectionByObjectFindsTheFontModuleSubtype) {

@@ -27,13 +27,16 @@ void AssetsLoadedCommand::execute() {
     if (mInjector.satisfies<platform::audio::AudioEngine>()) {
         engine = mInjector.getInstance<platform::audio::AudioEngine>();
     }
-    const std::vector<std::string> names = store->getSoundNames();
-    for (std::size_t i = 0; i < names.size() && engine; ++i) {
+    // A new set replaces the old one; a sound that does not decode is left out on its own.
+    mSounds->clearLobbySounds();
+    for (const std::string& name : store->getSoundNames()) {
+        if (!engine) {
+            break;
+        }
         try {
-            const auto* bytes = store->getSound(names[i]);
-            mSounds->addLobbySound(engine->loadSound(*bytes), names[i], int(i));
+            mSounds->addLobbySound(engine->loadSound(*store->getSound(name)), name);
         } catch (const std::exception& e) {
-            trace("lobby sound " + names[i] + " not usable: " + e.what());
+            trace("lobby sound " + name + " not usable: " + e.what());
         }
     }
     if (const nlohmann::json* paths = store->getObject(kGamePathsName)) {

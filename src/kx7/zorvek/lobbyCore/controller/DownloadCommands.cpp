@@ -1,5 +1,6 @@
 #include "kx7/zorvek/lobbyCore/controller/DownloadCommands.hpp"
 
+#include "kx7/zorvek/lobbyCore/service/FilesConfig.hpp"
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
 #include "platform/core/Log.hpp"
@@ -9,21 +10,18 @@ namespace kx7::zorvek::lobbyCore::controller {
 using platform::core::trace;
 using service::StoragePaths;
 
+using service::FilesConfig;
+
 namespace {
 
-std::string text(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool allText(const nlohmann::json& entry) {
-    for (const char* key : {"file", "extension", "path", "version"}) {
+bool isFileEntry(const nlohmann::json& entry) {
+    for (const char* key : {"file", "extension", "path"}) {
         const auto it = entry.find(key);
         if (it == entry.end() || !it->is_string()) {
             return false;
         }
     }
-    return true;
+    return FilesConfig::version(entry).has_value();
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void ConfigLoadedFromServiceCommand::execute() {
         trace("lobby configuration not loaded: " + config["error"].dump());
         return;
     }
-    const std::string version = text(config, "version");
+    const std::string version = FilesConfig::version(config).value_or("");
     trace("lobby configuration version " + version);
     FilesList list;
     if (!mUserModel->filesVersion() || version != *mUserModel->filesVersion()) {
@@ -52,20 +50,20 @@ void ConfigLoadedFromServiceCommand::execute() {
         const auto files = config.find("files");
         if (files != config.end() && files->is_array()) {
             for (const nlohmann::json& entry : *files) {
-                if (!entry.is_object() || !allText(entry)) {
+                if (!entry.is_object() || !isFileEntry(entry)) {
                     trace("lobby configuration entry skipped, not a file entry: " + entry.dump());
                     continue;
                 }
-                const std::string file = text(entry, "file");
-                const std::string extension = text(entry, "extension");
-                const std::string path = text(entry, "path");
+                const std::string file = FilesConfig::text(entry, "file");
+                const std::string extension = FilesConfig::text(entry, "extension");
+                const std::string path = FilesConfig::text(entry, "path");
                 // The same relative path names the file on the server and in storage.
                 if (!StoragePaths::checked(path + file + "." + extension) ||
                     extension.find('/') != std::string::npos) {
                     trace("lobby configuration entry refused, unsafe path: " + entry.dump());
                     continue;
                 }
-                const std::string entryVersion = text(entry, "version");
+                const std::string entryVersion = *FilesConfig::version(entry);
                 if (stored) {
                     const auto it = stored->find(file + "." + extension);
                     if (it != stored->end() && it->second == entryVersion) {
@@ -73,7 +71,8 @@ void ConfigLoadedFromServiceCommand::execute() {
                     }
                 }
                 list.push_back(std::make_shared<model::vo::FilesVO>(
-                    mSources->rootResourcesUrl(), file, extension, path, entryVersion));
+                    service::ResourceSettings::rootOrDefault(mSources->rootResourcesUrl()), file,
+                    extension, path, entryVersion));
             }
         }
         mUserModel->setConfig(config);
@@ -91,8 +90,8 @@ void LoadFilesAssetsCommand::execute() {
     if (!mFiles->empty()) {
         mLoader->resetPathsList();
         for (const auto& file : *mFiles) {
-            mLoader->addExternalPathsToDownload(file->url() + file->pathToSave() + file->file() +
-                                                "." + file->extension());
+            mLoader->addExternalPathsToDownload(service::ResourceSettings::join(
+                file->url(), file->pathToSave() + file->file() + "." + file->extension()));
         }
     }
     mUserModel->setFilesToDownload(*mFiles);
@@ -146,12 +145,10 @@ void SaveDownloadedFilesCommand::nextFile() {
         queue.erase(queue.begin());
     }
     mDownloader->setDownloading(true);
-    std::string root = mSources->rootResourcesUrl();
-    if (root.empty()) {
-        root = service::ResourceSettings::defaultResourceRoot();
-    }
+    const std::string root = service::ResourceSettings::rootOrDefault(mSources->rootResourcesUrl());
     auto request = std::make_shared<model::vo::DownloadVO>(
-        root + mCurrent->pathToSave() + mCurrent->file() + "." + mCurrent->extension(),
+        service::ResourceSettings::join(
+            root, mCurrent->pathToSave() + mCurrent->file() + "." + mCurrent->extension()),
         mCurrent->pathToSave(), mCurrent->file());
     request->setUpdate(true);
     mSavedConnection = mDownloader->fileSaved.add([this](bool saved) { onFileSaved(saved); });
@@ -209,7 +206,7 @@ void SaveDownloadedFilesCommand::endPass() {
     } else {
         trace("All files downloaded");
         mDownloader->setDownloading(false);
-        const std::string version = text(mUserModel->config(), "version");
+        const std::string version = FilesConfig::version(mUserModel->config()).value_or("");
         mUserModel->setFilesVersion(version);
     }
     mContext->release(this);

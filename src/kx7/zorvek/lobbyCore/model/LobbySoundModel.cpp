@@ -37,25 +37,29 @@ void LobbySoundModel::onSettings(const std::shared_ptr<vo::AppSettingsVO>& setti
 }
 
 void LobbySoundModel::addLobbySound(std::shared_ptr<platform::audio::Sound> sound,
-                                    const std::string& name, int index) {
-    mSounds.push_back(std::move(sound));
-    mIndexByName[name] = index;
+                                    const std::string& name) {
+    if (!sound) {
+        mSounds.erase(name);
+        return;
+    }
+    mSounds[name] = std::move(sound);
+}
+
+void LobbySoundModel::clearLobbySounds() {
+    mSounds.clear();
 }
 
 bool LobbySoundModel::playable(const std::string& name) const {
-    return mEnabled && mIndexByName.count(name) != 0;
+    return mEnabled && mSounds.count(name) != 0;
 }
 
 std::shared_ptr<platform::audio::SoundChannel> LobbySoundModel::start(const std::string& name,
                                                                       double volume) const {
-    const auto it = mIndexByName.find(name);
-    // An index past the list (the registrations did not start from an empty model) has no
-    // sound to play.
-    if (it == mIndexByName.end() || it->second < 0 ||
-        it->second >= static_cast<int>(mSounds.size()) || !mSounds[it->second]) {
+    const auto it = mSounds.find(name);
+    if (it == mSounds.end()) {
         return nullptr;
     }
-    return mSounds[it->second]->play(0, 0, platform::audio::SoundTransform{volume, 0});
+    return it->second->play(0, 0, platform::audio::SoundTransform{volume, 0});
 }
 
 std::shared_ptr<platform::audio::SoundChannel> LobbySoundModel::play(const std::string& name,

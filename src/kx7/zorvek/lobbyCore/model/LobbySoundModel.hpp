@@ -31,9 +31,10 @@ class LobbySoundModel : public std::enable_shared_from_this<LobbySoundModel> {
     // Setting the model it already follows changes nothing.
     void setAppSettingsModel(const std::shared_ptr<AppSettingsModel>& model);
 
-    // Registers one sound; a name registered again points to the index given last.
-    void addLobbySound(std::shared_ptr<platform::audio::Sound> sound, const std::string& name,
-                       int index);
+    // Registers the sound of a name; a name registered again plays the sound given last.
+    void addLobbySound(std::shared_ptr<platform::audio::Sound> sound, const std::string& name);
+    // Forgets every registered sound, before the asset chain registers a new set.
+    void clearLobbySounds();
 
     void playOpenLobby();
     void playGameChosen();
@@ -64,8 +65,7 @@ class LobbySoundModel : public std::enable_shared_from_this<LobbySoundModel> {
                                                          double volume) const;
 
     std::shared_ptr<platform::audio::AudioEngine> mEngine;
-    std::vector<std::shared_ptr<platform::audio::Sound>> mSounds;
-    std::map<std::string, int> mIndexByName;
+    std::map<std::string, std::shared_ptr<platform::audio::Sound>> mSounds;
     bool mEnabled = false;
     std::shared_ptr<AppSettingsModel> mAppSettings;
     std::vector<platform::signals::ScopedConnection> mSettingsConnections;

@@ -1,5 +1,6 @@
 #include "kx7/zorvek/lobbyCore/service/FileDownloadManager.hpp"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -73,6 +74,8 @@ void FileDownloadManager::loadImage(const std::shared_ptr<model::vo::DownloadVO>
         // The transfer already running answers its own caller.
         return;
     }
+    // Under its own name: the aborted name must not stay marked running.
+    abortTransfer();
     mName = request->fileName();
     mFileName = mName + "." + mExtension;
     if (!savesExtension(mExtension)) {
@@ -85,12 +88,11 @@ void FileDownloadManager::loadImage(const std::shared_ptr<model::vo::DownloadVO>
 }
 
 void FileDownloadManager::startTransfer(const std::string& url, std::string target) {
-    abortTransfer();
     mTarget = std::move(target);
     mStatus = 0;
     auto loader = std::make_shared<platform::net::UrlLoader>();
-    loader->onProgress = [this](std::int64_t loaded, std::int64_t) {
-        mPercent = double(loaded) / kNominalSize;
+    loader->onProgress = [this](std::int64_t loaded, std::int64_t total) {
+        mPercent = progressOf(loaded, total);
         onDownloadUpdate.dispatch(mPercent);
     };
     loader->onStatus = [this](int status) { mStatus = status; };
@@ -125,6 +127,11 @@ void FileDownloadManager::startTransfer(const std::string& url, std::string targ
         loadingTable()[mName] = false;
         fileSaved.dispatch(false);
     }
+}
+
+double FileDownloadManager::progressOf(std::int64_t loaded, std::int64_t total) {
+    const double size = total > 0 ? double(total) : kNominalSize;
+    return std::clamp(double(loaded) / size, 0.0, 1.0);
 }
 
 void FileDownloadManager::finishTransfer(bool saved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@ namespace kx7::zorvek::lobbyCore::service {
 // before loadImage and removes it when the outcome arrives; a request is answered at most once.
 class FileDownloadManager {
   public:
-    // The divisor of the progress value: progress is bytes / this, not the announced size.
+    // The divisor of the progress value when the answer announces no size.
     static constexpr double kNominalSize = 2040000;
+    // Bytes received against the announced size (else the nominal one), never above 1.
+    static double progressOf(std::int64_t loaded, std::int64_t total);
 
     FileDownloadManager();
     ~FileDownloadManager();

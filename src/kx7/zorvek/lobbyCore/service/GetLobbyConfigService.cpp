@@ -3,6 +3,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
 #include "kx7/zorvek/lobbyCore/service/HttpFetcher.hpp"
+#include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "vuvizodizav/net/Message.hpp"
@@ -70,13 +71,17 @@ void GetLobbyConfigService::onReply(const std::string& body) {
         } else {
             mLogger->debug("GetLobbyConfigService configuration: {0}",
                            {platform::core::Xml::serialize(inner)});
-            std::string root = reply::first(inner, "rootResourceUrl").text().get();
-            mSources->setRootResourcesUrl(root);
-            // One slash between the root and the folder, whether or not the root ends in one.
-            if (root.empty() || root.back() != '/') {
-                root += '/';
+            const std::string named = reply::first(inner, "rootResourceUrl").text().get();
+            if (const auto root = ResourceSettings::acceptedRoot(named)) {
+                mSources->setRootResourcesUrl(*root);
+            } else {
+                mLogger->error(
+                    "GetLobbyConfigService: refused resource root \"{0}\": only "
+                    "http and https roots are used; the default root stays",
+                    {named});
             }
-            mConfigUrl = root + CONFIG_FOLDER + CONFIG_NAME + ".json";
+            mConfigUrl = ResourceSettings::join(mSources->rootResourcesUrl(),
+                                                std::string(CONFIG_FOLDER) + CONFIG_NAME + ".json");
             mStartDownload->dispatch();
             loadConfig();
             mUserModel->processEvent(reply);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "kx7/zorvek/lobbyCore/service/FilesConfig.hpp"
 #include "kx7/zorvek/lobbyCore/service/HttpFetcher.hpp"
 #include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
 #include "platform/core/Log.hpp"
@@ -62,11 +63,6 @@ BaseAndExtension split(const std::string& location) {
     return {segment.substr(0, dot), lower(segment.substr(dot + 1))};
 }
 
-std::string jsonText(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 MobileLoaderService::MobileLoaderService(platform::inject::Injector& in)
@@ -99,6 +95,12 @@ void MobileLoaderService::loadAssets() {
     mStore->setKeepFontXml(true);
     mStore->setKeepAtlasXml(true);
 
+    // The store keeps the last file of a name: the shipped copies go first, so that a
+    // downloaded or stored copy replaces them.
+    const fs::path app = AppFiles::applicationFolder();
+    queueLocation((app / kBinaryFolder).string());
+    queueLocation((app / kTextFolder).string());
+    queueLocation((app / kSoundFolder).string());
     const fs::path storage = AppFiles::storageFolder();
     if (!mNetworkAddresses.empty()) {
         for (const std::string& address : mNetworkAddresses) {
@@ -111,14 +113,14 @@ void MobileLoaderService::loadAssets() {
                 if (!entry.is_object()) {
                     continue;
                 }
-                const std::string file = jsonText(entry, "file");
-                const std::string extension = jsonText(entry, "extension");
+                const std::string file = FilesConfig::text(entry, "file");
+                const std::string extension = FilesConfig::text(entry, "extension");
                 const auto it = stored->find(file + "." + extension);
-                if (it == stored->end() || it->second != jsonText(entry, "version")) {
+                if (it == stored->end() || it->second != FilesConfig::version(entry)) {
                     continue;
                 }
-                const auto rel =
-                    StoragePaths::checked(jsonText(entry, "path") + file + "." + extension);
+                const auto rel = StoragePaths::checked(FilesConfig::text(entry, "path") + file +
+                                                       "." + extension);
                 if (!rel) {
                     trace("stored file refused, unsafe path: " + entry.dump());
                     continue;
@@ -131,10 +133,6 @@ void MobileLoaderService::loadAssets() {
         queueLocation((storage / kTextFolder).string());
         queueLocation((storage / kPromotionsFolder).string());
     }
-    const fs::path app = AppFiles::applicationFolder();
-    queueLocation((app / kBinaryFolder).string());
-    queueLocation((app / kTextFolder).string());
-    queueLocation((app / kSoundFolder).string());
     startPass();
 }
 
@@ -265,11 +263,12 @@ void MobileLoaderService::requeueXml(const std::string& baseName) {
         mXmlsQueuedAgain.end()) {
         return;
     }
-    // The atlas table of exactly this picture, not of one whose name merely contains it.
-    for (const auto& [location, count] : mErrorCounts) {
-        const BaseAndExtension name = split(location);
+    // The atlas table of exactly this picture, not of one whose name merely contains it; of
+    // several copies, the one queued last, which is the one the store keeps.
+    for (auto it = mErrorCounts.rbegin(); it != mErrorCounts.rend(); ++it) {
+        const BaseAndExtension name = split(it->first);
         if (name.base == baseName && name.extension == "xml") {
-            mStore->enqueue(location);
+            mStore->enqueue(it->first);
             mXmlsQueuedAgain.push_back(baseName);
             return;
         }

@@ -455,17 +455,23 @@ TEST_F(LobbyConfigTest, SplashShowsDownloadErrorsOnlyWhileOnline) {
     struct Case {
         const char* word;
         const char* text;
+        int attempt;
     };
+    // The retry text goes to the root as a template: the root writes "1/3" for "{x}".
     for (const Case c :
          {Case{"errorDownloadingAssets",
-               "Error while loading assets from network, please close the app and try again."},
-          Case{"errorLoadingApp", "Error while loading app, please close the app and try again."},
-          Case{"errorDownloadingAssetsRetry", "Error while loading, attempting to load again (1)."},
-          Case{"errorDownloadingAssetsRetry", "Error while loading, attempting to load again (2)."},
+               "Error while loading assets from network, please close the app and try again.", 0},
+          Case{"errorLoadingApp", "Error while loading app, please close the app and try again.",
+               0},
+          Case{"errorDownloadingAssetsRetry",
+               "Error while loading, attempting to load again ({x}).", 1},
+          Case{"errorDownloadingAssetsRetry",
+               "Error while loading, attempting to load again ({x}).", 2},
           Case{"errorDownloadingConfigRetry",
-               "Error while loading config, attempting to load again..."}}) {
+               "Error while loading config, attempting to load again...", 2}}) {
         status->dispatch(c.word);
         EXPECT_EQ(root->assetsText, c.text) << c.word;
+        EXPECT_EQ(root->attempts, c.attempt) << c.word;
     }
     EXPECT_EQ(root->timeOutsRemoved, 2);
 

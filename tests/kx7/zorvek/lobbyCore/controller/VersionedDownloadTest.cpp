@@ -2,6 +2,8 @@
 // downloads, what it records, and what a failed or refused file leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/LobbyResources.hpp"
@@ -137,6 +139,47 @@ TEST_F(VersionedDownloadTest, FirstStartDownloadsAndRecordsEveryFileThenNothingW
     EXPECT_TRUE(second.user().config().is_null()) << "an unchanged version keeps no config";
 }
 
+TEST_F(VersionedDownloadTest, NumericVersionsAreComparedAsText) {
+    const auto numeric = [](int version, int textVersion) {
+        return json{{"version", version},
+                    {"files",
+                     {{{"path", "assets/Text/lobby/mobileLobby/"},
+                       {"file", "culture"},
+                       {"extension", "txt"},
+                       {"version", textVersion}}}}};
+    };
+    struct Run {
+        json config;
+        std::size_t downloads;
+        const char* storedVersion;
+    };
+    const Run runs[] = {{numeric(3, 1), 1, "3"}, {numeric(3, 1), 0, "3"}, {numeric(4, 2), 1, "4"}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.config.dump());
+        restart();
+        Start start(host.rootUrl());
+        start.configLoaded(run.config);
+        EXPECT_EQ(start.loader->addresses.size(), run.downloads);
+        ASSERT_TRUE(pumpUntil([&] { return start.passEnded(); }));
+        EXPECT_EQ(storedState()["filesVersion"], run.storedVersion);
+    }
+    EXPECT_EQ(storedState()["filesArray"], (json{{"culture.txt", "2"}}));
+}
+
+TEST_F(VersionedDownloadTest, ARootWithoutItsFinalSlashGetsOneForFileAddressesToo) {
+    std::string root = host.rootUrl();
+    ASSERT_EQ(root.back(), '/');
+    root.pop_back();
+    Start start(root);
+    start.configLoaded(config("1"));
+    ASSERT_EQ(start.loader->addresses.size(), 3u);
+    EXPECT_EQ(start.loader->addresses[2],
+              host.rootUrl() + "assets/Text/lobby/mobileLobby/culture.txt");
+    ASSERT_TRUE(pumpUntil([&] { return start.passEnded(); }));
+    EXPECT_EQ(read(storage() / "assets/Text/lobby/mobileLobby/culture.txt"), "culture-1");
+    EXPECT_EQ(storedState()["filesVersion"], "1");
+}
+
 TEST_F(VersionedDownloadTest, OneChangedFileIsTheOnlyDownload) {
     {
         Start start(host.rootUrl());
@@ -227,30 +270,69 @@ TEST_F(VersionedDownloadTest, ChoosingAGameInterruptsThePassAndKeepsTheCurrentFi
     EXPECT_FALSE(fs::exists(storage() / "assets/Binary/lobby/mobileLobby/sprites.png"));
 }
 
-TEST_F(VersionedDownloadTest, ProgressIsMeasuredAgainstTheNominalSize) {
+TEST_F(VersionedDownloadTest, ProgressFollowsTheAnnouncedSizeAndNeverPassesOne) {
+    // Larger and smaller than the nominal size: neither may report past 1 or stop short of it.
     write(server() / "big.txt", std::string(3060000, 'b'));
+    write(server() / "small.txt", std::string(1020000, 's'));
     Start start(host.rootUrl());
-    std::vector<double> progress;
-    bool saved = false;
-    start.downloader().onDownloadUpdate.add([&](double p) { progress.push_back(p); });
-    start.downloader().fileSaved.addOnce([&](bool ok) { saved = ok; });
-    auto request =
-        std::make_shared<model::vo::DownloadVO>(host.rootUrl() + "big.txt?v=3", "", "big");
-    start.downloader().loadImage(request);
-    ASSERT_TRUE(pumpUntil([&] { return saved; }));
-    ASSERT_GE(progress.size(), 2u);
-    EXPECT_DOUBLE_EQ(progress[progress.size() - 2], 1.5);
-    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    for (const char* name : {"big", "small"}) {
+        SCOPED_TRACE(name);
+        std::vector<double> progress;
+        bool saved = false;
+        platform::signals::ScopedConnection updates =
+            start.downloader().onDownloadUpdate.add([&](double p) { progress.push_back(p); });
+        start.downloader().fileSaved.addOnce([&](bool ok) { saved = ok; });
+        start.downloader().loadImage(
+            std::make_shared<model::vo::DownloadVO>(host.rootUrl() + name + ".txt?v=3", "", name));
+        ASSERT_TRUE(pumpUntil([&] { return saved; }));
+        ASSERT_GE(progress.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_LE(*std::max_element(progress.begin(), progress.end()), 1.0);
+        EXPECT_DOUBLE_EQ(progress[progress.size() - 2], 1.0) << "all bytes of the announced size";
+        EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    }
     EXPECT_EQ(fs::file_size(storage() / "big.txt"), 3060000u)
         << "the extension comes from the path, not the query";
+    // Without an announced size the nominal one serves, capped likewise.
+    using service::FileDownloadManager;
+    EXPECT_DOUBLE_EQ(FileDownloadManager::progressOf(1020000, 0), 0.5);
+    EXPECT_DOUBLE_EQ(FileDownloadManager::progressOf(3060000, 0), 1.0);
+    EXPECT_DOUBLE_EQ(FileDownloadManager::progressOf(500, 1000), 0.5);
 
     // A stored copy without update is reported saved within the call, with no transfer.
     host.clearRequests();
     bool again = false;
     start.downloader().fileSaved.addOnce([&](bool ok) { again = ok; });
-    start.downloader().loadImage(request);
+    start.downloader().loadImage(
+        std::make_shared<model::vo::DownloadVO>(host.rootUrl() + "big.txt", "", "big"));
     EXPECT_TRUE(again);
     EXPECT_TRUE(host.requestedPaths().empty());
+}
+
+TEST_F(VersionedDownloadTest, ANewRequestAbortsTheRunningTransferAndFreesItsName) {
+    using service::FileDownloadManager;
+    write(server() / "first.txt", std::string(2000000, 'f'));
+    write(server() / "second.txt", "second");
+    Start start(host.rootUrl());
+    std::vector<bool> answers;
+    start.downloader().fileSaved.add([&](bool ok) { answers.push_back(ok); });
+    auto request = [&](const std::string& name) {
+        start.downloader().loadImage(
+            std::make_shared<model::vo::DownloadVO>(host.rootUrl() + name + ".txt", "", name));
+    };
+    request("first");
+    ASSERT_TRUE(FileDownloadManager::isTransferRunning("first"));
+    request("second");
+    EXPECT_FALSE(FileDownloadManager::isTransferRunning("first"));
+    EXPECT_TRUE(FileDownloadManager::isTransferRunning("second"));
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(read(storage() / "second.txt"), "second");
+
+    // The aborted name is free again: asking for it later starts a transfer that answers.
+    request("first");
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(fs::file_size(storage() / "first.txt"), 2000000u);
 }
 
 TEST(StoragePathsTest, RefusesPathsThatCouldLeaveTheStorageFolder) {

@@ -21,8 +21,7 @@ using platform::audio::AudioEngine;
 using platform::audio::RecordingBackend;
 using Kind = RecordingBackend::Call::Kind;
 
-// The sound model on the recording backend, with every lobby sound registered as the asset
-// chain does it: by its position in the list of names.
+// The sound model on the recording backend, with every lobby sound registered by its name.
 class LobbySoundModelTest : public ::testing::Test {
   protected:
     LobbySoundModelTest() {
@@ -35,9 +34,8 @@ class LobbySoundModelTest : public ::testing::Test {
         model = injector->instantiate<LobbySoundModel>();
         const char* names[] = {"openLobby", "gameChosen", "openView",  "settingsTextFly", "slide",
                                "collect",   "startGame",  "starShine", "background"};
-        int index = 0;
         for (const char* name : names) {
-            model->addLobbySound(engine->loadSound(audiotest::wavBytes(10000)), name, index++);
+            model->addLobbySound(engine->loadSound(audiotest::wavBytes(10000)), name);
         }
     }
 
@@ -106,19 +104,25 @@ TEST_F(LobbySoundModelTest, EachSoundPlaysOnceFromItsStartAtItsVolume) {
     }
 }
 
-TEST_F(LobbySoundModelTest, UnregisteredNamesAndIndexesWithoutASoundAreSkipped) {
+TEST_F(LobbySoundModelTest, UnregisteredNamesAreSkippedAndEachNamePlaysTheSoundGivenLast) {
     lobbySounds(true);
     LobbySoundModel empty(*injector);
     empty.playOpenLobby();
-    // Registered by a name, but at a position the list never reached.
-    empty.addLobbySound(engine->loadSound(audiotest::wavBytes(100)), "collect", 5);
-    empty.playCollect();
     EXPECT_EQ(playCount(), 0);
 
-    // A name registered again points to the index given last.
-    model->addLobbySound(engine->loadSound(audiotest::wavBytes(100)), "slide", 1);
+    const auto lastLength = [this] { return backend->channel(plays().back().first).lengthMs; };
+    model->addLobbySound(engine->loadSound(audiotest::wavBytes(100)), "slide");
     model->playSlide();
     ASSERT_EQ(playCount(), 1);
+    EXPECT_DOUBLE_EQ(lastLength(), 100);
+    model->playGameChosen();
+    ASSERT_EQ(playCount(), 2);
+    EXPECT_DOUBLE_EQ(lastLength(), 10000) << "the other names keep their own sounds";
+
+    model->clearLobbySounds();
+    model->playSlide();
+    model->playGameChosen();
+    EXPECT_EQ(playCount(), 2);
 }
 
 TEST_F(LobbySoundModelTest, TheSettingSwitchesTheWholeOutputIncludingPlayingSounds) {

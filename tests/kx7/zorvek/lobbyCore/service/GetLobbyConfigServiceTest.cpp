@@ -205,6 +205,39 @@ TEST_F(GetLobbyConfigServiceTest, EmptyRootFetchesFromTheBareFolder) {
     EXPECT_EQ(configs.back(), (json{{"error", "Config from network could not be loaded"}}));
 }
 
+TEST_F(GetLobbyConfigServiceTest, OnlyWebRootsAreTakenAndEachGetsItsFinalSlash) {
+    std::string bare = rootUrl();
+    bare.pop_back();
+    struct Case {
+        std::string named;
+        std::string stored;  // the root kept in the model
+        bool loads;          // the configuration comes from the host
+    };
+    const std::vector<Case> cases = {
+        {bare, rootUrl(), true},    {rootUrl(), rootUrl(), true},    {"file:///etc/", "", false},
+        {"FILE:///etc", "", false}, {"ftp://127.0.0.1/", "", false}, {"https://", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        context->injector().getInstance<model::GamesSourcesModel>()->setRootResourcesUrl("");
+        configs.clear();
+        host.clearRequests();
+        service()->getLobbyConfigXML();
+        transport->reply(configReply(kGood, rootText(c.named)));
+        EXPECT_EQ(context->injector().getInstance<model::GamesSourcesModel>()->rootResourcesUrl(),
+                  c.stored);
+        ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+        if (c.loads) {
+            EXPECT_EQ(configs.back()["version"], "4");
+            EXPECT_EQ(host.requestedPaths(),
+                      std::vector<std::string>{"/" + std::string(kConfigPath)});
+        } else {
+            EXPECT_TRUE(configs.back().contains("error"));
+            EXPECT_TRUE(host.requestedPaths().empty());
+        }
+    }
+}
+
 TEST_F(GetLobbyConfigServiceTest, FailedLoadsAreRetriedThreeTimesThenGivenUp) {
     host.setFault("/" + std::string(kConfigPath), devserver::ResourceFault::NotFound);
     requestAndAnswer();

@@ -10,6 +10,7 @@
 #include "kx7/zorvek/lobbyCore/service/MobileLoaderService.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/RecordingBackend.hpp"
+#include "platform/audio/WavBytes.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
@@ -40,8 +41,9 @@ class MobileLoaderServiceTest : public lobbytest::LobbyStartFixture {
         context = Context::create();
         auto& in = context->injector();
         in.mapValue(std::make_shared<platform::display::AssetManager>(painter));
-        in.mapValue(platform::audio::AudioEngine::create(
-            std::make_unique<platform::audio::RecordingBackend>(time_.clock()), time_.scheduler()));
+        auto backend = std::make_unique<platform::audio::RecordingBackend>(time_.clock());
+        recording = backend.get();
+        in.mapValue(platform::audio::AudioEngine::create(std::move(backend), time_.scheduler()));
         in.mapSingleton<model::UserModel>();
         in.mapSingleton<model::GamesSourcesModel>();
         in.mapSingleton<model::LobbyCoreModel>();
@@ -91,6 +93,7 @@ class MobileLoaderServiceTest : public lobbytest::LobbyStartFixture {
     }
 
     platform::gpu::RecordingPainter painter;
+    platform::audio::RecordingBackend* recording = nullptr;
     std::shared_ptr<Context> context;
     devserver::ResourceHost host;
     std::vector<std::string> statuses;
@@ -98,7 +101,7 @@ class MobileLoaderServiceTest : public lobbytest::LobbyStartFixture {
     int loaded = 0;
 };
 
-TEST_F(MobileLoaderServiceTest, WithoutNetworkFilesStorageComesFirstThenTheApplicationFolders) {
+TEST_F(MobileLoaderServiceTest, WithoutNetworkFilesStoredCopiesWinOverTheShippedOnes) {
     write(storage() / "assets/Text/lobby/mobileLobby/tips.json", R"({"from":"storage"})");
     write(storage() / "assets/Text/lobby/mobileLobby/onlyStored.json", R"({"from":"storage"})");
     write(application() / "assets/Text/lobby/mobileLobby/tips.json", R"({"from":"app"})");
@@ -108,7 +111,7 @@ TEST_F(MobileLoaderServiceTest, WithoutNetworkFilesStorageComesFirstThenTheAppli
     ASSERT_TRUE(pumpUntil([&] { return finished(); }));
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(statuses.empty());
-    EXPECT_EQ((*store().getObject("tips"))["from"], "app") << "the application folder is last";
+    EXPECT_EQ((*store().getObject("tips"))["from"], "storage") << "the stored copy wins";
     EXPECT_EQ((*store().getObject("onlyStored"))["from"], "storage");
     EXPECT_NE(store().getObject("nested"), nullptr);
     EXPECT_EQ(store().getObject("secret"), nullptr) << "hidden folders are skipped";
@@ -118,6 +121,9 @@ TEST_F(MobileLoaderServiceTest, ChangedFilesComeFromTheNetworkAndUnchangedOnesFr
     write(server() / "assets/t/changed.json", R"({"from":"network"})");
     write(storage() / "assets/t/changed.json", R"({"from":"old storage"})");
     write(storage() / "assets/t/same.json", R"({"from":"storage"})");
+    for (const char* shipped : {"changed.json", "same.json"}) {
+        write(application() / "assets/Text/lobby/mobileLobby" / shipped, R"({"from":"app"})");
+    }
     host.start(server());
     auto user = context->injector().getInstance<model::UserModel>();
     user->setFiles({{"same.json", "1"}, {"changed.json", "1"}});
@@ -131,8 +137,8 @@ TEST_F(MobileLoaderServiceTest, ChangedFilesComeFromTheNetworkAndUnchangedOnesFr
     start();
     ASSERT_TRUE(pumpUntil([&] { return finished(); }));
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ((*store().getObject("changed"))["from"], "network");
-    EXPECT_EQ((*store().getObject("same"))["from"], "storage");
+    EXPECT_EQ((*store().getObject("changed"))["from"], "network") << "over the shipped copy";
+    EXPECT_EQ((*store().getObject("same"))["from"], "storage") << "over the shipped copy";
     EXPECT_EQ(host.requestedPaths(), std::vector<std::string>{"/assets/t/changed.json"});
 }
 
@@ -141,6 +147,11 @@ TEST_F(MobileLoaderServiceTest, APictureThatFailsOnceIsLoadedAgainWithItsOwnAtla
     write(server() / "bigsprites.png", png(8, 8));
     write(server() / "sprites.png", png(8, 8));
     write(server() / "sprites.xml", kAtlasXml);
+    // The shipped atlas, which the downloaded one replaces.
+    write(application() / "assets/Binary/lobby/mobileLobby/sprites.png", png(8, 8));
+    write(application() / "assets/Binary/lobby/mobileLobby/sprites.xml",
+          "<TextureAtlas imagePath=\"sprites.png\"><SubTexture name=\"Shipped.png\" x=\"0\" "
+          "y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>");
     host.start(server());
     host.setFault("/sprites.png", ResourceFault::NotFound);
     for (const char* file : {"bigsprites.xml", "bigsprites.png", "sprites.png", "sprites.xml"}) {
@@ -156,8 +167,11 @@ TEST_F(MobileLoaderServiceTest, APictureThatFailsOnceIsLoadedAgainWithItsOwnAtla
     ASSERT_TRUE(pumpUntil([&] { return finished(); }));
     EXPECT_EQ(statuses, std::vector<std::string>{"errorDownloadingAssetsRetry"});
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(host.requestedPaths(), (std::vector<std::string>{"/sprites.png", "/sprites.xml"}));
+    EXPECT_EQ(host.requestedPaths(), (std::vector<std::string>{"/sprites.png", "/sprites.xml"}))
+        << "the downloaded table goes again with its picture, not the shipped one";
     ASSERT_NE(store().getTextureAtlas("sprites"), nullptr);
+    EXPECT_NE(store().getTextureAtlas("sprites")->getTexture("HomeButtonLeft.png"), nullptr);
+    EXPECT_EQ(store().getTextureAtlas("sprites")->getTexture("Shipped.png"), nullptr);
 
     // Each pass counts its own percents, each whole percent once, upwards, ending at 100.
     const auto retry = std::find(percents.begin(), percents.end(), -1);
@@ -232,6 +246,52 @@ TEST_F(AssetsLoadedTest, AMissingLobbyAtlasStopsTheStartWithTheAssetsError) {
     EXPECT_EQ(statuses, std::vector<std::string>{"errorDownloadingAssets"});
     EXPECT_EQ(context->injector().getInstance<model::LobbyCoreModel>()->mobileLobbyTextureAtlas(),
               nullptr);
+}
+
+TEST_F(AssetsLoadedTest, EachLobbySoundPlaysItsOwnClipAlsoAfterTheChainRunsAgain) {
+    write(application() / "assets/Binary/lobby/mobileLobby/sprites.png", png(8, 8));
+    write(application() / "assets/Binary/lobby/mobileLobby/sprites.xml", kAtlasXml);
+    const fs::path sounds = application() / "assets/Sound/lobby/mobileLobby";
+    const auto wav = [](int ms) {
+        const auto bytes = audiotest::wavBytes(ms);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto& in = context->injector();
+    auto soundModel = in.getInstance<model::LobbySoundModel>();
+    in.getInstance<model::AppSettingsModel>()->loadValues(
+        model::vo::AppSettingsVO(false, false, false, true, "en-GB", false));
+    // The clip length each play started, or -1 for none.
+    const auto played = [&](void (model::LobbySoundModel::*play)()) {
+        const std::size_t before = recording->calls().size();
+        ((*soundModel).*play)();
+        for (std::size_t i = before; i < recording->calls().size(); ++i) {
+            if (recording->calls()[i].kind == platform::audio::RecordingBackend::Call::Kind::Play) {
+                return recording->channel(recording->calls()[i].channel).lengthMs;
+            }
+        }
+        return -1.0;
+    };
+    struct Run {
+        const char* what;
+        std::string background;  // sorted before the others, so a failure would shift them
+        int openLobbyMs;
+        double backgroundMs;
+    };
+    const Run runs[] = {{"a sound that does not decode", "not a sound", 700, -1},
+                        {"the chain again with a changed set", wav(50), 300, 50}};
+    int run = 0;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.what);
+        write(sounds / "background.wav", r.background);
+        write(sounds / "collect.wav", wav(150));
+        write(sounds / "openLobby.wav", wav(r.openLobbyMs));
+        start();
+        ASSERT_TRUE(pumpUntil([&] { return loaded > run; }));
+        ++run;
+        EXPECT_DOUBLE_EQ(played(&model::LobbySoundModel::playCollect), 150);
+        EXPECT_DOUBLE_EQ(played(&model::LobbySoundModel::playOpenLobby), r.openLobbyMs);
+        EXPECT_DOUBLE_EQ(played(&model::LobbySoundModel::init), r.backgroundMs);
+    }
 }
 
 TEST_F(MobileLoaderServiceTest, AnInitialisedVisualContextIsAnnouncedOncePerDispatch) {

@@ -114,8 +114,8 @@ void MobileLobbyMediator::onDownloadStatus(const std::string& word) {
         fail("Error while loading app, please close the app and try again.");
     } else if (word == "errorDownloadingAssetsRetry") {
         mView->setAttempt(mView->attempt() + 1);
-        mView->setAssetsStatusInfoText("Error while loading, attempting to load again (" +
-                                       std::to_string(mView->attempt()) + ").");
+        // The root writes the count in place of "{x}", with the number of tries: "(1/3)".
+        mView->setAssetsStatusInfoText("Error while loading, attempting to load again ({x}).");
     } else if (word == "errorDownloadingConfigRetry") {
         mView->setAssetsStatusInfoText("Error while loading config, attempting to load again...");
     } else if (word == "errorDownloadingCreditsAssets") {
