@@ -65,8 +65,13 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     // The lobby stage's start: the services, the client id and the configuration request.
     void startSession() {
         start();
+        // Waits for the configuration file itself: a later start whose version was saved
+        // completely keeps no configuration in the user model.
+        bool configured = false;
+        platform::signals::ScopedConnection heard = get<ls::ConfigLoadedFromService>()->add(
+            [&](const nlohmann::json& config) { configured = config.contains("version"); });
         get<ls::InitializeQuilloServices>()->dispatch();
-        ASSERT_TRUE(pumpUntil([&] { return user()->config().contains("version"); }));
+        ASSERT_TRUE(pumpUntil([&] { return configured; }));
     }
     // A new run of the app on the same storage folder and the same server.
     void restart() {
