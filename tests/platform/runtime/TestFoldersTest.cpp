@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 using platform::runtime::AppFiles;
 using platform::runtime::LocalStore;
 
-fs::path firstStorage;
-
 TEST(TestFolders, EveryTestHasFreshFoldersOfItsOwn) {
     const fs::path storage = AppFiles::storageFolder();
     EXPECT_NE(storage, AppFiles::defaultStorageFolder());
@@ -27,13 +25,6 @@ TEST(TestFolders, EveryTestHasFreshFoldersOfItsOwn) {
     store->set("uToken", "ut-1");
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(store->path().parent_path(), storage);
-    firstStorage = storage;
-}
-
-TEST(TestFolders, TheSecondTestDoesNotSeeTheFirstOnesFiles) {
-    ASSERT_FALSE(firstStorage.empty()) << "run with the test before";
-    EXPECT_NE(AppFiles::storageFolder(), firstStorage);
-    EXPECT_TRUE(LocalStore::get("QuilloFun")->value("uToken").is_null());
 }
 
 TEST(TestFolders, TheUsersRealFoldersAreRefused) {

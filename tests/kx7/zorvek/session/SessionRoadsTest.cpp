@@ -62,11 +62,19 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     devserver::LobbyState& lobby() { return devserver::lobbyState(server); }
     std::shared_ptr<UserModel> user() { return get<UserModel>(); }
 
-    // The lobby stage's start: the services, the client id and the configuration request.
+    // The lobby stage's start: the services, the client id and the configuration request. A
+    // restart with the stored files' version keeps the configuration it has, so the start is
+    // done once the configuration was read, whatever its version.
     void startSession() {
         start();
         get<ls::InitializeQuilloServices>()->dispatch();
-        ASSERT_TRUE(pumpUntil([&] { return user()->config().contains("version"); }));
+        const auto read = [&] {
+            return std::count_if(logLines.begin(), logLines.end(), [](const std::string& line) {
+                return line.starts_with("lobby configuration version ");
+            });
+        };
+        const auto before = read();
+        ASSERT_TRUE(pumpUntil([&] { return read() > before; }));
     }
     // A new run of the app on the same storage folder and the same server.
     void restart() {
