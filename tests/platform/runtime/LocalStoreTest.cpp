@@ -293,10 +293,11 @@ TEST_F(LocalStoreTest, KilledFlushesLeaveAWholeFileAndLoadingClearsTheirLeftover
             for (int n = 0;; ++n) {
                 store->set("n", n);
                 store->set("payload", payload);
+                store->flush();
+                // Killed only once a whole file exists, so that every kill hits a flush.
                 if (!told) {
                     told = ::write(ready[1], "r", 1) == 1;
                 }
-                store->flush();
             }
         }
         ::close(ready[1]);
@@ -319,7 +320,7 @@ TEST_F(LocalStoreTest, KilledFlushesLeaveAWholeFileAndLoadingClearsTheirLeftover
         kKills, partial, leftBehind, temporaries());
 
     EXPECT_EQ(partial, 0);
-    EXPECT_EQ(store->value("payload"), payload);
+    EXPECT_TRUE(store->value("payload") == payload);
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"QuilloFun.json"});
 }
 
