@@ -133,21 +133,56 @@ TEST_F(Faults, AnswerTwiceAnswersTheRequestAndItsResendAlike) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
-TEST_F(Faults, AnswerTwiceIgnoresOtherIdsAndGivesUpAfterFiveSeconds) {
+// The client resends after 7.5 s: the held request must still be there for it.
+TEST_F(Faults, AnswerTwiceWaitsPastFiveSecondsForTheResendAndIgnoresOtherIds) {
     server.setFault("Spin", {Fault::AnswerTwice}, 1);
-    auto start = Clock::now();
-    auto first = std::async(std::launch::async, [&] { return spin("M1"); });
+    auto first = std::async(std::launch::async, [&] { return spin("M1", 20000); });
     waitForRequests(1);
 
     auto other = spin("M2");
     ASSERT_TRUE(other);
     EXPECT_NE(other->body.find("msgId=\"M2\""), std::string::npos);
-    EXPECT_EQ(first.wait_for(milliseconds(0)), std::future_status::timeout);
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(5500)), std::future_status::timeout);
+
+    auto resend = spin("M1");
+    auto original = first.get();
+    ASSERT_TRUE(resend);
+    ASSERT_TRUE(original);
+    EXPECT_EQ(original->body, kSpinReply);
+    EXPECT_EQ(resend->body, kSpinReply);
+}
+
+TEST_F(Faults, AnswerTwiceAnswersAloneWhenNoResendComes) {
+    server.setFault("Spin", {Fault::AnswerTwice, 300}, 1);
+    auto start = Clock::now();
+    auto original = spin("M1");
+    ASSERT_TRUE(original);
+    EXPECT_EQ(original->body, kSpinReply);
+    EXPECT_GE(msSince(start), 300);
+}
+
+TEST_F(Faults, AnswerLateCrossesTheResendWhichIsAnsweredAtOnce) {
+    int handled = 0;
+    server.on("Spin", [&](const Request&, pugi::xml_node action) {
+        ++handled;
+        action.append_child("outcome").append_attribute("win") = "0";
+    });
+    server.setFault("Spin", {Fault::AnswerLate, 1500}, 1);
+    auto start = Clock::now();
+    auto first = std::async(std::launch::async, [&] { return spin("M1"); });
+    waitForRequests(1);
+
+    auto resend = spin("M1");
+    ASSERT_TRUE(resend);
+    EXPECT_EQ(resend->body, kSpinReply);
+    EXPECT_LT(msSince(start), 1000);
+    EXPECT_EQ(first.wait_for(milliseconds(0)), std::future_status::timeout) << "not yet";
 
     auto original = first.get();
     ASSERT_TRUE(original);
     EXPECT_EQ(original->body, kSpinReply);
-    EXPECT_GE(msSince(start), 5000);
+    EXPECT_GE(msSince(start), 1500);
+    EXPECT_EQ(handled, 1) << "one reply, given twice";
 }
 
 TEST_F(Faults, FaultsAreCountedPerActionAndNextFaultComesFirst) {
@@ -188,7 +223,8 @@ TEST_F(Faults, StopIsPromptWhateverIsHeld) {
     };
     for (const Case& c :
          {Case{"no answer", {Fault::NoAnswer}}, Case{"long delay", {Fault::Delay, 60000}},
-          Case{"answer twice", {Fault::AnswerTwice}}, Case{"idle kept-alive connection", {}}}) {
+          Case{"answer twice", {Fault::AnswerTwice}}, Case{"answer late", {Fault::AnswerLate}},
+          Case{"idle kept-alive connection", {}}}) {
         SCOPED_TRACE(c.name);
         Server local;
         local.on("Spin", [](const Request&, pugi::xml_node) {});

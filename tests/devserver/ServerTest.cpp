@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -216,6 +218,76 @@ TEST_F(DevServer, HeadersBelongToTheirOwnRequestOnAKeptAliveConnection) {
     EXPECT_FALSE(has(log[0], "X-Second"));
     EXPECT_TRUE(has(log[1], "X-Second"));
     EXPECT_FALSE(has(log[1], "X-First"));
+}
+
+// Headers and body in two sends would leave the body to Nagle's algorithm against the peer's
+// delayed acknowledgement (about 40 ms per reply); httplib would also close after 5 requests.
+TEST_F(DevServer, EachReplyOfAKeptAliveConnectionArrivesWhole) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{10, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    const std::string body = envelope("ExecuteXml", "KeepAlive", "K");
+    const std::string request =
+        "POST /ExecuteXml HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "text/xml\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(::send(sock, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        char buf[65536];
+        const ssize_t got = ::recv(sock, buf, sizeof buf, 0);
+        ASSERT_GT(got, 0);
+        const std::string reply(buf, static_cast<std::size_t>(got));
+        const auto headerEnd = reply.find("\r\n\r\n");
+        ASSERT_NE(headerEnd, std::string::npos) << reply;
+        const auto at = reply.find("Content-Length: ");
+        ASSERT_NE(at, std::string::npos) << reply;
+        EXPECT_EQ(reply.size() - headerEnd - 4, std::stoul(reply.substr(at + 16))) << reply;
+        EXPECT_EQ(reply.find("Connection: close"), std::string::npos) << reply;
+    }
+    ::close(sock);
+}
+
+// A burst larger than httplib's listen backlog of 5: a connection that overflows it waits a
+// second for the SYN to be sent again.
+TEST_F(DevServer, ABurstOfConnectionsIsTakenAtOnce) {
+    constexpr int kBurst = 200;
+    std::vector<int> socks;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < kBurst; ++i) {
+        const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        socks.push_back(sock);
+    }
+    std::vector<pollfd> polls;
+    for (int sock : socks) {
+        polls.push_back({sock, POLLOUT, 0});
+    }
+    int connected = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+    while (connected < kBurst && std::chrono::steady_clock::now() < deadline) {
+        ::poll(polls.data(), polls.size(), 50);
+        connected = 0;
+        for (auto& p : polls) {
+            connected += (p.revents & POLLOUT) ? 1 : 0;
+        }
+    }
+    for (int sock : socks) {
+        ::close(sock);
+    }
+    EXPECT_EQ(connected, kBurst);
+    auto res = post(server, "/ExecuteXml", envelope("ExecuteXml", "KeepAlive"));
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
 }
 
 TEST(DevServerLifecycle, StopsAndStartsAgain) {

@@ -1,6 +1,8 @@
 #include "devserver/HttpHost.hpp"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,6 +27,8 @@ using std::chrono::milliseconds;
 // Waits are cut into slices so that a stopping server is noticed quickly.
 constexpr milliseconds kWaitSlice{20};
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+// Replies up to this size go out in one send; larger ones in pieces of it.
+constexpr std::size_t kSendBuffer = 64 * 1024;
 
 class RecordingStream : public httplib::Stream {
   public:
@@ -42,6 +46,10 @@ class RecordingStream : public httplib::Stream {
 
     ssize_t read(char* ptr, size_t size) override {
         if (offset_ == buffer_.size()) {
+            // What the peer waits for ("100 Continue") must be out before we wait for it.
+            if (!flush()) {
+                return -1;
+            }
             if (!waitFor(POLLIN, readTimeout_)) {
                 return -1;
             }
@@ -62,11 +70,36 @@ class RecordingStream : public httplib::Stream {
         return static_cast<ssize_t>(n);
     }
 
+    // httplib writes the status line, the headers and the body apart; they are gathered here
+    // and sent together (flush), so that a reply is one segment instead of a small one that
+    // waits for the peer's delayed acknowledgement.
     ssize_t write(const char* ptr, size_t size) override {
-        if (aborted_ || !waitFor(POLLOUT, writeTimeout_)) {
+        if (aborted_) {
             return -1;
         }
-        return ::send(sock_, ptr, size, MSG_NOSIGNAL);
+        pending_.append(ptr, size);
+        if (pending_.size() >= kSendBuffer && !flush()) {
+            return -1;
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    bool flush() {
+        std::size_t sent = 0;
+        while (sent < pending_.size()) {
+            if (aborted_ || !waitFor(POLLOUT, writeTimeout_)) {
+                pending_.clear();
+                return false;
+            }
+            ssize_t n = ::send(sock_, pending_.data() + sent, pending_.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno != EINTR && errno != EAGAIN) {
+                pending_.clear();
+                return false;
+            }
+            sent += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        pending_.clear();
+        return true;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -86,7 +119,10 @@ class RecordingStream : public httplib::Stream {
         headerComplete_ = false;
     }
     const std::string& headerBytes() const { return header_; }
-    void abort() { aborted_ = true; }
+    void abort() {
+        aborted_ = true;
+        pending_.clear();
+    }
     bool aborted() const { return aborted_; }
 
   private:
@@ -145,6 +181,7 @@ class RecordingStream : public httplib::Stream {
     milliseconds writeTimeout_;
     std::string buffer_;
     std::size_t offset_ = 0;
+    std::string pending_;
     std::string header_;
     bool headerComplete_ = false;
     bool aborted_ = false;
@@ -206,6 +243,9 @@ milliseconds toMs(time_t sec, time_t usec) {
 HttpHost::HttpHost() {
     // httplib takes ownership of the queue it is given.
     new_task_queue = [] { return new ThreadPerConnection; };
+    // httplib closes a connection after 5 requests; the client keeps its connection for a whole
+    // session and must not pay a new one every fifth reply.
+    set_keep_alive_max_count(100000);
     // Plain SO_REUSEADDR: a second server on a port in use must fail to bind, not share it.
     set_socket_options([](socket_t sock) {
         int yes = 1;
@@ -213,7 +253,16 @@ HttpHost::HttpHost() {
     });
 }
 
+void HttpHost::widenListenBacklog() {
+    // httplib listens with a backlog of 5; a test's burst of connections must never be refused
+    // or wait for a SYN retry. listen() again on a listening socket only changes the backlog.
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
 bool HttpHost::process_and_close_socket(socket_t sock) {
+    // Replies must not wait for Nagle's algorithm.
+    int yes = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     RecordingStream stream(sock, svr_sock_, toMs(read_timeout_sec_, read_timeout_usec_),
                            toMs(write_timeout_sec_, write_timeout_usec_));
     tCurrentStream = &stream;
@@ -223,6 +272,7 @@ bool HttpHost::process_and_close_socket(socket_t sock) {
         stream.startRequest();
         bool closed = false;
         ok = process_request(stream, left == 1, closed, {});
+        ok = stream.flush() && ok;
         if (!ok || closed || stream.aborted()) {
             break;
         }

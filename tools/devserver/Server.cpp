@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kNotXmlBody = "this is not xml <<<";
-// An answer-twice reply waits this long for the resend before it goes out alone.
-constexpr std::chrono::seconds kTwinWait{5};
 
 std::int64_t steadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -39,11 +37,11 @@ struct Reply {
     std::string contentType = "text/xml";
 };
 
-// An answer-twice reply waiting for the resend of its msgId.
+// A reply held by AnswerTwice or AnswerLate, which the resend of its msgId gets too.
 struct HeldTwin {
     std::string msgId;
     Reply reply;
-    bool released = false;
+    bool released = false;  // the resend came
 };
 
 }  // namespace
@@ -105,7 +103,7 @@ std::shared_ptr<HeldTwin> Server::State::releaseTwin(const std::string& msgId) {
         return nullptr;
     }
     for (auto& twin : twins) {
-        if (!twin->released && twin->msgId == msgId) {
+        if (twin->msgId == msgId) {
             twin->released = true;
             wake.notify_all();
             return twin;
@@ -207,14 +205,17 @@ void Server::State::handlePost(const httplib::Request& req, httplib::Response& r
             HttpHost::abortCurrentConnection();
             return;
         }
-    } else if (fault.kind == Fault::AnswerTwice) {
+    } else if (fault.kind == Fault::AnswerTwice || fault.kind == Fault::AnswerLate) {
         auto twin = std::make_shared<HeldTwin>(HeldTwin{request.msgId, reply});
         {
             std::lock_guard lock(mutex);
             twins.push_back(twin);
         }
+        const bool twice = fault.kind == Fault::AnswerTwice;
+        const int waitMs = fault.delayMs > 0 ? fault.delayMs : twice ? kTwinWaitMs : kAnswerLateMs;
         bool running =
-            holdUntil(std::chrono::steady_clock::now() + kTwinWait, [&] { return twin->released; });
+            holdUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs),
+                      [&] { return twice && twin->released; });
         {
             std::lock_guard lock(mutex);
             std::erase(twins, twin);
@@ -275,6 +276,7 @@ int Server::start(int port) {
         throw std::runtime_error("devserver could not listen on " + std::string(kHost) + ":" +
                                  std::to_string(port));
     }
+    http->widenListenBacklog();
     {
         std::lock_guard lock(state_->mutex);
         state_->stopping = false;

@@ -28,7 +28,12 @@ enum class Fault {
     None,
     Delay,
     NoAnswer,
+    // The request is held until the client resends it (same msgId); then the request and its
+    // resend both get the one reply: the client is answered twice.
     AnswerTwice,
+    // The reply waits delayMs while a resend of it is answered at once with the same reply, so
+    // that the late first answer crosses the resend.
+    AnswerLate,
     HttpStatus,
     NotXml,
     NoAction,
@@ -37,9 +42,15 @@ enum class Fault {
 
 struct FaultMode {
     Fault kind = Fault::None;
-    int delayMs = 0;   // Delay: answer after this many wall-clock ms
+    // Delay and AnswerLate: answer after this many wall-clock ms (AnswerLate: 0 takes
+    // kAnswerLateMs). AnswerTwice: the longest wait for the resend (0 takes kTwinWaitMs).
+    int delayMs = 0;
     int status = 500;  // HttpStatus: this status, with the normal reply body
 };
+
+// Longer than the client's resend interval (7.5 s), so that a resend always comes in time.
+inline constexpr int kTwinWaitMs = 30000;
+inline constexpr int kAnswerLateMs = 9000;
 
 // The server makes the reply's root (named like the request's) and its
 // <action actionType=".." msgId="(echoed)">; a handler fills in that action.

@@ -1,20 +1,24 @@
-// devserver --port N --root DIR: the loopback game server as a process, until SIGINT or SIGTERM.
+// devserver [--port N] [--root DIR] [--controls FILE]: the loopback game server as a process,
+// until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "devserver/Actions.hpp"
+#include "devserver/Controls.hpp"
 #include "devserver/GameActions.hpp"
+#include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 
 namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "devserver: " << problem << "\n"
-              << "usage: devserver [--port N] [--root DIR]\n";
+              << "usage: devserver [--port N] [--root DIR] [--controls FILE]\n";
     return 2;
 }
 
@@ -23,9 +27,10 @@ int usage(const std::string& problem) {
 int main(int argc, char** argv) {
     int port = 0;
     std::filesystem::path root;
+    devserver::Controls controls;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--port" || arg == "--root") && i + 1 == argc) {
+        if ((arg == "--port" || arg == "--root" || arg == "--controls") && i + 1 == argc) {
             return usage(arg + " needs a value");
         }
         if (arg == "--port") {
@@ -44,6 +49,19 @@ int main(int argc, char** argv) {
             if (!std::filesystem::is_directory(root)) {
                 return usage("not a directory: " + root.string());
             }
+        } else if (arg == "--controls") {
+            const std::string file = argv[++i];
+            std::ifstream in(file, std::ios::binary);
+            if (!in) {
+                return usage("cannot read the controls file " + file);
+            }
+            std::ostringstream text;
+            text << in.rdbuf();
+            try {
+                controls = devserver::parseControls(text.str());
+            } catch (const devserver::ControlsError& e) {
+                return usage(file + ": " + e.what());
+            }
         } else {
             return usage("unknown argument: " + arg);
         }
@@ -57,14 +75,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devserver::Server server;
-    devserver::registerDefaultActions(server);
+    devserver::GameActionOptions game;
     if (!root.empty()) {
         server.setResourceRoot(root);
         // Game configurations are served from the same resource root.
-        devserver::GameActionOptions game;
         game.configFolder = std::filesystem::path(root) / "game";
-        devserver::registerGameActions(server, game);
     }
+    devserver::registerGameActions(server, game);
+    devserver::registerLobbyActions(server, controls.lobby);
+    devserver::applyControls(server, controls);
     try {
         server.start(port);
     } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/Utf8.hpp"
+
 namespace platform::core {
 
 namespace {
@@ -18,7 +20,41 @@ bool& traceOn() {
     return on;
 }
 
-void emit(std::string_view channel, std::string_view line) {
+void appendHex(std::string& out, const char* prefix, unsigned value, int digits) {
+    static const char* hex = "0123456789ABCDEF";
+    out += prefix;
+    for (int d = digits - 1; d >= 0; --d)
+        out += hex[(value >> (4 * d)) & 0xF];
+}
+
+bool isControl(unsigned char c) {
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+bool needsEscaping(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (isControl(c))
+                return true;
+            ++i;
+            continue;
+        }
+        const Utf8Char u = readUtf8(text, i);
+        if (!u.valid || (u.codePoint >= 0x80 && u.codePoint <= 0x9F))
+            return true;
+        i += u.length;
+    }
+    return false;
+}
+
+void emit(std::string_view channel, std::string_view rawLine) {
+    std::string escaped;
+    std::string_view line = rawLine;
+    if (needsEscaping(rawLine)) {
+        escaped = escapeControls(rawLine);
+        line = escaped;
+    }
     if (const LogSink& s = sink()) {
         s(channel, line);
         return;
@@ -33,6 +69,37 @@ void emit(std::string_view channel, std::string_view line) {
 }
 
 }  // namespace
+
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (isControl(c))
+                appendHex(out, "\\x", c, 2);
+            else
+                out += text[i];
+            ++i;
+            continue;
+        }
+        const Utf8Char u = readUtf8(text, i);
+        if (!u.valid) {
+            for (std::size_t k = 0; k < u.length; ++k)
+                appendHex(out, "\\x", static_cast<unsigned char>(text[i + k]), 2);
+        } else if (u.codePoint <= 0x9F) {
+            appendHex(out, "\\u", u.codePoint, 4);
+        } else {
+            out.append(text.substr(i, u.length));
+        }
+        i += u.length;
+    }
+    return out;
+}
 
 void trace(std::string_view line) {
     if (traceOn())

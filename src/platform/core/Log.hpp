@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,16 +10,25 @@ namespace platform::core {
 // The runtime's debug trace (stderr unless a sink is set); never shown to players. Lines are
 // dropped while the trace is disabled.
 void trace(std::string_view line);
+bool traceEnabled();
+// The line is built only when it will be written, so that costly text (a serialised and masked
+// request) costs nothing while the trace is off: trace([&] { return maskSecrets(xml); }).
+template <typename Build>
+requires std::invocable<Build&> &&
+    std::convertible_to<std::invoke_result_t<Build&>, std::string_view>
+void trace(Build&& build) {
+    if (traceEnabled())
+        trace(std::string_view(std::invoke(build)));
+}
 // A named debug console channel, such as "DEBUG"; written whether or not the trace is enabled.
 void console(std::string_view channel, std::string_view line);
 
-// Whether trace() writes anything (on by default). Callers check it before building a costly
-// line, such as a serialised and masked request, that nobody would read.
-bool traceEnabled();
+// Whether trace() writes anything (on by default).
 void setTraceEnabled(bool enabled);
 
 // Replaces where trace and console lines go (tests capture them); an empty function restores
-// the default. The channel is "" for trace lines.
+// the default. The channel is "" for trace lines. Every sink gets lines with their control
+// characters escaped (see escapeControls).
 using LogSink = std::function<void(std::string_view channel, std::string_view line)>;
 void setLogSink(LogSink sink);
 
@@ -28,5 +38,10 @@ void setLogSink(LogSink sink);
 // accessToken, receipts, signatures) and as JSON members of those names, also in escaped or
 // malformed text; the result never contains those values.
 std::string maskSecrets(std::string_view text);
+
+// Logged text often carries the server's (a nickname with an ESC in it): control characters
+// become \n, \r, \xHH (C1 ones \u00HH) and bytes that are not UTF-8 \xHH, so that no line can
+// drive the terminal or forge another line. Tabs and valid UTF-8 stay.
+std::string escapeControls(std::string_view text);
 
 }  // namespace platform::core

@@ -53,9 +53,13 @@ std::string Logger::format(std::string_view message,
     return out;
 }
 
+bool Logger::enabled(int level) const {
+    return (!level_ || level <= *level_) && core::traceEnabled();
+}
+
 void Logger::log(int level, std::string_view message,
                  std::initializer_list<std::string_view> params) {
-    if (level_ && level > *level_) {
+    if (!enabled(level)) {
         return;
     }
     std::string line = levelName(level);

@@ -17,7 +17,9 @@ enum LogLevel : int {
     kLogDebug = 32
 };
 
-// Writes to the runtime's debug trace. "{0}", "{1}", ... in a message take the parameters.
+// Writes to the runtime's debug trace. "{0}", "{1}", ... in a message take the parameters. A
+// message that would not be written is not formatted; callers whose parameters cost something
+// to build (masked requests) check enabled() first.
 class Logger {
   public:
     Logger(std::string source, std::shared_ptr<const int> level)
@@ -40,6 +42,9 @@ class Logger {
     }
     void log(int level, std::string_view message,
              std::initializer_list<std::string_view> params = {});
+    // Whether a message of this level would be written: within the context's level and with
+    // the trace on.
+    bool enabled(int level) const;
 
     static std::string format(std::string_view message,
                               std::initializer_list<std::string_view> params);

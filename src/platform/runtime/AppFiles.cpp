@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/core/Errors.hpp"
 
 namespace platform::runtime {
 
@@ -17,6 +20,7 @@ namespace {
 struct Folders {
     std::optional<fs::path> application;
     std::optional<fs::path> storage;
+    std::vector<fs::path> refused;
 };
 
 Folders& folders() {
@@ -50,6 +54,23 @@ std::optional<fs::path> resolveIn(const fs::path& folder, std::string_view rel) 
     return (folder / normal).lexically_normal();
 }
 
+// Lexical, like resolveIn: both are absolute and normal.
+bool isInside(const fs::path& path, const fs::path& folder) {
+    auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
+const fs::path& checked(const fs::path& folder, const char* what) {
+    for (const fs::path& refused : folders().refused) {
+        if (isInside(folder, refused)) {
+            throw core::IllegalOperationError(std::string("the ") + what + " folder " +
+                                              folder.string() + " lies in the refused folder " +
+                                              refused.string());
+        }
+    }
+    return folder;
+}
+
 std::string errnoText(const char* what, const fs::path& path, int err) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(err);
 }
@@ -67,14 +88,27 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Beside the target, so that the rename cannot cross file systems; a leading dot keeps it out of
+// sight. mkstemp fills in the six X.
+std::string temporaryPrefix(const fs::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+constexpr std::string_view kTemporarySuffix = "XXXXXX";
+
 }  // namespace
 
 void AppFiles::setApplicationFolder(const fs::path& folder) {
-    folders().application = absoluteNormal(folder);
+    folders().application = checked(absoluteNormal(folder), "application");
 }
 
 void AppFiles::setStorageFolder(const fs::path& folder) {
-    folders().storage = absoluteNormal(folder);
+    folders().storage = checked(absoluteNormal(folder), "storage");
+}
+
+void AppFiles::refuseFolders(std::vector<fs::path> refused) {
+    for (fs::path& folder : refused)
+        folder = absoluteNormal(folder);
+    folders().refused = std::move(refused);
 }
 
 void AppFiles::applyArguments(const std::vector<std::string>& args) {
@@ -92,7 +126,8 @@ fs::path AppFiles::applicationFolder() {
         return *folders().application;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return absoluteNormal((ec ? fs::current_path(ec) : exe.parent_path()) / "assets");
+    return checked(absoluteNormal((ec ? fs::current_path(ec) : exe.parent_path()) / "assets"),
+                   "application");
 }
 
 fs::path AppFiles::defaultStorageFolder() {
@@ -110,7 +145,7 @@ fs::path AppFiles::defaultStorageFolder() {
 fs::path AppFiles::storageFolder() {
     if (folders().storage)
         return *folders().storage;
-    return defaultStorageFolder();
+    return checked(defaultStorageFolder(), "storage");
 }
 
 std::optional<fs::path> AppFiles::resolveApp(std::string_view rel) {
@@ -173,8 +208,7 @@ FileWrite AppFiles::writeFileAtomically(const fs::path& path, std::string_view d
         return {FileStatus::IOError,
                 "cannot create folder " + folder.string() + ": " + ec.message()};
     }
-    // Same folder, so the rename cannot cross file systems; a leading dot keeps it out of sight.
-    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (folder / (temporaryPrefix(path) + std::string(kTemporarySuffix))).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return {FileStatus::IOError, errnoText("cannot create a file in", folder, errno)};
@@ -208,6 +242,19 @@ FileWrite AppFiles::writeFileAtomically(const fs::path& path, std::string_view d
         ::close(dir);
     }
     return {};
+}
+
+void AppFiles::removeTemporariesOf(const fs::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code ec;
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffix.size() && name.starts_with(prefix)) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
 }
 
 }  // namespace platform::runtime

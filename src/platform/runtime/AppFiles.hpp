@@ -44,6 +44,9 @@ class AppFiles {
     // Unless set: $XDG_DATA_HOME/mobile-lobby, else $HOME/.local/share/mobile-lobby.
     static std::filesystem::path storageFolder();
     static std::filesystem::path defaultStorageFolder();
+    // Folders the two folders may never lie in (the test support refuses the user's real ones):
+    // setting such a folder, or falling back to one, throws IllegalOperationError.
+    static void refuseFolders(std::vector<std::filesystem::path> folders);
 
     // Absolute path of rel inside the folder; nullopt for an absolute path, a NUL byte, or one
     // that climbs out with "..". The check is lexical: symbolic links are not followed.
@@ -59,6 +62,8 @@ class AppFiles {
     static FileRead readFile(const std::filesystem::path& path);
     static FileWrite writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                                          mode_t mode);
+    // Removes the temporary files that writes of path killed before their rename left behind.
+    static void removeTemporariesOf(const std::filesystem::path& path);
 };
 
 }  // namespace platform::runtime

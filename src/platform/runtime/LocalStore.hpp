@@ -31,11 +31,14 @@ class LocalStore {
     const nlohmann::json& data() const { return data_; }
     // The value under key; null when there is none.
     nlohmann::json value(const std::string& key) const;
+    // Text that is not UTF-8 (keys too) is stored with U+FFFD in place of its bad bytes, so that
+    // the store can always be written.
     void set(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
     void clear();
 
-    // Writes the store atomically; false (and a trace line) when it could not.
+    // Writes the store atomically; false (and a trace line) when it could not. A store whose
+    // file exists but could not be read is never written, so that the file is not lost.
     bool flush();
 
   private:
@@ -49,11 +52,13 @@ class LocalStore {
   private:
     static std::shared_ptr<LocalStore> open(const std::string& name, bool makeProtected);
     void load();
+    void setAsideCorruptFile();
 
     std::string name_;
     std::filesystem::path path_;
     nlohmann::json data_ = nlohmann::json::object();
     bool protected_ = false;
+    std::string unwritable_;  // why the file must not be written over; empty when it may
 };
 
 }  // namespace platform::runtime

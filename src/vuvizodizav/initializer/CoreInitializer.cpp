@@ -198,8 +198,10 @@ void CoreInitializer::sendRequest() {
     auto self = weak_from_this().lock();
     auto service = service_;
     service->send(std::make_shared<net::Message>(request), path);
-    trace("[CoreInitializer] :: request :: " +
-          platform::core::maskSecrets(Xml::serialize(*request)));
+    trace([&] {
+        return "[CoreInitializer] :: request :: " +
+               platform::core::maskSecrets(Xml::serialize(*request));
+    });
 }
 
 std::shared_ptr<pugi::xml_document> CoreInitializer::generateMessageXML() {

@@ -166,3 +166,53 @@ TEST(LogTest, DisabledTraceDropsTraceLinesButNotConsoleLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LogTest, ControlCharactersOfLoggedTextAreEscapedForEverySink) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"nick \x1b[2J\x1b]0;owned\x07", "nick \\x1B[2J\\x1B]0;owned\\x07"},
+        {"line\r\nforged INFO", "line\\r\\nforged INFO"},
+        {"del\x7f nul" + std::string(1, '\0'), "del\\x7F nul\\x00"},
+        {"c1 \xc2\x9b"
+         "31m",
+         "c1 \\u009B31m"},                                 // CSI as UTF-8
+        {"latin1 Jos\xe9 \x9b", "latin1 Jos\\xE9 \\x9B"},  // not UTF-8
+        {"tab\tand \xc3\xbc\xe2\x82\xac\xf0\x9f\x8e\xb0 stay",
+         "tab\tand \xc3\xbc\xe2\x82\xac\xf0\x9f\x8e\xb0 stay"},
+    };
+    std::vector<std::string> got;
+    platform::core::setLogSink(
+        [&](std::string_view, std::string_view line) { got.emplace_back(line); });
+    for (const auto& [raw, escaped] : cases) {
+        got.clear();
+        platform::core::trace(raw);
+        platform::core::console("DEBUG", raw);
+        EXPECT_EQ(got, (std::vector<std::string>{escaped, escaped})) << escaped;
+    }
+    platform::core::setLogSink({});
+    testing::internal::CaptureStderr();
+    platform::core::console("DEBUG", "a\x1b[31mb\nc");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[DEBUG] a\\x1B[31mb\\nc\n");
+}
+
+TEST(LogTest, LazyTraceLineIsBuiltOnlyWhenWritten) {
+    std::vector<std::string> got;
+    platform::core::setLogSink(
+        [&](std::string_view, std::string_view line) { got.emplace_back(line); });
+    int built = 0;
+    auto line = [&] {
+        ++built;
+        return maskSecrets(R"(<a uToken="t"/>)");
+    };
+    platform::core::setTraceEnabled(false);
+    platform::core::trace(line);
+    EXPECT_EQ(built, 0);
+    platform::core::setTraceEnabled(true);
+    platform::core::trace(line);
+    platform::core::setLogSink({});
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(got, std::vector<std::string>{R"(<a uToken="***"/>)"});
+}
+
+}  // namespace

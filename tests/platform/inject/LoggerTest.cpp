@@ -38,3 +38,40 @@ TEST(Logger, WritesOnlyWhatTheContextsLastLevelAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Callers check enabled() before building costly parameters, so it must agree with what log()
+// writes.
+TEST(Logger, EnabledAgreesWithWhatIsWritten) {
+    std::vector<std::string> lines;
+    platform::core::setLogSink(
+        [&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    auto context = platform::inject::Context::create();
+    auto logger = context->injector().getInstance<Logger>();
+    struct Case {
+        int contextLevel;
+        bool traceOn;
+        int level;
+        bool written;
+    };
+    using namespace platform::inject;
+    const std::vector<Case> cases = {
+        {kLogInfo, true, kLogDebug, false},   {kLogInfo, true, kLogInfo, true},
+        {kLogInfo, true, kLogError, true},    {kLogDebug, true, kLogDebug, true},
+        {kLogDebug, false, kLogDebug, false}, {kLogDebug, false, kLogFatal, false},
+    };
+    for (const auto& c : cases) {
+        context->setLogLevel(c.contextLevel);
+        platform::core::setTraceEnabled(c.traceOn);
+        lines.clear();
+        EXPECT_EQ(logger->enabled(c.level), c.written) << c.contextLevel << " " << c.level;
+        logger->log(c.level, "line");
+        EXPECT_EQ(lines.size(), c.written ? 1u : 0u) << c.contextLevel << " " << c.level;
+    }
+    platform::core::setTraceEnabled(true);
+    platform::core::setLogSink({});
+    context->destroy();
+}
+
+}  // namespace

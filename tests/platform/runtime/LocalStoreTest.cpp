@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "platform/core/Log.hpp"
 #include "platform/runtime/AppFiles.hpp"
@@ -37,6 +45,11 @@ class LocalStoreTest : public ::testing::Test {
             out.push_back(e.path().filename());
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    static std::string readAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     static unsigned modeOf(const fs::path& path) {
@@ -82,7 +95,7 @@ TEST_F(LocalStoreTest, ValuesSurviveAReload) {
     EXPECT_TRUE(traces.empty());
 }
 
-TEST_F(LocalStoreTest, CorruptFileIsReportedOnceAndTreatedAsEmpty) {
+TEST_F(LocalStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> contents = {"{\"a\": 1", "[1, 2]", "\"text\"", "", "\xff\xfe"};
     fs::create_directories(folder);
     for (const auto& content : contents) {
@@ -96,11 +109,57 @@ TEST_F(LocalStoreTest, CorruptFileIsReportedOnceAndTreatedAsEmpty) {
         ASSERT_EQ(traces.size(), 1u) << content;
         EXPECT_NE(traces[0].find("serverURL"), std::string::npos) << traces[0];
 
-        // Writing again repairs the file.
+        // Writing again repairs the file; the corrupt one is still there to look at.
         store->set("url", "http://127.0.0.1:8080/");
         ASSERT_TRUE(store->flush());
         LocalStore::resetCacheForTests();
         EXPECT_EQ(LocalStore::get("serverURL")->value("url"), "http://127.0.0.1:8080/");
+        EXPECT_EQ(readAll(folder / "serverURL.json.corrupt"), content);
+        fs::remove(folder / "serverURL.json.corrupt");
+    }
+    // A second corrupt file does not replace the first one kept aside.
+    for (const char* content : {"first", "second"}) {
+        LocalStore::resetCacheForTests();
+        std::ofstream(folder / "serverURL.json", std::ios::binary) << content;
+        LocalStore::get("serverURL")->flush();
+    }
+    EXPECT_EQ(readAll(folder / "serverURL.json.corrupt"), "first");
+    EXPECT_EQ(readAll(folder / "serverURL.json.corrupt-2"), "second");
+}
+
+TEST_F(LocalStoreTest, FileThatCannotBeReadIsNeverWrittenOver) {
+    fs::create_directories(folder);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"no read permission",
+         [](const fs::path& p) {
+             std::ofstream(p) << R"({"uToken":"kept"})";
+             fs::permissions(p, fs::perms::none);
+         }},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.what) == "no read permission" && ::geteuid() == 0)
+            continue;  // root reads it anyway
+        LocalStore::resetCacheForTests();
+        const fs::path file = folder / "QuilloFunProtected.json";
+        fs::remove(file);
+        c.make(file);
+        const auto before = fs::symlink_status(file);
+
+        auto store = LocalStore::getProtected("QuilloFunProtected");
+        store->set("uToken", "new");
+        EXPECT_FALSE(store->flush()) << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.what;
+        EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions()) << c.what;
+        EXPECT_EQ(store->value("uToken"), "new") << "kept in memory for this run";
+        if (fs::is_regular_file(fs::symlink_status(file))) {
+            fs::permissions(file, fs::perms::owner_read);
+            EXPECT_EQ(readAll(file), R"({"uToken":"kept"})") << c.what;
+        }
     }
 }
 
@@ -152,13 +211,117 @@ TEST_F(LocalStoreTest, FailedFlushIsReportedNotThrown) {
     EXPECT_FALSE(store->flush());
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_NE(traces[0].find("any"), std::string::npos) << traces[0];
+}
 
-    // A string that is not UTF-8 cannot be written as JSON.
-    AppFiles::setStorageFolder(folder);
-    auto other = LocalStore::get("other");
-    other->set("bad", "\xff");
-    EXPECT_FALSE(other->flush());
-    EXPECT_EQ(traces.size(), 2u);
+TEST_F(LocalStoreTest, TextThatIsNotUtf8IsRepairedWhenSetAndLaterValuesAreWritten) {
+    using namespace std::string_literals;
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"Jos\xe9", "Jos" + r},      // Latin-1 from the server
+        {"caf\xc3", "caf" + r},      // cut short
+        {"\xc0\xaf", r},             // overlong
+        {"\xed\xa0\x80x", r + "x"},  // surrogate
+        {"\xf4\x90\x80\x80", r},     // past U+10FFFF
+        {"\xff\xfe"
+         "a",
+         r + r + "a"},
+        {"\xc3\xbc\xe2\x82\xac\xf0\x9f\x8e\xb0",
+         "\xc3\xbc\xe2\x82\xac\xf0\x9f\x8e\xb0"},  // valid stays
+        {"a\0b"s, "a\0b"s},
+    };
+    auto store = LocalStore::get("QuilloFun");
+    for (const auto& [in, out] : texts) {
+        store->set("nickname", in);
+        EXPECT_EQ(store->value("nickname"), out) << in;
+    }
+    store->set("nickname", "Jos\xe9");
+    store->set("player", {{"name", "Jos\xe9"}, {"tags", {"\xff", 1}}, {"k\xe9y", "v"}});
+    store->set("k\xe9y", true);
+    store->set("downloads", {{"lobby.xml", "3"}});
+    store->set("firstInstallation", false);
+    ASSERT_TRUE(store->flush());
+
+    LocalStore::resetCacheForTests();
+    const json& saved = LocalStore::get("QuilloFun")->data();
+    EXPECT_EQ(saved.value("nickname", ""), "Jos" + r);
+    EXPECT_EQ(saved["player"], json({{"name", "Jos" + r}, {"tags", {r, 1}}, {"k" + r + "y", "v"}}));
+    EXPECT_EQ(saved.value("k" + r + "y", false), true);
+    EXPECT_EQ(saved["downloads"], json({{"lobby.xml", "3"}}));
+    EXPECT_EQ(saved.value("firstInstallation", true), false);
+    EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(LocalStoreTest, LoadingRemovesOnlyItsOwnStaleTemporaryFiles) {
+    fs::create_directories(folder);
+    const std::vector<std::string> stale = {".QuilloFun.json.tmp-a1B2c3",
+                                            ".QuilloFun.json.tmp-zzzzzz"};
+    const std::vector<std::string> others = {".QuilloFun.json.tmp-abc", "QuilloFun.json.tmp-abcdef",
+                                             ".serverURL.json.tmp-abcdef", "QuilloFun.json"};
+    for (const auto& name : stale)
+        std::ofstream(folder / name) << "{\"half";
+    for (const auto& name : others)
+        std::ofstream(folder / name) << "{}";
+    LocalStore::get("QuilloFun");
+    std::vector<std::string> expected = others;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(folder), expected);
+}
+
+// A flushing process killed at random moments, as a player closing the app would.
+TEST_F(LocalStoreTest, KilledFlushesLeaveAWholeFileAndLoadingClearsTheirLeftovers) {
+    constexpr int kKills = 250;
+    const std::string payload(256 * 1024, 'x');
+    std::mt19937 random(7);
+    fs::create_directories(folder);
+    auto temporaries = [&] {
+        int n = 0;
+        for (const auto& name : filesIn(folder))
+            n += name.starts_with(".QuilloFun.json.tmp-") ? 1 : 0;
+        return n;
+    };
+    int partial = 0;
+    int leftBehind = 0;  // kills that caught a flush before its rename
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            auto store = LocalStore::get("QuilloFun");
+            bool told = false;
+            for (int n = 0;; ++n) {
+                store->set("n", n);
+                store->set("payload", payload);
+                store->flush();
+                // Killed only once a whole file exists, so that every kill hits a flush.
+                if (!told) {
+                    told = ::write(ready[1], "r", 1) == 1;
+                }
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string text = readAll(folder / "QuilloFun.json");
+        if (!text.empty() && !json::accept(text))
+            ++partial;
+        // Each start of the child loaded the store and so removed what the kill before left.
+        leftBehind += temporaries();
+    }
+    auto store = LocalStore::get("QuilloFun");
+    std::printf(
+        "[ figures  ] %d kills: %d partial store files, %d left a temporary file, %d "
+        "temporary files after the next load\n",
+        kKills, partial, leftBehind, temporaries());
+
+    EXPECT_EQ(partial, 0);
+    EXPECT_TRUE(store->value("payload") == payload);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"QuilloFun.json"});
 }
 
 }  // namespace

@@ -463,7 +463,7 @@ void QuilloServerService::dispatchStatus(const std::string& text) {
 }
 
 void QuilloServerService::debug(const std::string& what, const std::string& xml) {
-    if (!platform::core::traceEnabled()) {
+    if (!mLogger->enabled(platform::inject::kLogDebug)) {
         return;
     }
     mLogger->debug("QuilloServerService {0}: {1}", {what, env::maskedForLog(xml)});

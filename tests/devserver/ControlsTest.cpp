@@ -1,0 +1,69 @@
+#include "devserver/Controls.hpp"
+
+#include <gtest/gtest.h>
+
+#include "devserver/GameActions.hpp"
+#include "devserver/Peer.hpp"
+
+namespace devserver::test {
+namespace {
+
+TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
+    const Controls controls = parseControls(R"({
+        "lobby": {"startCredits": 5000, "promoCodes": ["SPRING"]},
+        "accounts": [{"device": "dev-1", "credits": 900},
+                     {"email": "ann@example.com", "passwordDigest": "d1", "nickName": "Ann"}],
+        "faults": [{"action": "Spin", "mode": "notXml", "times": 1},
+                   {"action": "KeepAlive", "mode": "answerLate", "delayMs": 50}],
+        "failNext": [{"action": "UserRegistration", "code": "60501"}]})");
+    EXPECT_EQ(controls.lobby.startCredits, 5000);
+    EXPECT_EQ(controls.lobby.validPromoCodes, std::vector<std::string>{"SPRING"});
+    ASSERT_EQ(controls.faults.size(), 2u);
+    EXPECT_EQ(controls.faults[1].mode.kind, Fault::AnswerLate);
+    EXPECT_EQ(controls.faults[1].mode.delayMs, 50);
+    EXPECT_EQ(controls.faults[1].times, -1);
+
+    Server server;
+    registerGameActions(server);
+    registerLobbyActions(server, controls.lobby);
+    server.on("Spin", [](const Request&, pugi::xml_node) {});
+    applyControls(server, controls);
+    server.start();
+
+    EXPECT_EQ(lobbyState(server).accountCount(), 2u);
+    auto spin = [&] { return post(server, "/ExecuteXml", envelope("ExecuteXml", "Spin", "1")); };
+    EXPECT_EQ(spin()->body, "this is not xml <<<");
+    EXPECT_NE(spin()->body, "this is not xml <<<") << "once only";
+    auto login = post(server, "/ExecuteXml", envelope("ExecuteXml", "UserRegistration", "2"));
+    ASSERT_TRUE(login);
+    EXPECT_NE(login->body.find("60501"), std::string::npos) << login->body;
+}
+
+TEST(Controls, MistakesNameWhereTheyAre) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"{", "controls: is not JSON"},
+        {"[]", "controls: is not an object"},
+        {R"({"lobby": 1})", "lobby: is not an object"},
+        {R"({"lobby": {"startCredits": "9"}})", "lobby.startCredits: is not a whole number"},
+        {R"({"lobby": {"promoCodes": [1]}})", "lobby.promoCodes[0]: is not a string"},
+        {R"({"accounts": [{}]})", "accounts[0].device: give either"},
+        {R"({"faults": {}})", "faults: is not a list"},
+        {R"({"faults": [{"mode": "delay"}]})", "faults[0].action: is missing"},
+        {R"({"faults": [{"action": "Spin", "mode": "slow"}]})",
+         "faults[0].mode: unknown mode \"slow\" (one of delay, noAnswer"},
+        {R"({"faults": [{"action": "Spin", "mode": "delay", "delayMs": 1e99}]})",
+         "faults[0].delayMs: is not a whole number"},
+        {R"({"failNext": [{"action": "UserLogin"}]})", "failNext[0].code: is missing"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            parseControls(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ControlsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace devserver::test

@@ -1,0 +1,178 @@
+#include "devserver/Controls.hpp"
+
+#include <array>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::pair<std::string_view, Fault>, 8> kFaultNames = {{
+    {"delay", Fault::Delay},
+    {"noAnswer", Fault::NoAnswer},
+    {"answerTwice", Fault::AnswerTwice},
+    {"answerLate", Fault::AnswerLate},
+    {"httpStatus", Fault::HttpStatus},
+    {"notXml", Fault::NotXml},
+    {"noAction", Fault::NoAction},
+    {"closeConnection", Fault::CloseConnection},
+}};
+
+std::string faultNameList() {
+    std::string names;
+    for (const auto& [name, fault] : kFaultNames)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+// Reads one member of an object, checking its type; the path names it in errors.
+class Reader {
+  public:
+    Reader(const json& object, std::string path) : object_(object), path_(std::move(path)) {
+        if (!object_.is_object())
+            fail(path_, "is not an object");
+    }
+
+    [[noreturn]] static void fail(const std::string& where, const std::string& what) {
+        throw ControlsError((where.empty() ? "controls" : where) + ": " + what);
+    }
+    std::string at(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    const json* find(const std::string& key) const {
+        auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
+    std::string text(const std::string& key, std::string fallback = {},
+                     bool required = false) const {
+        const json* v = find(key);
+        if (!v) {
+            if (required)
+                fail(at(key), "is missing");
+            return fallback;
+        }
+        if (!v->is_string())
+            fail(at(key), "is not a string");
+        return v->get<std::string>();
+    }
+    std::optional<std::int64_t> integer(const std::string& key) const {
+        const json* v = find(key);
+        if (!v)
+            return std::nullopt;
+        if (!v->is_number_integer())
+            fail(at(key), "is not a whole number");
+        return v->get<std::int64_t>();
+    }
+    const json* array(const std::string& key) const {
+        const json* v = find(key);
+        if (v && !v->is_array())
+            fail(at(key), "is not a list");
+        return v;
+    }
+
+  private:
+    const json& object_;
+    std::string path_;
+};
+
+template <typename Each>
+void forEach(const Reader& parent, const std::string& key, Each each) {
+    const json* list = parent.array(key);
+    if (!list)
+        return;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        each(Reader((*list)[i], parent.at(key) + "[" + std::to_string(i) + "]"));
+}
+
+int smallInt(const Reader& r, const std::string& key, int fallback) {
+    const auto v = r.integer(key);
+    if (v && (*v < -1000000000 || *v > 1000000000))
+        Reader::fail(r.at(key), "is out of range");
+    return v ? static_cast<int>(*v) : fallback;
+}
+
+}  // namespace
+
+std::optional<Fault> faultNamed(std::string_view name) {
+    for (const auto& [known, fault] : kFaultNames) {
+        if (known == name)
+            return fault;
+    }
+    return std::nullopt;
+}
+
+Controls parseControls(std::string_view text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded())
+        Reader::fail("", "is not JSON");
+    const Reader root(doc, "");
+    Controls controls;
+
+    if (const json* lobby = root.find("lobby")) {
+        const Reader r(*lobby, "lobby");
+        if (auto credits = r.integer("startCredits"))
+            controls.lobby.startCredits = *credits;
+        if (r.find("promoCodes")) {
+            controls.lobby.validPromoCodes.clear();
+            const json& codes = *r.array("promoCodes");
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                if (!codes[i].is_string())
+                    Reader::fail(r.at("promoCodes") + "[" + std::to_string(i) + "]",
+                                 "is not a string");
+                controls.lobby.validPromoCodes.push_back(codes[i].get<std::string>());
+            }
+        }
+    }
+    forEach(root, "accounts", [&](const Reader& r) {
+        AccountControl account;
+        account.device = r.text("device");
+        account.email = r.text("email");
+        if (account.device.empty() == account.email.empty())
+            Reader::fail(r.at("device"), "give either \"device\" or \"email\"");
+        account.passwordDigest = r.text("passwordDigest");
+        account.nickName = r.text("nickName");
+        account.credits = r.integer("credits");
+        controls.accounts.push_back(std::move(account));
+    });
+    forEach(root, "faults", [&](const Reader& r) {
+        FaultControl fault;
+        fault.action = r.text("action", {}, true);
+        const std::string mode = r.text("mode", {}, true);
+        const auto kind = faultNamed(mode);
+        if (!kind)
+            Reader::fail(r.at("mode"),
+                         "unknown mode \"" + mode + "\" (one of " + faultNameList() + ")");
+        fault.mode.kind = *kind;
+        fault.mode.delayMs = smallInt(r, "delayMs", 0);
+        fault.mode.status = smallInt(r, "status", 500);
+        fault.times = smallInt(r, "times", -1);
+        controls.faults.push_back(std::move(fault));
+    });
+    forEach(root, "failNext", [&](const Reader& r) {
+        controls.failNext.push_back(
+            {r.text("action", {}, true), r.text("code", {}, true), r.text("infoType", "Error")});
+    });
+    return controls;
+}
+
+void applyControls(Server& server, const Controls& controls) {
+    for (const auto& fault : controls.faults)
+        server.setFault(fault.action, fault.mode, fault.times);
+    if (controls.accounts.empty() && controls.failNext.empty())
+        return;
+    LobbyState& lobby = lobbyState(server);
+    for (const auto& account : controls.accounts) {
+        const std::string userId =
+            account.device.empty()
+                ? lobby.addEmailAccount(account.email, account.passwordDigest, account.nickName)
+                : lobby.addDeviceAccount(account.device);
+        if (account.credits)
+            lobby.setCredits(userId, *account.credits);
+    }
+    for (const auto& error : controls.failNext)
+        lobby.failNext(error.action, error.code, error.infoType);
+}
+
+}  // namespace devserver

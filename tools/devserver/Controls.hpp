@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/LobbyActions.hpp"
+#include "devserver/Server.hpp"
+
+namespace devserver {
+
+// What a test or a manual run sets up before the server answers, read from a JSON file
+// (devserver --controls FILE):
+//   {"lobby": {"startCredits": 5000, "promoCodes": ["10K"]},
+//    "accounts": [{"device": "dev-1", "credits": 900},
+//                 {"email": "a@b.c", "passwordDigest": "...", "nickName": "Ann"}],
+//    "faults": [{"action": "KeepAlive", "mode": "noAnswer", "times": 2},
+//               {"action": "Spin", "mode": "delay", "delayMs": 300},
+//               {"action": "GetConfig", "mode": "httpStatus", "status": 503}],
+//    "failNext": [{"action": "UserLogin", "code": "60501"}]}
+// Every member is optional; "times" left out means always; a "failNext" code answers the
+// action's next request only.
+struct AccountControl {
+    std::string device;  // a device account, or else an e-mail one
+    std::string email;
+    std::string passwordDigest;
+    std::string nickName;
+    std::optional<std::int64_t> credits;
+};
+
+struct FaultControl {
+    std::string action;
+    FaultMode mode;
+    int times = -1;
+};
+
+struct ErrorControl {
+    std::string action;
+    std::string code;
+    std::string infoType = "Error";
+};
+
+struct Controls {
+    LobbyActionOptions lobby;
+    std::vector<AccountControl> accounts;
+    std::vector<FaultControl> faults;
+    std::vector<ErrorControl> failNext;
+};
+
+// Says where in the file and what is wrong, e.g. "faults[1].mode: unknown mode "x"".
+class ControlsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+Controls parseControls(std::string_view json);
+// Accounts, faults and next errors on a server whose lobby actions were registered with
+// controls.lobby.
+void applyControls(Server& server, const Controls& controls);
+
+// "noAnswer", "answerTwice", ... as in the JSON; none for an unknown name.
+std::optional<Fault> faultNamed(std::string_view name);
+
+}  // namespace devserver
