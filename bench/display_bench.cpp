@@ -335,7 +335,13 @@ void BM_UnchangedLoopFrame(benchmark::State& state) {
     display::FrameLoop loop({[](const std::optional<gpu::Rect>&) {}, [&] { ++presents; },
                              [] { return false; }, [] { return true; }});
     loop.add(layer);
-    const auto frameId = scheduler.addFrameCallback([&] { loop.frame(); });
+    // Registered as the lobby registers its own: through a weak reference.
+    auto owner = std::make_shared<display::FrameLoop*>(&loop);
+    const auto frameId =
+        scheduler.addFrameCallback([weak = std::weak_ptr<display::FrameLoop*>(owner)] {
+            if (auto l = weak.lock())
+                (*l)->frame();
+        });
     runtime::Application application;
     auto turn = [&] {
         clock->set(scheduler.nextDeadline());
