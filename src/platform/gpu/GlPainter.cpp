@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ struct GlPainter::Impl {
     GLint projLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t vboBytes = 0;
+    // Where the next batch's vertices go: batches of a frame take successive ranges, so that
+    // none overwrites vertices a pending draw still reads.
+    std::size_t vboUsed = 0;
     std::size_t iboQuads = 0;
     std::vector<GLuint> indices;
     GLuint white = 0;
@@ -330,11 +334,33 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
     m.ensureIndices(quads);
     std::size_t bytes = quads * 4 * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    if (bytes > m.vboBytes) {
-        m.vboBytes = std::max(bytes, m.vboBytes * 2);
+    if (m.vboUsed + bytes > m.vboBytes) {
+        // Fresh storage; the old one stays with the draws that read it.
+        m.vboBytes = std::max({bytes, m.vboBytes, std::size_t(64 * 1024)});
+        if (bytes * 2 > m.vboBytes)
+            m.vboBytes *= 2;
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vboBytes), nullptr, GL_STREAM_DRAW);
+        m.vboUsed = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
+    // Unsynchronised: the range is one no pending draw reads, and a synchronised write would
+    // wait for every draw queued on the buffer so far.
+    void* to = glMapBufferRange(
+        GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (to) {
+        std::memcpy(to, vertices.data(), bytes);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes), vertices.data());
+    }
+    const std::size_t base = m.vboUsed;
+    m.vboUsed += bytes;
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     glDisable(GL_SCISSOR_TEST);
 }
