@@ -1,20 +1,28 @@
 // A lobby-like screen: 2,000 images from one atlas and 20 bitmap-font text fields of 20 glyphs
 // at 1136x640. Prints draw calls per frame, heap allocations per frame of the unchanged scene
-// and the CPU time to build the scene and to draw one frame on the recording and GL backends.
+// and the CPU time to build the scene and to draw one frame on the recording and GL backends;
+// the 2,000 images drawn through a layer against the same quads drawn by hand in one GL ES call,
+// frames alternated, with the ratio; and the allocations of an unchanged frame of the whole
+// main loop (events, network, timers, the frame pass, the frame loop).
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "platform/core/Scheduler.hpp"
 #include "platform/display/Fonts.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
+#include "platform/runtime/Application.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace {
@@ -36,8 +44,8 @@ std::shared_ptr<display::TextureAtlas> makeAtlas(gpu::Painter& painter) {
     return atlas;
 }
 
-// Builds the scene on the layer's stage.
-void buildScene(display::Layer& layer, const display::TextureAtlas& atlas) {
+// The 2,000 images of the scene.
+void buildImages(display::Layer& layer, const display::TextureAtlas& atlas) {
     auto& stage = layer.stage();
     auto textures = atlas.getTextures("tile");
     auto grid = stage.addChild(std::make_shared<display::Sprite>());
@@ -49,6 +57,12 @@ void buildScene(display::Layer& layer, const display::TextureAtlas& atlas) {
         img->setScale(0.5f);
         img->setRotation(float(i % 10) * 0.05f);
     }
+}
+
+// Builds the scene on the layer's stage.
+void buildScene(display::Layer& layer, const display::TextureAtlas& atlas) {
+    buildImages(layer, atlas);
+    auto& stage = layer.stage();
     for (int i = 0; i < 20; ++i) {
         auto t = stage.addChild(std::make_shared<display::TextField>(
             400, 30, "CREDITS 1234567 WIN!", "mini", 12, 0xFFFFFF));
@@ -139,6 +153,249 @@ void BM_DrawFrameGl(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameGl)->Unit(benchmark::kMicrosecond);
 
+// The same quads drawn by hand: one program, one buffer, the vertices uploaded and drawn in one
+// call per frame.
+class RawQuads {
+  public:
+    RawQuads(std::vector<gpu::Vertex> vertices, GLuint texture)
+        : vertices_(std::move(vertices)), texture_(texture) {
+        const char* vs =
+            "#version 300 es\n"
+            "in vec2 aPos; in vec2 aUv; in vec4 aColor; uniform vec4 uProj;\n"
+            "out vec2 vUv; out vec4 vColor;\n"
+            "void main() { vUv = aUv; vColor = aColor;\n"
+            "  gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0); }\n";
+        const char* fs =
+            "#version 300 es\nprecision mediump float;\n"
+            "in vec2 vUv; in vec4 vColor; uniform sampler2D uTex; out vec4 c;\n"
+            "void main() { c = texture(uTex, vUv) * vColor; }\n";
+        program_ = glCreateProgram();
+        for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, vs}, {GL_FRAGMENT_SHADER, fs}}) {
+            GLuint sh = glCreateShader(type);
+            glShaderSource(sh, 1, &src, nullptr);
+            glCompileShader(sh);
+            glAttachShader(program_, sh);
+            glDeleteShader(sh);
+        }
+        glBindAttribLocation(program_, 0, "aPos");
+        glBindAttribLocation(program_, 1, "aUv");
+        glBindAttribLocation(program_, 2, "aColor");
+        glLinkProgram(program_);
+        glUseProgram(program_);
+        glUniform4f(glGetUniformLocation(program_, "uProj"), 2.f / kWidth, -2.f / kHeight, -1.f,
+                    1.f);
+        glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &vbo_);
+        glGenBuffers(1, &ibo_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(gpu::Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+        const std::size_t quads = vertices_.size() / 4;
+        std::vector<GLuint> indices(quads * 6);
+        for (std::size_t q = 0; q < quads; ++q) {
+            const GLuint b = GLuint(q * 4);
+            const GLuint corners[6] = {b, b + 1, b + 2, b + 1, b + 3, b + 2};
+            std::copy(corners, corners + 6, &indices[q * 6]);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                     indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(gpu::Vertex),
+                              reinterpret_cast<void*>(offsetof(gpu::Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(gpu::Vertex),
+                              reinterpret_cast<void*>(offsetof(gpu::Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(gpu::Vertex),
+                              reinterpret_cast<void*>(offsetof(gpu::Vertex, r)));
+        glBindVertexArray(0);
+        glGenSamplers(1, &sampler_);
+        glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    ~RawQuads() {
+        glDeleteSamplers(1, &sampler_);
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteProgram(program_);
+    }
+    void draw() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glUseProgram(program_);
+        glBindVertexArray(vao_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glBindSampler(0, sampler_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(gpu::Vertex)),
+                        vertices_.data());
+        glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+
+  private:
+    std::vector<gpu::Vertex> vertices_;
+    GLuint texture_;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sampler_ = 0;
+};
+
+// The vertices a layer sends for the 2,000 images, as the recording backend keeps them.
+std::vector<gpu::Vertex> recordedVertices() {
+    gpu::RecordingPainter recorder;
+    auto atlas = makeAtlas(recorder);
+    display::Layer layer(recorder, {0, 0, kWidth, kHeight});
+    buildImages(layer, *atlas);
+    layer.render();
+    std::vector<gpu::Vertex> out;
+    for (const auto& call : recorder.calls())
+        for (const auto& quad : recorder.quads(call))
+            out.insert(out.end(), std::begin(quad.v), std::end(quad.v));
+    return out;
+}
+
+// Frames alternate between the two sides (and which goes first), each timed to a finished GPU.
+void BM_QuadsLayerVersusRawGl(benchmark::State& state) {
+    gpu::GpuContext context;
+    try {
+        context.configureBackBuffer(kWidth, kHeight, false);
+    } catch (const gpu::GpuContextError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    auto& painter = context.painter();
+    auto atlas = makeAtlas(painter);
+    display::Layer layer(painter, {0, 0, kWidth, kHeight});
+    buildImages(layer, *atlas);
+    GLint atlasTexture = 0;
+    {
+        // The atlas's GL texture: the one the layer's single draw call binds.
+        layer.render();
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &atlasTexture);
+    }
+    RawQuads raw(recordedVertices(), GLuint(atlasTexture));
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](auto&& draw) {
+        const auto start = Clock::now();
+        draw();
+        glFinish();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    auto layerFrame = [&] {
+        context.clear(false);
+        layer.render();
+    };
+    auto rawFrame = [&] {
+        context.clear(false);
+        raw.draw();
+    };
+    for (int i = 0; i < 5; ++i) {
+        timed(layerFrame);
+        timed(rawFrame);
+    }
+    painter.resetDrawCalls();
+    double layerSeconds = 0, rawSeconds = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        if (n++ % 2 == 0) {
+            layerSeconds += timed(layerFrame);
+            rawSeconds += timed(rawFrame);
+        } else {
+            rawSeconds += timed(rawFrame);
+            layerSeconds += timed(layerFrame);
+        }
+    }
+    state.counters["layer_us"] = 1e6 * layerSeconds / double(n);
+    state.counters["raw_us"] = 1e6 * rawSeconds / double(n);
+    state.counters["ratio"] = rawSeconds > 0 ? layerSeconds / rawSeconds : 0;
+    state.counters["layer_draw_calls"] = double(painter.drawCalls()) / double(n);
+}
+BENCHMARK(BM_QuadsLayerVersusRawGl)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// An unchanged frame of the whole main loop on a manual clock: one iteration of the loop with a
+// frame due, its frame loop drawing the scene only when it changed.
+void BM_UnchangedLoopFrame(benchmark::State& state) {
+    display::Fonts::registerMiniFont();
+    auto clock = std::make_shared<core::ManualClock>(0);
+    core::Timebase::install(clock);
+    auto& scheduler = core::Timebase::scheduler();
+    gpu::RecordingPainter painter;
+    painter.setRecording(false);
+    auto atlas = makeAtlas(painter);
+    display::Layer layer(painter, {0, 0, kWidth, kHeight});
+    buildScene(layer, *atlas);
+    layer.start();
+    std::uint64_t presents = 0;
+    display::FrameLoop loop({[](const std::optional<gpu::Rect>&) {}, [&] { ++presents; },
+                             [] { return false; }, [] { return true; }});
+    loop.add(layer);
+    // Registered as the lobby registers its own: through a weak reference.
+    auto owner = std::make_shared<display::FrameLoop*>(&loop);
+    const auto frameId =
+        scheduler.addFrameCallback([weak = std::weak_ptr<display::FrameLoop*>(owner)] {
+            if (auto l = weak.lock())
+                (*l)->frame();
+        });
+    runtime::Application application;
+    auto turn = [&] {
+        clock->set(scheduler.nextDeadline());
+        application.runOnce();
+    };
+    turn();
+    turn();
+    for (auto _ : state)
+        turn();
+    constexpr int kFrames = 100;
+    const std::uint64_t presentsBefore = presents;
+    long allocations = 0;
+    {
+        support::AllocationScope scope;
+        for (int i = 0; i < kFrames; ++i)
+            turn();
+        allocations = scope.count();
+    }
+    state.counters["presents"] = double(presents - presentsBefore);
+    state.counters["allocs_per_frame"] =
+        support::allocationCountingAvailable ? double(allocations) / kFrames : -1;
+    scheduler.removeFrameCallback(frameId);
+    core::Timebase::install(std::make_shared<core::ManualClock>(0));
+}
+BENCHMARK(BM_UnchangedLoopFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// Prints the layer-to-raw ratio and the loop's allocations at the end.
+class FigureReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (auto it = run.counters.find("ratio"); it != run.counters.end())
+                ratio = it->second.value;
+            if (run.benchmark_name() == "BM_UnchangedLoopFrame")
+                if (auto it = run.counters.find("allocs_per_frame"); it != run.counters.end())
+                    loopAllocations = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double ratio = -1;
+    double loopAllocations = -2;
+};
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.ratio >= 0)
+        std::printf("2,000 quads through a layer / raw GL ES in one call: %.3fx\n", reporter.ratio);
+    if (reporter.loopAllocations > -2)
+        std::printf("allocations per unchanged frame of the main loop: %.2f\n",
+                    reporter.loopAllocations);
+    benchmark::Shutdown();
+    return 0;
+}

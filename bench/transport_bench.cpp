@@ -1,12 +1,15 @@
 // The transport's own work per request and reply (build the request, stamp and serialise it,
-// parse the reply, match its id, dispatch the event, run out its timer pair) with 1 and with
-// 1,000 requests pending, against pugixml's bare serialise and parse of the same documents.
+// parse the reply, match its id, dispatch the event, its timer) with 1, 1,000 and 10,000
+// requests pending, against the same XML work done bare with pugixml: build the request
+// document, stamp its ids, serialise it, parse the reply and read its id.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -91,9 +94,8 @@ class ReplyText {
     std::size_t idLength_ = 0;
 };
 
-// Answered requests' timer pairs still run out, and their ticks are the requests' own work. The
-// clock moves on a little after each request, as in a busy client: about 60 requests' timers
-// are in flight and each round trip sees those of an older request fire.
+// The clock moves on a little after each request, as in a busy client, so that whatever an
+// answered request leaves on the scheduler would come due during later round trips.
 constexpr std::int64_t kStepMs = 120;
 
 // One request and its reply, out of line so that a profiler can count it alone
@@ -136,44 +138,66 @@ void ClientRoundTrip(benchmark::State& state) {
     state.counters["pending"] = double(service->pool().poolSize() + 1);
     platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
 }
-BENCHMARK(ClientRoundTrip)->Arg(1)->Arg(1000);
+BENCHMARK(ClientRoundTrip)->Arg(1)->Arg(1000)->Arg(10000);
 
-[[gnu::noinline]] void bareRoundTrip(const pugi::xml_document& request, const std::string& reply) {
-    StringWriter out;
-    request.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    benchmark::DoNotOptimize(out.out);
-    pugi::xml_document parsed;
-    benchmark::DoNotOptimize(parsed.load_buffer(reply.data(), reply.size()));
+// An id as the transport writes it: base 36, upper case.
+std::string base36(std::int64_t v) {
+    char buffer[16];
+    char* begin = std::end(buffer);
+    do {
+        *--begin = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[v % 36];
+        v /= 36;
+    } while (v);
+    return std::string(begin, std::end(buffer));
 }
 
-void PugiBareSerialiseAndParse(benchmark::State& state) {
-    // The very documents of the round trip: the request as the transport stamped it, and the
-    // reply to its id.
+// Builds and stamps the request, serialises it, parses the reply and reads its id.
+[[gnu::noinline]] std::string bareRoundTrip(std::int64_t ms, ReplyText& reply, StringWriter& out) {
+    auto request = buildRequest();
+    const std::string id = base36(ms);
+    auto action =
+        request->find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "action"; });
+    action.append_attribute("msgId") = id.c_str();
+    action.append_attribute("delay") = "0";
+    out.out.clear();
+    request->save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    benchmark::DoNotOptimize(out.out.data());
+    const std::string& text = reply.withId(id);
+    pugi::xml_document parsed;
+    parsed.load_buffer(text.data(), text.size());
+    auto answer =
+        parsed.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "action"; });
+    return answer.attribute("msgId").value();
+}
+
+void PugiBareRoundTrip(benchmark::State& state) {
+    // The bare side writes the very text the transport posts.
     platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
     auto service = std::make_shared<CapturingService>("http://127.0.0.1:9");
     auto message = std::make_shared<vuvizodizav::net::Message>(buildRequest());
     service->send(message, "/ExecuteXml");
-    const auto request = message->content();
-    const std::string reply = replyFor(transport_test::msgIdOf(*message));
-    {
-        StringWriter check;
-        request->save(check, "", pugi::format_raw | pugi::format_no_declaration);
-        if (check.out != service->lastBody)
-            state.SkipWithError("the bare side serialises another text than the transport");
-    }
+    ReplyText reply;
+    StringWriter out;
+    if (bareRoundTrip(kStart, reply, out) != base36(kStart) || out.out != service->lastBody)
+        state.SkipWithError("the bare side writes another text than the transport");
+    std::int64_t ms = kStart;
     for (auto _ : state)
-        bareRoundTrip(*request, reply);
+        benchmark::DoNotOptimize(bareRoundTrip(++ms, reply, out));
     platform::core::Timebase::install(std::make_shared<platform::core::ManualClock>(kStart));
 }
-BENCHMARK(PugiBareSerialiseAndParse);
+BENCHMARK(PugiBareRoundTrip);
 
 // Keeps each run's time per iteration so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
+        // With --benchmark_repetitions, the medians (steadier on a busy machine).
+        for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -186,11 +210,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
-    auto bare = t.find("PugiBareSerialiseAndParse");
+    auto bare = t.find("PugiBareRoundTrip");
     if (bare != t.end() && bare->second > 0) {
-        for (const char* name : {"ClientRoundTrip/1", "ClientRoundTrip/1000"}) {
+        for (const char* name :
+             {"ClientRoundTrip/1", "ClientRoundTrip/1000", "ClientRoundTrip/10000"}) {
             if (auto it = t.find(name); it != t.end())
-                std::printf("ratio %s / PugiBareSerialiseAndParse: %.2fx\n", name,
+                std::printf("ratio %s / PugiBareRoundTrip: %.2fx\n", name,
                             it->second / bare->second);
         }
     }

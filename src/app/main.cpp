@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
         touches.setSurfaceSize(gpu->backBufferWidth(), gpu->backBufferHeight());
         platform::viewbridge::DisplayRoots roots;
         int frames = 0;
+        bool shotDue = false;
         std::unique_ptr<platform::display::ClassicRoot> classic;
 
         MobileLobby::Setup setup;
@@ -158,18 +159,30 @@ int main(int argc, char** argv) {
                               kx7::zorvek::ProfileView::ProfileViewConfig>();
         };
         setup.drawOverlay = [&] {
-            classic->render();
-            ++frames;
-            if (options.frames > 0 && frames >= options.frames) {
-                if (!options.screenshot.empty()) {
-                    gpu->screenshot(options.screenshot);
-                }
+            if (shotDue) {
+                gpu->screenshot(options.screenshot);
                 application.quit();
             }
         };
+        // Frames are counted whether drawn or not; the screenshot is taken in a drawn one.
+        platform::core::FrameCallbackId frameCounter = 0;
+        if (options.frames > 0) {
+            frameCounter = platform::core::Timebase::scheduler().addFrameCallback([&] {
+                if (++frames < options.frames || shotDue) {
+                    return;
+                }
+                if (options.screenshot.empty()) {
+                    application.quit();
+                } else {
+                    shotDue = true;
+                    gpu->requestFrame();
+                }
+            });
+        }
         classic = std::make_unique<platform::display::ClassicRoot>(
             gpu->painter(), gpu->backBufferWidth(), gpu->backBufferHeight(),
             [&setup] { return MobileLobby::create(setup); });
+        setup.nativeLayer = classic.get();
         roots.setClassic(classic->stage());
         classic->start();
         touches.addLayer(*classic);
@@ -190,6 +203,10 @@ int main(int argc, char** argv) {
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     classic->resize(event.window.data1, event.window.data2);
                     touches.setSurfaceSize(event.window.data1, event.window.data2);
+                    gpu->requestFrame();
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    // The window system dropped what the window showed.
+                    gpu->requestFrame();
                 }
             }
         });
@@ -197,6 +214,9 @@ int main(int argc, char** argv) {
             application.invoke(options.invocation);
         }
         application.run();
+        if (frameCounter != 0) {
+            platform::core::Timebase::scheduler().removeFrameCallback(frameCounter);
+        }
         lobby.reset();
         classic.reset();
     } catch (const std::exception& e) {

@@ -10,39 +10,85 @@ namespace platform::display {
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(float v) {
+    if (x_ == v)
+        return;
     x_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setY(float v) {
+    if (y_ == v)
+        return;
     y_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setPivotX(float v) {
+    if (pivotX_ == v)
+        return;
     pivotX_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setPivotY(float v) {
+    if (pivotY_ == v)
+        return;
     pivotY_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setScaleX(float v) {
+    if (scaleX_ == v)
+        return;
     scaleX_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setScaleY(float v) {
+    if (scaleY_ == v)
+        return;
     scaleY_ = v;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setScale(float v) {
     setScaleX(v);
     setScaleY(v);
 }
 void DisplayObject::setRotation(float radians) {
+    if (rotation_ == radians)
+        return;
     rotation_ = radians;
     matrixDirty_ = true;
+    markChanged();
 }
 void DisplayObject::setAlpha(float v) {
-    alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v);
+    const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (alpha_ == clamped)
+        return;
+    alpha_ = clamped;
+    markChanged();
+}
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v)
+        return;
+    visible_ = v;
+    markChanged();
+}
+void DisplayObject::setBlendMode(BlendMode m) {
+    if (blendMode_ == m)
+        return;
+    blendMode_ = m;
+    markChanged();
+}
+
+void DisplayObject::markChanged() {
+    // Called on every animated property change: a walk up the parents, no lookups.
+    DisplayObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    if (o->isStage_)
+        static_cast<Stage*>(o)->noteChange();
 }
 
 const Matrix2D& DisplayObject::transformationMatrix() const {

@@ -50,13 +50,13 @@ class DisplayObject : public core::EventDispatcher,
     float alpha() const { return alpha_; }
     void setAlpha(float v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    void setBlendMode(BlendMode m);
 
     // Size of the bounds in the parent's space; setting one scales the object (keeping a mirror)
     // so that the bounds get that size. Objects without extent ignore the setters.
@@ -93,6 +93,10 @@ class DisplayObject : public core::EventDispatcher,
     // Draws into the current batch with the object's transform already applied.
     virtual void render(RenderSupport& support, float parentAlpha) = 0;
 
+    // What it draws changed: the stage it is on (if any) draws again on its next frame. The
+    // setters call this; subclasses call it for their own drawing state.
+    void markChanged();
+
     // The dynamic type, for code that maps views by class.
     std::type_index runtimeType() const { return typeid(*this); }
 
@@ -117,6 +121,7 @@ class DisplayObject : public core::EventDispatcher,
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;
+    bool isStage_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;

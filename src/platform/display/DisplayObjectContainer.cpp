@@ -32,6 +32,7 @@ void DisplayObjectContainer::addChildAtImpl(std::shared_ptr<DisplayObject> child
         child->parent()->removeChild(child.get());
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
+    markChanged();
     core::Event added(DisplayEvents::ADDED, true);
     child->dispatchEvent(added);
     if (Stage* s = stage(); s && child->parent() == this)
@@ -63,6 +64,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAtImpl(int ind
     if (it != children_.end()) {
         children_.erase(it);
         child->setParent(nullptr);
+        markChanged();
     }
     if (dispose)
         child->dispose();
@@ -105,9 +107,12 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
         throw core::ArgumentError("not a child of this container");
     if (index < 0 || index >= numChildren())
         throw core::RangeError("child index " + std::to_string(index) + " is out of range");
+    if (old == index)
+        return;
     auto keep = children_[std::size_t(old)];
     children_.erase(children_.begin() + old);
     children_.insert(children_.begin() + index, keep);
+    markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -121,6 +126,8 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
         throw core::RangeError("child index out of range");
     std::swap(children_[std::size_t(a)], children_[std::size_t(b)]);
+    if (a != b)
+        markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -133,11 +140,13 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 void DisplayObjectContainer::flatten() {
     flattenRequested_ = true;
     batchValid_ = false;
+    markChanged();
 }
 
 void DisplayObjectContainer::unflatten() {
     flattenRequested_ = false;
     batchValid_ = false;
+    markChanged();
     kept_.clear();
 }
 

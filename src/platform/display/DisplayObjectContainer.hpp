@@ -54,7 +54,10 @@ class DisplayObjectContainer : public DisplayObject {
 
     // Limits drawing and hit tests to a rectangle in local coordinates.
     const std::optional<Rect>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+    void setClipRect(std::optional<Rect> r) {
+        clipRect_ = r;
+        markChanged();
+    }
 
     // Keeps the current drawing of the children as one batch; later changes to the children
     // show only after the next flatten(). Needs a layer to draw with: the batch is taken at the

@@ -18,6 +18,7 @@ Image::Image(std::shared_ptr<Texture> texture)
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
     texture_ = checked(texture);
+    markChanged();
 }
 
 void Image::readjustSize() {
@@ -34,6 +35,7 @@ void Image::setTexCoords(int vertex, float u, float v) {
     if (vertex < 0 || vertex > 3)
         throw core::RangeError("vertex index not in 0..3");
     uv_[vertex] = {u, v};
+    markChanged();
 }
 
 void Image::fillCorners(gpu::Vertex* corners) const {

@@ -24,7 +24,10 @@ class Image : public Quad {
     void setTexCoords(int vertex, float u, float v);
 
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on) {
+        smoothing_ = on;
+        markChanged();
+    }
 
     void render(RenderSupport& support, float parentAlpha) override;
 

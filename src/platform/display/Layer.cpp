@@ -1,5 +1,8 @@
 #include "platform/display/Layer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Scheduler.hpp"
 
 namespace platform::display {
@@ -56,17 +59,109 @@ void Layer::advanceTime(double seconds) {
 }
 
 void Layer::nextFrame() {
+    advance();
+    render();
+}
+
+void Layer::advance() {
     if (started_) {
         juggler_->advanceToTime(core::Timebase::clock().nowMs());
         dispatchEnterFrame(*stage_);
     }
-    render();
 }
 
 void Layer::render() {
     support_.begin(nullptr, viewport_, stage_->stageWidth(), stage_->stageHeight());
     stage_->render(support_, 1.f);
     support_.finish();
+    stage_->markDrawn();
+    drawnKnown_ = recorded_;
+    if (recorded_) {
+        // Storage is reused: a steady frame keeps without allocating.
+        drawn_.calls.assign(recorder_->calls().begin(), recorder_->calls().end());
+        drawn_.quads.clear();
+        for (const auto& call : recorder_->calls()) {
+            const auto quads = recorder_->quads(call);
+            drawn_.quads.insert(drawn_.quads.end(), quads.begin(), quads.end());
+        }
+    }
+    recorded_ = false;
+}
+
+void Layer::keepDrawn() {
+    stage_->markDrawn();
+    recorded_ = false;
+}
+
+void Layer::recordFrame() {
+    if (!recorder_) {
+        recorder_ = std::make_unique<gpu::RecordingPainter>();
+        recordSupport_ = std::make_unique<RenderSupport>(*recorder_);
+    }
+    recorder_->clear();
+    recordSupport_->begin(nullptr, viewport_, stage_->stageWidth(), stage_->stageHeight());
+    stage_->render(*recordSupport_, 1.f);
+    recordSupport_->finish();
+    recorded_ = true;
+}
+
+namespace {
+bool sameVertex(const gpu::Vertex& a, const gpu::Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g &&
+           a.b == b.b && a.a == b.a;
+}
+bool sameQuad(const gpu::RecordingPainter::Quad& a, const gpu::RecordingPainter::Quad& b) {
+    for (int i = 0; i < 4; ++i)
+        if (!sameVertex(a.v[i], b.v[i]))
+            return false;
+    return true;
+}
+// Grows [l, t, r, b] by a quad's corners.
+void extend(float box[4], const gpu::RecordingPainter::Quad& q) {
+    for (const auto& v : q.v) {
+        box[0] = std::min(box[0], v.x);
+        box[1] = std::min(box[1], v.y);
+        box[2] = std::max(box[2], v.x);
+        box[3] = std::max(box[3], v.y);
+    }
+}
+}  // namespace
+
+Rect Layer::changedArea() const {
+    if (!recorded_ || !drawnKnown_ || stage_->needsFullRedraw())
+        return viewport_;
+    const auto& now = recorder_->calls();
+    if (now.size() != drawn_.calls.size())
+        return viewport_;
+    float box[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const auto& a = now[i];
+        const auto& b = drawn_.calls[i];
+        // Another texture, blend, clip or number of quads: the order of what overlaps may
+        // have changed anywhere.
+        if (!(a.state == b.state) || a.target != b.target || a.quadCount != b.quadCount)
+            return viewport_;
+        const auto quads = recorder_->quads(a);
+        for (std::size_t k = 0; k < quads.size(); ++k) {
+            const auto& old = drawn_.quads[before + k];
+            if (!sameQuad(quads[k], old)) {
+                extend(box, quads[k]);
+                extend(box, old);
+            }
+        }
+        before += b.quadCount;
+    }
+    if (box[0] > box[2])
+        return {};
+    // Stage units to back-buffer pixels, a pixel wider each way for filtering and rounding.
+    const float sx = stage_->stageWidth() > 0 ? viewport_.width / stage_->stageWidth() : 1;
+    const float sy = stage_->stageHeight() > 0 ? viewport_.height / stage_->stageHeight() : 1;
+    const float l = std::floor(viewport_.x + box[0] * sx) - 1;
+    const float t = std::floor(viewport_.y + box[1] * sy) - 1;
+    const float r = std::ceil(viewport_.x + box[2] * sx) + 1;
+    const float b = std::ceil(viewport_.y + box[3] * sy) + 1;
+    return Rect{l, t, r - l, b - t}.intersection(viewport_);
 }
 
 Point Layer::toStage(float pixelX, float pixelY) const {

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/Touch.hpp"
 #include "platform/gpu/Painter.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
 
 namespace platform::display {
 
@@ -36,7 +37,10 @@ class Layer : public core::EventDispatcher {
     gpu::Painter& painter() const { return *painter_; }
 
     const Rect& viewport() const { return viewport_; }
-    void setViewport(const Rect& viewportPx) { viewport_ = viewportPx; }
+    void setViewport(const Rect& viewportPx) {
+        viewport_ = viewportPx;
+        stage_->requestFrame();
+    }
 
     // The first start makes the root object. Only a started layer advances and takes input.
     void start();
@@ -45,9 +49,25 @@ class Layer : public core::EventDispatcher {
 
     // Advances the juggler to the Timebase clock and draws one frame.
     void nextFrame();
+    // The same without drawing: the owner draws only when needsRedraw() says so.
+    void advance();
     void advanceTime(double seconds);
     // Draws the stage into the viewport (also when stopped).
     void render();
+    // Something on the stage changed since the last render().
+    bool needsRedraw() const { return stage_->needsRedraw(); }
+    bool needsFullRedraw() const { return stage_->needsFullRedraw(); }
+
+    // For a frame that redraws only what changed: records what the stage draws now (nothing
+    // reaches the painter), then tells where, in back-buffer pixels, that differs from what the
+    // last render() drew: empty when nothing does, the whole viewport when the two cannot be
+    // compared. The next render() keeps the record for the next comparison.
+    void recordFrame();
+    Rect changedArea() const;
+    // The recorded frame draws what the last render() drew: the stage counts as drawn.
+    void keepDrawn();
+    // Draws on the next frame even when nothing on the stage changed.
+    void requestFrame() { stage_->requestFrame(); }
 
     // A touch in back-buffer pixels; ignored unless started.
     void injectTouch(int id, TouchPhase phase, float pixelX, float pixelY);
@@ -66,6 +86,16 @@ class Layer : public core::EventDispatcher {
     std::shared_ptr<Juggler> juggler_;
     std::shared_ptr<DisplayObject> root_;
     RenderSupport support_;
+    // What recordFrame() saw, and what the last render() drew when it was recorded.
+    struct Record {
+        std::vector<gpu::RecordingPainter::Call> calls;
+        std::vector<gpu::RecordingPainter::Quad> quads;
+    };
+    std::unique_ptr<gpu::RecordingPainter> recorder_;
+    std::unique_ptr<RenderSupport> recordSupport_;
+    Record drawn_;
+    bool recorded_ = false;
+    bool drawnKnown_ = false;
     TouchProcessor touches_;
     bool started_ = false;
 };

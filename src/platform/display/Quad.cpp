@@ -20,11 +20,13 @@ Quad::Quad(float width, float height, std::uint32_t color) : w_(width), h_(heigh
 void Quad::setSize(float width, float height) {
     w_ = width;
     h_ = height;
+    markChanged();
 }
 
 void Quad::setColor(std::uint32_t rgb) {
     for (auto& c : colors_)
         c = rgb & 0xFFFFFF;
+    markChanged();
 }
 
 std::uint32_t Quad::vertexColor(int vertex) const {
@@ -35,6 +37,7 @@ std::uint32_t Quad::vertexColor(int vertex) const {
 void Quad::setVertexColor(int vertex, std::uint32_t rgb) {
     checkVertex(vertex);
     colors_[vertex] = rgb & 0xFFFFFF;
+    markChanged();
 }
 
 float Quad::vertexAlpha(int vertex) const {
@@ -45,6 +48,7 @@ float Quad::vertexAlpha(int vertex) const {
 void Quad::setVertexAlpha(int vertex, float alpha) {
     checkVertex(vertex);
     alphas_[vertex] = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha);
+    markChanged();
 }
 
 Rect Quad::getBounds(const DisplayObject* targetSpace) const {

@@ -1,5 +1,7 @@
 #include "platform/display/RenderTexture.hpp"
 
+#include "platform/display/Stage.hpp"
+
 #include "platform/core/Errors.hpp"
 
 namespace platform::display {
@@ -31,11 +33,14 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix2D> matrix, 
     support_.applyBlendMode(object.blendMode());
     object.render(support_, alpha);
     support_.finish();
+    // Whichever stages show this texture cannot tell it changed.
+    Stage::requestFrameEverywhere();
 }
 
 void RenderTexture::clear() {
     beginTarget();
     painter_->clearTarget(0, 0, 0, 0);
+    Stage::requestFrameEverywhere();
 }
 
 }  // namespace platform::display

@@ -2,6 +2,33 @@
 
 namespace platform::display {
 
+Stage::Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {
+    isStage_ = true;
+    drawnEpoch_ = epoch();
+}
+
+std::uint64_t& Stage::epoch() {
+    static std::uint64_t value = 0;
+    return value;
+}
+
+void Stage::requestFrameEverywhere() {
+    ++epoch();
+}
+
+void Stage::markDrawn() {
+    redraw_ = false;
+    changed_ = false;
+    drawnEpoch_ = epoch();
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+    if (color_ == rgb)
+        return;
+    color_ = rgb;
+    redraw_ = true;
+}
+
 Stage::~Stage() {
     cancelAnnouncement();
 }
@@ -11,6 +38,7 @@ void Stage::setStageSize(float width, float height) {
         return;
     stageWidth_ = width;
     stageHeight_ = height;
+    redraw_ = true;
     cancelAnnouncement();
     dispatchResize();
 }

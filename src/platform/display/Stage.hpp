@@ -15,7 +15,7 @@ class Stage : public DisplayObjectContainer {
     // announceSize().
     static constexpr const char* RESIZE = "resize";
 
-    Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {}
+    Stage(float width, float height);
     ~Stage() override;
 
     float stageWidth() const { return stageWidth_; }
@@ -29,12 +29,28 @@ class Stage : public DisplayObjectContainer {
 
     // 0xRRGGBB, for whoever clears behind this stage.
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb);
+
+    // Whether what the stage shows changed since it was last drawn. A new stage has not been
+    // drawn yet. Changes on the stage's tree mark it; requestFrame() marks it by hand.
+    bool needsRedraw() const { return changed_ || needsFullRedraw(); }
+    // Whether the change may lie anywhere, so that comparing what is drawn cannot find it: a
+    // request by hand, a new size or colour, or a change every stage was told of.
+    bool needsFullRedraw() const { return redraw_ || drawnEpoch_ != epoch(); }
+    void requestFrame() { redraw_ = true; }
+    // Something on the tree changed (its setters call this).
+    void noteChange() { changed_ = true; }
+    // Its owner drew it.
+    void markDrawn();
+    // Every stage draws again: for what no single tree sees (render targets drawn into,
+    // textures replaced, a lost back buffer).
+    static void requestFrameEverywhere();
 
     // The deepest touchable object, else the stage itself when the point lies on it.
     DisplayObject* hitTest(Point local) override;
 
   private:
+    static std::uint64_t& epoch();
     bool announcing() const;
     void cancelAnnouncement();
     void dispatchResize();
@@ -45,6 +61,9 @@ class Stage : public DisplayObjectContainer {
     core::Scheduler* scheduler_ = nullptr;
     std::weak_ptr<const void> schedulerAlive_;
     core::TimerId announcement_ = 0;
+    bool redraw_ = true;
+    bool changed_ = false;
+    std::uint64_t drawnEpoch_ = 0;
 };
 
 }  // namespace platform::display

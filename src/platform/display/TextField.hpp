@@ -25,7 +25,10 @@ class TextField : public DisplayObject {
     void setFontSize(float size);
     // 0xRRGGBB
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) {
+        color_ = rgb & 0xFFFFFF;
+        markChanged();
+    }
     bool bold() const { return format_.bold; }
     void setBold(bool on);
     text::HAlign hAlign() const { return format_.hAlign; }
@@ -59,7 +62,10 @@ class TextField : public DisplayObject {
     void render(RenderSupport& support, float parentAlpha) override;
 
   private:
-    void invalidate() { dirty_ = true; }
+    void invalidate() {
+        dirty_ = true;
+        markChanged();
+    }
 
     std::string text_;
     std::string fontName_;

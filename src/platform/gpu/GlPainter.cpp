@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,9 @@ struct GlPainter::Impl {
     GLint projLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t vboBytes = 0;
+    // Where the next batch's vertices go: batches of a frame take successive ranges, so that
+    // none overwrites vertices a pending draw still reads.
+    std::size_t vboUsed = 0;
     std::size_t iboQuads = 0;
     std::vector<GLuint> indices;
     GLuint white = 0;
@@ -85,6 +92,8 @@ struct GlPainter::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     int backW = 0, backH = 0;
+    // In GL's bottom-up window pixels.
+    std::optional<std::array<GLint, 4>> limit;
     const GlTexture* target = nullptr;
     Rect viewport;
     float unitsW = 1, unitsH = 1;
@@ -119,6 +128,35 @@ struct GlPainter::Impl {
         w = GLsizei(std::max(0.f, rr - l));
         h = GLsizei(std::max(0.f, b - t));
         y = target ? GLint(t) : GLint(float(backH) - b);
+    }
+
+    // Scissors a draw or clear to the clip (when clipped) and to the back buffer's limit (when
+    // drawing into it); off when neither applies.
+    void scissor(bool clipped, GLint x, GLint y, GLsizei w, GLsizei h) const {
+        if (limit && !target) {
+            const auto& l = *limit;
+            if (!clipped) {
+                x = l[0];
+                y = l[1];
+                w = l[2];
+                h = l[3];
+            } else {
+                const GLint left = std::max(x, l[0]), bottom = std::max(y, l[1]);
+                const GLint right = std::min(x + w, l[0] + l[2]);
+                const GLint top = std::min(y + h, l[1] + l[3]);
+                x = left;
+                y = bottom;
+                w = std::max(0, right - left);
+                h = std::max(0, top - bottom);
+            }
+            clipped = true;
+        }
+        if (!clipped) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
     }
 };
 
@@ -254,8 +292,7 @@ void GlPainter::clearTarget(float r, float g, float b, float a) {
     GLint x, y;
     GLsizei w, h;
     m.toGlPixels({0, 0, m.unitsW, m.unitsH}, x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    m.scissor(true, x, y, w, h);
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
@@ -282,14 +319,12 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
     }
-    if (state.clipped) {
-        GLint x, y;
-        GLsizei w, h;
-        m.toGlPixels(state.clip, x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    {
+        GLint x = 0, y = 0;
+        GLsizei w = 0, h = 0;
+        if (state.clipped)
+            m.toGlPixels(state.clip, x, y, w, h);
+        m.scissor(state.clipped, x, y, w, h);
     }
     glActiveTexture(GL_TEXTURE0);
     auto* tex = static_cast<const GlTexture*>(state.texture);
@@ -299,13 +334,48 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
     m.ensureIndices(quads);
     std::size_t bytes = quads * 4 * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    if (bytes > m.vboBytes) {
-        m.vboBytes = std::max(bytes, m.vboBytes * 2);
+    if (m.vboUsed + bytes > m.vboBytes) {
+        // Fresh storage; the old one stays with the draws that read it.
+        m.vboBytes = std::max({bytes, m.vboBytes, std::size_t(64 * 1024)});
+        if (bytes * 2 > m.vboBytes)
+            m.vboBytes *= 2;
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vboBytes), nullptr, GL_STREAM_DRAW);
+        m.vboUsed = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
+    // Unsynchronised: the range is one no pending draw reads, and a synchronised write would
+    // wait for every draw queued on the buffer so far.
+    void* to = glMapBufferRange(
+        GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (to) {
+        std::memcpy(to, vertices.data(), bytes);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes), vertices.data());
+    }
+    const std::size_t base = m.vboUsed;
+    m.vboUsed += bytes;
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(base + offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::limitBackBuffer(const std::optional<Rect>& pixels) {
+    auto& m = *impl_;
+    if (!pixels) {
+        m.limit.reset();
+        return;
+    }
+    const GLint left = GLint(std::floor(pixels->x)), top = GLint(std::floor(pixels->y));
+    const GLint right = GLint(std::ceil(pixels->right()));
+    const GLint bottom = GLint(std::ceil(pixels->bottom()));
+    m.limit = std::array<GLint, 4>{left, m.backH - bottom, std::max(0, right - left),
+                                   std::max(0, bottom - top)};
 }
 
 Pixels GlPainter::readTarget() const {

@@ -30,6 +30,7 @@ class GlPainter final : public Painter {
                    float unitsHeight) override;
     void clearTarget(float r, float g, float b, float a) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
+    void limitBackBuffer(const std::optional<Rect>& pixels) override;
 
     // Pixels of the current target's full area, rows top to bottom.
     Pixels readTarget() const;

@@ -1,7 +1,11 @@
 #include "platform/gpu/GpuContext.hpp"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstring>
 
 namespace platform::gpu {
 
@@ -24,6 +28,7 @@ void GpuContext::configureBackBuffer(int width, int height, bool depthAndStencil
                               "x" + std::to_string(height));
     width_ = width;
     height_ = height;
+    frameRequested_ = true;
     if (window_) {
         SDL_SetWindowSize(window_, width, height);
         painter_->setBackBufferSize(width, height);
@@ -54,6 +59,7 @@ void GpuContext::configureBackBuffer(int width, int height, bool depthAndStencil
     SDL_GL_SetSwapInterval(0);
     painter_ = std::make_unique<GlPainter>();
     painter_->setBackBufferSize(width, height);
+    preserved_ = backBufferSurvivesPresent();
 
     core::Event created(CONTEXT_CREATED);
     dispatchEvent(created);
@@ -77,22 +83,54 @@ void GpuContext::setClearColor(std::uint32_t rgb, float alpha) {
     clear_[3] = alpha;
 }
 
-void GpuContext::clear() {
+void GpuContext::clear(bool depthAndStencil, const std::optional<Rect>& pixels) {
     painter();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
+    if (pixels) {
+        const GLint left = GLint(std::floor(pixels->x));
+        const GLint bottom = GLint(std::ceil(pixels->bottom()));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, height_ - bottom, GLsizei(std::ceil(pixels->right())) - left,
+                  bottom - GLint(std::floor(pixels->y)));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
+    if (!depthAndStencil) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
     glClearDepthf(1.f);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool GpuContext::backBufferSurvivesPresent() {
+    // The offscreen driver draws into a pixel buffer, which a present leaves alone.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0)
+        return true;
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return false;
+    EGLint behaviour = 0;
+    if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+        behaviour == EGL_BUFFER_PRESERVED)
+        return true;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 void GpuContext::present() {
     painter();
     SDL_GL_SwapWindow(window_);
+    frameRequested_ = false;
+    ++presents_;
 }
 
 GlPainter& GpuContext::painter() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,9 +46,19 @@ class GpuContext : public core::EventDispatcher {
 
     // Colour as 0xRRGGBB.
     void setClearColor(std::uint32_t rgb, float alpha = 1.f);
-    // Clears colour, depth and stencil of the whole back buffer.
-    void clear();
+    // Clears the colour of the back buffer (of a rectangle of its pixels, top row first, when
+    // given), and its depth and stencil unless only 2D layers draw.
+    void clear(bool depthAndStencil = true, const std::optional<Rect>& pixels = std::nullopt);
+    // Whether a present leaves the back buffer as it was drawn, so that a frame may redraw only
+    // what changed (offscreen, or a window that asked for it and got it).
+    bool preservesBackBuffer() const { return preserved_; }
     void present();
+    std::uint64_t presents() const { return presents_; }
+
+    // The back buffer must be drawn whole on the next frame: it is new, resized or lost.
+    // present() settles it.
+    void requestFrame() { frameRequested_ = true; }
+    bool frameRequested() const { return frameRequested_; }
 
     // Throws IllegalState-style GpuContextError before the context is created.
     GlPainter& painter();
@@ -58,6 +69,8 @@ class GpuContext : public core::EventDispatcher {
     void screenshot(const std::string& pngPath);
 
   private:
+    static bool backBufferSurvivesPresent();
+
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     std::unique_ptr<GlPainter> painter_;
@@ -66,6 +79,9 @@ class GpuContext : public core::EventDispatcher {
     int height_ = 0;
     float clear_[4] = {0, 0, 0, 1};
     bool sdlVideo_ = false;
+    bool frameRequested_ = true;
+    bool preserved_ = false;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace platform::gpu

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/gpu/Geometry.hpp"
@@ -73,6 +74,9 @@ class Painter {
     virtual void clearTarget(float r, float g, float b, float a) = 0;
     // Quads as 4 vertices each: top-left, top-right, bottom-left, bottom-right.
     virtual void draw(const DrawState& state, std::span<const Vertex> vertices) = 0;
+    // Keeps later draws and clears into the back buffer inside a rectangle of its pixels (top
+    // row first; none: the whole of it), for a frame that redraws only what changed.
+    virtual void limitBackBuffer(const std::optional<Rect>& pixels) = 0;
 
     std::uint64_t drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }

@@ -38,6 +38,8 @@ class RecordingPainter final : public Painter {
                    float unitsHeight) override;
     void clearTarget(float r, float g, float b, float a) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
+    void limitBackBuffer(const std::optional<Rect>& pixels) override { limit_ = pixels; }
+    const std::optional<Rect>& backBufferLimit() const { return limit_; }
 
     const std::vector<Call>& calls() const { return calls_; }
     std::span<const Quad> quads(const Call& call) const {
@@ -57,6 +59,7 @@ class RecordingPainter final : public Painter {
     std::vector<Quad> quads_;
     const TextureSource* target_ = nullptr;
     Rect viewport_;
+    std::optional<Rect> limit_;
     int clears_ = 0;
     int serial_ = 0;
     bool recording_ = true;

@@ -48,6 +48,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::fromXml(std::string_view xml,
 
 void ParticleSystem::setTexture(std::shared_ptr<display::Texture> texture) {
     texture_ = checked(texture);
+    markChanged();
     uv_ = {texture_->rootUv(0, 0), texture_->rootUv(1, 0), texture_->rootUv(0, 1),
            texture_->rootUv(1, 1)};
 }
@@ -57,7 +58,10 @@ void ParticleSystem::setMaxParticles(int n) {
 }
 
 void ParticleSystem::advanceTime(double seconds) {
+    const bool had = sim_.numParticles() > 0;
     sim_.advanceTime(seconds);
+    if (had || sim_.numParticles() > 0)
+        markChanged();
 }
 
 display::Rect ParticleSystem::getBounds(const display::DisplayObject* targetSpace) const {

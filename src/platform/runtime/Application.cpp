@@ -66,12 +66,16 @@ void Application::quit() {
     quit_ = true;
 }
 
-void Application::sleepUntilNextDeadline() {
+std::int64_t Application::sleepMs() const {
     auto& scheduler = core::Timebase::scheduler();
     const std::int64_t deadline = scheduler.nextDeadline();
     const std::int64_t now = scheduler.nowMs();
-    const std::int64_t waitMs =
-        deadline <= now ? 0 : std::min<std::int64_t>(deadline - now, kMaxSleepMs);
+    const std::int64_t cap = engine_.active() > 0 ? kMaxSleepMs : kMaxIdleSleepMs;
+    return deadline <= now ? 0 : std::min<std::int64_t>(deadline - now, cap);
+}
+
+void Application::sleepUntilNextDeadline() {
+    const std::int64_t waitMs = sleepMs();
     if (waitMs <= 0)
         return;
     timespec pause{0, static_cast<long>(waitMs) * 1000000L};

@@ -27,8 +27,9 @@ class Application {
 
     // One iteration: SDL events (when SDL is initialised), the network, the scheduler.
     void runOnce();
-    // Iterates until quit(); sleeps to the scheduler's next deadline, at most 10 ms at a time so
-    // that network completions are picked up promptly.
+    // Iterates until quit(); sleeps to the scheduler's next deadline, at most 10 ms at a time
+    // while transfers are in flight so that their completions are picked up promptly, and at
+    // most 100 ms otherwise so that input is.
     void run();
     void quit();
     bool quitRequested() const { return quit_; }
@@ -56,6 +57,9 @@ class Application {
     void injectKey(KeyEvent event);
 
     static constexpr std::int64_t kMaxSleepMs = 10;
+    static constexpr std::int64_t kMaxIdleSleepMs = 100;
+    // How long run() sleeps after an iteration at this time: 0 when something is due.
+    std::int64_t sleepMs() const;
 
   private:
     void pollEvents();

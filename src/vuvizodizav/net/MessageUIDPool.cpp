@@ -75,6 +75,11 @@ const PoolEntry* MessageUIDPool::getMessage(const std::string& id) const {
     return it == byId_.end() ? nullptr : &it->second.entry;
 }
 
+PoolEntry* MessageUIDPool::getMessage(const std::string& id) {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &it->second.entry;
+}
+
 std::optional<PoolEntry> MessageUIDPool::freeUID(const std::string& id) {
     auto it = byId_.find(id);
     if (it == byId_.end())

@@ -12,12 +12,15 @@
 namespace vuvizodizav::net {
 
 class Message;
+class WebServiceTimer;
 
 // One pending request: what to post again, where, and how many resends it has had.
 struct PoolEntry {
     std::shared_ptr<Message> message;
     std::string relativePath;
     int count = 0;
+    // The timer of its latest send, stopped when the request is answered or cancelled.
+    std::weak_ptr<WebServiceTimer> timer;
 };
 
 // The pending requests of one transport, by message id and in the order of their first send.
@@ -32,6 +35,7 @@ class MessageUIDPool {
     std::string updateUIDPool(PoolEntry&& entry, pugi::xml_node action);
 
     const PoolEntry* getMessage(const std::string& id) const;
+    PoolEntry* getMessage(const std::string& id);
     std::optional<PoolEntry> freeUID(const std::string& id);
     // The entry of the i-th pending id in first-send order; null out of range.
     const PoolEntry* getMessageByIndex(std::size_t i) const;

@@ -78,7 +78,13 @@ void WebService::post(std::shared_ptr<Message> message, const std::string& relat
     const bool tracked = isTracked(action);
     std::string id;
     if (tracked) {
-        PoolEntry entry{message, relativePath, count};
+        // The timers of the request's earlier sends run on beside the new one.
+        std::weak_ptr<WebServiceTimer> earlier;
+        if (resend) {
+            if (const PoolEntry* pending = pool_.getMessage(action.attribute("msgId").value()))
+                earlier = pending->timer;
+        }
+        PoolEntry entry{message, relativePath, count, earlier};
         id = resend ? pool_.updateUIDPool(std::move(entry), action)
                     : pool_.setUID(std::move(entry), action);
     }
@@ -151,18 +157,33 @@ void WebService::retire(platform::net::UrlLoader* loader) {
 
 namespace {
 
-// The timer pair of one send, holding the transport: pending requests are resent to their
-// limit even when the owner has let the transport go. Its listeners need only a plain pointer
-// then, which a std::function stores without allocating.
+// The timers of one send, holding the transport: pending requests are resent to their limit
+// even when the owner has let the transport go. Its listeners need only a plain pointer then,
+// which a std::function stores without allocating.
 struct HoldingTimer final : WebServiceTimer {
-    explicit HoldingTimer(std::shared_ptr<WebService> service) : service(std::move(service)) {}
+    HoldingTimer(std::shared_ptr<WebService> service, std::weak_ptr<WebServiceTimer> earlier)
+        : service(std::move(service)), earlier(std::move(earlier)) {}
     std::shared_ptr<WebService> service;
+    // The timer of the send before, while it runs.
+    std::weak_ptr<WebServiceTimer> earlier;
 };
+
+// Stops a send's timer and those of the sends before it.
+void stopTimers(std::weak_ptr<WebServiceTimer> timer) {
+    while (auto running = timer.lock()) {
+        running->stopTimer();
+        timer = static_cast<HoldingTimer&>(*running).earlier;
+    }
+}
 
 }  // namespace
 
 void WebService::startTimers(const std::string& id) {
-    auto timer = std::make_shared<HoldingTimer>(shared_from_this());
+    PoolEntry* entry = pool_.getMessage(id);
+    if (!entry)
+        return;
+    auto timer = std::make_shared<HoldingTimer>(shared_from_this(), entry->timer);
+    entry->timer = timer;
     timer->addEventListener(WebTimeoutEvent::WEB_CHECK_MESSAGE_SENT, [this](auto& e) {
         checkStep(static_cast<WebTimeoutEvent&>(e).msgId());
     });
@@ -219,7 +240,10 @@ void WebService::handleReply(const std::string& body) {
         return;
     std::string id = action.attribute("msgId").value();
     bool keepAlive = std::string_view(action.attribute("actionType").value()) == KEEP_ALIVE;
-    if (!pool_.freeUID(id) && !keepAlive) {
+    auto answered = pool_.freeUID(id);
+    if (answered)
+        stopTimers(answered->timer);
+    if (!answered && !keepAlive) {
         if (platform::core::traceEnabled())
             trace("[WebService] :: Message received REPEATED :: " + id);
         return;
@@ -274,6 +298,8 @@ void WebService::requestResendPendingMessages() {
 
 void WebService::cancelMessage(const std::string& msgId) {
     auto entry = pool_.freeUID(msgId);
+    if (entry)
+        stopTimers(entry->timer);
     if (!platform::core::traceEnabled())
         return;
     trace("Message " + msgId + " canceled " +

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Scheduler.hpp"
 
 namespace vuvizodizav::net {
 
-// The check and resend timers of one tracked send. Each fires once and then dispatches its
-// WebTimeoutEvent; nothing cancels them, the transport's handlers look the id up instead. The
-// scheduler keeps a started pair alive until both have fired.
+// The check and resend timers of one tracked send, on one scheduler entry: it fires at the
+// earlier delay, dispatches that timer's WebTimeoutEvent and waits on for the later one. The
+// scheduler keeps a started timer alive until both have fired or it is stopped.
 class WebServiceTimer : public platform::core::EventDispatcher,
                         public std::enable_shared_from_this<WebServiceTimer> {
   public:
     static constexpr std::int64_t CHECK_DELAY_MS = 4500;
     static constexpr std::int64_t RESEND_DELAY_MS = 7500;
 
-    // Starts both timers on the process's scheduler.
+    // Starts both timers on the process's scheduler (a running pair starts over).
     void init(const std::string& id);
     const std::string& id() const { return id_; }
     void setId(const std::string& id) { id_ = id; }
@@ -28,15 +29,23 @@ class WebServiceTimer : public platform::core::EventDispatcher,
     std::int64_t resendTimer() const { return resendMs_; }
     void setResendTimer(std::int64_t ms) { resendMs_ = ms; }
 
-    // Does nothing: a started pair always runs out.
-    void stopTimer() {}
+    // Whatever has not fired yet never does.
+    void stopTimer();
+    bool running() const { return entry_ != 0; }
 
   private:
+    void step();
     void fire(const char* type);
 
     std::string id_;
     std::int64_t checkMs_ = CHECK_DELAY_MS;
     std::int64_t resendMs_ = RESEND_DELAY_MS;
+    // Both deadlines count from init, so the second keeps its time however late the first ran.
+    std::int64_t startMs_ = 0;
+    bool firstFired_ = false;
+    platform::core::TimerId entry_ = 0;
+    platform::core::Scheduler* scheduler_ = nullptr;
+    std::weak_ptr<const void> schedulerAlive_;
 };
 
 }  // namespace vuvizodizav::net

@@ -9,6 +9,7 @@ using platform::display::Rect;
 void Bitmap::setBitmapData(std::shared_ptr<platform::gpu::Pixels> pixels) {
     pixels_ = std::move(pixels);
     texture_.reset();
+    markChanged();
 }
 
 Rect Bitmap::getBounds(const platform::display::DisplayObject* targetSpace) const {

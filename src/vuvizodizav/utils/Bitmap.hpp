@@ -19,9 +19,15 @@ class Bitmap : public platform::display::DisplayObject {
     const std::shared_ptr<platform::gpu::Pixels>& bitmapData() const { return pixels_; }
     void setBitmapData(std::shared_ptr<platform::gpu::Pixels> pixels);
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on) {
+        smoothing_ = on;
+        markChanged();
+    }
     // The pixels changed; the next draw uploads them again.
-    void invalidate() { texture_.reset(); }
+    void invalidate() {
+        texture_.reset();
+        markChanged();
+    }
 
     platform::display::Rect getBounds(
         const platform::display::DisplayObject* targetSpace) const override;

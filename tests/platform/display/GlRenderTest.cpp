@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/display/Fonts.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -196,6 +198,53 @@ TEST_F(GlScene, LayerViewportScalesItsStageAndScreenshotIsWritten) {
     auto back = gpu::decodePng(bytes);
     EXPECT_EQ(back.width, 64);
     EXPECT_EQ(OffscreenGpu::at(back, 36, 0), (Rgba{0, 255, 255, 255}));
+}
+
+// A frame that redraws only the changed area leaves the back buffer as a whole redraw would,
+// over two layers, rotated and half-transparent objects, and an object moving away and back.
+TEST_F(GlScene, RedrawingTheChangedAreaEqualsRedrawingEverything) {
+    REQUIRE_GPU(gpu);
+    ASSERT_TRUE(gpu.context().preservesBackBuffer());
+    Layer top(gpu.painter(), Rect{0, 0, 64, 64});
+    top.start();
+    auto& ctx = gpu.context();
+    ctx.setClearColor(0x102030);
+    FrameLoop loop({[&ctx](const std::optional<Rect>& px) { ctx.clear(false, px); }, [] {},
+                    [] { return false; }, [] { return true; }});
+    loop.add(*layer);
+    loop.add(top);
+    auto texture = Texture::fromPixels(gpu.painter(), solid(8, 8, {200, 100, 50, 255}));
+    auto under = layer->stage().addChild(std::make_shared<Image>(texture));
+    under->setScale(3);
+    auto mover = layer->stage().addChild(std::make_shared<Quad>(10, 6, 0x00FF00));
+    mover->setRotation(0.3f);
+    auto veil = top.stage().addChild(std::make_shared<Quad>(30, 30, 0x0000FF));
+    veil->setAlpha(0.5f);
+    veil->setX(20);
+    loop.frame();
+
+    const std::vector<std::function<void()>> steps = {
+        [&] { mover->setX(17.5f); },
+        [&] { mover->setY(40); },
+        [&] { veil->setAlpha(0.25f); },
+        [&] {
+            mover->setX(0);
+            mover->setY(0);
+        },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i]();
+        time.advance(16);
+        ASSERT_TRUE(loop.frame());
+        ASSERT_TRUE(loop.lastArea().has_value()) << "a change the quads can place";
+        EXPECT_LT(loop.lastArea()->width * loop.lastArea()->height, 64.f * 64.f);
+        const gpu::Pixels partial = ctx.readBackBuffer();
+        loop.requestFrame();
+        ASSERT_TRUE(loop.frame());
+        EXPECT_FALSE(loop.lastArea().has_value());
+        EXPECT_TRUE(partial.rgba == ctx.readBackBuffer().rgba);
+    }
 }
 
 }  // namespace

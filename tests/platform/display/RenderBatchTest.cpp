@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/Quad.hpp"
@@ -187,6 +188,32 @@ TEST(Batching, AnUnchangedSceneDrawsWithoutAllocating) {
         allocations = scope.count();
     }
     EXPECT_EQ(s.painter.drawCalls(), 3u);
+    if (!support::allocationCountingAvailable)
+        GTEST_SKIP() << "allocations are not counted here";
+    EXPECT_EQ(allocations, 0);
+}
+
+TEST(Batching, AnUnchangedFrameOfTheFrameLoopAllocatesNothing) {
+    Scene s;
+    auto& stage = s.layer.stage();
+    for (int i = 0; i < 50; ++i)
+        stage.addChild(std::make_shared<Image>(s.texture()))->setX(float(i));
+    int presents = 0;
+    FrameLoop loop({[](const std::optional<Rect>&) {}, [&] { ++presents; }, [] { return false; },
+                    [] { return true; }});
+    loop.add(s.layer);
+    s.layer.start();
+    loop.frame();
+    long allocations = 0;
+    {
+        support::AllocationScope scope;
+        for (int i = 0; i < 3; ++i) {
+            s.time.advance(16);
+            loop.frame();
+        }
+        allocations = scope.count();
+    }
+    EXPECT_EQ(presents, 1);
     if (!support::allocationCountingAvailable)
         GTEST_SKIP() << "allocations are not counted here";
     EXPECT_EQ(allocations, 0);

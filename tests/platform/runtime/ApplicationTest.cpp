@@ -72,6 +72,23 @@ TEST_F(ApplicationTest, RunSleepsToTheNextTimerAndStopsOnQuit) {
     EXPECT_FALSE(app.quitRequested()) << "run() can be entered again";
 }
 
+// The loop sleeps to the next deadline: in short steps while a transfer is in flight, in long
+// ones (for input) while nothing is scheduled soon, not at all while something is due.
+TEST_F(ApplicationTest, SleepsToTheNextDeadlineInStepsThatDependOnTransfers) {
+    EXPECT_EQ(app.sleepMs(), Application::kMaxIdleSleepMs) << "nothing scheduled";
+    const auto timer = time.scheduler().setTimeout(30, [] {});
+    EXPECT_EQ(app.sleepMs(), 30);
+    time.scheduler().cancel(timer);
+    time.scheduler().setTimeout(500, [] {});
+    EXPECT_EQ(app.sleepMs(), Application::kMaxIdleSleepMs);
+    UrlLoader loader(engine);
+    loader.load({"http://127.0.0.1:9/"});
+    ASSERT_EQ(engine.active(), 1u);
+    EXPECT_EQ(app.sleepMs(), Application::kMaxSleepMs);
+    time.scheduler().setTimeout(0, [] {});
+    EXPECT_EQ(app.sleepMs(), 0);
+}
+
 TEST_F(ApplicationTest, RunEndsFromALoaderCallback) {
     UrlLoader loader(engine);
     loader.onError = [&](platform::net::LoadFailure, const std::string&) { app.quit(); };

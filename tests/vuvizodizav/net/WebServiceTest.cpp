@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
@@ -237,6 +239,42 @@ TEST_F(OfflineTransport, CancelledRequestIsForgottenByRepliesAndTimers) {
     EXPECT_EQ(1u, service->posted.size());
     EXPECT_EQ(2u, events.size());  // accepted and sent, nothing after
     EXPECT_EQ(1, log.count("[WebService] :: Message received REPEATED :: " + id));
+}
+
+// The answer (or a cancel) stops the timers of every send of the request: nothing of it stays
+// on the scheduler, and nothing of it fires later.
+TEST_F(OfflineTransport, AnswerOrCancelLeavesNothingOnTheScheduler) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& id)> before;
+        bool cancel;
+    };
+    const std::vector<Case> cases = {
+        {"answered at once", [](const std::string&) {}, false},
+        {"answered after the check", [&](const std::string&) { time.advance(5000); }, false},
+        {"answered after a resend", [&](const std::string&) { time.advance(8000); }, false},
+        {"answered after a retry", [&](const std::string& id) { service->retryMessage(id); },
+         false},
+        {"answered after resend all",
+         [&](const std::string&) { service->requestResendPendingMessages(); }, false},
+        {"cancelled after a retry", [&](const std::string& id) { service->retryMessage(id); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = request("GetPlayerInfo");
+        service->send(m, "/ExecuteXML");
+        const std::string id = msgIdOf(*m);
+        c.before(id);
+        if (c.cancel)
+            service->cancelMessage(id);
+        else
+            service->handleReply(reply("GetPlayerInfo", id));
+        EXPECT_EQ(INT64_MAX, time.scheduler().nextDeadline());
+        const std::size_t posted = service->posted.size();
+        time.advance(31'000);
+        EXPECT_EQ(posted, service->posted.size());
+    }
 }
 
 TEST_F(OfflineTransport, RetryAfterTheLimitAllowsTwoMoreAutomaticResends) {

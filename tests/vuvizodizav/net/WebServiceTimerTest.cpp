@@ -54,4 +54,36 @@ TEST(WebServiceTimer, StartedPairFiresBothEventsOnceThenGoes) {
     }
 }
 
+// Stopping after the first event keeps the second from firing and lets the timer go; a new
+// init starts both over from then.
+TEST(WebServiceTimer, StopEndsThePairAndInitStartsItOver) {
+    support::ManualTime time{0};
+    std::vector<std::string> log;
+    auto timer = std::make_shared<WebServiceTimer>();
+    for (const char* type :
+         {WebTimeoutEvent::WEB_CHECK_MESSAGE_SENT, WebTimeoutEvent::WEBSERVICETIMER_EVENT}) {
+        timer->addEventListener(type, [&log, &time](platform::core::Event& e) {
+            log.push_back(e.type() + "@" + std::to_string(time.now()));
+        });
+    }
+    timer->init("A");
+    time.advance(5000);
+    EXPECT_TRUE(timer->running());
+    timer->stopTimer();
+    EXPECT_FALSE(timer->running());
+    time.advance(10'000);
+    EXPECT_EQ((std::vector<std::string>{"messageCheck@4500"}), log);
+
+    timer->init("A");
+    time.advance(4000);
+    timer->init("A");  // a running pair starts over
+    time.advance(10'000);
+    EXPECT_EQ((std::vector<std::string>{"messageCheck@4500", "messageCheck@23500",
+                                        "messageTimeOut@26500"}),
+              log);
+    std::weak_ptr<WebServiceTimer> gone = timer;
+    timer.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
 }  // namespace

@@ -321,6 +321,7 @@ void MobileLobby::onGpuContextCreated() {
     mLayer->stage().setStageSize(float(size.width), float(size.height));
     mLayer->start();
     mLayer->makeCurrent();
+    makeFrameLoop();
     auto& injector = mContext->injector();
     injector.mapValue(mLayer, "background");
     injector.mapValue(mLayer->stagePtr(), "background");
@@ -374,13 +375,41 @@ void MobileLobby::registerFrameCallback() {
     });
 }
 
-void MobileLobby::onEnterFrame() {
-    mSetup.gpu->clear();
-    mLayer->nextFrame();
-    if (mSetup.drawOverlay) {
-        mSetup.drawOverlay();
+void MobileLobby::makeFrameLoop() {
+    // The context outlives the lobby (the application owns it), and so the loop.
+    platform::gpu::GpuContext* gpu = mSetup.gpu.get();
+    mFrames = std::make_unique<display::FrameLoop>(display::FrameLoop::Output{
+        // Only 2D layers draw here: depth and stencil stay as they are.
+        [gpu](const std::optional<display::Rect>& pixels) { gpu->clear(false, pixels); },
+        [gpu] { gpu->present(); },
+        [gpu] { return gpu->frameRequested(); },
+        [gpu] { return gpu->preservesBackBuffer(); },
+    });
+    mFrames->add(*mLayer);
+    const auto drawOverlay = [this] {
+        if (mSetup.drawOverlay) {
+            mSetup.drawOverlay();
+        }
+    };
+    if (mSetup.nativeLayer) {
+        // The native tree above the lobby's layer, drawn and compared as one of its layers.
+        mFrames->add(*mSetup.nativeLayer);
+        mFrames->setOverlay([] { return false; }, drawOverlay);
+        return;
     }
-    mSetup.gpu->present();
+    // The native tree this root is on, drawn by the application through the overlay.
+    mFrames->setOverlay(
+        [this] {
+            const display::Stage* native = stage();
+            return !native || native->needsRedraw();
+        },
+        drawOverlay);
+}
+
+void MobileLobby::onEnterFrame() {
+    if (mFrames) {
+        mFrames->frame();
+    }
 }
 
 void MobileLobby::onInvoke(const std::vector<std::string>& arguments) {
@@ -413,6 +442,10 @@ void MobileLobby::startStage3D() {
     if (mLayer) {
         mLayer->start();
         mLayer->makeCurrent();
+    }
+    if (mFrames) {
+        // The window may have been covered or its buffer dropped meanwhile.
+        mFrames->requestFrame();
     }
     display::Fonts::registerMiniFont();
     auto store = mAssetStore;

@@ -14,6 +14,7 @@
 #include "kx7/zorvek/mobileLobby/LoadingImagesContainer.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextField.hpp"
@@ -54,7 +55,11 @@ class MobileLobby : public platform::display::Sprite,
         platform::display::Layer::RootFactory stageRoot;
         std::shared_ptr<platform::audio::AudioEngine> audio;
         std::optional<utils::MainScreen> screen;
-        // Draws the native tree above the lobby's layer, before each present.
+        // The layer of the native tree this root is on, drawn above the lobby's layer; none
+        // when drawOverlay draws it. It must outlive the lobby.
+        platform::display::Layer* nativeLayer = nullptr;
+        // Runs after the layers of each drawn frame, before its present. A frame is drawn only
+        // when the lobby's layer, the native tree or the GPU context needs one.
         std::function<void()> drawOverlay;
     };
 
@@ -118,6 +123,8 @@ class MobileLobby : public platform::display::Sprite,
     const std::shared_ptr<platform::inject::Context>& context() const { return mContext; }
     // None until the GPU context is there.
     const std::shared_ptr<platform::display::Layer>& layer() const { return mLayer; }
+    // None until the GPU context is there.
+    platform::display::FrameLoop* frameLoop() const { return mFrames.get(); }
     // The lobby's layer has been made and started: its stage can be given to the view trees.
     platform::signals::Signal<platform::display::Layer*> layerStarted;
 
@@ -138,6 +145,7 @@ class MobileLobby : public platform::display::Sprite,
     void construct();
     void initThis();
     void buildLoadingScreen();
+    void makeFrameLoop();
     void onGpuContextCreated();
     void onContextInitialized();
     void registerFrameCallback();
@@ -151,6 +159,7 @@ class MobileLobby : public platform::display::Sprite,
     Setup mSetup;
     std::shared_ptr<platform::inject::Context> mContext;
     std::shared_ptr<platform::display::Layer> mLayer;
+    std::unique_ptr<platform::display::FrameLoop> mFrames;
     std::shared_ptr<lobbyCore::model::LobbyCoreModel> mModel;
     std::unique_ptr<utils::ScreenInfo> mScreenInfo;
     bool mStage3DStopped = false;

@@ -1,0 +1,189 @@
+// Frames are drawn and presented only when something on a layer, the overlay or the output
+// changed; what animates keeps a frame coming.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Fonts.hpp"
+#include "platform/display/FrameLoop.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "support/ManualTime.hpp"
+
+namespace platform::display {
+namespace {
+
+// Two layers into one recording back buffer, bottom first.
+struct Screen {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    Layer bottom{painter, {0, 0, 100, 100}};
+    Layer top{painter, {0, 0, 100, 100}};
+    int clears = 0;
+    int presents = 0;
+    bool outputLost = false;
+    FrameLoop loop{{[this](const std::optional<Rect>&) { ++clears; }, [this] { ++presents; },
+                    [this] { return outputLost; }}};
+
+    Screen() {
+        Fonts::registerMiniFont();
+        loop.add(bottom);
+        loop.add(top);
+        bottom.start();
+        top.start();
+    }
+    // Presents of one frame.
+    int frame() {
+        time.advance(16);
+        const int before = presents;
+        loop.frame();
+        return presents - before;
+    }
+};
+
+TEST(FrameLoop, AnUnchangedFramePresentsNothingAndAChangedOnePresentsOnce) {
+    Screen s;
+    auto quad = s.top.stage().addChild(std::make_shared<Quad>(10, 10));
+    auto sprite = s.bottom.stage().addChild(std::make_shared<Sprite>());
+    auto inner = sprite->addChild(std::make_shared<Quad>(5, 5));
+    auto text = s.top.stage().addChild(std::make_shared<TextField>(50, 20, "a", "mini", 12));
+    EXPECT_EQ(s.frame(), 1) << "the first frame";
+    EXPECT_EQ(s.painter.drawCalls(), 3u) << "every layer is drawn in a drawn frame";
+    EXPECT_EQ(s.frame(), 0);
+    EXPECT_EQ(s.clears, 1);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"x of a nested object", [&] { inner->setX(3); }},
+        {"alpha", [&] { quad->setAlpha(0.5f); }},
+        {"visibility", [&] { quad->setVisible(false); }},
+        {"colour", [&] { quad->setColor(0xFF0000); }},
+        {"text", [&] { text->setText("b"); }},
+        {"child added", [&] { sprite->addChild(std::make_shared<Quad>(1, 1)); }},
+        {"child removed", [&] { sprite->removeChildAt(0); }},
+        {"child order", [&] { s.top.stage().setChildIndex(quad.get(), 1); }},
+        {"clip",
+         [&] {
+             sprite->setClipRect(Rect{0, 0, 4, 4});
+         }},
+        {"stage resized", [&] { s.bottom.stage().setStageSize(50, 50); }},
+        {"layer's own request", [&] { s.top.requestFrame(); }},
+        {"loop's request", [&] { s.loop.requestFrame(); }},
+        {"every stage", [] { Stage::requestFrameEverywhere(); }},
+        {"lost output", [&] { s.outputLost = true; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(s.frame(), 1);
+        s.outputLost = false;
+        EXPECT_EQ(s.frame(), 0);
+    }
+
+    // The same value again, or a change off any stage, shows nothing new.
+    quad->setAlpha(0.5f);
+    inner->setX(3);
+    auto loose = std::make_shared<Quad>(1, 1);
+    loose->setX(9);
+    EXPECT_EQ(s.frame(), 0);
+    s.top.stage().addChild(loose);
+    EXPECT_EQ(s.frame(), 1);
+}
+
+TEST(FrameLoop, AClipOnTheJugglerKeepsFramesComingUntilItStops) {
+    Screen s;
+    std::vector<std::shared_ptr<Texture>> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(Texture::fromPixels(s.painter, gpu::Pixels(4, 4)));
+    auto clip = s.bottom.stage().addChild(std::make_shared<MovieClip>(frames, 60));
+    clip->setLoop(false);
+    s.bottom.juggler().add(clip);
+    s.frame();
+    int presents = 0;
+    for (int i = 0; i < 10; ++i)
+        presents += s.frame();
+    EXPECT_EQ(presents, 2) << "the clip's two remaining frames, then nothing";
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST(FrameLoop, TheOverlayIsDrawnLastAndAsksForFramesOfItsOwn) {
+    Screen s;
+    bool overlayChanged = false;
+    std::vector<std::string> order;
+    s.bottom.stage().addChild(std::make_shared<Quad>(1, 1));
+    s.loop.setOverlay([&] { return overlayChanged; }, [&] { order.push_back("overlay"); });
+    s.frame();
+    EXPECT_EQ(order, std::vector<std::string>{"overlay"});
+    EXPECT_EQ(s.painter.drawCalls(), 1u) << "the layer was drawn before it";
+    EXPECT_EQ(s.frame(), 0);
+    overlayChanged = true;
+    EXPECT_EQ(s.frame(), 1);
+
+    // A removed layer is no longer drawn, and its picture is replaced once.
+    overlayChanged = false;
+    s.loop.remove(s.bottom);
+    s.painter.resetDrawCalls();
+    EXPECT_EQ(s.frame(), 1);
+    EXPECT_EQ(s.painter.drawCalls(), 0u);
+    s.bottom.stage().addChild(std::make_shared<Quad>(1, 1));
+    EXPECT_EQ(s.frame(), 0);
+}
+
+// On an output that keeps its back buffer, a frame redraws only where the layers' quads differ
+// from the last drawn frame (in back-buffer pixels, a pixel wider), and draws nothing when they
+// do not differ at all.
+TEST(FrameLoop, AKeptBackBufferIsRedrawnOnlyWhereTheQuadsChanged) {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    // The stage is half the viewport's size: a unit is two pixels.
+    Layer layer{painter, {0, 0, 200, 100}};
+    layer.stage().setStageSize(100, 50);
+    Layer other{painter, {0, 0, 200, 100}};
+    std::vector<std::optional<Rect>> clears;
+    FrameLoop loop({[&](const std::optional<Rect>& px) { clears.push_back(px); }, [] {},
+                    [] { return false; }, [] { return true; }});
+    loop.add(layer);
+    loop.add(other);
+    auto still = layer.stage().addChild(std::make_shared<Quad>(10, 10));
+    auto moving = layer.stage().addChild(std::make_shared<Quad>(5, 5));
+    moving->setX(20);
+    other.stage().addChild(std::make_shared<Quad>(100, 50));
+    ASSERT_TRUE(loop.frame());
+    EXPECT_FALSE(loop.lastArea().has_value()) << "the first frame is whole";
+
+    moving->setX(30);
+    painter.clear();
+    ASSERT_TRUE(loop.frame());
+    ASSERT_TRUE(loop.lastArea().has_value());
+    EXPECT_EQ(*loop.lastArea(), (Rect{39, -1, 32, 12}).intersection({0, 0, 200, 100}));
+    EXPECT_EQ(clears.back(), loop.lastArea());
+    EXPECT_EQ(painter.drawCalls(), 2u) << "every layer draws, limited to the area";
+    EXPECT_FALSE(painter.backBufferLimit().has_value()) << "the limit ends with the frame";
+
+    // Marked but drawn the same: nothing to present.
+    still->setAlpha(0.999999f);
+    EXPECT_FALSE(loop.frame());
+    EXPECT_FALSE(loop.frame());
+
+    // What the quads cannot place is redrawn whole (the layer's viewport, or all).
+    const std::vector<std::pair<std::string, std::function<void()>>> whole = {
+        {"a quad more", [&] { layer.stage().addChild(std::make_shared<Quad>(1, 1)); }},
+        {"a request", [&] { layer.requestFrame(); }},
+        {"every stage", [] { Stage::requestFrameEverywhere(); }},
+    };
+    for (const auto& [name, change] : whole) {
+        SCOPED_TRACE(name);
+        change();
+        ASSERT_TRUE(loop.frame());
+        EXPECT_EQ(loop.lastArea().value_or(Rect{0, 0, 200, 100}), (Rect{0, 0, 200, 100}));
+    }
+}
+
+}  // namespace
+}  // namespace platform::display
