@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,5 +29,11 @@ void setLogSink(LogSink sink);
 // accessToken, receipts, signatures) and as JSON members of those names, also in escaped or
 // malformed text; the result never contains those values.
 std::string maskSecrets(std::string_view text);
+
+// Outside text as a log line shows it: at most LOG_TEXT_LIMIT bytes (cut at a character
+// boundary), followed by its full length when it was cut. A reply of any size stays one
+// readable line.
+inline constexpr std::size_t LOG_TEXT_LIMIT = 4096;
+std::string clipForLog(std::string_view text);
 
 }  // namespace platform::core

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/runtime/AppFiles.hpp"
 
@@ -71,7 +72,7 @@ void LocalStore::load() {
         }
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(file.data, nullptr, false);
+    nlohmann::json parsed = core::Json::parse(file.data);
     if (parsed.is_discarded() || !parsed.is_object()) {
         core::trace("LocalStore: store \"" + name_ + "\" in " + path_.string() +
                     " is corrupt; starting empty");

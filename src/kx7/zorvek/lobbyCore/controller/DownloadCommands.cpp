@@ -76,7 +76,7 @@ void ConfigLoadedFromServiceCommand::execute() {
                     mSources->rootResourcesUrl(), file, extension, path, entryVersion));
             }
         }
-        mUserModel->setConfig(config);
+        mUserModel->setConfig(mConfig);
     }
     mLoadFileAssets->dispatch(list);
 }
