@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
+#include "platform/core/Xml.hpp"
 #include "vuvizodizav/net/TransportSupport.hpp"
 
 namespace {
@@ -28,8 +29,9 @@ struct Expected {
 
 // What the body, read on its own, allows the transport to do.
 Expected expected(const std::string& body, const OfflineService& service) {
+    // As the transport reads it: UTF-8 whatever a byte order mark says.
     pugi::xml_document doc;
-    if (!doc.load_buffer(body.data(), body.size()))
+    if (!platform::core::Xml::parseInto(doc, body))
         return {};
     pugi::xml_node action = doc.find_node([](pugi::xml_node n) {
         return n.type() == pugi::node_element && std::string(n.name()) == "action";

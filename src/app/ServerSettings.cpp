@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Json.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/LocalStore.hpp"
 
@@ -25,7 +26,7 @@ std::string serverRootUrl(const std::filesystem::path& applicationFolder) {
     if (!file) {
         return {};
     }
-    const nlohmann::json settings = nlohmann::json::parse(file.data, nullptr, false);
+    const nlohmann::json settings = platform::core::Json::parse(file.data);
     if (settings.is_object() && settings.contains("serverRoot") &&
         settings["serverRoot"].is_string() &&
         isHttpUrl(settings["serverRoot"].get<std::string>())) {

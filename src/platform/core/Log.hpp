@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,5 +44,11 @@ std::string maskSecrets(std::string_view text);
 // become \n, \r, \xHH (C1 ones \u00HH) and bytes that are not UTF-8 \xHH, so that no line can
 // drive the terminal or forge another line. Tabs and valid UTF-8 stay.
 std::string escapeControls(std::string_view text);
+
+// Outside text as a log line shows it: at most LOG_TEXT_LIMIT bytes (cut at a character
+// boundary), followed by its full length when it was cut. A reply of any size stays one
+// readable line.
+inline constexpr std::size_t LOG_TEXT_LIMIT = 4096;
+std::string clipForLog(std::string_view text);
 
 }  // namespace platform::core

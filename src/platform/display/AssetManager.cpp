@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/display/Fonts.hpp"
 
 namespace platform::display {
@@ -168,12 +169,15 @@ void AssetManager::store(const Item& item, Bytes bytes) {
             xmls_[item.name] = doc;
             xmlLoaded_.push_back(item);
         } else if (ext == "json") {
-            auto j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+            std::string error;
+            auto j = core::Json::parse(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                &error);
             if (j.is_discarded()) {
-                fail(item.location, "JSON does not parse");
+                fail(item.location, "JSON does not parse: " + error);
                 return;
             }
-            objects_[item.name] = std::move(j);
+            objects_[item.name] = std::make_shared<const nlohmann::json>(std::move(j));
         } else if (ext == "wav" || ext == "ogg" || ext == "mp3") {
             sounds_[item.name] = std::move(bytes);
         } else {
@@ -267,9 +271,9 @@ std::vector<std::string> AssetManager::getXmlNames(const std::string& prefix) co
     return namesWith(xmls_, prefix);
 }
 
-const nlohmann::json* AssetManager::getObject(const std::string& name) const {
+std::shared_ptr<const nlohmann::json> AssetManager::getObject(const std::string& name) const {
     auto it = objects_.find(name);
-    return it == objects_.end() ? nullptr : &it->second;
+    return it == objects_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> AssetManager::getObjectNames(const std::string& prefix) const {
@@ -300,7 +304,7 @@ void AssetManager::addXml(const std::string& name, std::shared_ptr<pugi::xml_doc
     xmls_[name] = std::move(xml);
 }
 void AssetManager::addObject(const std::string& name, nlohmann::json object) {
-    objects_[name] = std::move(object);
+    objects_[name] = std::make_shared<const nlohmann::json>(std::move(object));
 }
 void AssetManager::addSound(const std::string& name, Bytes bytes) {
     sounds_[name] = std::move(bytes);

@@ -62,7 +62,8 @@ class AssetManager {
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;
     std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
     std::vector<std::string> getXmlNames(const std::string& prefix = {}) const;
-    const nlohmann::json* getObject(const std::string& name) const;
+    // Shared, not copied: a parsed document is handed on as it is.
+    std::shared_ptr<const nlohmann::json> getObject(const std::string& name) const;
     std::vector<std::string> getObjectNames(const std::string& prefix = {}) const;
     const Bytes* getSound(const std::string& name) const;
     std::vector<std::string> getSoundNames(const std::string& prefix = {}) const;
@@ -114,7 +115,7 @@ class AssetManager {
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls_;
-    std::map<std::string, nlohmann::json> objects_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> objects_;
     std::map<std::string, Bytes> sounds_;
     std::map<std::string, Bytes> bytes_;
 };

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Json.hpp"
 
 namespace platform::display {
 
@@ -120,9 +121,10 @@ float number(const json& obj, const char* key, const std::string& name) {
 std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::shared_ptr<Texture> texture,
                                                      std::string_view text) {
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string error;
+    json doc = core::Json::parse(text, &error);
     if (doc.is_discarded())
-        throw core::ArgumentError("atlas JSON does not parse");
+        throw core::ArgumentError("atlas JSON does not parse: " + error);
     if (!doc.is_object() || !doc.contains("frames"))
         throw core::ArgumentError("atlas JSON has no frames");
     float sx = 1, sy = 1;

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "platform/gpu/Pixels.hpp"
 
@@ -30,6 +33,35 @@ namespace platform::gpu {
 namespace {
 // Beyond this a picture is refused before decoding (64 MB of RGBA).
 constexpr long kMaxPixels = 4096L * 4096L;
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// stb sizes its buffers from each chunk's declared length before it reads the chunk, so a
+// length larger than the input would make it allocate up to 4 GB for a few bytes.
+void checkChunkLengths(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin()))
+        return;  // not a PNG: stb says so
+    std::size_t at = 8;
+    while (at < bytes.size()) {
+        const std::size_t left = bytes.size() - at;
+        if (left < 12)
+            throw ImageDecodeError("cannot decode image: the chunk at byte " + std::to_string(at) +
+                                   " is cut short");
+        const std::uint32_t length = bigEndian32(&bytes[at]);
+        const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (length > left - 12)
+            throw ImageDecodeError("cannot decode image: chunk \"" + type + "\" at byte " +
+                                   std::to_string(at) + " declares " + std::to_string(length) +
+                                   " bytes, more than the " + std::to_string(left - 12) + " left");
+        if (type == "IEND")
+            return;
+        at += 12 + std::size_t(length);
+    }
+}
+
 }  // namespace
 
 Pixels decodePng(std::span<const std::uint8_t> bytes) {
@@ -37,6 +69,7 @@ Pixels decodePng(std::span<const std::uint8_t> bytes) {
         throw ImageDecodeError("cannot decode image: no data");
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
         throw ImageDecodeError("cannot decode image: too large");
+    checkChunkLengths(bytes);
     int w = 0, h = 0, n = 0;
     const int len = int(bytes.size());
     if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &n))

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/runtime/AppFiles.hpp"
@@ -23,7 +24,7 @@ std::optional<SandboxAccount> readSandboxAccount(const std::string& fileName) {
     if (!file) {
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(file.data, nullptr, false);
+    const nlohmann::json json = core::Json::parse(file.data);
     if (!json.is_object()) {
         core::trace("DesktopSocialNetwork: " + fileName + " is not a JSON object");
         return std::nullopt;

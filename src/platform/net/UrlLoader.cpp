@@ -11,7 +11,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 namespace platform::net {
@@ -146,6 +145,8 @@ struct NetEngine::Impl {
         curl_slist* headers = nullptr;
         std::string requestBody;  // curl reads the POST body from here
         std::string body;
+        std::size_t maxBody = 0;
+        bool tooLarge = false;  // the body passed maxBody and the load was stopped
         char errorText[CURL_ERROR_SIZE] = {};
         std::int64_t reported = -1;  // bytes last given to onProgress
         bool done = false;
@@ -182,13 +183,24 @@ struct NetEngine::Impl {
 
     static size_t onData(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        t->body.append(data, size * count);
-        return size * count;
+        const size_t n = size * count;
+        if (n > t->maxBody - t->body.size()) {
+            // Fewer bytes taken than given makes curl stop the transfer.
+            t->tooLarge = true;
+            return 0;
+        }
+        t->body.append(data, n);
+        return n;
+    }
+
+    static std::string tooLargeText(std::size_t maxBody) {
+        return "the reply is larger than the " + std::to_string(maxBody) + " bytes allowed for it";
     }
 
     std::uint64_t startHttp(UrlLoader& owner, const UrlRequest& request, bool post) {
         auto t = std::make_unique<Transfer>();
         t->owner = &owner;
+        t->maxBody = request.maxBody;
         t->easy = curl_easy_init();
         if (!t->easy)
             throw std::runtime_error("UrlLoader: curl_easy_init failed");
@@ -199,6 +211,12 @@ struct NetEngine::Impl {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        // A declared length over the limit is refused before any of the body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(request.connectLimit.count()));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallLimit.count()));
 
         bool hasContentType = false;
         for (const auto& [name, value] : request.headers) {
@@ -237,9 +255,10 @@ struct NetEngine::Impl {
         return id;
     }
 
-    std::uint64_t startFile(UrlLoader& owner, std::string path) {
+    std::uint64_t startFile(UrlLoader& owner, std::string path, std::size_t maxBody) {
         auto t = std::make_unique<Transfer>();
         t->owner = &owner;
+        t->maxBody = maxBody;
         t->scheme = Scheme::File;
         t->path = std::move(path);
         const std::uint64_t id = nextId++;
@@ -280,14 +299,29 @@ struct NetEngine::Impl {
                           std::strerror(errno));
             return;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
+        // Read in steps up to one byte past the limit: a device or a growing file has no size
+        // to check first.
+        char chunk[64 * 1024];
+        while (in) {
+            const std::size_t room = t.maxBody - t.body.size();
+            in.read(chunk,
+                    static_cast<std::streamsize>(room < sizeof chunk ? room + 1 : sizeof chunk));
+            const auto got = static_cast<std::size_t>(in.gcount());
+            if (got > room) {
+                t.result = CURLE_FILESIZE_EXCEEDED;
+                t.body.clear();
+                std::snprintf(t.errorText, sizeof t.errorText,
+                              "cannot read %s: larger than the %zu bytes allowed for it",
+                              t.path.c_str(), t.maxBody);
+                return;
+            }
+            t.body.append(chunk, got);
+        }
         if (in.bad()) {
             t.result = CURLE_READ_ERROR;
+            t.body.clear();
             std::snprintf(t.errorText, sizeof t.errorText, "error reading %s", t.path.c_str());
-            return;
         }
-        t.body = std::move(buffer).str();
     }
 
     std::int64_t expectedTotal(const Transfer& t) const {
@@ -332,6 +366,8 @@ struct NetEngine::Impl {
             std::string text = curl_easy_strerror(t->result);
             if (t->scheme == Scheme::File) {
                 text = t->errorText;
+            } else if (t->tooLarge || t->result == CURLE_FILESIZE_EXCEEDED) {
+                text = tooLargeText(t->maxBody);
             } else if (t->errorText[0] != '\0') {
                 text += ": ";
                 text += t->errorText;
@@ -438,7 +474,7 @@ void UrlLoader::load(const UrlRequest& request) {
                                  "\" (only GET and POST)");
     }
     if (target.scheme == Scheme::File) {
-        handle_ = engine_.impl_->startFile(*this, target.path);
+        handle_ = engine_.impl_->startFile(*this, target.path, request.maxBody);
     } else {
         handle_ = engine_.impl_->startHttp(*this, request, method == "post");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,11 +11,26 @@
 
 namespace platform::net {
 
+// The largest body each kind of load accepts: outside input is never read without a bound.
+struct BodyLimit {
+    static constexpr std::size_t SERVER_REPLY = 4u << 20;   // an XML reply of a game server
+    static constexpr std::size_t CONFIGURATION = 4u << 20;  // a configuration or table file
+    static constexpr std::size_t LISTED_FILE = 16u << 20;   // a file the lobby configuration lists
+    static constexpr std::size_t PICTURE = 32u << 20;       // a picture or any other asset
+};
+
 struct UrlRequest {
     std::string url;  // http(s)://..., file:///..., or a local path
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers{};  // sent in this order
     std::string body{};
+    // A longer body fails the load.
+    std::size_t maxBody = BodyLimit::SERVER_REPLY;
+    // No connection within connectLimit, or less than one byte a second for stallLimit, fails
+    // the load and closes its connection. The stall limit outlasts the game transport's resends
+    // (30 s), which give a request up first.
+    std::chrono::milliseconds connectLimit{10000};
+    std::chrono::seconds stallLimit{40};
 };
 
 enum class LoadFailure { IO, Security };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Utf8.hpp"
 #include "platform/runtime/AppFiles.hpp"
@@ -99,7 +100,7 @@ void LocalStore::load() {
         }
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(file.data, nullptr, false);
+    nlohmann::json parsed = core::Json::parse(file.data);
     if (parsed.is_discarded() || !parsed.is_object()) {
         setAsideCorruptFile();
         return;

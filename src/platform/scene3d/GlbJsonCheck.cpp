@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Json.hpp"
 
 namespace platform::scene3d {
 
@@ -18,21 +19,12 @@ using nlohmann::json;
     throw core::ArgumentError("glTF model: " + why);
 }
 
-struct TooDeep {};
-
 json parseBounded(std::string_view text, std::size_t maxDepth) {
-    json::parser_callback_t guard = [maxDepth](int depth, json::parse_event_t, json&) {
-        if (depth < 0 || std::size_t(depth) > maxDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return json::parse(text.begin(), text.end(), guard);
-    } catch (const TooDeep&) {
-        fail("the JSON chunk nests deeper than " + std::to_string(maxDepth) + " levels");
-    } catch (const json::exception& e) {
-        fail(std::string("the JSON chunk is not valid JSON: ") + e.what());
-    }
+    std::string error;
+    json doc = core::Json::parse(text, &error, maxDepth);
+    if (doc.is_discarded())
+        fail("the JSON chunk is not valid JSON: " + error);
+    return doc;
 }
 
 // A list of the document, or null when it is absent.

@@ -39,7 +39,7 @@ void AssetLoader::load(const std::string& address) {
             reportError(text + " (" + address_ + ")");
     };
     try {
-        loader_->load({address});
+        loader_->load({.url = address, .maxBody = platform::net::BodyLimit::PICTURE});
     } catch (const std::exception& error) {
         // Failures always arrive from the loop, as they would for a load that started.
         std::string text = std::string("cannot load ") + address + ": " + error.what();

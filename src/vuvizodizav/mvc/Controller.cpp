@@ -127,7 +127,9 @@ void Controller::handle_ServerResponse(std::shared_ptr<pugi::xml_document> reply
     // A handler may destroy the game, and with it this controller's last owner.
     std::shared_ptr<Controller> self = weak_from_this().lock();
     pugi::xml_node action = Xml::firstElement(*reply, "action");
-    trace([&] { return platform::core::maskSecrets(Xml::serialize(action)); });
+    trace([&] {
+        return platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action)));
+    });
     if (model_)
         model_->setServerResponse(reply);
     deliverTo_ActionType_handler(action);

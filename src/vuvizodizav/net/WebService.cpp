@@ -1,5 +1,7 @@
 #include "vuvizodizav/net/WebService.hpp"
 
+#include <algorithm>
+
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
@@ -144,13 +146,13 @@ void WebService::startLoad(const platform::net::UrlRequest& request) {
         }
     };
     raw->load(request);
-    loads_.emplace(raw, std::move(loader));
+    loads_.emplace(raw, Load{std::move(loader), loadingId_, ++loadsStarted_});
 }
 
 void WebService::retire(platform::net::UrlLoader* loader) {
     spent_.clear();
     if (auto it = loads_.find(loader); it != loads_.end()) {
-        spent_.push_back(std::move(it->second));
+        spent_.push_back(std::move(it->second.loader));
         loads_.erase(it);
     }
 }
@@ -220,6 +222,7 @@ void WebService::resendStep(const std::string& id) {
         }
         return;
     }
+    closeOlderLoads(id);
     if (heard(ServiceErrorEvent::SERVICE_RETRY_ERROR)) {
         ServiceErrorEvent event(ServiceErrorEvent::retryErrorType(),
                                 "Message::" + id +
@@ -229,6 +232,17 @@ void WebService::resendStep(const std::string& id) {
         dispatchEvent(event);
     }
     trace("[WebService] :: Limit Exceded");
+}
+
+void WebService::closeOlderLoads(const std::string& id) {
+    std::uint64_t newest = 0;
+    for (const auto& [raw, load] : loads_)
+        if (load.id == id)
+            newest = std::max(newest, load.order);
+    // From a timer, never from a load's own callback: the loaders can go at once.
+    std::erase_if(loads_, [&](const auto& entry) {
+        return entry.second.id == id && entry.second.order < newest;
+    });
 }
 
 void WebService::handleReply(const std::string& body) {

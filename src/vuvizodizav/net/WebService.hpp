@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     void checkStep(const std::string& id);
     void resendStep(const std::string& id);
     void retire(platform::net::UrlLoader* loader);
+    // Ends all but the newest load of a request given up, so that its sockets do not pile up;
+    // the newest may still bring a late reply until its stall limit.
+    void closeOlderLoads(const std::string& id);
 
     std::string rootURL_;
     Header defaultHeader_;
@@ -68,7 +72,13 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     // The tracked id of the request startLoad is given, "" for an untracked one.
     std::string loadingId_;
 
-    std::map<platform::net::UrlLoader*, std::unique_ptr<platform::net::UrlLoader>> loads_;
+    struct Load {
+        std::unique_ptr<platform::net::UrlLoader> loader;
+        std::string id;  // the tracked request's, "" for an untracked one
+        std::uint64_t order = 0;
+    };
+    std::uint64_t loadsStarted_ = 0;
+    std::map<platform::net::UrlLoader*, Load> loads_;
     // Finished loaders wait here until the next load callback: a loader is not destroyed
     // inside its own callback.
     std::vector<std::unique_ptr<platform::net::UrlLoader>> spent_;

@@ -135,7 +135,8 @@ void WebServiceWrapper::listen() {
             auto parsed = Xml::parse(body);
             if (parsed && controller_)
                 controller_->handle_ServerResponse(parsed.document);
-            platform::core::console("DEBUG", platform::core::maskSecrets(body));
+            platform::core::console("DEBUG",
+                                    platform::core::clipForLog(platform::core::maskSecrets(body)));
         }));
     connections_.emplace_back(service.addEventListener(
         ServiceErrorEvent::SERVICE_ERROR, [this](platform::core::Event& e) {

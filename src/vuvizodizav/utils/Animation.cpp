@@ -43,7 +43,7 @@ Animation::Animation(std::string name, std::vector<std::string> imageURLs,
             auto* raw = loader.get();
             loaders_.push_back(std::move(loader));
             try {
-                raw->load({imageURLs[i]});
+                raw->load({.url = imageURLs[i], .maxBody = platform::net::BodyLimit::PICTURE});
             } catch (const std::exception& e) {
                 platform::core::trace(e.what());
                 --loading_;

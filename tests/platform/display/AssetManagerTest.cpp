@@ -101,7 +101,7 @@ TEST_F(AssetFolder, AFailedFileIsReportedByLocationAndTheRestGoesOn) {
     ASSERT_EQ(failures.size(), 6u);
     EXPECT_EQ(failures[0], "missing.png: cannot read the file");
     EXPECT_NE(failures[1].find("broken.png: cannot decode image"), std::string::npos);
-    EXPECT_EQ(failures[2], "bad.json: JSON does not parse");
+    EXPECT_EQ(failures[2].rfind("bad.json: JSON does not parse: ", 0), 0u) << failures[2];
     EXPECT_NE(failures[3].find("bad.xml: XML does not parse"), std::string::npos);
     EXPECT_EQ(failures[4], "remote.png: no loader for URLs is set");
     EXPECT_NE(failures[5].find("no picture named \"lonely\""), std::string::npos);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -86,6 +87,53 @@ class RawPeer {
     std::thread thread_;
     mutable std::mutex mutex_;
     std::string request_;
+};
+
+// A loopback peer that takes one connection, reads the request and never answers; it notes
+// when the client hangs up.
+class SilentPeer {
+  public:
+    SilentPeer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(fd_, 1) != 0) {
+            throw std::runtime_error("SilentPeer: cannot listen");
+        }
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0)
+                return;
+            timeval timeout{10, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            char buffer[4096];
+            ssize_t n = 0;
+            while ((n = ::recv(client, buffer, sizeof buffer, 0)) > 0) {
+            }
+            hungUp_ = n == 0;
+            ::close(client);
+        });
+    }
+    ~SilentPeer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    bool hungUp() const { return hungUp_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> hungUp_{false};
+    std::thread thread_;
 };
 
 // A loopback port that nothing listens on (bound, then released).

@@ -373,6 +373,126 @@ TEST_F(UrlLoaderTest, CallbacksMayReloadOrDestroyTheLoader) {
     EXPECT_EQ(engine.active(), 0u);
 }
 
+// An unanswered request held its socket forever; one that stalls now fails and hangs up.
+TEST_F(UrlLoaderTest, AStalledTransferFailsAndClosesItsConnection) {
+    nettest::SilentPeer peer;
+    UrlLoader loader(engine);
+    record.attach(loader);
+    UrlRequest request{peer.url(), "POST", {}, "<KeepAlive/>"};
+    request.stallLimit = std::chrono::seconds(1);
+    const auto started = std::chrono::steady_clock::now();
+    loader.load(request);
+    ASSERT_TRUE(pump(
+        engine, [&] { return record.finished(); }, 15000));
+    EXPECT_EQ(record.failure, LoadFailure::IO);
+    EXPECT_NE(record.errorText.find("slow"), std::string::npos) << record.errorText;
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_EQ(engine.active(), 0u);
+    EXPECT_TRUE(pump(engine, [&] { return peer.hungUp(); }));
+}
+
+TEST_F(UrlLoaderTest, ADroppedLoaderHangsUp) {
+    nettest::SilentPeer peer;
+    auto loader = std::make_unique<UrlLoader>(engine);
+    loader->load({peer.url(), "POST", {}, "<KeepAlive/>"});
+    // Until the request is out, so that the peer holds the connection.
+    pump(
+        engine, [] { return false; }, 200);
+    loader.reset();
+    EXPECT_EQ(engine.active(), 0u);
+    EXPECT_TRUE(pump(engine, [&] { return peer.hungUp(); }));
+}
+
+TEST_F(UrlLoaderTest, ABodyOverItsLimitIsAFailedLoad) {
+    HttpServer http;
+    // n bytes with their length declared, or in chunks without it.
+    http.server.Get(R"(/(sized|chunked)/(\d+))", [](const httplib::Request& req,
+                                                    httplib::Response& res) {
+        const std::size_t n = std::stoul(req.matches[2]);
+        auto produce = [n](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string block(64 * 1024, 'z');
+            const std::size_t left = n - offset;
+            return sink.write(block.data(), std::min(left, block.size()));
+        };
+        if (req.matches[1] == "sized") {
+            res.set_content_provider(
+                n, "text/plain", [produce](std::size_t offset, std::size_t, httplib::DataSink& s) {
+                    return produce(offset, s);
+                });
+        } else {
+            auto sent = std::make_shared<std::size_t>(0);
+            res.set_chunked_content_provider(
+                "text/plain", [n, sent](std::size_t, httplib::DataSink& sink) {
+                    static const std::string block(64 * 1024, 'z');
+                    if (*sent >= n) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::size_t part = std::min(n - *sent, block.size());
+                    *sent += part;
+                    return sink.write(block.data(), part);
+                });
+        }
+    });
+    struct Case {
+        std::string path;
+        std::size_t maxBody;
+        bool loads;
+    };
+    const std::size_t hundredMegabytes = 100u << 20;
+    const std::vector<Case> cases = {
+        {"/sized/1000", 1000, true},
+        {"/sized/1001", 1000, false},
+        {"/chunked/1000", 1000, true},
+        {"/chunked/200000", 1000, false},
+        // The default limit is the one of a server reply.
+        {"/sized/" + std::to_string(hundredMegabytes), 0, false},
+        {"/chunked/" + std::to_string(hundredMegabytes), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Record r;
+        UrlLoader loader(engine);
+        r.attach(loader);
+        UrlRequest request{http.url(c.path)};
+        if (c.maxBody)
+            request.maxBody = c.maxBody;
+        loader.load(request);
+        ASSERT_TRUE(pump(
+            engine, [&] { return r.finished(); }, 20000));
+        if (c.loads) {
+            EXPECT_EQ(r.body->size(), c.maxBody) << r.errorText;
+            continue;
+        }
+        EXPECT_EQ(r.failure, LoadFailure::IO);
+        EXPECT_NE(r.errorText.find("larger than the " + std::to_string(request.maxBody) +
+                                   " bytes allowed"),
+                  std::string::npos)
+            << r.errorText;
+        for (const auto& [loaded, total] : r.progress)
+            EXPECT_LE(loaded, static_cast<std::int64_t>(request.maxBody));
+    }
+}
+
+TEST_F(UrlLoaderTest, ALocalFileOverItsLimitIsAFailedLoad) {
+    const fs::path dir = fs::temp_directory_path() / ("urlloader-cap-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "tips.txt", std::ios::binary) << std::string(2000, 't');
+    // A device has no size to check first: it is read up to the limit.
+    for (const std::string& path : {(dir / "tips.txt").string(), std::string("/dev/zero")}) {
+        Record r;
+        UrlLoader loader(engine);
+        r.attach(loader);
+        UrlRequest request{path};
+        request.maxBody = 1000;
+        loader.load(request);
+        engine.poll();
+        EXPECT_EQ(r.failure, LoadFailure::IO) << path;
+        EXPECT_NE(r.errorText.find("larger than the 1000 bytes"), std::string::npos) << r.errorText;
+    }
+    fs::remove_all(dir);
+}
+
 TEST_F(UrlLoaderTest, RefusesLoadsItCannotStart) {
     const std::vector<UrlRequest> refused = {
         {"ftp://127.0.0.1/x"},

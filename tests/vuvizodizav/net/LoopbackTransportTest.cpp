@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <thread>
 
 #include "devserver/Actions.hpp"
 #include "devserver/Server.hpp"
@@ -67,6 +71,8 @@ TEST_F(LoopbackTransport, UnansweredRequestIsResentThreeTimesThenReportedAndKept
     EXPECT_EQ(30'000, retry[0].atMs - kStart);
     EXPECT_EQ(3, retry[0].count);
     EXPECT_TRUE(pending(id));
+    // Giving up closes the older loads; the newest may still bring a late reply.
+    EXPECT_EQ(1u, platform::net::NetEngine::instance().active());
 
     // One first send and three resends reached the server, all under the same id.
     ASSERT_TRUE(serverGot(4));
@@ -91,16 +97,18 @@ TEST_F(LoopbackTransport, ReplyAfterTheCheckIsDeliveredAndStopsTheResend) {
     EXPECT_EQ(1u, events->of(ServiceEvent::REQUEST_SENT).size());
 }
 
-TEST_F(LoopbackTransport, LateReplyAfterTheRetryErrorIsDeliveredAndTheOthersDropped) {
+TEST_F(LoopbackTransport, LateReplyAfterTheRetryErrorIsDeliveredAndTheOlderLoadsClosed) {
     // Nothing is pumped for 31 s: every post and every reply is late.
     const std::string id = sendPlayerInfo();
     time.advance(31'000);
     ASSERT_EQ(1u, events->of(ServiceErrorEvent::SERVICE_RETRY_ERROR).size());
+    EXPECT_EQ(1u, platform::net::NetEngine::instance().active());
 
-    ASSERT_TRUE(pumpUntil(
-        [&] { return log.count("[WebService] :: Message received REPEATED :: " + id) == 3; }));
-    EXPECT_EQ(1u, replies());
+    ASSERT_TRUE(pumpUntil([&] { return replies() == 1; }));
     EXPECT_FALSE(pending(id));
+    pumpFor(50);
+    EXPECT_EQ(1u, server.requestCount()) << "only the newest send was still open";
+    EXPECT_EQ(0, log.count("[WebService] :: Message received REPEATED :: " + id));
 }
 
 TEST_F(LoopbackTransport, SecondAnswerToARequestAndItsResendIsDropped) {
@@ -194,6 +202,47 @@ TEST_F(LoopbackTransport, EachServerFaultGivesItsEventAndLosesNoPendingRequest) 
         server.clearFaults();
     }
     EXPECT_EQ(1, log.count("[WebService] :: HTTP status :: 500"));
+}
+
+// A 100 MB reply was read whole (750 MB at the peak) and logged as one line: past the limit of a
+// server reply the load fails, its request stays pending, and nothing long is logged.
+TEST(TransportLimits, AReplyOverTheServerReplyLimitIsAFailedLoad) {
+    support::ManualTime time{kStart};
+    LogCapture log;
+    httplib::Server http;
+    http.Post("/ExecuteXml", [](const httplib::Request&, httplib::Response& res) {
+        auto sent = std::make_shared<std::size_t>(0);
+        res.set_chunked_content_provider("text/xml", [sent](std::size_t, httplib::DataSink& sink) {
+            static const std::string block = "<a>" + std::string(64 * 1024 - 7, 'r') + "</a>";
+            if (*sent >= (100u << 20)) {
+                sink.done();
+                return true;
+            }
+            *sent += block.size();
+            return sink.write(block.data(), block.size());
+        });
+    });
+    const int port = http.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { http.listen_after_bind(); });
+    while (!http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    auto service = std::make_shared<WebService>("http://127.0.0.1:" + std::to_string(port));
+    EventLog events(*service);
+    auto m = request("GetPlayerInfo");
+    service->send(m, "/ExecuteXml");
+    const bool failed =
+        pumpUntil([&] { return !events.of(ServiceErrorEvent::SERVICE_ERROR).empty(); }, 20000);
+    http.stop();
+    thread.join();
+    ASSERT_TRUE(failed);
+    const auto error = events.of(ServiceErrorEvent::SERVICE_ERROR)[0];
+    EXPECT_NE(error.text.find("larger than the 4194304 bytes"), std::string::npos) << error.text;
+    EXPECT_EQ(msgIdOf(*m), error.id);
+    EXPECT_TRUE(events.of(ServiceEvent::RESPONSE_RECEIVED).empty());
+    EXPECT_TRUE(service->pool().getMessage(msgIdOf(*m)));
+    for (const auto& line : log.lines)
+        EXPECT_LT(line.text.size(), 8192u);
 }
 
 }  // namespace

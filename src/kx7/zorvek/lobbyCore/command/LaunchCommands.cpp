@@ -16,8 +16,8 @@ std::string textOf(const nlohmann::json& entry, const char* key) {
 }  // namespace
 
 void SetLobbyGameListCommand::run() {
-    const auto games = mList.find("games");
-    if (games != mList.end() && games->is_array()) {
+    const auto games = mList->find("games");
+    if (games != mList->end() && games->is_array()) {
         for (const auto& entry : *games) {
             if (!entry.is_object()) {
                 continue;

@@ -24,7 +24,7 @@ class SetLobbyGameListCommand : public LobbyCommand {
   public:
     explicit SetLobbyGameListCommand(platform::inject::Injector& in)
         : LobbyCommand(in, "SetLobbyGameListCommand"),
-          mList(*in.getInstance<nlohmann::json>()),
+          mList(in.getInstance<nlohmann::json>()),
           mSources(in.getInstance<model::GamesSourcesModel>()),
           mUserModel(in.getInstance<model::UserModel>()) {}
 
@@ -32,7 +32,7 @@ class SetLobbyGameListCommand : public LobbyCommand {
     void run() override;
 
   private:
-    nlohmann::json mList;
+    std::shared_ptr<const nlohmann::json> mList;
     std::shared_ptr<model::GamesSourcesModel> mSources;
     std::shared_ptr<model::UserModel> mUserModel;
 };

@@ -39,7 +39,7 @@ void AssetsLoadedCommand::execute() {
             trace("lobby sound " + name + " not usable: " + e.what());
         }
     }
-    if (const nlohmann::json* paths = store->getObject(kGamePathsName)) {
+    if (const auto paths = store->getObject(kGamePathsName)) {
         const auto array = paths->find("atfPath");
         mSources->setPathBinaryArray(
             array != paths->end() && array->is_array() ? *array : nlohmann::json::array());

@@ -75,7 +75,7 @@ void ConfigLoadedFromServiceCommand::execute() {
                     extension, path, entryVersion));
             }
         }
-        mUserModel->setConfig(config);
+        mUserModel->setConfig(mConfig);
     }
     mLoadFileAssets->dispatch(list);
 }

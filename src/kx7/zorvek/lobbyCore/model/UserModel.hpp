@@ -154,8 +154,9 @@ class UserModel : public loginService::ILoginUserModel {
     // Stores "filesVersion" and flushes at once.
     void setFilesVersion(std::string version);
     // The versioned lobby configuration of this run (memory only).
-    const nlohmann::json& config() const { return mConfig; }
-    void setConfig(nlohmann::json config) { mConfig = std::move(config); }
+    const nlohmann::json& config() const { return mConfig ? *mConfig : kNoConfig; }
+    // Shared with the message that brought it, not copied.
+    void setConfig(std::shared_ptr<const nlohmann::json> config) { mConfig = std::move(config); }
     std::vector<std::shared_ptr<vo::FilesVO>>& filesToDownload() { return mFilesToDownload; }
     void setFilesToDownload(std::vector<std::shared_ptr<vo::FilesVO>> files) {
         mFilesToDownload = std::move(files);
@@ -440,7 +441,8 @@ class UserModel : public loginService::ILoginUserModel {
     std::map<std::string, bool> mDeviceDownloadInfo;
     std::optional<std::map<std::string, std::string>> mFiles;
     std::optional<std::string> mFilesVersion;
-    nlohmann::json mConfig;
+    inline static const nlohmann::json kNoConfig{};
+    std::shared_ptr<const nlohmann::json> mConfig;
     std::vector<std::shared_ptr<vo::FilesVO>> mFilesToDownload;
 
     // Login flow.

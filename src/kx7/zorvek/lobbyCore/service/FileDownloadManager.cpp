@@ -120,7 +120,7 @@ void FileDownloadManager::startTransfer(const std::string& url, std::string targ
     mLoader = loader;
     loadingTable()[mName] = true;
     try {
-        loader->load({url});
+        loader->load({.url = url, .maxBody = platform::net::BodyLimit::LISTED_FILE});
     } catch (const std::exception& e) {
         trace(std::string("transfer not started: ") + e.what());
         mLoader.reset();

@@ -21,7 +21,7 @@ GetLobbyConfigService::GetLobbyConfigService(platform::inject::Injector& in)
       mPainter(in.getInstance<platform::gpu::Painter>()),
       mAssetManager(std::make_unique<platform::display::AssetManager>(*mPainter)),
       mReplies([this](const std::string& body) { onReply(body); }) {
-    mAssetManager->setUrlFetcher(httpFetcher());
+    mAssetManager->setUrlFetcher(httpFetcher(platform::net::BodyLimit::CONFIGURATION));
     mReplies.setService(in.getInstance<vuvizodizav::net::IService>());
 }
 
@@ -124,17 +124,18 @@ void GetLobbyConfigService::onLoadFinished() {
         }
         return;
     }
-    const nlohmann::json* config = mAssetManager->getObject(CONFIG_NAME);
+    std::shared_ptr<const nlohmann::json> config = mAssetManager->getObject(CONFIG_NAME);
     if (!config) {
         giveUp();
         return;
     }
-    mConfigLoaded->dispatch(*config);
+    mConfigLoaded->dispatch(config);
 }
 
 void GetLobbyConfigService::giveUp() {
     mStatus->dispatch("errorDownloadingConfig");
-    mConfigLoaded->dispatch(nlohmann::json{{"error", CONFIG_ERROR}});
+    mConfigLoaded->dispatch(
+        std::make_shared<const nlohmann::json>(nlohmann::json{{"error", CONFIG_ERROR}}));
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

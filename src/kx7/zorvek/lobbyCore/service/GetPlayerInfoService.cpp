@@ -18,6 +18,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/XmlElement.hpp"
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "vuvizodizav/initializer/NumberText.hpp"
@@ -514,8 +515,7 @@ void GetPlayerInfoService::parsePersonalSettings(const pugi::xml_node& section) 
         if (!std::string_view(o.attribute("type").value()).starts_with("userGamePreference")) {
             continue;
         }
-        const nlohmann::json preference =
-            nlohmann::json::parse(o.attribute("value").value(), nullptr, false);
+        const nlohmann::json preference = platform::core::Json::parse(o.attribute("value").value());
         if (preference.is_discarded() || !preference.is_object()) {
             mLogger->warn("GetPlayerInfoService: a game preference is not a JSON object");
             continue;

@@ -42,9 +42,9 @@ void dropLater(std::shared_ptr<Fetch> fetch) {
 
 }  // namespace
 
-platform::display::AssetManager::UrlFetcher httpFetcher() {
+platform::display::AssetManager::UrlFetcher httpFetcher(std::size_t maxBody) {
     auto inFlight = std::make_shared<InFlight>();
-    return [inFlight](const std::string& url, AssetManager::FetchDone done) {
+    return [inFlight, maxBody](const std::string& url, AssetManager::FetchDone done) {
         auto fetch = std::make_shared<Fetch>();
         fetch->done = std::move(done);
         const Fetch* key = fetch.get();
@@ -71,7 +71,7 @@ platform::display::AssetManager::UrlFetcher httpFetcher() {
         };
         (*inFlight)[key] = fetch;
         try {
-            fetch->loader.load({url});
+            fetch->loader.load({.url = url, .maxBody = maxBody});
         } catch (const std::exception& e) {
             inFlight->erase(key);
             fetch->done(std::nullopt, e.what());

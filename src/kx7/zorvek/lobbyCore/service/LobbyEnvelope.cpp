@@ -51,7 +51,7 @@ LobbyRequest makeLobbyRequest(const char* root, Attributes attributes, Trailer t
 }
 
 std::string maskedForLog(const std::string& text) {
-    return platform::core::maskSecrets(text);
+    return platform::core::clipForLog(platform::core::maskSecrets(text));
 }
 
 std::string localClockText() {

@@ -55,7 +55,8 @@ using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 // then the trailer after messages.
 LobbyRequest makeLobbyRequest(const char* root, Attributes attributes, Trailer trailer);
 
-// The reply's text as the logs show it: every token, password and receipt masked.
+// The reply's text as the logs show it: every token, password and receipt masked, and cut to a
+// few KB with its length noted.
 std::string maskedForLog(const std::string& text);
 
 // The local wall-clock time of the one clock, "hh:mm:ss.mmm", for the services' logs.

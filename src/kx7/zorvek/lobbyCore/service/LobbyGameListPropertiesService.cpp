@@ -4,6 +4,7 @@
 
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
@@ -51,9 +52,9 @@ void LobbyGameListPropertiesService::onReply(const std::string& body) {
         mErrorCode->dispatch(vo);
     } else {
         const std::string text = reply::first(reply, "string").text().get();
-        mLogger->debug("LobbyGameListPropertiesService game list: {0}", {text});
-        nlohmann::json games = nlohmann::json::parse(text, nullptr, false);
-        if (games.is_discarded()) {
+        mLogger->debug("LobbyGameListPropertiesService game list: {0}", {maskedForLog(text)});
+        auto games = std::make_shared<const nlohmann::json>(platform::core::Json::parse(text));
+        if (games->is_discarded()) {
             platform::core::trace("LobbyGameListPropertiesService: the game list is not JSON");
         } else {
             mSetLobbyGameList->dispatch(games);

@@ -19,7 +19,8 @@ namespace kx7::zorvek::lobbyCore::signal {
 using platform::signals::Signal;
 
 // The parsed lobby configuration, or an object whose only member "error" holds a failure text.
-class ConfigLoadedFromService : public Signal<nlohmann::json> {};
+// Documents travel shared: a copy would cost a walk of the whole tree per listener.
+class ConfigLoadedFromService : public Signal<std::shared_ptr<const nlohmann::json>> {};
 class LoadFileAssets : public Signal<std::vector<std::shared_ptr<model::vo::FilesVO>>> {};
 class InitializeGame : public Signal<> {};
 class LoadAssets : public Signal<> {};
@@ -39,7 +40,7 @@ class MainContentContainerInitialized : public Signal<> {};
 class CheckVisualContextIntialized : public Signal<std::shared_ptr<vo::VisualContextVO>> {};
 class VisualContextIntialized : public Signal<> {};
 // The lobby game list of the server's reply.
-class SetLobbyGameList : public Signal<nlohmann::json> {};
+class SetLobbyGameList : public Signal<std::shared_ptr<const nlohmann::json>> {};
 class SWFLoaded : public Signal<> {};
 class ConfigureLobbyUI : public Signal<> {};
 class StartupAnimationComplete : public Signal<> {};

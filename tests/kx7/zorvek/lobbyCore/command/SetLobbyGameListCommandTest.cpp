@@ -15,12 +15,13 @@ class SetLobbyGameListCommandTest : public lobbytest::LobbyContextFixture {};
 
 TEST_F(SetLobbyGameListCommandTest, NamesTheGamesAndMarksTheBetsKnown) {
     start();
-    get<ls::SetLobbyGameList>()->dispatch(nlohmann::json::parse(R"({"games": [
+    get<ls::SetLobbyGameList>()->dispatch(
+        std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"games": [
         {"id": "44", "name": "FestolinP"},
         {"id": "17", "name": "Listed otherwise"},
         {"id": 9, "name": "Numbered"},
         "not a game"
-    ]})"));
+    ]})")));
     auto sources = get<GamesSourcesModel>();
     EXPECT_EQ(sources->getGameNameById("44"), "FestolinP");
     EXPECT_EQ(sources->getGameNameById("17"), "Aurhoard");
@@ -30,7 +31,8 @@ TEST_F(SetLobbyGameListCommandTest, NamesTheGamesAndMarksTheBetsKnown) {
 
 TEST_F(SetLobbyGameListCommandTest, AListWithoutGamesStillMarksTheBetsKnown) {
     start();
-    get<ls::SetLobbyGameList>()->dispatch(nlohmann::json::object());
+    get<ls::SetLobbyGameList>()->dispatch(
+        std::make_shared<const nlohmann::json>(nlohmann::json::object()));
     EXPECT_TRUE(get<UserModel>()->experienceUpdated());
 }
 

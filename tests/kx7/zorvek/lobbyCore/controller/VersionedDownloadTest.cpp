@@ -66,7 +66,8 @@ struct Start {
     ~Start() { context->destroy(); }
 
     void configLoaded(const json& config) {
-        context->injector().getInstance<signal::ConfigLoadedFromService>()->dispatch(config);
+        context->injector().getInstance<signal::ConfigLoadedFromService>()->dispatch(
+            std::make_shared<const json>(config));
     }
     model::UserModel& user() { return *context->injector().getInstance<model::UserModel>(); }
     service::FileDownloadManager& downloader() {

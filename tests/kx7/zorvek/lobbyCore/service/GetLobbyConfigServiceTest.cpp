@@ -62,7 +62,7 @@ class GetLobbyConfigServiceTest : public lobbytest::LobbyStartFixture {
         in.getInstance<signal::DownloadingAssetsStatus>()->add(
             [this](const std::string& word) { statuses.push_back(word); });
         in.getInstance<signal::ConfigLoadedFromService>()->add(
-            [this](const json& config) { configs.push_back(config); });
+            [this](const std::shared_ptr<const json>& config) { configs.push_back(*config); });
         in.getInstance<signal::OnGameAssetsStartDownloadAddTimeOutListenerSignal>()->add(
             [this] { ++downloadsStarted; });
         in.getInstance<signal::ServiceErrorCodeSignal>()->add(
@@ -266,6 +266,17 @@ TEST_F(GetLobbyConfigServiceTest, BrokenConnectionIsRetriedLikeAMissingFile) {
     ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
     EXPECT_EQ(statuses.back(), "errorDownloadingConfig");
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "errorDownloadingConfigRetry"), 3);
+}
+
+// 70,000 nested lists (140 KB) crashed the client on every start: such a file is a failed load.
+TEST_F(GetLobbyConfigServiceTest, DeeplyNestedConfigurationIsAFailedLoad) {
+    write(server() / kConfigPath,
+          R"({"version":"9","files":)" + std::string(70000, '[') + std::string(70000, ']') + "}");
+    requestAndAnswer();
+    ASSERT_TRUE(pumpUntil([&] { return !configs.empty(); }));
+    EXPECT_EQ(statuses.back(), "errorDownloadingConfig");
+    ASSERT_EQ(configs.size(), 1u);
+    EXPECT_EQ(configs[0], (json{{"error", "Config from network could not be loaded"}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
+#include "platform/core/Log.hpp"
 
 namespace {
 
@@ -105,6 +106,21 @@ TEST(LobbyRequestEnvelope, LoggedTextIsMasked) {
     EXPECT_EQ(logged.find("tok-123"), std::string::npos);
     EXPECT_EQ(logged.find("c2VjcmV0"), std::string::npos);
     EXPECT_NE(logged.find("a@b.c"), std::string::npos);
+}
+
+// A 100 MB reply was logged as one line of its full length.
+TEST(LobbyRequestEnvelope, LoggedTextIsCutToAFewKilobytesWithItsLength) {
+    const std::string reply =
+        R"(<action uToken="tok-123">)" + std::string(1'000'000, 'x') + R"(<t uToken="tok-456"/>)";
+    const std::string logged = maskedForLog(reply);
+    EXPECT_LE(logged.size(), platform::core::LOG_TEXT_LIMIT + 64);
+    EXPECT_EQ(logged.find("tok-123"), std::string::npos);
+    const std::size_t length = platform::core::maskSecrets(reply).size();
+    EXPECT_NE(logged.find(" ... [cut, " + std::to_string(length) + " bytes in all]"),
+              std::string::npos)
+        << logged.substr(logged.size() - 60);
+    const std::string shortReply = "<action/>";
+    EXPECT_EQ(maskedForLog(shortReply), shortReply);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class LobbyGameListTest : public lobbytest::LoopbackServiceFixture {
                           service::LobbyGameListPropertiesService>();
         startContext();
         in.getInstance<signal::SetLobbyGameList>()->add(
-            [this](const json& list) { lists.push_back(list); });
+            [this](const std::shared_ptr<const json>& list) { lists.push_back(*list); });
         in.getInstance<signal::ExecuteKeepAliveServiceEvents>()->add([this] { ++eventsRun; });
     }
     std::shared_ptr<service::LobbyGameListPropertiesService> service() {
@@ -97,6 +97,12 @@ TEST_F(LobbyGameListTest, OnlyHasErrorTrueMakesAnErrorReply) {
          0},
         {"game list not JSON",
          gameListAnswer("{games:", clientMessage("false", "Success")),
+         {},
+         {},
+         0},
+        {"game list nested 70,000 deep",
+         gameListAnswer("{\"games\":" + std::string(70000, '[') + std::string(70000, ']') + "}",
+                        clientMessage("false", "Success")),
          {},
          {},
          0},

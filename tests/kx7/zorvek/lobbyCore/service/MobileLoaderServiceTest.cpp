@@ -127,12 +127,12 @@ TEST_F(MobileLoaderServiceTest, ChangedFilesComeFromTheNetworkAndUnchangedOnesFr
     host.start(server());
     auto user = context->injector().getInstance<model::UserModel>();
     user->setFiles({{"same.json", "1"}, {"changed.json", "1"}});
-    user->setConfig(
-        {{"version", "2"},
-         {"files",
-          {{{"path", "assets/t/"}, {"file", "same"}, {"extension", "json"}, {"version", "1"}},
-           {{"path", "assets/t/"}, {"file", "changed"}, {"extension", "json"}, {"version", "2"}},
-           {{"path", "../"}, {"file", "same"}, {"extension", "json"}, {"version", "1"}}}}});
+    user->setConfig(std::make_shared<const nlohmann::json>(nlohmann::json{
+        {"version", "2"},
+        {"files",
+         {{{"path", "assets/t/"}, {"file", "same"}, {"extension", "json"}, {"version", "1"}},
+          {{"path", "assets/t/"}, {"file", "changed"}, {"extension", "json"}, {"version", "2"}},
+          {{"path", "../"}, {"file", "same"}, {"extension", "json"}, {"version", "1"}}}}}));
     loader()->addExternalPathsToDownload(host.rootUrl() + "assets/t/changed.json");
     start();
     ASSERT_TRUE(pumpUntil([&] { return finished(); }));
