@@ -69,7 +69,9 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
         // completely keeps no configuration in the user model.
         bool configured = false;
         platform::signals::ScopedConnection heard = get<ls::ConfigLoadedFromService>()->add(
-            [&](const nlohmann::json& config) { configured = config.contains("version"); });
+            [&](const std::shared_ptr<const nlohmann::json>& config) {
+                configured = config && config->contains("version");
+            });
         get<ls::InitializeQuilloServices>()->dispatch();
         ASSERT_TRUE(pumpUntil([&] { return configured; }));
     }
