@@ -9,6 +9,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/scene3d/HoverController.hpp"
@@ -127,7 +128,7 @@ std::shared_ptr<SlotsGame> SlotsGame::create(
         // Nothing would know what to load: the lobby hears of a failed start on its next turn.
         std::weak_ptr<SlotsGame> weak = game;
         Timebase::scheduler().setTimeout(0, [weak] {
-            if (auto g = weak.lock())
+            if (auto g = weak.lock(); g && !g->destroyed_)
                 g->failStart("no game has the id " + g->model_->gameInstanceID());
         });
     }
@@ -346,13 +347,28 @@ void SlotsGame::removeBonusFrame() {
     bonusFrame_ = 0;
 }
 
-void SlotsGame::uiFrame() {
+void SlotsGame::drawUI() {
     gpu_->clear();
     background_->nextFrame();
     reels_->render();
     winLines_->render();
     ui_->nextFrame();
     bonus_->nextFrame();
+}
+
+platform::gpu::Pixels SlotsGame::screenShot() {
+    if (!ui_)
+        return {};
+    drawUI();
+    platform::gpu::Pixels out;
+    if (const auto& context = gpu_->context())
+        out = context->readBackBuffer();
+    gpu_->present();
+    return out;
+}
+
+void SlotsGame::uiFrame() {
+    drawUI();
     gpu_->present();
     if (introPlayed_)
         return;
@@ -484,6 +500,9 @@ void SlotsGame::destroyGame() {
     gameDestroyed.dispatch();
     if (context_)
         context_->destroy();
+    // The lobby keeps the ended game to read its error and settings, nothing more.
+    context_.reset();
+    model_.reset();
     reels_.reset();
     winLines_.reset();
     background_.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/Layer.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/View.hpp"
 #include "platform/runtime/CallbackList.hpp"
@@ -83,6 +84,9 @@ class SlotsGame : public game::Game,
         return gameStarted_;
     }
     void stopUIEnterFrame();
+    // One full frame as the UI mode draws it, read back before it is presented; empty without
+    // a real GPU context.
+    platform::gpu::Pixels screenShot();
 
     // The idle model hears this root's busy notices.
     platform::signals::Signal<bool>& idleableSignal() override { return idleable_; }
@@ -129,6 +133,7 @@ class SlotsGame : public game::Game,
     void onContextInitialized();
     void onUIRootCreated();
     void readCamera();
+    void drawUI();
     void uiFrame();
     void bonusFrame();
     void addUIFrame();

@@ -302,7 +302,7 @@ TEST_F(SlotsGameTest, TeardownLeavesNothingBehind) {
         game->destroyGame();
         EXPECT_EQ(1, ended);
         EXPECT_FALSE(game->error());
-        EXPECT_TRUE(game->context()->destroyed());
+        EXPECT_FALSE(game->context());
         rig.stage->removeChildren();
     }
     EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
