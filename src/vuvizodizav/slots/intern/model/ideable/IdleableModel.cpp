@@ -123,24 +123,13 @@ void IdleableModel::onTouch(platform::core::Event& event) {
     restartCountdown();
 }
 
-void IdleableModel::onKey(platform::runtime::KeyEvent& event) {
-    if (!idleRate() || replayFrame_)
+void IdleableModel::onKey(platform::runtime::KeyEvent&) {
+    if (!idleRate())
         return;
-    event.preventDefault();
+    // The keyboard cannot hold a key back from its later listeners, so the key is not replayed:
+    // the game's own listeners, added after this model, hear it once at the restored rate.
     setNormalRate();
     restartCountdown();
-    keptKey_ = event;
-    framesWaited_ = 0;
-    std::weak_ptr<bool> alive = alive_;
-    replayFrame_ = Timebase::scheduler().addFrameCallback([this, alive] {
-        if (alive.expired() || ++framesWaited_ < 2)
-            return;
-        Timebase::scheduler().removeFrameCallback(replayFrame_);
-        replayFrame_ = 0;
-        platform::runtime::KeyEvent again = *keptKey_;
-        keptKey_.reset();
-        keyboard_->dispatch(again);
-    });
 }
 
 void IdleableModel::destroy() {
@@ -155,9 +144,6 @@ void IdleableModel::destroy() {
     if (countdown_)
         scheduler.cancel(countdown_);
     countdown_ = 0;
-    if (replayFrame_)
-        scheduler.removeFrameCallback(replayFrame_);
-    replayFrame_ = 0;
     // The lobby must not stay at the idle rate, nor at the game's.
     if (rateBefore_)
         scheduler.setFrameRate(*rateBefore_);

@@ -69,9 +69,6 @@ class IdleableModel {
     std::vector<platform::core::ScopedConnection> touches_;
     std::shared_ptr<platform::runtime::Keyboard> keyboard_;
     platform::runtime::CallbackList<platform::runtime::KeyEvent&>::Id keyId_ = 0;
-    std::optional<platform::runtime::KeyEvent> keptKey_;
-    platform::core::FrameCallbackId replayFrame_ = 0;
-    int framesWaited_ = 0;
     bool destroyed_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
