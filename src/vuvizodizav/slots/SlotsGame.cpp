@@ -8,6 +8,8 @@
 #include "kx7/A3D/Views/A3D.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Fonts.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Injector.hpp"
@@ -309,8 +311,22 @@ void SlotsGame::onContextInitialized() {
 
 void SlotsGame::onUIRootCreated() {
     error_ = false;
-    // Bitmap fonts of the lobby's asset store are registered by the lobby when it starts its
-    // layer; the UI container that takes the credit store view comes with the UI reader.
+    // The fonts of the lobby's asset store: every XML that names a texture too.
+    auto& in = context_->injector();
+    if (!in.satisfies<platform::display::AssetManager>())
+        return;
+    auto store = in.getInstance<platform::display::AssetManager>();
+    for (const std::string& name : store->getXmlNames()) {
+        auto texture = store->getTexture(name);
+        auto xml = store->getXml(name);
+        if (!texture || !xml)
+            continue;
+        try {
+            platform::display::Fonts::registerBitmapFont(texture, *xml, name);
+        } catch (const std::exception& e) {
+            platform::core::trace("font " + name + " is not registered: " + e.what());
+        }
+    }
 }
 
 void SlotsGame::addUIFrame() {

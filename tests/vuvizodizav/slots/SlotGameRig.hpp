@@ -57,8 +57,8 @@ class SlotGameRig {
     }
 
     // Points the game at the loopback server, puts it on the stage and waits until it is set up
-    // (or torn down); whether it came up.
-    bool start(vuvizodizav::slots::SlotsGame& game) {
+    // (or torn down); whether it came up. A start expected to fail shows no diagnostics.
+    bool start(vuvizodizav::slots::SlotsGame& game, bool expectUp = true) {
         auto& model = *game.slotsModel();
         model.setServiceURL(server.rootUrl());
         model.setResourcesURL(server.rootUrl() + "/");
@@ -66,7 +66,7 @@ class SlotGameRig {
         const bool up = transport_test::pumpUntil(
                             [&] { return game.constructed() || game.destroyed(); }, 10000) &&
                         !game.destroyed();
-        if (!up) {
+        if (!up && expectUp) {
             for (const auto& r : server.requests())
                 ADD_FAILURE() << "request " << r.actionType;
             for (const auto& l : trace.lines)

@@ -149,6 +149,22 @@ TEST_F(SlotsGameTest, AnIdOutsideTheCatalogueFailsTheStartCleanly) {
     EXPECT_FALSE(vuvizodizav::mvc::Model::instance());
 }
 
+// A reader that fails, as the UI reader does on a broken configuration.
+struct FailingReader : platform::inject::Command {
+    void execute() override { throw std::runtime_error("no uiContainer in the configuration"); }
+};
+
+TEST_F(SlotsGameTest, AConfigurationReaderErrorIsAFailedStart) {
+    auto game = make();
+    game->context()->commandMap().map<sig::config::ConfigureUI>().toCommand<FailingReader>();
+    int ended = 0;
+    game->gameDestroyed.add([&] { ++ended; });
+    EXPECT_FALSE(rig.start(*game, false));
+    EXPECT_EQ(1, ended);
+    EXPECT_TRUE(game->error()) << "the lobby treats the game as failed";
+    EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+}
+
 TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     auto game = make();
     ASSERT_TRUE(rig.start(*game));
