@@ -162,7 +162,8 @@ void SlotsGame::constructor() {
     model_->setStage(stage());
     std::weak_ptr<SlotsGame> weak =
         std::static_pointer_cast<SlotsGame>(platform::display::DisplayObject::shared_from_this());
-    gpu_->addEventListener(
+    // Nothing is rebuilt on a new context; only the notice is kept.
+    recreated_ = gpu_->addEventListener(
         platform::scene3d::GpuContextProxy::CONTEXT_RECREATED,
         [](platform::core::Event&) { platform::core::trace("recreate"); }, 0, weak);
     context_->injector().mapValue(gpu_);
@@ -391,7 +392,6 @@ void SlotsGame::uiFrame() {
     introPlayed_ = true;
     loadFinished.dispatch();
     std::weak_ptr<Injector> in = context_->sharedInjector();
-    std::weak_ptr<platform::inject::Logger> logger;
     introCall_ = platform::tween::delayedCall(platform::tween::Delay::seconds(0.5), [in] {
         if (auto i = in.lock())
             i->getInstance<sig::sounds::IntroSound>()->dispatch();
@@ -484,6 +484,7 @@ void SlotsGame::endUI() {
     }
     application_ = nullptr;
     cameraMoves_.disconnect();
+    recreated_.disconnect();
     if (gpu_->isCreated())
         gpu_->clear();
     if (!context_ || !context_->injector().hasMapping<model::SlotsUITextureAtlas>())

@@ -157,6 +157,7 @@ class SlotsGame : public game::Game,
     std::shared_ptr<intern::signal::GameStarted> gameStarted_;
     platform::signals::Signal<bool> idleable_;
     platform::signals::ScopedConnection cameraMoves_;
+    platform::core::ScopedConnection recreated_;
     std::shared_ptr<platform::tween::Tween> introCall_, startedCall_;
     platform::core::FrameCallbackId uiFrame_ = 0, bonusFrame_ = 0;
     platform::runtime::Application* application_ = nullptr;
