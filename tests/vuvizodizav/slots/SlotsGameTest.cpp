@@ -314,12 +314,17 @@ TEST_F(SlotsGameTest, TeardownLeavesNothingBehind) {
         layerLeft = game->uiLayer();
         int ended = 0;
         game->gameDestroyed.add([&] { ++ended; });
+        const auto presentsBefore = proxy->presents();
+        // The element manager's exit step and the teardown both ask for the UI teardown,
+        // which ends with one present.
+        game->endUI();
         game->destroyGame();
         game->destroyGame();
+        rig.stage->removeChildren();
+        EXPECT_EQ(presentsBefore + 1, proxy->presents());
         EXPECT_EQ(1, ended);
         EXPECT_FALSE(game->error());
         EXPECT_FALSE(game->context());
-        rig.stage->removeChildren();
     }
     EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
     EXPECT_FALSE(vuvizodizav::mvc::Model::instance());
