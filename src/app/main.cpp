@@ -31,6 +31,8 @@
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
+#include "vuvizodizav/mvc/Cheat.hpp"
+#include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/net/TransportSettings.hpp"
 
 namespace {
@@ -151,8 +153,16 @@ int main(int argc, char** argv) {
         };
         // The context already holds the root as its view and the GPU context; the sound model
         // needs the engine before the configurations run.
-        setup.configure = [audio = setup.audio](platform::inject::Context& context) {
+        // A running slot game plays its sounds on the lobby's engine, hears the application's
+        // keys and follows its activation.
+        vuvizodizav::mvc::Controller::setAudioEngine(setup.audio);
+        vuvizodizav::mvc::Cheat::setKeyboard(&application.keys);
+        setup.configure = [audio = setup.audio, &application](platform::inject::Context& context) {
             context.injector().mapValue(audio);
+            context.injector().mapValue(std::shared_ptr<platform::runtime::Application>(
+                &application, [](platform::runtime::Application*) {}));
+            context.injector().mapValue(std::shared_ptr<platform::runtime::Keyboard>(
+                &application.keys, [](platform::runtime::Keyboard*) {}));
             context.configure<kx7::zorvek::mobileMenuCore::MenuConfig,
                               kx7::zorvek::lobbyCore::config::LobbyCoreConfig,
                               kx7::zorvek::mobileLobby::config::MobileLobbyConfig,
@@ -217,6 +227,8 @@ int main(int argc, char** argv) {
         if (frameCounter != 0) {
             platform::core::Timebase::scheduler().removeFrameCallback(frameCounter);
         }
+        vuvizodizav::mvc::Cheat::setKeyboard(nullptr);
+        vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
         lobby.reset();
         classic.reset();
     } catch (const std::exception& e) {

@@ -17,6 +17,9 @@ class IGameElement {
     virtual void gameSetupComplete() = 0;
     // Tears the whole game down.
     virtual void destroyGame() = 0;
+    // A root that runs on its own (its own start-up, no host model) even when another
+    // application hosts it on its display.
+    virtual bool playsStandAlone() const { return false; }
 };
 
 }  // namespace vuvizodizav

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,29 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+const char* kMeshVertexShader = R"(#version 300 es
+in vec3 aPos;
+in vec2 aUv;
+uniform mat4 uMvp;
+uniform vec4 uUvTransform;
+out vec2 vUv;
+void main() {
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kMeshFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColour;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * uColour;
 }
 )";
 
@@ -75,9 +99,69 @@ class GlTexture final : public TextureSource {
     std::weak_ptr<bool> alive_;
 };
 
+GLuint link(const char* vertex, const char* fragment,
+            std::initializer_list<const char*> attributes) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    GLuint location = 0;
+    for (const char* a : attributes)
+        glBindAttribLocation(program, location++, a);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok)
+        throw GlError("shader program does not link");
+    return program;
+}
+
+// Its own vertex array, so that drawing it leaves the quads' bindings alone.
+class GlMeshBuffer final : public MeshBuffer {
+  public:
+    GlMeshBuffer(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                 std::weak_ptr<bool> alive)
+        : MeshBuffer(vertices.size(), indices.size()), alive_(std::move(alive)) {
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &vbo_);
+        glGenBuffers(1, &ibo_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+        glBindVertexArray(0);
+    }
+    ~GlMeshBuffer() override {
+        if (alive_.expired())
+            return;
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+        glDeleteVertexArrays(1, &vao_);
+    }
+    GLuint vao() const { return vao_; }
+
+  private:
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::weak_ptr<bool> alive_;
+};
+
 }  // namespace
 
 struct GlPainter::Impl {
+    GLuint meshProgram = 0;
+    GLint meshMvpLoc = -1, meshColourLoc = -1, meshUvLoc = -1;
     GLuint program = 0;
     GLint projLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -162,21 +246,13 @@ struct GlPainter::Impl {
 
 GlPainter::GlPainter() : impl_(std::make_unique<Impl>()) {
     auto& m = *impl_;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    m.program = glCreateProgram();
-    glAttachShader(m.program, vs);
-    glAttachShader(m.program, fs);
-    glBindAttribLocation(m.program, 0, "aPos");
-    glBindAttribLocation(m.program, 1, "aUv");
-    glBindAttribLocation(m.program, 2, "aColor");
-    glLinkProgram(m.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(m.program, GL_LINK_STATUS, &ok);
-    if (!ok)
-        throw GlError("shader program does not link");
+    m.meshProgram = link(kMeshVertexShader, kMeshFragmentShader, {"aPos", "aUv"});
+    m.meshMvpLoc = glGetUniformLocation(m.meshProgram, "uMvp");
+    m.meshColourLoc = glGetUniformLocation(m.meshProgram, "uColour");
+    m.meshUvLoc = glGetUniformLocation(m.meshProgram, "uUvTransform");
+    glUseProgram(m.meshProgram);
+    glUniform1i(glGetUniformLocation(m.meshProgram, "uTex"), 0);
+    m.program = link(kVertexShader, kFragmentShader, {"aPos", "aUv", "aColor"});
     m.projLoc = glGetUniformLocation(m.program, "uProj");
     glUseProgram(m.program);
     glUniform1i(glGetUniformLocation(m.program, "uTex"), 0);
@@ -226,6 +302,7 @@ GlPainter::~GlPainter() {
     glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
     glDeleteProgram(m.program);
+    glDeleteProgram(m.meshProgram);
 }
 
 void GlPainter::setBackBufferSize(int width, int height) {
@@ -376,6 +453,58 @@ void GlPainter::limitBackBuffer(const std::optional<Rect>& pixels) {
     const GLint bottom = GLint(std::ceil(pixels->bottom()));
     m.limit = std::array<GLint, 4>{left, m.backH - bottom, std::max(0, right - left),
                                    std::max(0, bottom - top)};
+}
+
+std::shared_ptr<MeshBuffer> GlPainter::createMeshBuffer(std::span<const MeshVertex> vertices,
+                                                        std::span<const std::uint32_t> indices) {
+    checkMeshIndices(vertices.size(), indices);
+    auto buffer = std::make_shared<GlMeshBuffer>(vertices, indices, impl_->alive);
+    glBindVertexArray(impl_->vao);
+    return buffer;
+}
+
+void GlPainter::beginMeshes(const Rect& viewportPx) {
+    auto& m = *impl_;
+    m.target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint x = GLint(std::round(viewportPx.x));
+    GLint y = GLint(std::round(float(m.backH) - viewportPx.bottom()));
+    GLsizei w = GLsizei(std::max(0.f, std::round(viewportPx.width)));
+    GLsizei h = GLsizei(std::max(0.f, std::round(viewportPx.height)));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(m.meshProgram);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlPainter::drawMesh(const MeshBuffer& mesh, const MeshState& state) {
+    auto& m = *impl_;
+    if (mesh.indexCount() == 0)
+        return;
+    countDrawCall();
+    glUniformMatrix4fv(m.meshMvpLoc, 1, GL_FALSE, state.mvp);
+    glUniform4fv(m.meshColourLoc, 1, state.colour);
+    glUniform4f(m.meshUvLoc, state.uvScale[0], state.uvScale[1], state.uvOffset[0],
+                state.uvOffset[1]);
+    auto* tex = static_cast<const GlTexture*>(state.texture);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex->tex() : m.white);
+    glBindSampler(0, state.smoothing ? m.samplerLinear : m.samplerNearest);
+    glBindVertexArray(static_cast<const GlMeshBuffer&>(mesh).vao());
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount()), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlPainter::endMeshes() {
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(impl_->vao);
+    glUseProgram(impl_->program);
 }
 
 Pixels GlPainter::readTarget() const {

@@ -31,6 +31,11 @@ class GlPainter final : public Painter {
     void clearTarget(float r, float g, float b, float a) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
     void limitBackBuffer(const std::optional<Rect>& pixels) override;
+    std::shared_ptr<MeshBuffer> createMeshBuffer(std::span<const MeshVertex> vertices,
+                                                 std::span<const std::uint32_t> indices) override;
+    void beginMeshes(const Rect& viewportPx) override;
+    void drawMesh(const MeshBuffer& mesh, const MeshState& state) override;
+    void endMeshes() override;
 
     // Pixels of the current target's full area, rows top to bottom.
     Pixels readTarget() const;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "platform/gpu/Geometry.hpp"
 #include "platform/gpu/Pixels.hpp"
@@ -51,6 +53,42 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+// One corner of a 3D triangle: position in model space and texture coordinates.
+struct MeshVertex {
+    float x = 0, y = 0, z = 0;
+    float u = 0, v = 0;
+};
+
+// Triangles uploaded once and drawn every frame without copying.
+class MeshBuffer {
+  public:
+    virtual ~MeshBuffer() = default;
+    MeshBuffer(const MeshBuffer&) = delete;
+    MeshBuffer& operator=(const MeshBuffer&) = delete;
+    std::size_t vertexCount() const { return vertexCount_; }
+    std::size_t indexCount() const { return indexCount_; }
+
+  protected:
+    MeshBuffer(std::size_t vertices, std::size_t indices)
+        : vertexCount_(vertices), indexCount_(indices) {}
+
+  private:
+    std::size_t vertexCount_;
+    std::size_t indexCount_;
+};
+
+// How one mesh is drawn: a column-major model-view-projection matrix, a premultiplied colour
+// that multiplies the texture (or stands alone without one) and the texture-coordinate scale
+// and offset (uv * scale + offset).
+struct MeshState {
+    const TextureSource* texture = nullptr;
+    float mvp[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    float colour[4] = {1, 1, 1, 1};
+    float uvScale[2] = {1, 1};
+    float uvOffset[2] = {0, 0};
+    bool smoothing = true;
+};
+
 // Draws batches of quads. Each draw() is one draw call; both backends count them.
 class Painter {
   public:
@@ -78,11 +116,30 @@ class Painter {
     // row first; none: the whole of it), for a frame that redraws only what changed.
     virtual void limitBackBuffer(const std::optional<Rect>& pixels) = 0;
 
+    // Three indices per triangle, each below vertices.size(); throws std::invalid_argument
+    // otherwise.
+    virtual std::shared_ptr<MeshBuffer> createMeshBuffer(
+        std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) = 0;
+    // Meshes go into this viewport of the back buffer with a depth test; its depth is cleared
+    // first. The quads' own target is set again by the next setTarget().
+    virtual void beginMeshes(const Rect& viewportPx) = 0;
+    virtual void drawMesh(const MeshBuffer& mesh, const MeshState& state) = 0;
+    virtual void endMeshes() = 0;
+
     std::uint64_t drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
   protected:
     void countDrawCall() { ++drawCalls_; }
+    static void checkMeshIndices(std::size_t vertices, std::span<const std::uint32_t> indices) {
+        if (indices.size() % 3 != 0)
+            throw std::invalid_argument("mesh indices are not whole triangles: " +
+                                        std::to_string(indices.size()));
+        for (std::uint32_t i : indices)
+            if (i >= vertices)
+                throw std::invalid_argument("mesh index " + std::to_string(i) + " past " +
+                                            std::to_string(vertices) + " vertices");
+    }
 
   private:
     static std::uint64_t nextInstanceId() {

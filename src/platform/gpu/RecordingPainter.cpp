@@ -18,6 +18,28 @@ void RecordingPainter::setTarget(const TextureSource* target, const Rect& viewpo
 
 void RecordingPainter::clearTarget(float, float, float, float) {
     ++clears_;
+    if (recording_)
+        ops_.push_back({Op::Clear, 0});
+}
+
+std::shared_ptr<MeshBuffer> RecordingPainter::createMeshBuffer(
+    std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) {
+    checkMeshIndices(vertices.size(), indices);
+    return std::make_shared<RecordedMeshBuffer>(vertices.size(), indices.size(), ++serial_);
+}
+
+void RecordingPainter::beginMeshes(const Rect& viewportPx) {
+    meshViewport_ = viewportPx;
+}
+
+void RecordingPainter::drawMesh(const MeshBuffer& mesh, const MeshState& state) {
+    if (mesh.indexCount() == 0)
+        return;
+    countDrawCall();
+    if (!recording_)
+        return;
+    ops_.push_back({Op::Mesh, meshCalls_.size()});
+    meshCalls_.push_back({&mesh, state, meshViewport_});
 }
 
 void RecordingPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
@@ -35,12 +57,15 @@ void RecordingPainter::draw(const DrawState& state, std::span<const Vertex> vert
             q.v[k] = vertices[i + k];
         quads_.push_back(q);
     }
+    ops_.push_back({Op::Quads, calls_.size()});
     calls_.push_back(call);
 }
 
 void RecordingPainter::clear() {
     calls_.clear();
     quads_.clear();
+    meshCalls_.clear();
+    ops_.clear();
     clears_ = 0;
     resetDrawCalls();
 }

@@ -18,6 +18,17 @@ class RecordedTexture final : public TextureSource {
     int serial_;
 };
 
+// Triangles that only know their counts and the data they were made from.
+class RecordedMeshBuffer final : public MeshBuffer {
+  public:
+    RecordedMeshBuffer(std::size_t vertices, std::size_t indices, int serial)
+        : MeshBuffer(vertices, indices), serial_(serial) {}
+    int serial() const { return serial_; }
+
+  private:
+    int serial_;
+};
+
 // Keeps every draw call with its state and quads, for tests that must not depend on pixels.
 // Storage is reused after clear(), so a steady scene records without allocating.
 class RecordingPainter final : public Painter {
@@ -32,6 +43,19 @@ class RecordingPainter final : public Painter {
         std::size_t quadCount = 0;
     };
 
+    struct MeshCall {
+        const MeshBuffer* mesh = nullptr;
+        MeshState state;
+        Rect viewport;
+    };
+    // What happened, in order: a clear, a quad call (index into calls()) or a mesh call (index
+    // into meshCalls()).
+    struct Op {
+        enum Kind { Clear, Quads, Mesh } kind;
+        std::size_t index = 0;
+        bool operator==(const Op&) const = default;
+    };
+
     std::shared_ptr<TextureSource> createTexture(const Pixels& pixels) override;
     std::shared_ptr<TextureSource> createRenderTarget(int width, int height) override;
     void setTarget(const TextureSource* target, const Rect& viewportPx, float unitsWidth,
@@ -40,8 +64,15 @@ class RecordingPainter final : public Painter {
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
     void limitBackBuffer(const std::optional<Rect>& pixels) override { limit_ = pixels; }
     const std::optional<Rect>& backBufferLimit() const { return limit_; }
+    std::shared_ptr<MeshBuffer> createMeshBuffer(std::span<const MeshVertex> vertices,
+                                                 std::span<const std::uint32_t> indices) override;
+    void beginMeshes(const Rect& viewportPx) override;
+    void drawMesh(const MeshBuffer& mesh, const MeshState& state) override;
+    void endMeshes() override {}
 
     const std::vector<Call>& calls() const { return calls_; }
+    const std::vector<MeshCall>& meshCalls() const { return meshCalls_; }
+    const std::vector<Op>& ops() const { return ops_; }
     std::span<const Quad> quads(const Call& call) const {
         return std::span<const Quad>(quads_).subspan(call.firstQuad, call.quadCount);
     }
@@ -57,6 +88,9 @@ class RecordingPainter final : public Painter {
   private:
     std::vector<Call> calls_;
     std::vector<Quad> quads_;
+    std::vector<MeshCall> meshCalls_;
+    std::vector<Op> ops_;
+    Rect meshViewport_;
     const TextureSource* target_ = nullptr;
     Rect viewport_;
     std::optional<Rect> limit_;

@@ -301,7 +301,8 @@ void applyStartParameters(IGame& model) {
 void initGame() {
     State& s = state();
     auto* parent = s.display->parent();
-    bool standAlone = parent == nullptr || dynamic_cast<platform::display::Stage*>(parent);
+    bool standAlone = s.element->playsStandAlone() || parent == nullptr ||
+                      dynamic_cast<platform::display::Stage*>(parent);
     s.model->setStandAlone(standAlone);
     if (!standAlone) {
         // A lobby hosts the game. No host in this program offers a model to copy from.

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include "platform/core/Errors.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/scene3d/GpuContextProxy.hpp"
 
 namespace kx7::zorvek::lobbyCore::model {
 
@@ -44,13 +47,26 @@ void AssetModel::createNewSlotsGame(const std::string& gameName,
         settings->setPlayerBet(std::atof(field("bet").c_str()));
         settings->setPlayerLine(field("lines"));
     }
-    std::shared_ptr<platform::gpu::GpuContext> gpu;
-    if (auto injector = mInjector.lock();
-        injector && injector->satisfies<platform::gpu::GpuContext>()) {
-        gpu = injector->getInstance<platform::gpu::GpuContext>();
+    // The game draws on the lobby's GPU context and its context falls back to the lobby's.
+    std::shared_ptr<platform::scene3d::GpuContextProxy> gpu;
+    std::shared_ptr<platform::inject::Context> lobbyContext;
+    if (auto injector = mInjector.lock()) {
+        if (injector->satisfies<platform::scene3d::GpuContextProxy>()) {
+            gpu = injector->getInstance<platform::scene3d::GpuContextProxy>();
+        } else if (injector->satisfies<platform::gpu::GpuContext>()) {
+            gpu = std::make_shared<platform::scene3d::GpuContextProxy>(
+                injector->getInstance<platform::gpu::GpuContext>());
+        }
+        if (injector->satisfies<platform::inject::Context>()) {
+            lobbyContext = injector->getInstance<platform::inject::Context>();
+        }
     }
-    mCurrentGame = std::make_shared<SlotsGame>(std::move(gpu), gameName, std::move(creditsMenu),
-                                               std::nullopt, mUserModel->uToken(), settings);
+    if (!gpu) {
+        throw platform::core::IllegalOperationError(
+            "a slot game needs the lobby's GPU context, and the lobby has none");
+    }
+    mCurrentGame = SlotsGame::create(std::move(gpu), gameName, std::move(creditsMenu), std::nullopt,
+                                     mUserModel->uToken(), settings, std::move(lobbyContext));
     mCurrentGame->setInitialVolume(st);
 
     std::weak_ptr<AssetModel> weak = weak_from_this();

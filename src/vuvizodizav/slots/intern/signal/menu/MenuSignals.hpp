@@ -16,3 +16,13 @@ class NewLevelNotificationReady : public Signal<std::shared_ptr<vuvizodizav::vo:
 class UpdateSettingsInsideGame : public Signal<std::shared_ptr<model::vo::GameSettingsVO>> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::menu
+
+namespace vuvizodizav::slots::intern::signal::menu {
+
+// The game's settings record, changed in place.
+class GameSettingsUpdated
+    : public platform::signals::Signal<std::shared_ptr<model::vo::GameSettingsVO>> {};
+// A tap on any level button.
+class LevelButtonClicked : public platform::signals::Signal<> {};
+
+}  // namespace vuvizodizav::slots::intern::signal::menu

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/gpu/Painter.hpp"
+#include "platform/scene3d/Camera3D.hpp"
+#include "platform/scene3d/GpuContextProxy.hpp"
+#include "platform/scene3d/Scene3D.hpp"
+
+namespace platform::scene3d {
+
+class Geometry;
+struct TextureImage;
+class Mesh;
+
+// Draws a scene through a camera into its own viewport of a shared GPU context, between the
+// owner's clear and present (a view never clears colour or presents by itself). Meshes are
+// drawn in the order they were added to the tree, a parent before its children, with a depth
+// test. Geometries and textures go to the GPU on first sight and stay there while they live.
+class View3D {
+  public:
+    // Missing scene or camera: new ones.
+    explicit View3D(std::shared_ptr<GpuContextProxy> proxy,
+                    std::shared_ptr<Scene3D> scene = nullptr,
+                    std::shared_ptr<Camera3D> camera = nullptr);
+    ~View3D();
+    View3D(const View3D&) = delete;
+    View3D& operator=(const View3D&) = delete;
+
+    Scene3D& scene() const { return *scene_; }
+    const std::shared_ptr<Scene3D>& scenePtr() const { return scene_; }
+    Camera3D& camera() const { return *camera_; }
+    const std::shared_ptr<Camera3D>& cameraPtr() const { return camera_; }
+    const std::shared_ptr<GpuContextProxy>& proxy() const { return proxy_; }
+
+    // The viewport in back-buffer pixels; until set, the whole back buffer.
+    gpu::Rect viewport() const;
+    void setViewport(const gpu::Rect& px) {
+        viewport_ = px;
+        hasViewport_ = true;
+    }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Scene space to clip space for the current viewport.
+    glm::mat4 viewProjection() const;
+
+    // Draws one frame of the scene; nothing while hidden.
+    void render();
+    // Lets go of every GPU resource; the next render uploads again.
+    void dispose();
+
+    std::size_t uploadedMeshes() const { return geometries_.size(); }
+
+  private:
+    struct GeometryEntry {
+        std::weak_ptr<const Geometry> owner;
+        std::vector<std::shared_ptr<gpu::MeshBuffer>> parts;
+    };
+    struct TextureEntry {
+        std::weak_ptr<const TextureImage> owner;
+        // None when the picture could not be decoded: the mesh keeps its colour.
+        std::shared_ptr<gpu::TextureSource> texture;
+    };
+
+    void drawTree(const ObjectContainer3D& container, const glm::mat4& parent);
+    void drawMesh(const Mesh& mesh, const glm::mat4& world);
+    const std::vector<std::shared_ptr<gpu::MeshBuffer>>& buffersOf(
+        const std::shared_ptr<const Geometry>& geometry);
+    const gpu::TextureSource* textureOf(const std::shared_ptr<const TextureImage>& image);
+    void dropExpired();
+
+    std::shared_ptr<GpuContextProxy> proxy_;
+    std::shared_ptr<Scene3D> scene_;
+    std::shared_ptr<Camera3D> camera_;
+    bool hasViewport_ = false;
+    gpu::Rect viewport_;
+    bool visible_ = true;
+    gpu::Painter* painter_ = nullptr;
+    glm::mat4 viewProjection_{1.0f};
+    std::unordered_map<const Geometry*, GeometryEntry> geometries_;
+    std::unordered_map<const TextureImage*, TextureEntry> textures_;
+    std::vector<gpu::MeshVertex> scratchVertices_;
+};
+
+}  // namespace platform::scene3d

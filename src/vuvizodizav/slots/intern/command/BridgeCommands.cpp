@@ -1,0 +1,65 @@
+#include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
+
+#include "platform/inject/Injector.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/PlayerLevelVO.hpp"
+
+namespace vuvizodizav::slots::intern::command {
+
+HandleMaxBetOfPlayingGameUpdatedCommand::HandleMaxBetOfPlayingGameUpdatedCommand(
+    platform::inject::Injector& in)
+    : maxBet_(*in.getInstance<double>()), model_(in.getInstance<model::ISlotsModelIOS>()) {}
+
+void HandleMaxBetOfPlayingGameUpdatedCommand::execute() {
+    if (model_->maxBet() != maxBet_)
+        model_->setMaxBet(maxBet_);
+}
+
+LevelUpdatedCommand::LevelUpdatedCommand(platform::inject::Injector& in)
+    : level_(in.getInstance<signal::menu::PlayerLevelVO>()),
+      model_(in.getInstance<model::ISlotsModelIOS>()) {}
+
+void LevelUpdatedCommand::execute() {
+    if (!level_)
+        return;
+    const auto level = std::int32_t(level_->currentLevel());
+    if (level_->type() == signal::menu::PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL)
+        model_->setGameLevel(level);
+    else if (level_->type() == signal::menu::PlayerLevelVO::LEVEL_TYPE_PLAYER_LEVEL)
+        model_->setPlayerLevel(level);
+}
+
+NewLeveNofiticationReadyCommand::NewLeveNofiticationReadyCommand(platform::inject::Injector& in)
+    : level_(in.getInstance<vuvizodizav::vo::NewLevelVO>()),
+      model_(in.getInstance<model::ISlotsModelIOS>()) {}
+
+void NewLeveNofiticationReadyCommand::execute() {
+    model_->setNewLevelVO(level_);
+}
+
+NewPromoCodeReadyCommand::NewPromoCodeReadyCommand(platform::inject::Injector& in)
+    : promo_(in.getInstance<vuvizodizav::vo::PromoCodeNotificationVO>()),
+      model_(in.getInstance<model::ISlotsModelIOS>()) {}
+
+void NewPromoCodeReadyCommand::execute() {
+    model_->setNewPromoCodeVO(promo_);
+}
+
+UpdateCreditMeterQuilloIosCommand::UpdateCreditMeterQuilloIosCommand(platform::inject::Injector& in)
+    : credits_(*in.getInstance<std::int32_t>()), model_(in.getInstance<model::ISlotsModelIOS>()) {}
+
+void UpdateCreditMeterQuilloIosCommand::execute() {
+    model_->setNewLevelCredits(credits_);
+}
+
+UpdateSettingsInsideGameCommand::UpdateSettingsInsideGameCommand(platform::inject::Injector& in)
+    : settings_(in.getInstance<model::vo::GameSettingsVO>()),
+      model_(in.getInstance<model::GameSettingsModel>()) {}
+
+void UpdateSettingsInsideGameCommand::execute() {
+    if (settings_)
+        model_->setBgMusic(settings_->bgMusic());
+}
+
+}  // namespace vuvizodizav::slots::intern::command

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/signals/Signal.hpp"
+#include "vuvizodizav/ITest.hpp"
+#include "vuvizodizav/game/GameModel.hpp"
+#include "vuvizodizav/slots/intern/service/vo/DeviceInfoVO.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/vo/NewLevelVO.hpp"
+#include "vuvizodizav/vo/PromoCodeNotificationVO.hpp"
+
+namespace platform::display {
+class Stage;
+}
+
+namespace vuvizodizav::slots::intern::model {
+
+// The running slot game's state as far as the game root and the lobby's news need it.
+class ISlotsModel : public virtual IGame {
+  public:
+    virtual const std::shared_ptr<signal::GsidUpdated>& gsidUpdated() const = 0;
+    virtual void setGsidUpdated(std::shared_ptr<signal::GsidUpdated> s) = 0;
+    // The application window's stage; none until the root is set up on it.
+    virtual platform::display::Stage* stage() const = 0;
+    virtual void setStage(platform::display::Stage* stage) = 0;
+    virtual void enterFrame(std::int32_t count) = 0;
+    virtual platform::signals::Signal<std::int32_t>& introEnterFrame() = 0;
+    virtual std::int32_t gameLevel() const = 0;
+    virtual void setGameLevel(std::int32_t v) = 0;
+    virtual std::int32_t playerLevel() const = 0;
+    virtual void setPlayerLevel(std::int32_t v) = 0;
+};
+
+// Hand-ins from the lobby, each announced as it arrives.
+class ISlotsModelIOS : public virtual ISlotsModel {
+  public:
+    virtual const service::vo::DeviceInfoVO& deviceInfo() const = 0;
+    virtual void setDeviceInfo(service::vo::DeviceInfoVO info) = 0;
+    virtual void setNewLevelVO(std::shared_ptr<vuvizodizav::vo::NewLevelVO> v) = 0;
+    virtual const std::shared_ptr<vuvizodizav::vo::NewLevelVO>& newLevelVO() const = 0;
+    virtual void setNewPromoCodeVO(std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO> v) = 0;
+    virtual const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& newPromoCodeVO()
+        const = 0;
+    virtual void setNewLevelCredits(std::int32_t credits) = 0;
+    virtual std::int32_t newLevelCredits() const = 0;
+    virtual platform::signals::Signal<>& newLevelNotificationReady() = 0;
+    virtual platform::signals::Signal<>& newPromoCodeNotificationReady() = 0;
+    virtual platform::signals::Signal<>& newLevelCreditsReady() = 0;
+};
+
+class SlotsModel : public game::GameModel, public virtual ISlotsModel {
+  public:
+    SlotsModel();
+
+    const std::shared_ptr<signal::GsidUpdated>& gsidUpdated() const override { return gsidSignal_; }
+    void setGsidUpdated(std::shared_ptr<signal::GsidUpdated> s) override {
+        gsidSignal_ = std::move(s);
+    }
+    void setGsid(const std::string& value) override;
+    platform::display::Stage* stage() const override { return stage_; }
+    void setStage(platform::display::Stage* stage) override { stage_ = stage; }
+    void enterFrame(std::int32_t count) override { introEnterFrame_.dispatch(count); }
+    platform::signals::Signal<std::int32_t>& introEnterFrame() override { return introEnterFrame_; }
+    std::int32_t gameLevel() const override { return gameLevel_; }
+    void setGameLevel(std::int32_t v) override { gameLevel_ = v; }
+    std::int32_t playerLevel() const override { return playerLevel_; }
+    void setPlayerLevel(std::int32_t v) override { playerLevel_ = v; }
+
+  private:
+    std::shared_ptr<signal::GsidUpdated> gsidSignal_;
+    platform::display::Stage* stage_ = nullptr;
+    platform::signals::Signal<std::int32_t> introEnterFrame_;
+    std::int32_t gameLevel_ = 0;
+    std::int32_t playerLevel_ = 0;
+};
+
+// The model every slot game makes; it plays for money.
+class SlotsModelIOS : public SlotsModel, public virtual ISlotsModelIOS, public ITest {
+  public:
+    SlotsModelIOS();
+
+    const service::vo::DeviceInfoVO& deviceInfo() const override { return deviceInfo_; }
+    void setDeviceInfo(service::vo::DeviceInfoVO info) override { deviceInfo_ = std::move(info); }
+    void setNewLevelVO(std::shared_ptr<vuvizodizav::vo::NewLevelVO> v) override;
+    const std::shared_ptr<vuvizodizav::vo::NewLevelVO>& newLevelVO() const override {
+        return newLevelVO_;
+    }
+    void setNewPromoCodeVO(std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO> v) override;
+    const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& newPromoCodeVO()
+        const override {
+        return newPromoCodeVO_;
+    }
+    void setNewLevelCredits(std::int32_t credits) override;
+    std::int32_t newLevelCredits() const override { return newLevelCredits_; }
+    platform::signals::Signal<>& newLevelNotificationReady() override { return levelReady_; }
+    platform::signals::Signal<>& newPromoCodeNotificationReady() override { return promoReady_; }
+    platform::signals::Signal<>& newLevelCreditsReady() override { return creditsReady_; }
+
+  private:
+    service::vo::DeviceInfoVO deviceInfo_;
+    std::shared_ptr<vuvizodizav::vo::NewLevelVO> newLevelVO_;
+    std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO> newPromoCodeVO_;
+    std::int32_t newLevelCredits_ = 0;
+    platform::signals::Signal<> levelReady_;
+    platform::signals::Signal<> promoReady_;
+    platform::signals::Signal<> creditsReady_;
+};
+
+}  // namespace vuvizodizav::slots::intern::model

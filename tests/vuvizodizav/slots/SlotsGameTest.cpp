@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Quad.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/scene3d/HoverController.hpp"
+#include "platform/scene3d/Mesh.hpp"
+#include "platform/scene3d/View3D.hpp"
+#include "vuvizodizav/managers/GameManager.hpp"
+#include "vuvizodizav/mvc/Model.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/utils/Buffer.hpp"
+
+namespace {
+
+using platform::gpu::RecordingPainter;
+using Op = RecordingPainter::Op;
+using vuvizodizav::slots::SlotsGame;
+using vuvizodizav::slots::SlotsGameSettingsVO;
+namespace sig = vuvizodizav::slots::intern::signal;
+
+// A lobby's context as far as the game reaches into it: the bridge signals it shares.
+std::shared_ptr<platform::inject::Context> lobbyContext() {
+    auto context = platform::inject::Context::create();
+    auto& in = context->injector();
+    in.mapSingleton<sig::menu::LevelUpdated>();
+    in.mapSingleton<sig::MaxBetOfPlayingGameUpdated>();
+    in.mapSingleton<sig::menu::UpdateSettingsInsideGame>();
+    context->initialize();
+    return context;
+}
+
+class SlotsGameTest : public ::testing::Test {
+  protected:
+    std::shared_ptr<SlotsGame> make(std::string id = "44", bool followMe = true) {
+        auto settings = std::make_shared<SlotsGameSettingsVO>(true, true, true, followMe, 500);
+        settings->setPlayerBet(20);
+        settings->setPlayerLine("5");
+        return SlotsGame::create(proxy, std::move(id), nullptr, std::nullopt, "lobby-token",
+                                 settings, lobby);
+    }
+    // Colour of the first quad of a recorded call, as 0xRRGGBB.
+    std::uint32_t colourOf(const RecordingPainter::Call& call) {
+        const auto& v = painter.quads(call)[0].v[0];
+        return (std::uint32_t(v.r) << 16) | (std::uint32_t(v.g) << 8) | v.b;
+    }
+    // What one frame drew, as names.
+    std::vector<std::string> frame() {
+        painter.clear();
+        rig.frames(1);
+        std::vector<std::string> out;
+        for (const Op& op : painter.ops()) {
+            if (op.kind == Op::Clear)
+                out.push_back("clear");
+            else if (op.kind == Op::Mesh)
+                out.push_back("mesh");
+            else
+                switch (colourOf(painter.calls()[op.index])) {
+                    case 0xFF0000:
+                        out.push_back("background");
+                        break;
+                    case 0x00FF00:
+                        out.push_back("ui");
+                        break;
+                    case 0x0000FF:
+                        out.push_back("bonus");
+                        break;
+                    default:
+                        out.push_back("other");
+                }
+        }
+        return out;
+    }
+    // Something to see on each layer and one model in the 3D view.
+    void fill(SlotsGame& game) {
+        game.backgroundLayer()->stage().addChild(
+            std::make_shared<platform::display::Quad>(10.f, 10.f, 0xFF0000));
+        game.uiLayer()->stage().addChild(
+            std::make_shared<platform::display::Quad>(10.f, 10.f, 0x00FF00));
+        game.display2DBonus()->stage().addChild(
+            std::make_shared<platform::display::Quad>(10.f, 10.f, 0x0000FF));
+        auto model = vuvizodizav::utils::Buffer::getObjectByKey("AWD_reel3dColor")
+                         .object<platform::scene3d::ObjectContainer3D>();
+        ASSERT_TRUE(model);
+        game.view3D()->scene().addChild(model);
+    }
+
+    slots_test::SlotGameRig rig;
+    RecordingPainter painter;
+    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
+        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1024, 768);
+    std::shared_ptr<platform::inject::Context> lobby = lobbyContext();
+};
+
+TEST_F(SlotsGameTest, ComesUpAsAFrameworkGameWithTheLobbysSettings) {
+    auto game = make();
+    auto model = game->slotsModel();
+    EXPECT_EQ(game.get(), vuvizodizav::managers::GameManager::managedElement());
+    EXPECT_EQ("FestolinP", game->name());
+    EXPECT_EQ("Money", model->playMode());
+    EXPECT_EQ("slotGame", model->gameType());
+    EXPECT_EQ(500, model->maxBet());
+    EXPECT_EQ(model->deviceInfo().suffix, model->sufix()) << "no suffix given: the device's";
+    const auto& settings = *game->gameSettingsModel();
+    EXPECT_EQ("44", settings.gameId());
+    EXPECT_EQ(20, settings.playerBet());
+    EXPECT_EQ("5", settings.playerLine());
+    EXPECT_TRUE(game->error());
+
+    ASSERT_TRUE(rig.start(*game));
+    EXPECT_FALSE(game->error());
+    EXPECT_TRUE(model->standAlone()) << "hosted, the game still runs on its own";
+    EXPECT_EQ(1024, game->designWidth());
+    EXPECT_EQ(768, game->designHeight());
+    EXPECT_TRUE(game->context()->initialized());
+    EXPECT_EQ(lobby, game->context()->parent());
+    // The configuration asks for the tilt camera and the player's follow-me is on.
+    EXPECT_TRUE(settings.followMe());
+    EXPECT_EQ(-10.f, game->cameraController()->minPanAngle());
+    EXPECT_EQ(0.f, game->cameraController()->maxTiltAngle());
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, FollowMeOffKeepsTheTiltCameraOffForTheGame) {
+    auto game = make("44", false);
+    ASSERT_TRUE(rig.start(*game));
+    EXPECT_FALSE(game->gameSettingsModel()->followMe());
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, AnIdOutsideTheCatalogueFailsTheStartCleanly) {
+    auto game = make("999999");
+    EXPECT_EQ("", game->slotsModel()->gameName());
+    int ended = 0;
+    game->gameDestroyed.add([&] { ++ended; });
+    rig.time.advance(1);
+    EXPECT_EQ(1, ended);
+    EXPECT_TRUE(game->error());
+    EXPECT_EQ(0u, rig.server.requestCount()) << "nothing is asked of the server";
+    EXPECT_FALSE(vuvizodizav::mvc::Model::instance());
+}
+
+// A reader that fails, as the UI reader does on a broken configuration.
+struct FailingReader : platform::inject::Command {
+    void execute() override { throw std::runtime_error("no uiContainer in the configuration"); }
+};
+
+TEST_F(SlotsGameTest, AConfigurationReaderErrorIsAFailedStart) {
+    auto game = make();
+    game->context()->commandMap().map<sig::config::ConfigureUI>().toCommand<FailingReader>();
+    int ended = 0;
+    game->gameDestroyed.add([&] { ++ended; });
+    EXPECT_FALSE(rig.start(*game, false));
+    EXPECT_EQ(1, ended);
+    EXPECT_TRUE(game->error()) << "the lobby treats the game as failed";
+    EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+}
+
+TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    fill(*game);
+    const std::vector<std::string> uiFrame = {"clear", "background", "mesh", "ui", "bonus"};
+    const std::vector<std::string> bonusFrame = {"clear", "bonus"};
+    EXPECT_EQ(uiFrame, frame());
+    const auto presents = proxy->presents();
+    EXPECT_EQ(uiFrame, frame());
+    EXPECT_EQ(presents + 1, proxy->presents()) << "one present per frame";
+
+    auto& in = game->context()->injector();
+    in.getInstance<sig::GameVisible>()->dispatch(false);
+    EXPECT_EQ("bonus", game->mode());
+    EXPECT_EQ(bonusFrame, frame());
+    EXPECT_TRUE(game->display2DBonus()->isStarted());
+    EXPECT_FALSE(game->uiLayer()->isStarted()) << "no touches reach the game under the bonus";
+    EXPECT_FALSE(game->uiLayer()->stage().visible());
+    EXPECT_FALSE(game->view3D()->visible());
+
+    // Going to the background and back during the bonus: still only the bonus runs.
+    game->deactivate();
+    game->activate();
+    EXPECT_EQ(bonusFrame, frame());
+    EXPECT_FALSE(game->uiLayer()->isStarted());
+
+    in.getInstance<sig::GameVisible>()->dispatch(false);
+    EXPECT_EQ(bonusFrame, frame()) << "switching to the current mode changes nothing";
+    in.getInstance<sig::GameVisible>()->dispatch(true);
+    EXPECT_EQ("ui", game->mode());
+    EXPECT_EQ(uiFrame, frame());
+    EXPECT_FALSE(game->display2DBonus()->isStarted());
+
+    // In the background the UI mode draws nothing.
+    game->deactivate();
+    EXPECT_TRUE(frame().empty());
+    game->activate();
+    EXPECT_EQ(uiFrame, frame());
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, IntroAndGameStartedComeOnceHalfASecondAfterTheFirstFrame) {
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    auto& in = game->context()->injector();
+    int intro = 0, started = 0, loaded = 0;
+    in.getInstance<sig::sounds::IntroSound>()->add([&] { ++intro; });
+    in.getInstance<sig::GameStarted>()->add([&] { ++started; });
+    game->loadFinished.add([&] { ++loaded; });
+    rig.frames(1);
+    EXPECT_EQ(1, loaded);
+    EXPECT_FALSE(game->gameStarted());
+    rig.time.advance(400);
+    EXPECT_EQ(0, intro);
+    rig.time.advance(200);
+    EXPECT_EQ(1, intro);
+    EXPECT_EQ(1, started);
+    EXPECT_EQ(in.getInstance<sig::GameStarted>(), game->gameStarted());
+    rig.time.advance(3000);
+    EXPECT_EQ(1, intro);
+    EXPECT_EQ(1, started);
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, IdleRateAfterFiveQuietSecondsUntilATouch) {
+    auto& scheduler = rig.time.scheduler();
+    const double lobbyRate = scheduler.frameRate();
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    auto stateSignal = game->context()->injector().getInstance<sig::idle::GameStateIdleSignal>();
+    std::vector<bool> states;
+    stateSignal->add([&](bool idle) { states.push_back(idle); });
+
+    rig.time.advance(6000);
+    EXPECT_EQ(lobbyRate, scheduler.frameRate()) << "no notice, no countdown";
+    game->idleableSignal().dispatch(false);
+    EXPECT_EQ(30, scheduler.frameRate());
+    game->idleableSignal().dispatch(true);
+    rig.time.advance(4990);
+    EXPECT_EQ(30, scheduler.frameRate());
+    rig.time.advance(20);
+    EXPECT_EQ(1, scheduler.frameRate());
+    EXPECT_EQ((std::vector<bool>{false, true}), states);
+
+    int touches = 0;
+    game->uiLayer()->stage().addEventListener(platform::display::DisplayEvents::TOUCH,
+                                              [&](platform::core::Event&) { ++touches; });
+    game->uiLayer()->injectTouch(1, platform::display::TouchPhase::BEGAN, 10, 10);
+    EXPECT_EQ(30, scheduler.frameRate());
+    EXPECT_EQ(1, touches) << "the game hears the touch once, at its normal rate";
+    rig.time.advance(5010);
+    EXPECT_EQ(1, scheduler.frameRate());
+
+    game->destroyGame();
+    EXPECT_EQ(lobbyRate, scheduler.frameRate()) << "the lobby gets its rate back";
+    game->uiLayer();
+}
+
+TEST_F(SlotsGameTest, BridgeSignalsReachTheGameUntilItEnds) {
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    auto model = game->slotsModel();
+    auto levels = lobby->injector().getInstance<sig::menu::LevelUpdated>();
+    using sig::menu::PlayerLevelVO;
+    struct Row {
+        const char* type;
+        double level;
+        int gameLevel, playerLevel;
+    } rows[] = {
+        {PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL, 3.7, 3, 0},
+        {PlayerLevelVO::LEVEL_TYPE_PLAYER_LEVEL, 12, 3, 12},
+        {"weeklyLevels", 40, 3, 12},
+    };
+    for (const Row& row : rows) {
+        levels->dispatch(std::make_shared<PlayerLevelVO>(row.level, 0, 100, row.type));
+        EXPECT_EQ(row.gameLevel, model->gameLevel()) << row.type;
+        EXPECT_EQ(row.playerLevel, model->playerLevel()) << row.type;
+    }
+    lobby->injector().getInstance<sig::MaxBetOfPlayingGameUpdated>()->dispatch(2500);
+    EXPECT_EQ(2500, model->maxBet());
+    lobby->injector().getInstance<sig::menu::UpdateSettingsInsideGame>()->dispatch(
+        std::make_shared<vuvizodizav::slots::intern::model::vo::GameSettingsVO>(false, true, true,
+                                                                                true));
+    EXPECT_FALSE(game->gameSettingsModel()->bgMusic());
+    EXPECT_TRUE(levels->hasDispatchHooks());
+
+    game->destroyGame();
+    EXPECT_FALSE(levels->hasDispatchHooks()) << "the game's commands ended with its context";
+    levels->dispatch(std::make_shared<PlayerLevelVO>(9, 0, 100));
+}
+
+TEST_F(SlotsGameTest, TeardownLeavesNothingBehind) {
+    std::weak_ptr<SlotsGame> gameLeft;
+    std::weak_ptr<void> modelLeft, contextLeft, viewLeft, layerLeft;
+    auto& scheduler = rig.time.scheduler();
+    const double lobbyRate = scheduler.frameRate();
+    {
+        auto game = make();
+        ASSERT_TRUE(rig.start(*game));
+        fill(*game);
+        rig.frames(2);
+        game->idleableSignal().dispatch(false);
+        gameLeft = game;
+        modelLeft = game->slotsModel();
+        contextLeft = game->context();
+        viewLeft = game->view3D();
+        layerLeft = game->uiLayer();
+        int ended = 0;
+        game->gameDestroyed.add([&] { ++ended; });
+        const auto presentsBefore = proxy->presents();
+        // The element manager's exit step and the teardown both ask for the UI teardown,
+        // which ends with one present.
+        game->endUI();
+        game->destroyGame();
+        game->destroyGame();
+        rig.stage->removeChildren();
+        EXPECT_EQ(presentsBefore + 1, proxy->presents());
+        EXPECT_EQ(1, ended);
+        EXPECT_FALSE(game->error());
+        EXPECT_FALSE(game->context());
+    }
+    EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+    EXPECT_FALSE(vuvizodizav::mvc::Model::instance());
+    EXPECT_TRUE(vuvizodizav::utils::Buffer::getCollectionByPrefix("").empty());
+    EXPECT_EQ(lobbyRate, scheduler.frameRate());
+    painter.clear();
+    const auto presents = proxy->presents();
+    rig.frames(10);
+    rig.time.advance(10000);
+    EXPECT_TRUE(painter.ops().empty()) << "no frame handler is left";
+    EXPECT_EQ(presents, proxy->presents());
+    // The audio engine is the application's and outlives games; it polls every frame.
+    vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
+    EXPECT_EQ(INT64_MAX, scheduler.nextDeadline()) << "no timer, delayed call or frame left";
+    for (auto* left : {&modelLeft, &contextLeft, &viewLeft, &layerLeft})
+        EXPECT_TRUE(left->expired());
+    EXPECT_TRUE(gameLeft.expired());
+}
+
+// Rows of the mappings in the game's full order; later features fill the numbers between.
+TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
+    using vuvizodizav::slots::intern::config::SlotsConfig;
+    struct Expected {
+        std::span<const SlotsConfig::Row> rows;
+        std::vector<std::pair<int, std::string>> wanted;
+    } tables[] = {
+        {SlotsConfig::commandRows(),
+         {{1, "GameReadyToPlay -> GameReadyToPlayCommand"},
+          {2, "GameVisible -> GameVisibleCommand"},
+          {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand"},
+          {51, "NewLevelNotificationReady -> NewLeveNofiticationReadyCommand"},
+          {52, "UpdateSettingsInsideGame -> UpdateSettingsInsideGameCommand"},
+          {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand"},
+          {69, "Resize -> ResizeCommand"},
+          {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
+          {97, "LevelUpdated -> LevelUpdatedCommand"}}},
+        {SlotsConfig::injectorRows(),
+         {{5, "SlotsUITextureAtlas"},
+          {25, "GsidUpdated"},
+          {49, "NoConnectionWarning"},
+          {57, "IdleableModel"},
+          {59, "HideableMenuPopulated"},
+          {61, "LevelButtonClicked"}}},
+        {SlotsConfig::mediatorRows(),
+         {{39, "IIdleable -> IIdleableMediator"}, {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
+    };
+    for (const auto& table : tables) {
+        std::vector<std::pair<int, std::string>> got;
+        for (const auto& row : table.rows)
+            got.emplace_back(row.number, row.what);
+        EXPECT_EQ(table.wanted, got);
+    }
+}
+
+}  // namespace
