@@ -86,6 +86,20 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
     mappings_[Key{type, std::move(name)}] = std::move(mapping);
 }
 
+void Injector::mapScoped(std::type_index type, std::shared_ptr<void> value, std::string_view name) {
+    scoped_.push_back(Scoped{type, name, std::move(value)});
+}
+
+const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
+                                                  std::string_view name) const {
+    for (const auto& s : scoped_) {
+        if (s.type == type && s.name == name) {
+            return &s.value;
+        }
+    }
+    return nullptr;
+}
+
 void Injector::mapSingleton(const TypeInfo& type, std::string name) {
     if (!type.make) {
         throw InjectionError("Cannot map " + type.name +
@@ -102,7 +116,7 @@ std::shared_ptr<Injector::Mapping> Injector::find(std::type_index type,
 
 bool Injector::satisfies(std::type_index type, std::string_view name) const {
     for (const Injector* in = this; in; in = in->parent_.get()) {
-        if (in->find(type, name)) {
+        if (in->findScoped(type, name) || in->find(type, name)) {
             return true;
         }
     }
@@ -122,6 +136,8 @@ void Injector::unmapAll() {
     // Moved out first: destroying an instance may call back into this injector.
     auto mappings = std::move(mappings_);
     mappings_.clear();
+    auto scoped = std::move(scoped_);
+    scoped_.clear();
     auto fallback = std::move(fallback_);
     fallback_.reset();
     if (fallback) {
@@ -143,6 +159,9 @@ std::shared_ptr<void> Injector::getInstance(const TypeInfo& type, std::string_vi
 
 std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view name) {
     for (Injector* in = this; in; in = in->parent_.get()) {
+        if (const auto* value = in->findScoped(type.key, name)) {
+            return *value;
+        }
         if (auto mapping = in->find(type.key, name)) {
             return in->provide(mapping, type, name);
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/inject/FallbackProvider.hpp"
 #include "platform/inject/InjectionError.hpp"
@@ -73,7 +74,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     // A mapping in this injector.
     template <class T>
     bool hasMapping(std::string_view name = {}) const {
-        return find(typeid(T), name) != nullptr;
+        return findScoped(typeid(T), name) || find(typeid(T), name) != nullptr;
     }
     // A mapping here or in an ancestor.
     template <class T>
@@ -104,6 +105,10 @@ class Injector : public std::enable_shared_from_this<Injector> {
     void mapRawValue(std::type_index type, std::shared_ptr<void> instance, std::string name = {});
     void mapRawProvider(std::type_index type, std::function<std::shared_ptr<void>()> provider,
                         std::string name = {});
+    // Values of one command run, answered before the mappings and dropped by clearScoped();
+    // they take no map nodes, so a run allocates nothing for them. name must outlive them.
+    void mapScoped(std::type_index type, std::shared_ptr<void> value, std::string_view name = {});
+    void clearScoped() { scoped_.clear(); }
 
   private:
     Injector() = default;
@@ -140,12 +145,19 @@ class Injector : public std::enable_shared_from_this<Injector> {
     void put(std::type_index type, std::string name, Kind kind, Factory factory,
              std::shared_ptr<void> instance);
     std::shared_ptr<Mapping> find(std::type_index type, std::string_view name) const;
+    const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
     std::shared_ptr<void> provide(const std::shared_ptr<Mapping>& mapping, const TypeInfo& type,
                                   std::string_view name);
 
     std::shared_ptr<Injector> parent_;
     std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
+    struct Scoped {
+        std::type_index type;
+        std::string_view name;
+        std::shared_ptr<void> value;
+    };
+    std::vector<Scoped> scoped_;
     std::shared_ptr<FallbackProvider> fallback_;
 };
 
