@@ -113,7 +113,8 @@ void EventDispatcher::deliver(Event& event, Registry& registry) {
         return;
     }
     event.currentTarget_ = this;
-    SlotList::dispatch(group->listeners.core(), [&](detail::Slot& slot) {
+    const auto listeners = group->listeners.core();
+    SlotList::dispatch(listeners, [&](detail::Slot& slot) {
         if (event.stoppedImmediate_) {
             return false;
         }

@@ -119,10 +119,10 @@ class SlotList {
     const std::shared_ptr<detail::SlotCore>& core() const { return core_; }
 
     // Calls fn(slot) for each slot live when the dispatch started, in order, until fn returns
-    // false or the list's owner is gone. A weak slot's owner is held while it runs. The core is
-    // held by value: a listener may drop the list.
+    // false or the list's owner is gone. A weak slot's owner is held while it runs. The caller
+    // holds core (a copy of core()) across the call: a listener may drop the list.
     template <class Fn>
-    static void dispatch(std::shared_ptr<detail::SlotCore> core, Fn&& fn) {
+    static void dispatch(const std::shared_ptr<detail::SlotCore>& core, Fn&& fn) {
         detail::SlotCore& c = *core;
         ++c.depth;
         struct Leave {
@@ -184,7 +184,8 @@ class Listeners {
     std::size_t size() const { return list_.size(); }
 
     void fire(Args... args) {
-        SlotList::dispatch(list_.core(), [&](detail::Slot& s) {
+        const auto core = list_.core();
+        SlotList::dispatch(core, [&](detail::Slot& s) {
             static_cast<Entry&>(s).fn(args...);
             return true;
         });

@@ -25,7 +25,9 @@ class Injector : public std::enable_shared_from_this<Injector> {
     Injector& operator=(const Injector&) = delete;
 
     std::shared_ptr<Injector> createChild();
-    std::shared_ptr<Injector> parent() const { return parent_; }
+    std::shared_ptr<Injector> parent() const {
+        return parent_ || !lent_ ? parent_ : lent_->shared_from_this();
+    }
     void setParent(std::shared_ptr<Injector> parent);
 
     // A later mapping of the same type and name replaces the earlier one.
@@ -107,8 +109,17 @@ class Injector : public std::enable_shared_from_this<Injector> {
                         std::string name = {});
     // Values of one command run, answered before the mappings and dropped by clearScoped();
     // they take no map nodes, so a run allocates nothing for them. name must outlive them.
-    void mapScoped(std::type_index type, std::shared_ptr<void> value, std::string_view name = {});
-    void clearScoped() { scoped_.clear(); }
+    // value and name must outlive the run. During the run the scope asks parent, which it
+    // does not own: a kept scope holds no context alive.
+    void mapScoped(std::type_index type, const std::shared_ptr<void>& value,
+                   std::string_view name = {}) {
+        scoped_.push_back(Scoped{type, name, &value});
+    }
+    void beginScope(Injector& parent) { lent_ = &parent; }
+    void endScope() {
+        scoped_.clear();
+        lent_ = nullptr;
+    }
 
   private:
     Injector() = default;
@@ -144,20 +155,21 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     void put(std::type_index type, std::string name, Kind kind, Factory factory,
              std::shared_ptr<void> instance);
-    std::shared_ptr<Mapping> find(std::type_index type, std::string_view name) const;
+    Mapping* find(std::type_index type, std::string_view name) const;
+    Injector* up() const { return parent_ ? parent_.get() : lent_; }
     const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
-    std::shared_ptr<void> provide(const std::shared_ptr<Mapping>& mapping, const TypeInfo& type,
-                                  std::string_view name);
+    std::shared_ptr<void> provide(Mapping& mapping, const TypeInfo& type, std::string_view name);
 
     std::shared_ptr<Injector> parent_;
     std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
     struct Scoped {
         std::type_index type;
         std::string_view name;
-        std::shared_ptr<void> value;
+        const std::shared_ptr<void>* value;
     };
     std::vector<Scoped> scoped_;
+    Injector* lent_ = nullptr;
     std::shared_ptr<FallbackProvider> fallback_;
 };
 

@@ -26,6 +26,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         for (auto& m : mappings_) {
             if (!m->removed && m->command == command) {
                 m->removed = true;
+                removedAny_ = true;
                 compact();
                 return true;
             }
@@ -51,6 +52,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         for (auto& m : mappings_) {
             m->removed = true;
         }
+        removedAny_ = true;
         compact();
     }
     signals::SignalBase& signal() { return *signal_; }
@@ -89,53 +91,54 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     // (emptied and detached) so that a run builds no injector and no map nodes; a nested run
     // while it is in use gets a scope of its own.
     void run(Injector& injector, detail::CommandMapping& mapping, signals::Payload payload) {
-        std::shared_ptr<Injector> scope;
+        std::shared_ptr<Injector> fresh;
         const bool ownsSpare = !scopeBusy_;
         if (ownsSpare) {
             if (!spare_) {
                 spare_ = Injector::create();
             }
-            scope = spare_;
             scopeBusy_ = true;
         } else {
-            scope = Injector::create();
+            fresh = Injector::create();
         }
-        scope->setParent(injector.shared_from_this());
+        Injector& scope = ownsSpare ? *spare_ : *fresh;
+        scope.beginScope(injector);
         struct Release {
             Trigger& t;
             Injector& scope;
             bool ownsSpare;
             ~Release() {
-                scope.clearScoped();
-                scope.setParent(nullptr);
+                scope.endScope();
                 if (ownsSpare) {
                     t.scopeBusy_ = false;
                 }
             }
-        } release{*this, *scope, ownsSpare};
+        } release{*this, scope, ownsSpare};
         for (const auto& value : payload) {
-            scope->mapScoped(value.type, value.value);
+            scope.mapScoped(value.type, value.value);
         }
-        scope->mapScoped(typeid(std::string), triggerName_, "trigger");
-        if (!mapping.approved(*scope)) {
+        scope.mapScoped(typeid(std::string), triggerName_, "trigger");
+        if (!mapping.approved(scope)) {
             return;
         }
         if (mapping.once) {
             remove(mapping.command);
         }
-        auto command = mapping.make(*scope);
+        auto command = mapping.make(scope);
+        std::shared_ptr<void> asMapped;
         if (!mapping.hooks.empty()) {
             // Hooks may ask for the command by its class.
             Command& ref = *command;
-            scope->mapScoped(typeid(ref),
-                             std::shared_ptr<void>(command, dynamic_cast<void*>(&ref)));
-            mapping.runHooks(*scope);
+            asMapped = std::shared_ptr<void>(command, dynamic_cast<void*>(&ref));
+            scope.mapScoped(typeid(ref), asMapped);
+            mapping.runHooks(scope);
         }
         command->execute();
     }
 
     void compact() {
-        if (depth_ == 0) {
+        if (depth_ == 0 && removedAny_) {
+            removedAny_ = false;
             std::erase_if(mappings_, [](const auto& m) { return m->removed; });
         }
     }
@@ -146,6 +149,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     std::shared_ptr<std::string> triggerName_;
     std::uint64_t nextSerial_ = 1;
     int depth_ = 0;
+    bool removedAny_ = false;
     std::shared_ptr<Injector> spare_;
     bool scopeBusy_ = false;
 };

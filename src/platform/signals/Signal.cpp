@@ -62,6 +62,7 @@ void SignalBase::removeDispatchHook(const DispatchHook* hook) {
     for (auto& h : hooks_) {
         if (auto locked = h.lock(); !locked || locked.get() == hook) {
             h.reset();
+            hooksDropped_ = true;
         }
     }
     if (hookDepth_ == 0) {
@@ -85,10 +86,9 @@ std::shared_ptr<detail::SlotBase> SignalBase::findSlot(const void* object, const
     }));
 }
 
-void SignalBase::runHooks(Payload payload) {
+void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list) {
     // Walked by index over the hooks present at the start, which stay in place until the walk
     // ends: a hook may map or unmap commands, and so change the list, while it runs.
-    const auto list = core();
     const std::size_t count = hooks_.size();
     ++hookDepth_;
     struct Leave {
@@ -96,7 +96,7 @@ void SignalBase::runHooks(Payload payload) {
         const std::shared_ptr<core::detail::SlotCore>& list;
         ~Leave() {
             // Not when a hook destroyed the signal.
-            if (list->open && --s.hookDepth_ == 0) {
+            if (list->open && --s.hookDepth_ == 0 && s.hooksDropped_) {
                 s.dropExpiredHooks();
             }
         }
@@ -112,6 +112,7 @@ void SignalBase::runHooks(Payload payload) {
 }
 
 void SignalBase::dropExpiredHooks() {
+    hooksDropped_ = false;
     std::erase_if(hooks_, [](const std::weak_ptr<DispatchHook>& h) { return h.expired(); });
 }
 

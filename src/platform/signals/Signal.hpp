@@ -78,7 +78,8 @@ class SignalBase {
     Connection addSlot(std::shared_ptr<detail::SlotBase> slot);
     std::shared_ptr<detail::SlotBase> findSlot(const void* object, const void* method,
                                                std::size_t size) const;
-    void runHooks(Payload payload);
+    // list is the dispatch's hold on core().
+    void runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list);
 
     // Held by a dispatch: a handler may destroy the signal.
     std::shared_ptr<core::detail::SlotCore> core() const { return slots_.core(); }
@@ -89,6 +90,7 @@ class SignalBase {
     core::SlotList slots_;
     std::vector<std::weak_ptr<DispatchHook>> hooks_;
     int hookDepth_ = 0;
+    bool hooksDropped_ = false;
 };
 
 namespace detail {
@@ -163,7 +165,7 @@ class Signal : public SignalBase {
                 PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
                              detail::payloadValue(args)}...,
                 PayloadValue{typeid(void), nullptr}};
-            runHooks(Payload(values, sizeof...(Args)));
+            runHooks(Payload(values, sizeof...(Args)), list);
             if (!list->open) {
                 return;
             }
