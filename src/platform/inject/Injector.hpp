@@ -115,6 +115,9 @@ class Injector : public std::enable_shared_from_this<Injector> {
                    std::string_view name = {}) {
         scoped_.push_back(Scoped{type, name, &value});
     }
+    // Would keep the address of a temporary.
+    template <class T>
+    void mapScoped(std::type_index, const std::shared_ptr<T>&, std::string_view = {}) = delete;
     void beginScope(Injector& parent) { lent_ = &parent; }
     void endScope() {
         scoped_.clear();

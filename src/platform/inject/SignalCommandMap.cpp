@@ -146,7 +146,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     std::weak_ptr<Injector> injector_;
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
-    std::shared_ptr<std::string> triggerName_;
+    std::shared_ptr<void> triggerName_;  // a std::string
     std::uint64_t nextSerial_ = 1;
     int depth_ = 0;
     bool removedAny_ = false;
