@@ -1,9 +1,16 @@
-// Signal dispatch through the command map, and a frame of many tweens.
+// Signal dispatch through the command map, and a frame of many tweens, each beside a plain
+// baseline run in the same process; the ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <new>
+#include <string>
 
 #include "platform/core/Scheduler.hpp"
 #include "platform/inject/Context.hpp"
@@ -88,6 +95,41 @@ void BM_DispatchTenListenersNoCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchTenListenersNoCommand);
 
+// What a dispatch with one command does by hand: ten callbacks and one command on the heap.
+struct PlainCommand {
+    virtual ~PlainCommand() = default;
+    virtual void execute() = 0;
+};
+struct PlainCount : PlainCommand {
+    PlainCount(std::shared_ptr<Counter> c, int v) : counter(std::move(c)), value(v) {}
+    void execute() override { counter->hits += value; }
+    std::shared_ptr<Counter> counter;
+    int value;
+};
+
+void BM_TenPlainCallsAndAHeapCommand(benchmark::State& state) {
+    auto counter = std::make_shared<Counter>();
+    long long heard = 0;
+    std::array<std::function<void(int)>, 10> listeners;
+    for (auto& l : listeners) {
+        l = [&heard](int v) { heard += v; };
+    }
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        const int value = 1;
+        std::unique_ptr<PlainCommand> command = std::make_unique<PlainCount>(counter, value);
+        command->execute();
+        for (auto& l : listeners) {
+            l(value);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/dispatch"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_TenPlainCallsAndAHeapCommand);
+
 struct Dot {
     double x = 0;
     double y = 0;
@@ -117,6 +159,90 @@ void BM_FrameOfThousandTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfThousandTweens);
 
+// The same motion written by hand: each dot's own start, a yoyo cycle, a linear ease and two
+// fields set, for 1,000 dots a frame.
+void BM_FrameOfThousandPlainStructs(benchmark::State& state) {
+    struct Moving {
+        Dot* dot;
+        std::int64_t startMs;
+        double fromX, toX, fromY, toY;
+    };
+    std::vector<std::unique_ptr<Dot>> dots;
+    std::vector<Moving> moving;
+    for (int i = 0; i < 1000; ++i) {
+        dots.push_back(std::make_unique<Dot>());
+        moving.push_back(Moving{dots.back().get(), 0, 0, 100, 0, 50});
+    }
+    std::int64_t now = 0;
+    const double duration = 1.0;
+    for (auto _ : state) {
+        now += 16;
+        for (auto& m : moving) {
+            const double local = static_cast<double>(now - m.startMs) / 1000.0;
+            const double cycle = std::floor(local / duration);
+            double p = (local - cycle * duration) / duration;
+            if (static_cast<long long>(cycle) % 2 == 1) {
+                p = 1.0 - p;
+            }
+            m.dot->x = m.fromX + (m.toX - m.fromX) * p;
+            m.dot->y = m.fromY + (m.toY - m.fromY) * p;
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(dots.front()->x);
+}
+BENCHMARK(BM_FrameOfThousandPlainStructs);
+
+// Keeps each run's time per iteration, for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                nanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                const auto allocs = run.counters.find("allocs/dispatch");
+                if (allocs != run.counters.end()) {
+                    allocations[run.benchmark_name()] = allocs->second.value;
+                }
+            }
+        }
+    }
+    std::map<std::string, double> nanos;
+    std::map<std::string, double> allocations;
+};
+
+void printRatio(const RatioReporter& r, const char* what, const std::string& run,
+                const std::string& baseline, double goal) {
+    const auto a = r.nanos.find(run);
+    const auto b = r.nanos.find(baseline);
+    if (a == r.nanos.end() || b == r.nanos.end() || b->second <= 0) {
+        return;
+    }
+    const double ratio = a->second / b->second;
+    std::printf("%-44s %6.2fx  (goal <= %.0fx: %s)\n", what, ratio, goal,
+                ratio <= goal ? "met" : "not met");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\nratios against the plain baselines of this run\n");
+    printRatio(reporter, "dispatch + one command / ten calls + command",
+               "BM_DispatchOneCommandTenListeners", "BM_TenPlainCallsAndAHeapCommand", 3);
+    printRatio(reporter, "frame of 1,000 tweens / plain struct update", "BM_FrameOfThousandTweens",
+               "BM_FrameOfThousandPlainStructs", 4);
+    const auto allocs = reporter.allocations.find("BM_DispatchOneCommandTenListeners");
+    if (allocs != reporter.allocations.end()) {
+        std::printf("%-44s %6.2f    (goal <= 3: %s)\n", "allocations per dispatch + command",
+                    allocs->second, allocs->second <= 3 ? "met" : "not met");
+    }
+    return 0;
+}

@@ -31,7 +31,7 @@ AudioEngine::AudioEngine(Key, std::unique_ptr<AudioBackend> backend, core::Sched
 }
 
 AudioEngine::~AudioEngine() {
-    scheduler_.removeFrameCallback(frameCallback_);
+    frameCallback_.disconnect();
     for (auto& [index, channel] : playing_) {
         backend_->stop(index);
         channel->ended(scheduler_.nowMs(), false);

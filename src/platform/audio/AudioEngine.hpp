@@ -55,7 +55,7 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
 
     std::unique_ptr<AudioBackend> backend_;
     core::Scheduler& scheduler_;
-    core::FrameCallbackId frameCallback_ = 0;
+    core::ScopedConnection frameCallback_;
     double volume_ = 1.0;
     std::map<int, std::shared_ptr<SoundChannel>> playing_;
     // Channels asked to start at or past the end: they complete at the next poll.

@@ -37,12 +37,16 @@ void ManualClock::advance(std::int64_t ms) {
         }
         now_ = std::max(now_, next);
         // A callback may create or destroy schedulers: run only those still attached.
-        const auto snapshot = schedulers_;
+        // The copy reuses a spare buffer, so a step allocates nothing.
+        std::vector<Scheduler*> snapshot;
+        snapshot.swap(spare_);
+        snapshot.assign(schedulers_.begin(), schedulers_.end());
         for (Scheduler* s : snapshot) {
             if (std::find(schedulers_.begin(), schedulers_.end(), s) != schedulers_.end()) {
                 s->runDue();
             }
         }
+        snapshot.swap(spare_);
     }
     now_ = std::max(now_, target);
 }

@@ -39,6 +39,7 @@ class ManualClock final : public Clock {
   private:
     std::int64_t now_;
     std::vector<Scheduler*> schedulers_;
+    std::vector<Scheduler*> spare_;
 };
 
 struct LocalDateTime {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/SlotList.hpp"
+
 namespace platform::core {
 
 class EventDispatcher;
@@ -78,38 +80,6 @@ class Event {
     bool defaultPrevented_ = false;
 };
 
-// Handle of one subscription. Disconnecting twice, or after the dispatcher is gone, is harmless.
-class Connection {
-  public:
-    Connection() = default;
-    void disconnect();
-    bool connected() const;
-
-  private:
-    friend class EventDispatcher;
-    struct State;
-    Connection(std::weak_ptr<State> state) : state_(std::move(state)) {}
-    std::weak_ptr<State> state_;
-};
-
-// Owns a subscription: it ends when this handle is destroyed. Objects that listen hold these
-// ("weak" listeners), so no callback reaches a destroyed object.
-class ScopedConnection {
-  public:
-    ScopedConnection() = default;
-    ScopedConnection(Connection c) : c_(std::move(c)) {}
-    ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
-    ScopedConnection& operator=(ScopedConnection&& o) noexcept;
-    ScopedConnection(const ScopedConnection&) = delete;
-    ScopedConnection& operator=(const ScopedConnection&) = delete;
-    ~ScopedConnection() { c_.disconnect(); }
-    void disconnect() { c_.disconnect(); }
-    bool connected() const { return c_.connected(); }
-
-  private:
-    Connection c_;
-};
-
 // Text-typed events, listeners by priority (higher first, then in the order added). Adding or
 // removing listeners during a dispatch is safe: a listener added during a dispatch is not called
 // by that dispatch; one removed before its turn is not called.
@@ -142,8 +112,8 @@ class EventDispatcher {
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
   private:
-    friend class Connection;
     struct Registry;
+    Connection addSlot(const std::string& type, std::shared_ptr<detail::Slot> slot);
     void deliver(Event& event, Registry& registry);
     std::shared_ptr<Registry> registry_;
 };

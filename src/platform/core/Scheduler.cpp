@@ -13,7 +13,7 @@ Scheduler::Scheduler(Clock& clock) : clock_(clock) {
 }
 
 Scheduler::~Scheduler() {
-    *alive_ = false;
+    life_.end();
     clock_.detach(this);
 }
 
@@ -133,21 +133,15 @@ bool Scheduler::isPending(TimerId id) const {
     return find(id) != nullptr;
 }
 
-FrameCallbackId Scheduler::addFrameCallback(std::function<void()> fn) {
+Connection Scheduler::addFrameCallback(std::function<void()> fn) {
     if (frames_.empty()) {
         restartFrames(nowMs());
     }
-    const FrameCallbackId id = nextFrameId_++;
-    frames_.push_back(FrameEntry{id, std::move(fn)});
-    return id;
+    return frames_.add(std::move(fn));
 }
 
-void Scheduler::removeFrameCallback(FrameCallbackId id) {
-    auto it = std::find_if(frames_.begin(), frames_.end(),
-                           [id](const FrameEntry& e) { return e.id == id; });
-    if (it != frames_.end()) {
-        frames_.erase(it);
-    }
+void Scheduler::releaseLater(std::shared_ptr<const void> object) {
+    setTimeout(0, [object = std::move(object)] {});
 }
 
 void Scheduler::setFrameRate(double fps) {
@@ -173,7 +167,7 @@ void Scheduler::runDue() {
     const std::uint64_t lastOrder = order_;
     // A new timer due now sorts after every older one due now, so stopping at the first new
     // entry skips none of the old ones.
-    auto alive = alive_;
+    const auto alive = life_.watch();
     while (!queue_.empty()) {
         const QueueItem first = queue_.front();
         if (first.due > now || first.order > lastOrder) {
@@ -184,23 +178,31 @@ void Scheduler::runDue() {
         if (!entry || entry->order != first.order) {
             continue;
         }
+        const TimerId id = entry->id;
+        const bool repeats = entry->period > 0;
         std::function<void()> fn;
-        if (entry->period > 0) {
+        if (repeats) {
             // Catch up at most one period late: missed ticks of a stalled clock are dropped.
             entry->due += entry->period;
             if (entry->due <= now) {
                 entry->due = now + entry->period;
             }
             enqueue(*entry);
-            fn = entry->fn;  // the callback may cancel (and so destroy) its own entry
+            // Moved out while it runs, not copied: it may cancel its own entry.
+            fn = std::move(entry->fn);
         } else {
             fn = release(*entry);
         }
         dropStaleTop();
         if (fn) {
             fn();
-            if (!*alive) {
+            if (!alive) {
                 return;  // a callback destroyed this scheduler
+            }
+            if (repeats) {
+                if (TimerEntry* still = find(id); still && !still->fn) {
+                    still->fn = std::move(fn);
+                }
             }
         }
     }
@@ -218,26 +220,7 @@ void Scheduler::runFrame() {
         // The clock jumped past several frames: run one and go on from now.
         restartFrames(now);
     }
-    auto alive = alive_;
-    std::vector<FrameCallbackId> ids;
-    ids.reserve(frames_.size());
-    for (const auto& f : frames_) {
-        ids.push_back(f.id);
-    }
-    for (FrameCallbackId id : ids) {
-        auto it = std::find_if(frames_.begin(), frames_.end(),
-                               [id](const FrameEntry& e) { return e.id == id; });
-        if (it == frames_.end()) {
-            continue;  // removed by an earlier callback of this frame
-        }
-        auto fn = it->fn;
-        if (fn) {
-            fn();
-            if (!*alive) {
-                return;
-            }
-        }
-    }
+    frames_.fire();
 }
 
 std::int64_t Scheduler::nextDeadline() const {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/core/Clock.hpp"
+#include "platform/core/Lifetime.hpp"
+#include "platform/core/SlotList.hpp"
 
 namespace platform::core {
 
 using TimerId = std::uint64_t;
-using FrameCallbackId = std::uint64_t;
 
 // Timers and per-frame callbacks on one clock. Nothing here blocks: the main loop (or a test's
 // ManualClock) calls runDue() and sleeps until nextDeadline().
@@ -32,8 +33,8 @@ class Scheduler {
 
     // Frame callbacks run in the order they were added, once per frame at the frame rate,
     // while at least one is registered.
-    FrameCallbackId addFrameCallback(std::function<void()> fn);
-    void removeFrameCallback(FrameCallbackId id);
+    Connection addFrameCallback(std::function<void()> fn);
+    void removeFrameCallback(Connection& connection) { connection.disconnect(); }
     void setFrameRate(double fps);
     double frameRate() const { return frameRate_; }
 
@@ -42,6 +43,17 @@ class Scheduler {
     void runDue();
     // Earliest time at which runDue() has work; INT64_MAX when nothing is scheduled.
     std::int64_t nextDeadline() const;
+
+    // Lets go of object on the next turn of the loop: for what may be running right now, such
+    // as a timer dropped from its own tick or a transfer from its own callback.
+    void releaseLater(std::shared_ptr<const void> object);
+    template <class T>
+    void releaseLater(std::unique_ptr<T> object) {
+        releaseLater(std::shared_ptr<const void>(std::move(object)));
+    }
+
+    // Ends with the scheduler, for whatever may outlive it (across Timebase::install).
+    LifetimeWatch lifetime() const { return life_.watch(); }
 
   private:
     // Timers live in reusable slots; an id carries its slot in the low bits and a serial
@@ -81,23 +93,14 @@ class Scheduler {
     TimerId nextSerial_ = 1;
     std::uint64_t order_ = 0;
 
-    struct FrameEntry {
-        FrameCallbackId id;
-        std::function<void()> fn;
-    };
-    std::vector<FrameEntry> frames_;
-    FrameCallbackId nextFrameId_ = 1;
+    Listeners<> frames_;
     double frameRate_ = 60.0;
     std::int64_t nextFrameDue_ = 0;
     // Frame deadlines are base + n periods, rounded, so a fractional period does not drift.
     std::int64_t frameBase_ = 0;
     std::int64_t frameIndex_ = 0;
 
-    // Lets a Timer that outlives its scheduler (across Timebase::install) skip the cancel.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-
-  public:
-    std::weak_ptr<const void> lifetime() const { return alive_; }
+    Lifetime life_;
 };
 
 // A runtime-style timer object: delay, repeat count (0 = forever), start/stop/reset, tick and
@@ -125,12 +128,12 @@ class Timer {
   private:
     void tick();
     Scheduler& scheduler_;
-    std::weak_ptr<const void> schedulerAlive_;
+    LifetimeWatch schedulerAlive_;
     std::int64_t delayMs_;
     int repeatCount_;
     int count_ = 0;
     TimerId id_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifetime life_;
 };
 
 // The process's clock and scheduler. The application installs the system clock; tests install a

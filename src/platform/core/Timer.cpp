@@ -9,7 +9,7 @@ Timer::Timer(Scheduler& scheduler, std::int64_t delayMs, int repeatCount)
       repeatCount_(repeatCount < 0 ? 0 : repeatCount) {}
 
 Timer::~Timer() {
-    *alive_ = false;
+    life_.end();
     stop();
 }
 
@@ -17,20 +17,18 @@ void Timer::start() {
     if (running()) {
         return;
     }
-    if (schedulerAlive_.expired()) {
+    if (!schedulerAlive_) {
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    id_ = scheduler_.setInterval(delayMs_, [this, alive] {
-        auto a = alive.lock();
-        if (a && *a) {
+    id_ = scheduler_.setInterval(delayMs_, [this, alive = life_.watch()] {
+        if (alive) {
             tick();
         }
     });
 }
 
 void Timer::stop() {
-    if (id_ != 0 && !schedulerAlive_.expired()) {
+    if (id_ != 0 && schedulerAlive_) {
         scheduler_.cancel(id_);
     }
     id_ = 0;
@@ -51,7 +49,7 @@ void Timer::setDelay(std::int64_t ms) {
 }
 
 void Timer::tick() {
-    auto alive = alive_;  // this Timer may be destroyed by either callback
+    const auto alive = life_.watch();  // this Timer may be destroyed by either callback
     ++count_;
     const bool done = repeatCount_ > 0 && count_ >= repeatCount_;
     if (done) {
@@ -59,7 +57,7 @@ void Timer::tick() {
     }
     if (auto fn = onTick) {
         fn();
-        if (!*alive) {
+        if (!alive) {
             return;
         }
     }

@@ -129,9 +129,9 @@ void AssetManager::pump() {
     while (loading_ && !waiting_ && next_ < loading_items_.size()) {
         Item item = loading_items_[next_++];
         waiting_ = true;
-        std::weak_ptr<bool> alive = alive_;
+        const auto alive = life_.watch();
         fetch(item, [this, alive, item](std::optional<Bytes> bytes, const std::string& error) {
-            if (alive.expired() || !waiting_)
+            if (!alive || !waiting_)
                 return;
             waiting_ = false;
             if (bytes)

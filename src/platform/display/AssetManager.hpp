@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
@@ -108,7 +109,7 @@ class AssetManager {
     Progress onProgress_;
     Failure onFailure_;
     std::vector<Item> xmlLoaded_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    core::Lifetime life_;
 
     bool keepFontXml_ = false;
     bool keepAtlasXml_ = false;

@@ -56,11 +56,11 @@ void Stage::announceSize() {
 }
 
 bool Stage::announcing() const {
-    return announcement_ && !schedulerAlive_.expired() && scheduler_->isPending(announcement_);
+    return announcement_ && schedulerAlive_ && scheduler_->isPending(announcement_);
 }
 
 void Stage::cancelAnnouncement() {
-    if (announcement_ && !schedulerAlive_.expired())
+    if (announcement_ && schedulerAlive_)
         scheduler_->cancel(announcement_);
     announcement_ = 0;
 }

@@ -59,7 +59,7 @@ class Stage : public DisplayObjectContainer {
     float stageHeight_;
     std::uint32_t color_ = 0;
     core::Scheduler* scheduler_ = nullptr;
-    std::weak_ptr<const void> schedulerAlive_;
+    platform::core::LifetimeWatch schedulerAlive_;
     core::TimerId announcement_ = 0;
     bool redraw_ = true;
     bool changed_ = false;

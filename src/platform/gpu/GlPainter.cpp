@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Lifetime.hpp"
+
 namespace platform::gpu {
 
 namespace {
@@ -81,10 +83,10 @@ GLuint compile(GLenum type, const char* source) {
 // Deletes its GL objects only while the painter (and so the context) is alive.
 class GlTexture final : public TextureSource {
   public:
-    GlTexture(int w, int h, bool rt, GLuint tex, GLuint fbo, std::weak_ptr<bool> alive)
+    GlTexture(int w, int h, bool rt, GLuint tex, GLuint fbo, core::LifetimeWatch alive)
         : TextureSource(w, h, rt), tex_(tex), fbo_(fbo), alive_(std::move(alive)) {}
     ~GlTexture() override {
-        if (alive_.expired())
+        if (!alive_)
             return;
         if (fbo_)
             glDeleteFramebuffers(1, &fbo_);
@@ -96,7 +98,7 @@ class GlTexture final : public TextureSource {
   private:
     GLuint tex_;
     GLuint fbo_;
-    std::weak_ptr<bool> alive_;
+    core::LifetimeWatch alive_;
 };
 
 GLuint link(const char* vertex, const char* fragment,
@@ -173,7 +175,7 @@ struct GlPainter::Impl {
     std::vector<GLuint> indices;
     GLuint white = 0;
     GLuint samplerLinear = 0, samplerNearest = 0;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    core::Lifetime life;
 
     int backW = 0, backH = 0;
     // In GL's bottom-up window pixels.
@@ -294,7 +296,7 @@ GlPainter::GlPainter() : impl_(std::make_unique<Impl>()) {
 
 GlPainter::~GlPainter() {
     auto& m = *impl_;
-    m.alive.reset();
+    m.life.end();
     glDeleteSamplers(1, &m.samplerLinear);
     glDeleteSamplers(1, &m.samplerNearest);
     glDeleteTextures(1, &m.white);
@@ -320,7 +322,8 @@ std::shared_ptr<TextureSource> GlPainter::createTexture(const Pixels& pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.rgba.data());
-    return std::make_shared<GlTexture>(pixels.width, pixels.height, false, tex, 0, impl_->alive);
+    return std::make_shared<GlTexture>(pixels.width, pixels.height, false, tex, 0,
+                                       impl_->life.watch());
 }
 
 std::shared_ptr<TextureSource> GlPainter::createRenderTarget(int width, int height) {
@@ -337,7 +340,7 @@ std::shared_ptr<TextureSource> GlPainter::createRenderTarget(int width, int heig
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     auto* current = impl_->target;
     glBindFramebuffer(GL_FRAMEBUFFER, current ? current->fbo() : 0);
-    auto result = std::make_shared<GlTexture>(width, height, true, tex, fbo, impl_->alive);
+    auto result = std::make_shared<GlTexture>(width, height, true, tex, fbo, impl_->life.watch());
     if (status != GL_FRAMEBUFFER_COMPLETE)
         throw GlError("render target is incomplete");
     return result;

@@ -86,6 +86,16 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
     mappings_[Key{type, std::move(name)}] = std::move(mapping);
 }
 
+const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
+                                                  std::string_view name) const {
+    for (const auto& s : scoped_) {
+        if (s.type == type && s.name == name) {
+            return s.value;
+        }
+    }
+    return nullptr;
+}
+
 void Injector::mapSingleton(const TypeInfo& type, std::string name) {
     if (!type.make) {
         throw InjectionError("Cannot map " + type.name +
@@ -94,15 +104,14 @@ void Injector::mapSingleton(const TypeInfo& type, std::string name) {
     put(type.key, std::move(name), Kind::Singleton, type.make, nullptr);
 }
 
-std::shared_ptr<Injector::Mapping> Injector::find(std::type_index type,
-                                                  std::string_view name) const {
+Injector::Mapping* Injector::find(std::type_index type, std::string_view name) const {
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
-    return it == mappings_.end() ? nullptr : it->second;
+    return it == mappings_.end() ? nullptr : it->second.get();
 }
 
 bool Injector::satisfies(std::type_index type, std::string_view name) const {
-    for (const Injector* in = this; in; in = in->parent_.get()) {
-        if (in->find(type, name)) {
+    for (const Injector* in = this; in; in = in->up()) {
+        if (in->findScoped(type, name) || in->find(type, name)) {
             return true;
         }
     }
@@ -122,6 +131,8 @@ void Injector::unmapAll() {
     // Moved out first: destroying an instance may call back into this injector.
     auto mappings = std::move(mappings_);
     mappings_.clear();
+    auto scoped = std::move(scoped_);
+    scoped_.clear();
     auto fallback = std::move(fallback_);
     fallback_.reset();
     if (fallback) {
@@ -142,12 +153,15 @@ std::shared_ptr<void> Injector::getInstance(const TypeInfo& type, std::string_vi
 }
 
 std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view name) {
-    for (Injector* in = this; in; in = in->parent_.get()) {
-        if (auto mapping = in->find(type.key, name)) {
-            return in->provide(mapping, type, name);
+    for (Injector* in = this; in; in = in->up()) {
+        if (const auto* value = in->findScoped(type.key, name)) {
+            return *value;
+        }
+        if (auto* mapping = in->find(type.key, name)) {
+            return in->provide(*mapping, type, name);
         }
     }
-    for (Injector* in = this; in; in = in->parent_.get()) {
+    for (Injector* in = this; in; in = in->up()) {
         // Held here: the provider may replace itself while it answers.
         if (auto provider = in->fallback_) {
             if (provider->prepareNextRequest(mappingId(type, name))) {
@@ -159,26 +173,34 @@ std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view n
                          ": map it, or give the injector a fallback provider that answers it");
 }
 
-std::shared_ptr<void> Injector::provide(const std::shared_ptr<Mapping>& mapping,
-                                        const TypeInfo& type, std::string_view name) {
-    switch (mapping->kind) {
+std::shared_ptr<void> Injector::provide(Mapping& found, const TypeInfo& type,
+                                        std::string_view name) {
+    switch (found.kind) {
         case Kind::Value:
-            return mapping->instance;
+            return found.instance;
         case Kind::Provider:
-            return mapping->provider();
+            return found.provider();
         case Kind::Type: {
             DepthGuard guard(type);
+            // Held while it builds: the factory may replace its own mapping.
+            const auto mapping =
+                mappings_.find(std::pair<std::type_index, std::string_view>(type.key, name))
+                    ->second;
             return mapping->factory(*this);
         }
         case Kind::Singleton: {
-            if (mapping->instance) {
-                return mapping->instance;
+            if (found.instance) {
+                return found.instance;
             }
-            if (mapping->creating) {
+            if (found.creating) {
                 throw InjectionError("Circular dependency: " + mappingId(type, name) +
                                      " is asked for while it is being built");
             }
             DepthGuard guard(type);
+            // Held while it builds: the factory may replace its own mapping.
+            const auto mapping =
+                mappings_.find(std::pair<std::type_index, std::string_view>(type.key, name))
+                    ->second;
             mapping->creating = true;
             try {
                 mapping->instance = mapping->factory(*this);

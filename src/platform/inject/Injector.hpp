@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/inject/FallbackProvider.hpp"
 #include "platform/inject/InjectionError.hpp"
@@ -24,7 +25,9 @@ class Injector : public std::enable_shared_from_this<Injector> {
     Injector& operator=(const Injector&) = delete;
 
     std::shared_ptr<Injector> createChild();
-    std::shared_ptr<Injector> parent() const { return parent_; }
+    std::shared_ptr<Injector> parent() const {
+        return parent_ || !lent_ ? parent_ : lent_->shared_from_this();
+    }
     void setParent(std::shared_ptr<Injector> parent);
 
     // A later mapping of the same type and name replaces the earlier one.
@@ -73,7 +76,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     // A mapping in this injector.
     template <class T>
     bool hasMapping(std::string_view name = {}) const {
-        return find(typeid(T), name) != nullptr;
+        return findScoped(typeid(T), name) || find(typeid(T), name) != nullptr;
     }
     // A mapping here or in an ancestor.
     template <class T>
@@ -104,6 +107,22 @@ class Injector : public std::enable_shared_from_this<Injector> {
     void mapRawValue(std::type_index type, std::shared_ptr<void> instance, std::string name = {});
     void mapRawProvider(std::type_index type, std::function<std::shared_ptr<void>()> provider,
                         std::string name = {});
+    // Values of one command run, answered before the mappings and dropped by clearScoped();
+    // they take no map nodes, so a run allocates nothing for them. name must outlive them.
+    // value and name must outlive the run. During the run the scope asks parent, which it
+    // does not own: a kept scope holds no context alive.
+    void mapScoped(std::type_index type, const std::shared_ptr<void>& value,
+                   std::string_view name = {}) {
+        scoped_.push_back(Scoped{type, name, &value});
+    }
+    // Would keep the address of a temporary.
+    template <class T>
+    void mapScoped(std::type_index, const std::shared_ptr<T>&, std::string_view = {}) = delete;
+    void beginScope(Injector& parent) { lent_ = &parent; }
+    void endScope() {
+        scoped_.clear();
+        lent_ = nullptr;
+    }
 
   private:
     Injector() = default;
@@ -139,13 +158,21 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     void put(std::type_index type, std::string name, Kind kind, Factory factory,
              std::shared_ptr<void> instance);
-    std::shared_ptr<Mapping> find(std::type_index type, std::string_view name) const;
+    Mapping* find(std::type_index type, std::string_view name) const;
+    Injector* up() const { return parent_ ? parent_.get() : lent_; }
+    const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
-    std::shared_ptr<void> provide(const std::shared_ptr<Mapping>& mapping, const TypeInfo& type,
-                                  std::string_view name);
+    std::shared_ptr<void> provide(Mapping& mapping, const TypeInfo& type, std::string_view name);
 
     std::shared_ptr<Injector> parent_;
     std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
+    struct Scoped {
+        std::type_index type;
+        std::string_view name;
+        const std::shared_ptr<void>* value;
+    };
+    std::vector<Scoped> scoped_;
+    Injector* lent_ = nullptr;
     std::shared_ptr<FallbackProvider> fallback_;
 };
 

@@ -17,30 +17,22 @@ class Mediator {
     virtual void initialize() {}
     virtual void destroy() {}
 
-    void removeListeners() {
-        signalConnections_.clear();
-        eventConnections_.clear();
-    }
+    void removeListeners() { connections_.clear(); }
 
   protected:
     template <class S, class T, class M>
     void addListener(S& signal, T* self, M method) {
-        signalConnections_.emplace_back(signal.add(self, method));
+        connections_.emplace_back(signal.add(self, method));
     }
     template <class S, class F>
     void addListener(S& signal, F&& handler) {
-        signalConnections_.emplace_back(signal.add(std::forward<F>(handler)));
+        connections_.emplace_back(signal.add(std::forward<F>(handler)));
     }
-    void keep(signals::Connection connection) {
-        signalConnections_.emplace_back(std::move(connection));
-    }
-    void keep(core::Connection connection) {
-        eventConnections_.emplace_back(std::move(connection));
-    }
+    // Signal and event listeners alike.
+    void keep(core::Connection connection) { connections_.emplace_back(std::move(connection)); }
 
   private:
-    std::vector<signals::ScopedConnection> signalConnections_;
-    std::vector<core::ScopedConnection> eventConnections_;
+    std::vector<core::ScopedConnection> connections_;
 };
 
 }  // namespace platform::inject

@@ -11,8 +11,9 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     ~Trigger() override { signal_->removeDispatchHook(this); }
 
     void put(const std::shared_ptr<detail::CommandMapping>& mapping) {
+        mapping->serial = nextSerial_++;
         for (auto& m : mappings_) {
-            if (m->command == mapping->command) {
+            if (!m->removed && m->command == mapping->command) {
                 m->removed = true;
                 m = mapping;
                 return;
@@ -22,32 +23,37 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     bool remove(std::type_index command) {
-        auto it = std::find_if(mappings_.begin(), mappings_.end(),
-                               [&](const auto& m) { return m->command == command; });
-        if (it == mappings_.end()) {
-            return false;
+        for (auto& m : mappings_) {
+            if (!m->removed && m->command == command) {
+                m->removed = true;
+                removedAny_ = true;
+                compact();
+                return true;
+            }
         }
-        (*it)->removed = true;
-        mappings_.erase(it);
-        return true;
+        return false;
     }
 
     const detail::CommandMapping* find(std::type_index command) const {
         for (const auto& m : mappings_) {
-            if (m->command == command) {
+            if (!m->removed && m->command == command) {
                 return m.get();
             }
         }
         return nullptr;
     }
 
-    bool empty() const { return mappings_.empty(); }
+    bool empty() const {
+        return std::all_of(mappings_.begin(), mappings_.end(),
+                           [](const auto& m) { return m->removed; });
+    }
     // A dispatch running now skips what is cleared.
     void clear() {
         for (auto& m : mappings_) {
             m->removed = true;
         }
-        mappings_.clear();
+        removedAny_ = true;
+        compact();
     }
     signals::SignalBase& signal() { return *signal_; }
 
@@ -59,40 +65,93 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         if (!triggerName_) {
             triggerName_ = std::make_shared<std::string>(signal.qualifiedName());
         }
-        // A copy: commands may map and unmap while they run.
-        const auto mappings = mappings_;
-        for (const auto& mapping : mappings) {
-            if (mapping->removed) {
+        // Mappings made while this runs wait for the next dispatch; removed ones stay in place
+        // (flagged) until it ends, so the walk by index holds.
+        const std::uint64_t limit = nextSerial_;
+        ++depth_;
+        struct Leave {
+            Trigger& t;
+            ~Leave() {
+                if (--t.depth_ == 0) {
+                    t.compact();
+                }
+            }
+        } leave{*this};
+        for (std::size_t i = 0; i < mappings_.size(); ++i) {
+            const auto mapping = mappings_[i];
+            if (mapping->removed || mapping->serial >= limit) {
                 continue;
             }
-            auto scope = injector->createChild();
-            for (const auto& value : payload) {
-                scope->mapRawValue(value.type, value.value);
-            }
-            scope->mapRawValue(typeid(std::string), triggerName_, "trigger");
-            if (!mapping->approved(*scope)) {
-                continue;
-            }
-            if (mapping->once) {
-                remove(mapping->command);
-            }
-            auto command = mapping->make(*scope);
-            if (!mapping->hooks.empty()) {
-                // Hooks may ask for the command by its class.
-                Command& ref = *command;
-                scope->mapRawValue(typeid(ref),
-                                   std::shared_ptr<void>(command, dynamic_cast<void*>(&ref)));
-                mapping->runHooks(*scope);
-            }
-            command->execute();
+            run(*injector, *mapping, payload);
         }
     }
 
   private:
+    // One command run. Its values live in a child scope of the context, kept between runs
+    // (emptied and detached) so that a run builds no injector and no map nodes; a nested run
+    // while it is in use gets a scope of its own.
+    void run(Injector& injector, detail::CommandMapping& mapping, signals::Payload payload) {
+        std::shared_ptr<Injector> fresh;
+        const bool ownsSpare = !scopeBusy_;
+        if (ownsSpare) {
+            if (!spare_) {
+                spare_ = Injector::create();
+            }
+            scopeBusy_ = true;
+        } else {
+            fresh = Injector::create();
+        }
+        Injector& scope = ownsSpare ? *spare_ : *fresh;
+        scope.beginScope(injector);
+        struct Release {
+            Trigger& t;
+            Injector& scope;
+            bool ownsSpare;
+            ~Release() {
+                scope.endScope();
+                if (ownsSpare) {
+                    t.scopeBusy_ = false;
+                }
+            }
+        } release{*this, scope, ownsSpare};
+        for (const auto& value : payload) {
+            scope.mapScoped(value.type, value.value);
+        }
+        scope.mapScoped(typeid(std::string), triggerName_, "trigger");
+        if (!mapping.approved(scope)) {
+            return;
+        }
+        if (mapping.once) {
+            remove(mapping.command);
+        }
+        auto command = mapping.make(scope);
+        std::shared_ptr<void> asMapped;
+        if (!mapping.hooks.empty()) {
+            // Hooks may ask for the command by its class.
+            Command& ref = *command;
+            asMapped = std::shared_ptr<void>(command, dynamic_cast<void*>(&ref));
+            scope.mapScoped(typeid(ref), asMapped);
+            mapping.runHooks(scope);
+        }
+        command->execute();
+    }
+
+    void compact() {
+        if (depth_ == 0 && removedAny_) {
+            removedAny_ = false;
+            std::erase_if(mappings_, [](const auto& m) { return m->removed; });
+        }
+    }
+
     std::weak_ptr<Injector> injector_;
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
-    std::shared_ptr<std::string> triggerName_;
+    std::shared_ptr<void> triggerName_;  // a std::string
+    std::uint64_t nextSerial_ = 1;
+    int depth_ = 0;
+    bool removedAny_ = false;
+    std::shared_ptr<Injector> spare_;
+    bool scopeBusy_ = false;
 };
 
 SignalCommandMap::~SignalCommandMap() {

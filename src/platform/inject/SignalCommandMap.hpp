@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ struct CommandMapping : GuardsAndHooks {
         : command(c), make(m) {}
     std::type_index command;
     std::shared_ptr<Command> (*make)(Injector&);
+    // When it was mapped: a dispatch runs only what was mapped before it began.
+    std::uint64_t serial = 0;
 };
 
 template <class C>

@@ -51,9 +51,8 @@ std::optional<SandboxAccount> readSandboxAccount(const std::string& fileName) {
 DesktopSocialNetwork::DesktopSocialNetwork(std::string fileName) : fileName_(std::move(fileName)) {}
 
 void DesktopSocialNetwork::later(std::function<void()> fn) {
-    std::weak_ptr<bool> alive = alive_;
-    core::Timebase::scheduler().setTimeout(0, [alive, fn = std::move(fn)] {
-        if (!alive.expired()) {
+    core::Timebase::scheduler().setTimeout(0, [alive = life_.watch(), fn = std::move(fn)] {
+        if (alive) {
             fn();
         }
     });

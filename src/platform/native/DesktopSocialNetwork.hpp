@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/native/SocialNetwork.hpp"
 
 namespace platform::native {
@@ -50,7 +51,7 @@ class DesktopSocialNetwork final : public ISocialNetwork {
 
     std::string fileName_;
     bool loggedOut_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    core::Lifetime life_;
 };
 
 }  // namespace platform::native

@@ -9,60 +9,15 @@
 
 namespace platform::signals {
 
-void detail::Core::compact() {
-    slots.erase(std::remove_if(slots.begin(), slots.end(),
-                               [](const std::shared_ptr<SlotBase>& s) {
-                                   return !s->active || (s->weak && s->owner.expired());
-                               }),
-                slots.end());
-    dirty = false;
-}
-
-void Connection::disconnect() {
-    auto slot = slot_.lock();
-    slot_.reset();
-    if (!slot || !slot->active) {
-        return;
-    }
-    slot->active = false;
-    if (auto core = slot->core.lock()) {
-        if (core->depth == 0) {
-            core->compact();
-        } else {
-            core->dirty = true;
-        }
-    }
-}
-
-bool Connection::connected() const {
-    auto slot = slot_.lock();
-    return slot && slot->active && !(slot->weak && slot->owner.expired()) && !slot->core.expired();
-}
-
-SignalBase::SignalBase() : core_(std::make_shared<detail::Core>()) {}
-
-SignalBase::~SignalBase() {
-    core_->alive = false;
-    for (auto& slot : core_->slots) {
-        slot->active = false;
-    }
-}
+SignalBase::SignalBase() = default;
+SignalBase::~SignalBase() = default;
 
 std::size_t SignalBase::numListeners() const {
-    return static_cast<std::size_t>(
-        std::count_if(core_->slots.begin(), core_->slots.end(),
-                      [](const auto& s) { return s->active && !(s->weak && s->owner.expired()); }));
+    return slots_.size();
 }
 
 void SignalBase::removeAll() {
-    for (auto& slot : core_->slots) {
-        slot->active = false;
-    }
-    if (core_->depth == 0) {
-        core_->slots.clear();
-    } else {
-        core_->dirty = true;
-    }
+    slots_.clear();
 }
 
 std::string SignalBase::qualifiedName() const {
@@ -92,9 +47,9 @@ std::string SignalBase::qualifiedName() const {
 }
 
 void SignalBase::addDispatchHook(const std::shared_ptr<DispatchHook>& hook) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
-                                [](const std::weak_ptr<DispatchHook>& h) { return h.expired(); }),
-                 hooks_.end());
+    if (hookDepth_ == 0) {
+        dropExpiredHooks();
+    }
     for (const auto& h : hooks_) {
         if (h.lock() == hook) {
             return;
@@ -104,12 +59,15 @@ void SignalBase::addDispatchHook(const std::shared_ptr<DispatchHook>& hook) {
 }
 
 void SignalBase::removeDispatchHook(const DispatchHook* hook) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
-                                [hook](const std::weak_ptr<DispatchHook>& h) {
-                                    auto locked = h.lock();
-                                    return !locked || locked.get() == hook;
-                                }),
-                 hooks_.end());
+    for (auto& h : hooks_) {
+        if (auto locked = h.lock(); !locked || locked.get() == hook) {
+            h.reset();
+            hooksDropped_ = true;
+        }
+    }
+    if (hookDepth_ == 0) {
+        dropExpiredHooks();
+    }
 }
 
 bool SignalBase::hasDispatchHooks() const {
@@ -118,33 +76,44 @@ bool SignalBase::hasDispatchHooks() const {
 }
 
 Connection SignalBase::addSlot(std::shared_ptr<detail::SlotBase> slot) {
-    slot->core = core_;
-    core_->slots.push_back(slot);
-    return Connection(slot);
+    return slots_.add(std::move(slot));
 }
 
 std::shared_ptr<detail::SlotBase> SignalBase::findSlot(const void* object, const void* method,
                                                        std::size_t size) const {
-    for (const auto& s : core_->slots) {
-        if (s->active && s->sameHandler(object, method, size)) {
-            return s;
-        }
-    }
-    return nullptr;
+    return std::static_pointer_cast<detail::SlotBase>(slots_.find([&](const core::detail::Slot& s) {
+        return static_cast<const detail::SlotBase&>(s).sameHandler(object, method, size);
+    }));
 }
 
-void SignalBase::runHooks(Payload payload) {
-    // A copy: a hook may map or unmap commands, and so change the list, while it runs.
-    const auto hooks = hooks_;
-    const auto core = core_;
-    for (const auto& weak : hooks) {
-        if (!core->alive) {
-            return;  // a hook destroyed the signal
+void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list) {
+    // Walked by index over the hooks present at the start, which stay in place until the walk
+    // ends: a hook may map or unmap commands, and so change the list, while it runs.
+    const std::size_t count = hooks_.size();
+    ++hookDepth_;
+    struct Leave {
+        SignalBase& s;
+        const std::shared_ptr<core::detail::SlotCore>& list;
+        ~Leave() {
+            // Not when a hook destroyed the signal.
+            if (list->open && --s.hookDepth_ == 0 && s.hooksDropped_) {
+                s.dropExpiredHooks();
+            }
         }
-        if (auto hook = weak.lock()) {
+    } leave{*this, list};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto hook = hooks_[i].lock()) {
             hook->beforeListeners(*this, payload);
+            if (!list->open) {
+                return;  // a hook destroyed the signal
+            }
         }
     }
+}
+
+void SignalBase::dropExpiredHooks() {
+    hooksDropped_ = false;
+    std::erase_if(hooks_, [](const std::weak_ptr<DispatchHook>& h) { return h.expired(); });
 }
 
 }  // namespace platform::signals

@@ -11,78 +11,30 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/SlotList.hpp"
+
 namespace platform::signals {
 
 class SignalBase;
 
+using core::Connection;
+using core::ScopedConnection;
+
 namespace detail {
 
-struct Core;
-
-// One registered listener. The typed part (the handler) lives in the derived Slot of Signal.
-struct SlotBase {
-    virtual ~SlotBase() = default;
-    bool active = true;
-    bool once = false;
-    // Identity of a handler given as object + member function, so that adding it again is a no-op.
+// A listener of a signal. A handler given as object + member function has an identity, so that
+// adding it again is a no-op.
+struct SlotBase : core::detail::Slot {
     const void* object = nullptr;
     unsigned char method[2 * sizeof(void*)] = {};
     bool identified = false;
-    // Set for weak listeners: the handler runs only while the owner lives.
-    std::weak_ptr<const void> owner;
-    bool weak = false;
-    std::weak_ptr<Core> core;
 
     bool sameHandler(const void* obj, const void* methodBytes, std::size_t size) const {
         return identified && object == obj && std::memcmp(method, methodBytes, size) == 0;
     }
 };
 
-struct Core {
-    std::vector<std::shared_ptr<SlotBase>> slots;
-    int depth = 0;
-    bool dirty = false;
-    bool alive = true;  // false once the signal is destroyed
-    void compact();
-};
-
 }  // namespace detail
-
-// Handle of one listener; disconnecting twice, or after the signal is gone, is harmless.
-class Connection {
-  public:
-    Connection() = default;
-    explicit Connection(std::weak_ptr<detail::SlotBase> slot) : slot_(std::move(slot)) {}
-    void disconnect();
-    bool connected() const;
-
-  private:
-    std::weak_ptr<detail::SlotBase> slot_;
-};
-
-// Owns a listener: it is removed when this handle goes away.
-class ScopedConnection {
-  public:
-    ScopedConnection() = default;
-    ScopedConnection(Connection c) : c_(std::move(c)) {}
-    ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
-    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
-        if (this != &o) {
-            c_.disconnect();
-            c_ = std::move(o.c_);
-            o.c_ = {};
-        }
-        return *this;
-    }
-    ScopedConnection(const ScopedConnection&) = delete;
-    ScopedConnection& operator=(const ScopedConnection&) = delete;
-    ~ScopedConnection() { c_.disconnect(); }
-    void disconnect() { c_.disconnect(); }
-    bool connected() const { return c_.connected(); }
-
-  private:
-    Connection c_;
-};
 
 // One dispatched value, keyed by the value type the signal declares (T for std::shared_ptr<T>).
 struct PayloadValue {
@@ -126,49 +78,19 @@ class SignalBase {
     Connection addSlot(std::shared_ptr<detail::SlotBase> slot);
     std::shared_ptr<detail::SlotBase> findSlot(const void* object, const void* method,
                                                std::size_t size) const;
-    void runHooks(Payload payload);
+    // list is the dispatch's hold on core().
+    void runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list);
 
-    std::shared_ptr<detail::Core> core() const { return core_; }
-
-    // Runs fn for each listener present when the dispatch started, in the order added. Touches
-    // only core, which the caller holds: a handler may destroy the signal.
-    template <class Fn>
-    static void forEachSlot(const std::shared_ptr<detail::Core>& core, Fn&& fn) {
-        ++core->depth;
-        struct Leave {
-            detail::Core& c;
-            ~Leave() {
-                if (--c.depth == 0 && c.dirty) {
-                    c.compact();
-                }
-            }
-        } leave{*core};
-        const std::size_t count = core->slots.size();
-        for (std::size_t i = 0; i < count && i < core->slots.size() && core->alive; ++i) {
-            std::shared_ptr<detail::SlotBase> slot = core->slots[i];
-            if (!slot->active) {
-                continue;
-            }
-            std::shared_ptr<const void> keep;
-            if (slot->weak) {
-                keep = slot->owner.lock();
-                if (!keep) {
-                    slot->active = false;
-                    core->dirty = true;
-                    continue;
-                }
-            }
-            if (slot->once) {
-                slot->active = false;
-                core->dirty = true;
-            }
-            fn(*slot);
-        }
-    }
+    // Held by a dispatch: a handler may destroy the signal.
+    std::shared_ptr<core::detail::SlotCore> core() const { return slots_.core(); }
 
   private:
-    std::shared_ptr<detail::Core> core_;
+    void dropExpiredHooks();
+
+    core::SlotList slots_;
     std::vector<std::weak_ptr<DispatchHook>> hooks_;
+    int hookDepth_ = 0;
+    bool hooksDropped_ = false;
 };
 
 namespace detail {
@@ -243,12 +165,15 @@ class Signal : public SignalBase {
                 PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
                              detail::payloadValue(args)}...,
                 PayloadValue{typeid(void), nullptr}};
-            runHooks(Payload(values, sizeof...(Args)));
-            if (!list->alive) {
+            runHooks(Payload(values, sizeof...(Args)), list);
+            if (!list->open) {
                 return;
             }
         }
-        forEachSlot(list, [&](detail::SlotBase& s) { static_cast<Slot&>(s).fn(args...); });
+        core::SlotList::dispatch(list, [&](core::detail::Slot& s) {
+            static_cast<Slot&>(s).fn(args...);
+            return true;
+        });
     }
 
     std::span<const std::type_index> valueTypes() const override {

@@ -37,14 +37,20 @@ struct Change {
 template <class T>
 class Property {
   public:
-    Property(std::string key, std::function<double(const T&)> get,
-             std::function<void(T&, double)> set)
-        : key_(std::move(key)), get_(std::move(get)), set_(std::move(set)) {}
+    // get(const T&) -> number, set(T&, double). They are held at the untyped level the tweens
+    // call, so a step costs one call per property.
+    template <class Get, class Set>
+    Property(std::string key, Get get, Set set)
+        : key_(std::move(key)),
+          get_([get = std::move(get)](void* t) {
+              return static_cast<double>(get(*static_cast<const T*>(t)));
+          }),
+          set_([set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); }) {}
 
     // The fade rule: a tween to 0 hides the target at its end; a tween raising the value
     // shows it when it starts.
     Property& fades(std::function<void(T&, bool)> setVisible) {
-        setVisible_ = std::move(setVisible);
+        setVisible_ = [sv = std::move(setVisible)](void* t, bool v) { sv(*static_cast<T*>(t), v); };
         return *this;
     }
 
@@ -54,17 +60,15 @@ class Property {
         return make(detail::Channel::Mode::FromTo, from, to);
     }
     const std::string& key() const { return key_; }
-    double read(const T& target) const { return get_(target); }
+    double read(const T& target) const { return get_(const_cast<T*>(&target)); }
 
   private:
     Change<T> make(detail::Channel::Mode mode, double a, double b) const {
         detail::Channel c;
         c.key = key_;
-        c.get = [get = get_](void* t) { return get(*static_cast<T*>(t)); };
-        c.set = [set = set_](void* t, double v) { set(*static_cast<T*>(t), v); };
-        if (setVisible_) {
-            c.setVisible = [sv = setVisible_](void* t, bool v) { sv(*static_cast<T*>(t), v); };
-        }
+        c.get = get_;
+        c.set = set_;
+        c.setVisible = setVisible_;
         c.mode = mode;
         c.a = a;
         c.b = b;
@@ -72,9 +76,9 @@ class Property {
     }
 
     std::string key_;
-    std::function<double(const T&)> get_;
-    std::function<void(T&, double)> set_;
-    std::function<void(T&, bool)> setVisible_;
+    std::function<double(void*)> get_;
+    std::function<void(void*, double)> set_;
+    std::function<void(void*, bool)> setVisible_;
 };
 
 // A property read and written through member functions.

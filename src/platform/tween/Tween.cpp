@@ -94,6 +94,7 @@ void Tween::startNow(std::int64_t startMs) {
     startMs_ = startMs;
     if (engine_) {
         engine_->overwrite(*this);
+        engine_->running(*this);
     }
     auto target = target_.lock();
     if (target) {
@@ -171,8 +172,19 @@ bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
     if (state_ == State::Done || state_ == State::Idle) {
         return state_ != State::Done;
     }
-    auto keep = shared_from_this();
-    std::shared_ptr<void> target = target_.lock();
+    // Only callbacks can let go of this tween or its target during a step; a plain step holds
+    // neither.
+    const bool calls = onStart_ || onUpdate_ || onComplete_;
+    std::shared_ptr<Tween> keep;
+    std::shared_ptr<void> held;
+    void* target = nullptr;
+    if (calls) {
+        keep = shared_from_this();
+        held = target_.lock();
+        target = held.get();
+    } else if (!target_.expired()) {
+        target = const_cast<void*>(targetKey_);
+    }
     if (hasTarget_ && !target) {
         kill();
         return false;
@@ -194,12 +206,12 @@ bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
         }
     }
     const double local = static_cast<double>(nowMs - startMs_) / 1000.0;
-    render(local, target.get());
+    render(local, target);
     if (state_ == State::Done) {
         return false;
     }
     if (repeat_ >= 0 && local >= duration_ * (repeat_ + 1)) {
-        complete(target.get());
+        complete(target);
         return false;
     }
     return true;

@@ -119,6 +119,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     std::function<void()> onStart_, onUpdate_, onComplete_;
 
     State state_ = State::Idle;
+    bool indexed_ = false;  // in the engine's index of running tweens by target
     TweenEngine* engine_ = nullptr;
     std::int64_t createdMs_ = 0;
     std::int64_t createdFrame_ = 0;

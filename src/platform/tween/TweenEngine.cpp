@@ -27,10 +27,6 @@ TweenEngine& TweenEngine::shared() {
     auto clock = core::Timebase::sharedClock();
     core::Scheduler* scheduler = &core::Timebase::scheduler();
     if (!state->engine || state->clock.lock() != clock || state->scheduler != scheduler) {
-        if (state->engine) {
-            // Its scheduler went with the previous time base.
-            state->engine->frameId_ = 0;
-        }
         state->engine = std::make_unique<TweenEngine>(*scheduler);
         state->clock = clock;
         state->scheduler = scheduler;
@@ -49,19 +45,17 @@ std::shared_ptr<Tween> TweenEngine::start(const std::shared_ptr<Tween>& tween) {
 }
 
 void TweenEngine::wake() {
-    if (frameId_ == 0) {
-        frameId_ = scheduler_->addFrameCallback([this] { tick(); });
+    if (!frame_.connected()) {
+        frame_ = scheduler_->addFrameCallback([this] { tick(); });
     }
 }
 
 void TweenEngine::sleep() {
-    if (frameId_ != 0) {
-        scheduler_->removeFrameCallback(frameId_);
-        frameId_ = 0;
-    }
+    frame_.disconnect();
 }
 
 void TweenEngine::dropAll() {
+    byTarget_.clear();
     auto items = std::move(items_);
     items_.clear();
     for (auto& item : items) {
@@ -74,18 +68,46 @@ void TweenEngine::tick() {
     const std::int64_t now = nowMs();
     // Items added by a callback wait for the next frame.
     const std::size_t count = items_.size();
+    // Nothing leaves items_ during the pass, so each tween is reached without a copy of its
+    // pointer.
     for (std::size_t i = 0; i < count && i < items_.size(); ++i) {
-        auto item = items_[i];
-        if (!item->tick(now, frames_)) {
+        if (!items_[i]->tick(now, frames_)) {
             dirty_ = true;
         }
     }
     if (dirty_) {
         dirty_ = false;
-        std::erase_if(items_, [](const auto& t) { return !t->active(); });
+        std::erase_if(items_, [this](const auto& t) {
+            if (t->active()) {
+                return false;
+            }
+            forget(*t);
+            return true;
+        });
     }
     if (items_.empty()) {
         sleep();
+    }
+}
+
+void TweenEngine::running(Tween& tween) {
+    if (tween.hasTarget_ && !tween.delayedCall_ && !tween.indexed_) {
+        tween.indexed_ = true;
+        byTarget_.emplace(tween.targetKey_, &tween);
+    }
+}
+
+void TweenEngine::forget(Tween& tween) {
+    if (!tween.indexed_) {
+        return;
+    }
+    tween.indexed_ = false;
+    auto [first, last] = byTarget_.equal_range(tween.targetKey_);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == &tween) {
+            byTarget_.erase(it);
+            return;
+        }
     }
 }
 
@@ -93,8 +115,10 @@ void TweenEngine::overwrite(const Tween& starting) {
     if (!starting.hasTarget_ || starting.channels_.empty()) {
         return;
     }
-    for (auto& item : items_) {
-        Tween& other = *item;
+    // Only the running tweens of the same target.
+    auto [first, last] = byTarget_.equal_range(starting.targetKey_);
+    for (auto it = first; it != last; ++it) {
+        Tween& other = *it->second;
         if (&other == &starting || other.state_ != Tween::State::Running || !other.hasTarget_ ||
             other.targetKey_ != starting.targetKey_ || other.channels_.empty()) {
             continue;

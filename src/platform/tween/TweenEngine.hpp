@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Scheduler.hpp"
@@ -42,13 +43,17 @@ class TweenEngine {
   private:
     friend class Tween;
     void overwrite(const Tween& starting);
+    // Running tweens by target, so that a start checks only those of its own target.
+    void running(Tween& tween);
+    void forget(Tween& tween);
     void wake();
     void sleep();
     void dropAll();
 
     core::Scheduler* scheduler_;
-    core::FrameCallbackId frameId_ = 0;
+    core::ScopedConnection frame_;
     std::vector<std::shared_ptr<Tween>> items_;
+    std::unordered_multimap<const void*, Tween*> byTarget_;
     std::int64_t frames_ = 0;
     bool dirty_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
 #include "vuvizodizav/events/AuthenticationEvent.hpp"
@@ -13,7 +14,6 @@
 #include "vuvizodizav/initializer/AuthenticationManager.hpp"
 #include "vuvizodizav/initializer/IInitializationManager.hpp"
 #include "vuvizodizav/initializer/LocalFileRead.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/constants/ActionType.hpp"
 #include "vuvizodizav/net/IService.hpp"
 #include "vuvizodizav/net/Message.hpp"
@@ -65,7 +65,7 @@ void CoreInitializer::init(const StartParams& params) {
 
 void CoreInitializer::readParams(const StartParams& params) {
     service_ = params.service;
-    id_ = params.has("id") ? leadingInteger(params.text("id")).value_or(-1) : -1;
+    id_ = params.has("id") ? platform::core::leadingInteger(params.text("id")).value_or(-1) : -1;
     gameName_ = params.text("gameName");
     culture_ = params.text("culture");
     sufix_ = params.text("sufix");

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/constants/ActionType.hpp"
 #include "vuvizodizav/utils/GUID.hpp"
 
@@ -28,7 +28,7 @@ void GameInitializer::readParams(const StartParams& params) {
         ugiToken_ = params.text("ugiToken");
         std::erase(actions_, GameActionType::START_GAME);
     }
-    auto denomination = leadingNumber(denomination_);
+    auto denomination = platform::core::leadingNumber(denomination_);
     if (!denomination || !(*denomination > 0))
         throw InitializerError(InitializerError::E_ILLEGAL_INITIALIZER_ARGUMENT_ERROR);
     GameCoreInitializer::readParams(params);
@@ -133,7 +133,7 @@ bool GameInitializer::handleResponseAction(const std::string& actionType, pugi::
         }
         pugi::xml_attribute gsid = game.attribute("gsid");
         gsid_ = gsid ? std::optional<std::string>(gsid.value()) : std::nullopt;
-        credits_ = leadingInteger(game.attribute("credits").value()).value_or(0);
+        credits_ = platform::core::leadingInteger(game.attribute("credits").value()).value_or(0);
         return true;
     }
     return GameCoreInitializer::handleResponseAction(actionType, action);

@@ -23,7 +23,7 @@ LocalFileRead::~LocalFileRead() {
 }
 
 void LocalFileRead::cancel() {
-    if (timer_ != 0 && !schedulerAlive_.expired())
+    if (timer_ != 0 && schedulerAlive_)
         scheduler_->cancel(timer_);
     timer_ = 0;
 }

@@ -32,7 +32,7 @@ class LocalFileRead {
     Done done_;
     platform::core::Scheduler* scheduler_ = nullptr;
     platform::core::TimerId timer_ = 0;
-    std::weak_ptr<const void> schedulerAlive_;
+    platform::core::LifetimeWatch schedulerAlive_;
 };
 
 }  // namespace vuvizodizav::initializer

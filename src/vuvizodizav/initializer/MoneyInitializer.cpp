@@ -1,7 +1,7 @@
 #include "vuvizodizav/initializer/MoneyInitializer.hpp"
 
+#include "platform/core/NumberText.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/constants/ActionType.hpp"
 
 namespace vuvizodizav::initializer {
@@ -26,7 +26,7 @@ bool MoneyInitializer::handleResponseAction(const std::string& actionType, pugi:
         reportError(InitializerError::E_CANNOT_PARSE_RESPONSE);
     std::string own = action.attribute("gsid").value();
     gsid_ = own.empty() ? std::string(game.attribute("gsid").value()) : own;
-    credits_ = leadingInteger(game.attribute("credits").value()).value_or(0);
+    credits_ = platform::core::leadingInteger(game.attribute("credits").value()).value_or(0);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "vuvizodizav/initializer/PreviewInitializer.hpp"
 
+#include "platform/core/NumberText.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/constants/ActionType.hpp"
 
 namespace vuvizodizav::initializer {
@@ -18,8 +18,8 @@ PreviewInitializer::PreviewInitializer(std::shared_ptr<IInitializationManager> q
 void PreviewInitializer::readParams(const StartParams& params) {
     gameLogId_ = params.text("gameLogId");
     previewGsid_ = params.text("gsid");
-    auto logId = leadingNumber(gameLogId_);
-    auto gsid = leadingNumber(previewGsid_);
+    auto logId = platform::core::leadingNumber(gameLogId_);
+    auto gsid = platform::core::leadingNumber(previewGsid_);
     if (!logId || !(*logId >= 0) || !gsid || !(*gsid > 0))
         throw InitializerError(InitializerError::E_ILLEGAL_INITIALIZER_ARGUMENT_ERROR);
     GameCoreInitializer::readParams(params);

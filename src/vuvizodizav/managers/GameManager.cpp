@@ -6,6 +6,7 @@
 
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
@@ -22,7 +23,6 @@
 #include "vuvizodizav/initializer/GameInitializer.hpp"
 #include "vuvizodizav/initializer/Initializer.hpp"
 #include "vuvizodizav/initializer/MoneyInitializer.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/PreviewInitializer.hpp"
 #include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
@@ -288,7 +288,7 @@ void applyStartParameters(IGame& model) {
     }
     model.setResourcesURL(value("s2") + model.resourcesURL());
     model.setPlayerUIType(
-        static_cast<std::int32_t>(initializer::leadingInteger(value("iu")).value_or(0)));
+        static_cast<std::int32_t>(platform::core::leadingInteger(value("iu")).value_or(0)));
     if (!value("lang").empty())
         model.setCulture(value("lang"));
     std::string gid = value("gid").empty() ? "18" : value("gid");

@@ -16,17 +16,17 @@ void AssetLoader::load(const std::string& address) {
     bytesLoaded_ = bytesTotal_ = 0;
     status_ = 0;
     loader_ = std::make_unique<platform::net::UrlLoader>();
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = life_.watch();
     loader_->onProgress = [this, alive](std::int64_t loaded, std::int64_t total) {
-        if (!alive.expired())
+        if (alive)
             reportProgress(loaded, total);
     };
     loader_->onStatus = [this, alive](int status) {
-        if (!alive.expired())
+        if (alive)
             reportStatus(status);
     };
     loader_->onComplete = [this, alive](const std::string& body) {
-        if (alive.expired())
+        if (!alive)
             return;
         if (status_ >= 400) {
             reportError("HTTP status " + std::to_string(status_) + " for " + address_);
@@ -35,7 +35,7 @@ void AssetLoader::load(const std::string& address) {
         reportComplete(Bytes(body.begin(), body.end()));
     };
     loader_->onError = [this, alive](platform::net::LoadFailure, const std::string& text) {
-        if (!alive.expired())
+        if (alive)
             reportError(text + " (" + address_ + ")");
     };
     try {
@@ -44,7 +44,7 @@ void AssetLoader::load(const std::string& address) {
         // Failures always arrive from the loop, as they would for a load that started.
         std::string text = std::string("cannot load ") + address + ": " + error.what();
         platform::core::Timebase::scheduler().setTimeout(0, [this, alive, text] {
-            if (!alive.expired())
+            if (alive)
                 reportError(text);
         });
     }
@@ -55,7 +55,7 @@ void AssetLoader::unload() {
         loader_->close();
     loader_.reset();
     // Cuts off a failure that is still scheduled.
-    alive_ = std::make_shared<bool>(true);
+    life_.renew();
 }
 
 void AssetLoader::reportProgress(std::int64_t loaded, std::int64_t total) {

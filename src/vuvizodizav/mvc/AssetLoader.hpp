@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Lifetime.hpp"
+
 namespace platform::net {
 class UrlLoader;
 }
@@ -52,7 +54,7 @@ class AssetLoader {
     std::int64_t bytesTotal_ = 0;
     int status_ = 0;
     std::unique_ptr<platform::net::UrlLoader> loader_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::core::Lifetime life_;
 };
 
 }  // namespace vuvizodizav::mvc

@@ -1,5 +1,6 @@
 #include "vuvizodizav/mvc/Cheat.hpp"
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "vuvizodizav/IGameController.hpp"
@@ -64,36 +65,26 @@ void Cheat::install() {
     keyboard_ = keyboardSlot();
     if (!keyboard_)
         return;
-    std::weak_ptr<Cheat> weakSelf = weak_from_this();
-    keyUpId_ = keyboard_->onKeyUp.add([weakSelf](platform::runtime::KeyEvent& event) {
-        if (auto self = weakSelf.lock())
-            self->handle_KeyboardEvent_Up(event);
-    });
+    keyUp_ = keyboard_->onKeyUp.add(
+        platform::core::weakCall(weak_from_this(), &Cheat::handle_KeyboardEvent_Up));
     listenKeyDown();
 }
 
 void Cheat::listenKeyDown() {
-    if (!keyboard_ || keyDownId_ != 0)
+    if (!keyboard_ || keyDown_.connected())
         return;
-    std::weak_ptr<Cheat> weakSelf = weak_from_this();
-    keyDownId_ = keyboard_->onKeyDown.add([weakSelf](platform::runtime::KeyEvent& event) {
-        if (auto self = weakSelf.lock())
-            self->handle_KeyboardEvent_Down(event);
-    });
+    keyDown_ = keyboard_->onKeyDown.add(
+        platform::core::weakCall(weak_from_this(), &Cheat::handle_KeyboardEvent_Down));
 }
 
 void Cheat::stopKeyDown() {
-    if (keyboard_ && keyDownId_ != 0)
-        keyboard_->onKeyDown.remove(keyDownId_);
-    keyDownId_ = 0;
+    keyDown_.disconnect();
 }
 
 void Cheat::removeListeners() {
     stageListener_.disconnect();
     stopKeyDown();
-    if (keyboard_ && keyUpId_ != 0)
-        keyboard_->onKeyUp.remove(keyUpId_);
-    keyUpId_ = 0;
+    keyUp_.disconnect();
 }
 
 void Cheat::handle_KeyboardEvent_Down(platform::runtime::KeyEvent&) {}

@@ -43,8 +43,8 @@ class Cheat : public ICheat, public std::enable_shared_from_this<Cheat> {
     void setIsCheating(bool value) override { isCheating_ = value; }
     void removeListeners() override;
 
-    bool listeningToKeyDown() const { return keyDownId_ != 0; }
-    bool listeningToKeyUp() const { return keyUpId_ != 0; }
+    bool listeningToKeyDown() const { return keyDown_.connected(); }
+    bool listeningToKeyUp() const { return keyUp_.connected(); }
 
   protected:
     virtual void handle_KeyboardEvent_Down(platform::runtime::KeyEvent& event);
@@ -65,8 +65,8 @@ class Cheat : public ICheat, public std::enable_shared_from_this<Cheat> {
     std::weak_ptr<platform::display::DisplayObjectContainer> target_;
     bool isCheating_ = false;
     platform::runtime::Keyboard* keyboard_ = nullptr;
-    platform::runtime::CallbackList<platform::runtime::KeyEvent&>::Id keyDownId_ = 0;
-    platform::runtime::CallbackList<platform::runtime::KeyEvent&>::Id keyUpId_ = 0;
+    platform::core::ScopedConnection keyDown_;
+    platform::core::ScopedConnection keyUp_;
     platform::core::ScopedConnection stageListener_;
 };
 

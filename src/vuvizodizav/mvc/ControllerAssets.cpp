@@ -8,6 +8,7 @@
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/text/TrueTypeFont.hpp"
@@ -75,9 +76,9 @@ Location locate(const std::string& relative, bool fromStorage) {
 // Leading integer of a text as a 32-bit integer (saturated), as the configuration's number
 // attributes are read; 0 for none.
 std::int32_t leadingInteger(const std::string& text) {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        platform::core::leadingInteger(text).value_or(0), std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string textOf(const std::string& key) {

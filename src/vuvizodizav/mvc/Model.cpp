@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/events/LoginEvent.hpp"
 #include "vuvizodizav/events/PlayerInfoEvent.hpp"
@@ -33,17 +34,7 @@ CurrentInstance<Model>& slot() {
 }  // namespace
 
 double Model::readNumber(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return 0;
-    std::size_t end = text.find_last_not_of(" \t\r\n");
-    std::string trimmed = text.substr(begin, end - begin + 1);
-    const char* start = trimmed.c_str();
-    char* stop = nullptr;
-    double value = std::strtod(start, &stop);
-    if (stop != start + trimmed.size())
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
+    return platform::core::numberOrNaN(text);
 }
 
 Model::Model() {

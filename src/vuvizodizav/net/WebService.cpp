@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/errors/ServiceError.hpp"
 #include "vuvizodizav/events/ServiceErrorEvent.hpp"
@@ -150,9 +151,9 @@ void WebService::startLoad(const platform::net::UrlRequest& request) {
 }
 
 void WebService::retire(platform::net::UrlLoader* loader) {
-    spent_.clear();
     if (auto it = loads_.find(loader); it != loads_.end()) {
-        spent_.push_back(std::move(it->second.loader));
+        // A loader is not destroyed inside its own callback.
+        platform::core::Timebase::scheduler().releaseLater(std::move(it->second.loader));
         loads_.erase(it);
     }
 }

@@ -79,9 +79,6 @@ class WebService : public IService, public std::enable_shared_from_this<WebServi
     };
     std::uint64_t loadsStarted_ = 0;
     std::map<platform::net::UrlLoader*, Load> loads_;
-    // Finished loaders wait here until the next load callback: a loader is not destroyed
-    // inside its own callback.
-    std::vector<std::unique_ptr<platform::net::UrlLoader>> spent_;
 };
 
 }  // namespace vuvizodizav::net

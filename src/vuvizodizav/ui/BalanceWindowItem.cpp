@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/NumberFormatter.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/display/TextField.hpp"
 #include "vuvizodizav/IGame.hpp"
@@ -22,13 +23,8 @@ using platform::core::Xml;
 namespace {
 
 std::optional<double> number(const std::string& text) {
-    if (text.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    const auto value = platform::core::wholeNumber(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::string numberText(double v) {

@@ -181,7 +181,7 @@ TEST_F(SchedulerTest, FramesRunInOrderAtTheFrameRate) {
 
 TEST_F(SchedulerTest, FrameCallbackRemovalAndAdditionDuringAFrame) {
     scheduler.setFrameRate(10);
-    platform::core::FrameCallbackId second = 0;
+    platform::core::Connection second;
     int firstRuns = 0, secondRuns = 0, addedRuns = 0;
     scheduler.addFrameCallback([&] {
         if (++firstRuns == 1) {
@@ -201,7 +201,7 @@ TEST_F(SchedulerTest, FrameCallbackRemovalAndAdditionDuringAFrame) {
 TEST_F(SchedulerTest, NoFramesWithoutCallbacksAndRestartAfterAPause) {
     scheduler.setFrameRate(10);
     int frames = 0;
-    const auto id = scheduler.addFrameCallback([&] { ++frames; });
+    auto id = scheduler.addFrameCallback([&] { ++frames; });
     clock.advance(250);
     EXPECT_EQ(frames, 2);
     scheduler.removeFrameCallback(id);

@@ -15,7 +15,6 @@ namespace {
 using platform::net::NetEngine;
 using platform::net::UrlLoader;
 using platform::runtime::Application;
-using platform::runtime::CallbackList;
 using Steady = std::chrono::steady_clock;
 
 std::int64_t msSince(Steady::time_point start) {
@@ -114,7 +113,7 @@ TEST_F(ApplicationTest, SdlQuitEventEndsTheLoop) {
 
 TEST_F(ApplicationTest, LifeCycleHooksRunInOrderAndMayUnsubscribe) {
     std::vector<std::string> calls;
-    CallbackList<>::Id second = 0;
+    platform::core::Connection second;
     app.onActivate.add([&] {
         calls.push_back("first");
         app.onActivate.remove(second);  // removed before its turn: not called

@@ -121,7 +121,7 @@ TEST_F(ApplicationKeysTest, BackKeyLeavesTheApplicationUnlessAListenerPreventsIt
     app.injectKey(key(KeyPhase::Up, KeyCode::Back));
     EXPECT_FALSE(app.quitRequested()) << "only a back key down has a default action";
 
-    const auto id = app.keys.onKeyDown.add([](KeyEvent& e) {
+    auto id = app.keys.onKeyDown.add([](KeyEvent& e) {
         if (e.isBack())
             e.preventDefault();
     });

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/NumberText.hpp"
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
 #include "vuvizodizav/events/InitializerEvent.hpp"
@@ -10,7 +11,6 @@
 #include "vuvizodizav/initializer/InitializationManager.hpp"
 #include "vuvizodizav/initializer/Initializer.hpp"
 #include "vuvizodizav/initializer/MoneyInitializer.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/initializer/PreviewInitializer.hpp"
 #include "vuvizodizav/net/TransportSupport.hpp"
 
@@ -172,23 +172,6 @@ TEST_F(InitializerSetUp, QueueKeepsItsFirstRegistrationAndRefusesEmptyOnes) {
     core->dispatchEvent(done);
     EXPECT_EQ(1, completed);
     EXPECT_THROW(CoreInitializer(nullptr), InitializerError);
-}
-
-TEST(NumberText, LeadingNumbersAreReadLikeALenientParser) {
-    struct Case {
-        std::string text;
-        std::optional<double> number;
-        std::optional<std::int64_t> integer;
-    };
-    for (const Case& c :
-         {Case{"0.05", 0.05, 0}, Case{" 12abc", 12, 12}, Case{"-3.5e2x", -350, -3},
-          Case{".5", 0.5, std::nullopt}, Case{"abc", std::nullopt, std::nullopt},
-          Case{"", std::nullopt, std::nullopt}, Case{"+", std::nullopt, std::nullopt},
-          Case{"99999999999999999999", 1e20, INT64_MAX}}) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(c.number, leadingNumber(c.text));
-        EXPECT_EQ(c.integer, leadingInteger(c.text));
-    }
 }
 
 }  // namespace

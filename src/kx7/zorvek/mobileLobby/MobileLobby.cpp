@@ -8,6 +8,7 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Stage.hpp"
@@ -85,15 +86,11 @@ std::shared_ptr<MobileLobby> MobileLobby::create(Setup setup) {
 
 MobileLobby::MobileLobby(Key, Setup setup) : mSetup(std::move(setup)) {}
 
+std::shared_ptr<MobileLobby> MobileLobby::self() {
+    return std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
+}
+
 MobileLobby::~MobileLobby() {
-    if (mFrameCallback != 0) {
-        platform::core::Timebase::scheduler().removeFrameCallback(mFrameCallback);
-    }
-    if (mSetup.application) {
-        mSetup.application->onInvoke.remove(mInvokeId);
-        mSetup.application->onActivate.remove(mActivateId);
-        mSetup.application->onDeactivate.remove(mDeactivateId);
-    }
     stopCaptionBlink();
     if (mContext) {
         mContext->destroy();
@@ -123,13 +120,8 @@ void MobileLobby::construct() {
     modes->setRunInBackground(true);
     // Invocations are taken from the start, so that a deep link of the launch is kept.
     if (mSetup.application) {
-        std::weak_ptr<MobileLobby> weak =
-            std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-        mInvokeId = mSetup.application->onInvoke.add([weak](const std::vector<std::string>& args) {
-            if (auto self = weak.lock()) {
-                self->onInvoke(args);
-            }
-        });
+        mInvokeListener = mSetup.application->onInvoke.add(
+            platform::core::weakCall(self(), &MobileLobby::onInvoke));
     }
     mSplash = embeddedImage("afterSplashBackground");
     mNoConnectionIcon = embeddedImage("noconnection");
@@ -143,16 +135,9 @@ void MobileLobby::construct() {
     }
     Sprite::addChild(mSplash);
 
-    auto self = std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-    mContext = platform::inject::Context::create(std::static_pointer_cast<View>(self));
-    std::weak_ptr<MobileLobby> weak = self;
+    mContext = platform::inject::Context::create(std::static_pointer_cast<View>(self()));
     mScreenInfo = std::make_unique<utils::ScreenInfo>(
-        *this,
-        [weak] {
-            if (auto lobby = weak.lock()) {
-                lobby->initThis();
-            }
-        },
+        *this, platform::core::weakCall(self(), &MobileLobby::initThis),
         utils::ScreenInfo::Callback{}, utils::ScreenInfo::Callback{}, mSetup.screen);
 }
 
@@ -178,16 +163,10 @@ void MobileLobby::initThis() {
 
     buildLoadingScreen();
 
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
     mSetup.gpu->configureBackBuffer(mWidth, mHeight, true);
     mSetup.gpu->setClearColor(0x000000);
     mContext->injector().mapValue(mSetup.gpu);
-    mSetup.gpu->whenCreated([weak] {
-        if (auto self = weak.lock()) {
-            self->onGpuContextCreated();
-        }
-    });
+    mSetup.gpu->whenCreated(platform::core::weakCall(self(), &MobileLobby::onGpuContextCreated));
 }
 
 void MobileLobby::buildLoadingScreen() {
@@ -263,29 +242,26 @@ void MobileLobby::animateLoading() {
         delay += 0.75;
     }
     if (mSoundsAtStart && mSetup.audio) {
-        std::weak_ptr<MobileLobby> weak =
-            std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
+        std::weak_ptr<MobileLobby> weak = self();
         auto call = tween::Tween::createCall(
-            [weak] {
-                auto self = weak.lock();
-                if (!self) {
-                    return;
-                }
-                const auto path = platform::runtime::AppFiles::applicationFolder() /
-                                  kEmbeddedFolder / "starShine.wav";
-                const auto read = platform::runtime::AppFiles::readFile(path);
-                if (!read) {
-                    trace("no start-up sound: " + read.error);
-                    return;
-                }
-                try {
-                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.data.data());
-                    auto sound = self->mSetup.audio->loadSound({bytes, read.data.size()});
-                    self->mStarShineChannel = sound->play(0, 0, {0.7, 0});
-                } catch (const std::exception& e) {
-                    trace(std::string("start-up sound not played: ") + e.what());
-                }
-            },
+            platform::core::weakCall(
+                weak,
+                [](MobileLobby& lobby) {
+                    const auto path = platform::runtime::AppFiles::applicationFolder() /
+                                      kEmbeddedFolder / "starShine.wav";
+                    const auto read = platform::runtime::AppFiles::readFile(path);
+                    if (!read) {
+                        trace("no start-up sound: " + read.error);
+                        return;
+                    }
+                    try {
+                        const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.data.data());
+                        auto sound = lobby.mSetup.audio->loadSound({bytes, read.data.size()});
+                        lobby.mStarShineChannel = sound->play(0, 0, {0.7, 0});
+                    } catch (const std::exception& e) {
+                        trace(std::string("start-up sound not played: ") + e.what());
+                    }
+                }),
             weak, true);
         call->delay(0.4);
         start(call);
@@ -331,13 +307,8 @@ void MobileLobby::onGpuContextCreated() {
     if (mSetup.configure) {
         mSetup.configure(*mContext);
     }
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-    mContext->afterInitializing([weak] {
-        if (auto self = weak.lock()) {
-            self->onContextInitialized();
-        }
-    });
+    mContext->afterInitializing(
+        platform::core::weakCall(self(), &MobileLobby::onContextInitialized));
     mContext->initialize();
 }
 
@@ -366,13 +337,8 @@ void MobileLobby::registerFrameCallback() {
         return;
     }
     mFrameListenerAdded = true;
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-    mFrameCallback = platform::core::Timebase::scheduler().addFrameCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->onEnterFrame();
-        }
-    });
+    mFrameCallback = platform::core::Timebase::scheduler().addFrameCallback(
+        platform::core::weakCall(self(), &MobileLobby::onEnterFrame));
 }
 
 void MobileLobby::makeFrameLoop() {
@@ -426,10 +392,7 @@ void MobileLobby::onInvoke(const std::vector<std::string>& arguments) {
 }
 
 void MobileLobby::stopStage3D() {
-    if (mFrameCallback != 0) {
-        platform::core::Timebase::scheduler().removeFrameCallback(mFrameCallback);
-        mFrameCallback = 0;
-    }
+    mFrameCallback.disconnect();
     mFrameListenerAdded = false;
     if (mLayer) {
         mLayer->stop();
@@ -482,19 +445,13 @@ void MobileLobby::initBackgroundModeHandlers() {
         return;
     }
     mBackgroundHandlers = true;
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-    mDeactivateId = mSetup.application->onDeactivate.add([weak] {
-        if (auto self = weak.lock()) {
-            self->stopStage3D();
-        }
-    });
-    mActivateId = mSetup.application->onActivate.add([weak] {
-        if (auto self = weak.lock()) {
-            self->startStage3D();
-            self->mOnBackFromOutside.dispatch();
-        }
-    });
+    mDeactivateListener = mSetup.application->onDeactivate.add(
+        platform::core::weakCall(self(), &MobileLobby::stopStage3D));
+    mActivateListener =
+        mSetup.application->onActivate.add(platform::core::weakCall(self(), [](MobileLobby& lobby) {
+            lobby.startStage3D();
+            lobby.mOnBackFromOutside.dispatch();
+        }));
 }
 
 void MobileLobby::disableBackgroundModeHandlers() {
@@ -502,8 +459,8 @@ void MobileLobby::disableBackgroundModeHandlers() {
         return;
     }
     mBackgroundHandlers = false;
-    mSetup.application->onActivate.remove(mActivateId);
-    mSetup.application->onDeactivate.remove(mDeactivateId);
+    mActivateListener.disconnect();
+    mDeactivateListener.disconnect();
 }
 
 void MobileLobby::showStatusText() {
@@ -576,14 +533,10 @@ void MobileLobby::addGameAssetsTimeOut() {
     if (!mSlowConnectionTimer) {
         mSlowConnectionTimer = std::make_unique<platform::core::Timer>(
             platform::core::Timebase::scheduler(), kSlowConnectionMs, 1);
-        std::weak_ptr<MobileLobby> weak =
-            std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
-        mSlowConnectionTimer->onTick = [weak] {
-            if (auto self = weak.lock()) {
-                self->setStatusInfoText("poorConnection");
-                self->removeGameAssetsTimeOut();
-            }
-        };
+        mSlowConnectionTimer->onTick = platform::core::weakCall(self(), [](MobileLobby& lobby) {
+            lobby.setStatusInfoText("poorConnection");
+            lobby.removeGameAssetsTimeOut();
+        });
     }
     mSlowConnectionTimer->start();
 }
@@ -591,9 +544,8 @@ void MobileLobby::addGameAssetsTimeOut() {
 void MobileLobby::removeGameAssetsTimeOut() {
     if (mSlowConnectionTimer) {
         mSlowConnectionTimer->stop();
-        // Dropped on the next turn: this may run inside the timer's own tick.
-        std::shared_ptr<platform::core::Timer> timer = std::move(mSlowConnectionTimer);
-        platform::core::Timebase::scheduler().setTimeout(0, [timer] {});
+        // This may run inside the timer's own tick.
+        platform::core::Timebase::scheduler().releaseLater(std::move(mSlowConnectionTimer));
     }
 }
 
@@ -602,21 +554,15 @@ void MobileLobby::tweenLoadingImageToHide() {
         return;
     }
     stopCaptionBlink();
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
     auto first = tween::Tween::create(asObject(mCaptionOne), 1.0, {alphaProp().to(0)});
-    first->onComplete([weak] {
-        auto self = weak.lock();
-        if (!self) {
-            return;
-        }
+    first->onComplete(platform::core::weakCall(self(), [](MobileLobby& lobby) {
         for (const auto& object : std::initializer_list<std::shared_ptr<DisplayObject>>{
-                 self->mCaptionOne, self->mCaptionTwo, self->mStatusField, self->mProgressField}) {
+                 lobby.mCaptionOne, lobby.mCaptionTwo, lobby.mStatusField, lobby.mProgressField}) {
             if (object) {
                 object->setVisible(false);
             }
         }
-    });
+    }));
     start(first);
     for (const auto& object : std::initializer_list<std::shared_ptr<DisplayObject>>{
              mCaptionTwo, mStatusField, mProgressField}) {
@@ -632,46 +578,39 @@ void MobileLobby::removeSplash() {
     }
     mCaptionOne->setVisible(false);
     mCaptionTwo->setVisible(false);
-    std::weak_ptr<MobileLobby> weak =
-        std::static_pointer_cast<MobileLobby>(DisplayObject::shared_from_this());
     start(tween::Tween::create(asObject(mNetOne), 0.3, {alphaProp().to(1)}));
     auto lowerNet = tween::Tween::create(asObject(mNetTwo), 0.3, {alphaProp().to(1)});
-    lowerNet->onComplete([weak] {
-        auto self = weak.lock();
-        if (!self || !self->mLoadingScreen) {
-            return;
-        }
-        const float contentHeight = float(self->mHeight);
-        const double s2 = (self->mHeight / 880.0) * 0.5;
-        const auto emblem = asObject(self->mLoadingScreen);
-        const double emblemX = int(
-            (self->mWidth - self->mLoadingScreen->width() / self->mLoadingScreen->scaleX() * s2) /
-            2);
-        start(tween::Tween::create(asObject(self->mNetOne), 0.9,
-                                   {yProp().to(contentHeight / 8 - 4)}));
-        start(tween::Tween::create(asObject(self->mNetTwo), 0.9,
-                                   {yProp().to(contentHeight * 67 / 80)}));
-        start(tween::Tween::create(emblem, 0.8, {scaleProp().to(s2), alphaProp().to(0)}));
-        auto move = tween::Tween::create(emblem, 0.9, {yProp().to(-25), xProp().to(emblemX)});
-        move->onComplete([weak] {
-            auto lobby = weak.lock();
-            if (!lobby) {
-                return;
-            }
-            for (const auto& object : std::initializer_list<std::shared_ptr<DisplayObject>>{
-                     lobby->mSplash, lobby->mLoadingScreen, lobby->mNetOne, lobby->mNetTwo,
-                     lobby->mCaptionOne, lobby->mCaptionTwo}) {
-                if (object) {
-                    tween::killTweensOf(object.get());
-                    lobby->Sprite::removeChild(object.get());
-                }
-            }
-            lobby->mLoadingScreen.reset();
-            lobby->mOnAnimationFinished.dispatch();
-        });
-        start(move);
-    });
+    lowerNet->onComplete(platform::core::weakCall(self(), &MobileLobby::moveSplashAway));
     start(lowerNet);
+}
+
+void MobileLobby::moveSplashAway() {
+    if (!mLoadingScreen) {
+        return;
+    }
+    const float contentHeight = float(mHeight);
+    const double s2 = (mHeight / 880.0) * 0.5;
+    const auto emblem = asObject(mLoadingScreen);
+    const double emblemX =
+        int((mWidth - mLoadingScreen->width() / mLoadingScreen->scaleX() * s2) / 2);
+    start(tween::Tween::create(asObject(mNetOne), 0.9, {yProp().to(contentHeight / 8 - 4)}));
+    start(tween::Tween::create(asObject(mNetTwo), 0.9, {yProp().to(contentHeight * 67 / 80)}));
+    start(tween::Tween::create(emblem, 0.8, {scaleProp().to(s2), alphaProp().to(0)}));
+    auto move = tween::Tween::create(emblem, 0.9, {yProp().to(-25), xProp().to(emblemX)});
+    move->onComplete(platform::core::weakCall(self(), &MobileLobby::dropSplash));
+    start(move);
+}
+
+void MobileLobby::dropSplash() {
+    for (const auto& object : std::initializer_list<std::shared_ptr<DisplayObject>>{
+             mSplash, mLoadingScreen, mNetOne, mNetTwo, mCaptionOne, mCaptionTwo}) {
+        if (object) {
+            tween::killTweensOf(object.get());
+            Sprite::removeChild(object.get());
+        }
+    }
+    mLoadingScreen.reset();
+    mOnAnimationFinished.dispatch();
 }
 
 void MobileLobby::removeNetworkStatusInfo() {

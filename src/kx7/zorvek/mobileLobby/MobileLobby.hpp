@@ -142,8 +142,11 @@ class MobileLobby : public platform::display::Sprite,
     using ImagePtr = std::shared_ptr<platform::display::Image>;
     using TextPtr = std::shared_ptr<platform::display::TextField>;
 
+    std::shared_ptr<MobileLobby> self();
     void construct();
     void initThis();
+    void moveSplashAway();
+    void dropSplash();
     void buildLoadingScreen();
     void makeFrameLoop();
     void onGpuContextCreated();
@@ -165,7 +168,7 @@ class MobileLobby : public platform::display::Sprite,
     bool mStage3DStopped = false;
     ImagePtr mSplash;
     bool mFrameListenerAdded = false;
-    platform::core::FrameCallbackId mFrameCallback = 0;
+    platform::core::ScopedConnection mFrameCallback;
     std::shared_ptr<platform::display::AssetManager> mAssetStore;
     double mScaleFactor = 1;
     int mWidth = 0;
@@ -196,9 +199,9 @@ class MobileLobby : public platform::display::Sprite,
     TextPtr mStatusField;
     TextPtr mAssetsStatusField;
     TextPtr mProgressField;
-    std::uint64_t mActivateId = 0;
-    std::uint64_t mDeactivateId = 0;
-    std::uint64_t mInvokeId = 0;
+    platform::core::ScopedConnection mActivateListener;
+    platform::core::ScopedConnection mDeactivateListener;
+    platform::core::ScopedConnection mInvokeListener;
     bool mBackgroundHandlers = false;
 };
 

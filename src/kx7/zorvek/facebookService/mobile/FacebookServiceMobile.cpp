@@ -10,12 +10,7 @@ FacebookServiceMobile::FacebookServiceMobile(platform::inject::Injector& in)
     : mLogger(in.getInstance<platform::inject::Logger>()),
       mStatusMessage(in.getInstance<signal::RegistrationStatusMessage>()) {}
 
-FacebookServiceMobile::~FacebookServiceMobile() {
-    if (mNative && mListening) {
-        mNative->onEvent.remove(mEventListener);
-        mNative->onData.remove(mDataListener);
-    }
-}
+FacebookServiceMobile::~FacebookServiceMobile() = default;
 
 void FacebookServiceMobile::createExtension() {
     if (!mNative) {

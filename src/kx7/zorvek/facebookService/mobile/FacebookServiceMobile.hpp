@@ -64,8 +64,8 @@ class FacebookServiceMobile final : public core::IFacebookService {
     platform::signals::Signal<> mLoggedOut;
 
     std::shared_ptr<platform::native::ISocialNetwork> mNative;
-    std::uint64_t mEventListener = 0;
-    std::uint64_t mDataListener = 0;
+    platform::core::ScopedConnection mEventListener;
+    platform::core::ScopedConnection mDataListener;
     bool mListening = false;
     bool mIsLoggedIn = false;
 };

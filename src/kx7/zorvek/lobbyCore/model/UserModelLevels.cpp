@@ -3,6 +3,7 @@
 
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 
 namespace kx7::zorvek::lobbyCore::model {
 
@@ -15,24 +16,11 @@ constexpr double kDefaultMaxBet = 200;
 // The server's level text as an integer (a decimal is cut to its whole part); a text that is not
 // a number gives 0.
 std::int32_t levelOf(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && *first == ' ') {
-        ++first;
-    }
-    while (last != first && *(last - 1) == ' ') {
-        --last;
-    }
-    if (first != last && *first == '+') {
-        ++first;
-    }
-    double level = 0;
-    const auto [end, error] = std::from_chars(first, last, level);
-    if (error != std::errc() || end != last || !std::isfinite(level) ||
-        std::fabs(level) > std::numeric_limits<std::int32_t>::max()) {
+    const auto level = platform::core::wholeNumber(text);
+    if (!level || std::fabs(*level) > std::numeric_limits<std::int32_t>::max()) {
         return 0;
     }
-    return static_cast<std::int32_t>(level);
+    return static_cast<std::int32_t>(*level);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Scheduler.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
@@ -46,66 +46,24 @@ pugi::xml_node carried(const pugi::xml_node& scope, std::string_view name) {
     return {};
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // An optional sign and the leading base-10 digits; not-a-number without digits.
 double decimalPrefix(std::string_view text) {
-    const auto value = vuvizodizav::initializer::leadingInteger(text);
+    const auto value = platform::core::leadingInteger(text);
     return value ? static_cast<double>(*value) : kNaN;
 }
 
 // The leading decimal number: sign, digits, fraction, exponent; not-a-number without digits.
 double realPrefix(std::string_view text) {
-    return vuvizodizav::initializer::leadingNumber(text).value_or(kNaN);
-}
-
-// Reads a decimal number from the whole of text (no sign handling); false if anything is left.
-bool readReal(std::string_view text, double& value) {
-    if (text.empty()) {
-        return false;
-    }
-    const auto result =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return platform::core::leadingNumber(text).value_or(kNaN);
 }
 
 // The whole text as a number: empty (or blank) gives 0, anything not a number not-a-number.
 double wholeText(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (text.empty()) {
-        return 0;
-    }
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // One sign at most: "--5" is no number, not 5.
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        return kNaN;
-    }
-    // Only plain decimals: no "inf", "nan" or hexadecimal forms.
-    for (const char c : text) {
-        if (!isDigit(c) && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
-            return kNaN;
-        }
-    }
-    double value = 0;
-    if (!readReal(text, value)) {
-        return kNaN;
-    }
-    return negative ? -value : value;
+    return platform::core::numberOrNaN(text);
 }
 
 // Not-a-number becomes 0; values beyond the range stop at its ends.
@@ -348,10 +306,9 @@ void GetPlayerInfoService::parseResponse(const pugi::xml_node& scope) {
             broken.has = isTrue(section, "hasBrokenGame");
             broken.instanceId = attr(section, "instanceId");
         }
-        std::weak_ptr<bool> alive = mAlive;
         platform::core::Timebase::scheduler().setTimeout(
-            FIRST_CALL_DELAY_MS, [this, alive, broken = std::move(broken)] {
-                if (alive.expired()) {
+            FIRST_CALL_DELAY_MS, [this, alive = mLife.watch(), broken = std::move(broken)] {
+                if (!alive) {
                     return;
                 }
                 mUserModel->setFirstCallReceived(true);

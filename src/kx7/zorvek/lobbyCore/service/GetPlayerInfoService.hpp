@@ -15,6 +15,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LoginSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/NumberFormatter.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
@@ -126,7 +127,7 @@ class GetPlayerInfoService final : public IGetPlayerInfoService {
     std::optional<std::pair<std::int32_t, bool>> mDeltaValues;
     platform::core::NumberFormatter mFormatter{"de_DE"};
     // Delayed first-call steps hold it weakly, so none runs after the service is gone.
-    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    platform::core::Lifetime mLife;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::service

@@ -37,7 +37,7 @@ std::shared_ptr<Fetch> take(const std::weak_ptr<InFlight>& set, const Fetch* key
 }
 
 void dropLater(std::shared_ptr<Fetch> fetch) {
-    platform::core::Timebase::scheduler().setTimeout(0, [fetch] {});
+    platform::core::Timebase::scheduler().releaseLater(std::move(fetch));
 }
 
 }  // namespace

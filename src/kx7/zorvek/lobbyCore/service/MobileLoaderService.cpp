@@ -191,24 +191,22 @@ void MobileLoaderService::startPass() {
     }
     mPassPending = false;
     mProgressCounter = 0;
-    const std::uint64_t generation = mGeneration;
-    std::weak_ptr<MobileLoaderService> weak = weak_from_this();
+    const auto pass = mPass.watch();
     mStore->loadQueue(
-        [weak, generation](double ratio) {
-            if (auto self = weak.lock()) {
-                self->onProgress(generation, ratio);
-            }
-        },
-        [weak, generation](const std::string& location, const std::string& message) {
-            if (auto self = weak.lock()) {
-                trace("lobby asset failed: " + location + ": " + message);
-                self->onError(generation, location);
-            }
-        });
+        platform::core::weakCall(weak_from_this(),
+                                 [pass](MobileLoaderService& self, double ratio) {
+                                     self.onProgress(pass.alive(), ratio);
+                                 }),
+        platform::core::weakCall(weak_from_this(),
+                                 [pass](MobileLoaderService& self, const std::string& location,
+                                        const std::string& message) {
+                                     trace("lobby asset failed: " + location + ": " + message);
+                                     self.onError(pass.alive(), location);
+                                 }));
 }
 
-void MobileLoaderService::onProgress(std::uint64_t generation, double ratio) {
-    if (generation != mGeneration) {
+void MobileLoaderService::onProgress(bool current, double ratio) {
+    if (!current) {
         if (ratio >= 1 && mPassPending) {
             startPass();
         }
@@ -233,8 +231,8 @@ void MobileLoaderService::onProgress(std::uint64_t generation, double ratio) {
     mAssetsLoaded->dispatch();
 }
 
-void MobileLoaderService::onError(std::uint64_t generation, const std::string& location) {
-    if (generation != mGeneration) {
+void MobileLoaderService::onError(bool current, const std::string& location) {
+    if (!current) {
         return;
     }
     const auto known = std::find_if(mErrorCounts.begin(), mErrorCounts.end(),
@@ -276,7 +274,7 @@ void MobileLoaderService::requeueXml(const std::string& baseName) {
 }
 
 void MobileLoaderService::resetMobileLoaderService() {
-    ++mGeneration;
+    mPass.renew();
     mErrorCounts.clear();
     mXmlsQueuedAgain.clear();
     mStore->purgeQueue();

@@ -9,6 +9,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ILoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "platform/core/Lifetime.hpp"
 
 namespace platform::inject {
 class Injector;
@@ -54,8 +55,9 @@ class MobileLoaderService : public ILoaderService,
     void queueFolder(const std::string& folder);
     void queueOne(const std::string& location);
     void startPass();
-    void onProgress(std::uint64_t generation, double ratio);
-    void onError(std::uint64_t generation, const std::string& location);
+    // current: the callback belongs to the pass now running, not to one a reset abandoned.
+    void onProgress(bool current, double ratio);
+    void onError(bool current, const std::string& location);
     void requeueXml(const std::string& baseName);
 
     std::shared_ptr<platform::display::AssetManager> mStore;
@@ -75,8 +77,8 @@ class MobileLoaderService : public ILoaderService,
     // In queuing order, so that the atlas table of a failed picture is found by a fixed rule.
     std::vector<std::pair<std::string, int>> mErrorCounts;
     std::vector<std::string> mXmlsQueuedAgain;
-    // Callbacks of a load that a reset abandoned carry an older generation and are ignored.
-    std::uint64_t mGeneration = 0;
+    // Ended by a reset: callbacks of the load it abandoned are ignored.
+    platform::core::Lifetime mPass;
     bool mPassPending = false;
     std::int32_t mProgressCounter = 0;
 };

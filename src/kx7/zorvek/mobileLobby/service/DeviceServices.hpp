@@ -64,8 +64,8 @@ class PushNotificationsService final : public IPushNotificationService {
     std::shared_ptr<signal::PushDataNotificationRegistered> mRegistered;
     std::shared_ptr<platform::inject::Logger> mLogger;
     std::shared_ptr<platform::native::IPushNotifications> mNative;
-    std::uint64_t mRegisteredListener = 0;
-    std::uint64_t mFailedListener = 0;
+    platform::core::ScopedConnection mRegisteredListener;
+    platform::core::ScopedConnection mFailedListener;
     bool mInitialized = false;
     bool mWaiting = false;
     std::string mToken;

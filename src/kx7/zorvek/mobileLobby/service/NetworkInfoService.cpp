@@ -16,10 +16,7 @@ NetworkInfoService::NetworkInfoService()
     });
 }
 
-NetworkInfoService::~NetworkInfoService() {
-    // mNative keeps the platform service alive, so the subscription can always be removed.
-    mNative->onChange.remove(mSubscription);
-}
+NetworkInfoService::~NetworkInfoService() = default;
 
 void NetworkInfoService::updateInfo() {
     mUpdating = true;

@@ -37,7 +37,7 @@ class NetworkInfoService final : public lobbyCore::service::INetworkInfoService 
 
   private:
     std::shared_ptr<platform::native::INetworkInfo> mNative;
-    std::uint64_t mSubscription = 0;
+    platform::core::ScopedConnection mSubscription;
     bool mConnected = false;
     bool mUpdating = false;
     std::shared_ptr<lobbyCore::signal::CheckNetwork> mCheckNetwork;

@@ -7,12 +7,7 @@ PushNotificationsService::PushNotificationsService(platform::inject::Injector& i
     : mRegistered(in.getInstance<signal::PushDataNotificationRegistered>()),
       mLogger(in.getInstance<platform::inject::Logger>()) {}
 
-PushNotificationsService::~PushNotificationsService() {
-    if (mNative) {
-        mNative->onRegistered.remove(mRegisteredListener);
-        mNative->onRegistrationFailed.remove(mFailedListener);
-    }
-}
+PushNotificationsService::~PushNotificationsService() = default;
 
 void PushNotificationsService::initializeService() {
     if (mInitialized) {

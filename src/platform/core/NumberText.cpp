@@ -1,11 +1,13 @@
-#include "vuvizodizav/initializer/NumberText.hpp"
+#include "platform/core/NumberText.hpp"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
-namespace vuvizodizav::initializer {
+namespace platform::core {
 
 namespace {
 
@@ -71,4 +73,39 @@ std::optional<std::int64_t> leadingInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-}  // namespace vuvizodizav::initializer
+std::optional<double> wholeNumber(std::string_view text) {
+    text.remove_prefix(skipBlanks(text));
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // One sign at most: "--5" is no number, not 5.
+    if (text.empty() || text.front() == '+' || text.front() == '-')
+        return std::nullopt;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' &&
+            c != '+' && c != '-')
+            return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (end != text.data() + text.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        value = std::strtod(std::string(text).c_str(), nullptr);  // infinity, or 0 when tiny
+    else if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+double numberOrNaN(std::string_view text) {
+    if (skipBlanks(text) == text.size())
+        return 0;
+    return wholeNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+}  // namespace platform::core

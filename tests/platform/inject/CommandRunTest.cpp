@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/inject/Context.hpp"
+#include "support/AllocationCounter.hpp"
+
+namespace {
+
+using platform::inject::Command;
+using platform::inject::Context;
+using platform::inject::Injector;
+
+struct Stake : platform::signals::Signal<int> {};
+
+struct Seen {
+    std::vector<std::string> lines;
+    long total = 0;
+};
+
+// Dispatches the signal again from inside its own command, then reads its own value.
+struct ReentrantCommand : Command {
+    explicit ReentrantCommand(Injector& in)
+        : in(in), seen(in.getInstance<Seen>()), stake(in.getInstance<Stake>()) {}
+    void execute() override {
+        const int mine = *in.getInstance<int>();
+        if (mine == 1) {
+            stake->dispatch(2);
+        }
+        seen->lines.push_back(std::to_string(mine) + " " + *in.getInstance<std::string>("trigger"));
+    }
+    Injector& in;
+    std::shared_ptr<Seen> seen;
+    std::shared_ptr<Stake> stake;
+};
+
+struct SumCommand : Command {
+    explicit SumCommand(Injector& in)
+        : seen(in.getInstance<Seen>()), value(in.getInstance<int>()) {}
+    void execute() override { seen->total += *value; }
+    std::shared_ptr<Seen> seen;
+    std::shared_ptr<int> value;
+};
+
+TEST(CommandRunTest, ANestedDispatchGetsItsOwnValuesAndTheOuterRunKeepsItsOwn) {
+    auto context = Context::create();
+    auto seen = std::make_shared<Seen>();
+    context->injector().mapValue(seen);
+    context->commandMap().map<Stake>().toCommand<ReentrantCommand>();
+    context->initialize();
+    auto stake = context->injector().getInstance<Stake>();
+    stake->dispatch(1);
+    stake->dispatch(3);
+    const std::string name = stake->qualifiedName();
+    EXPECT_EQ(seen->lines, (std::vector<std::string>{"2 " + name, "1 " + name, "3 " + name}));
+    // Between runs the context answers nothing of a run's values.
+    EXPECT_FALSE(context->injector().satisfies<int>());
+    context->destroy();
+}
+
+TEST(CommandRunTest, ADispatchWithAMappedCommandAllocatesOnlyTheValueAndTheCommand) {
+    if (!support::allocationCountingAvailable) {
+        GTEST_SKIP() << "allocations are not counted under this build";
+    }
+    auto context = Context::create();
+    auto seen = std::make_shared<Seen>();
+    context->injector().mapValue(seen);
+    context->commandMap().map<Stake>().toCommand<SumCommand>();
+    context->initialize();
+    auto stake = context->injector().getInstance<Stake>();
+    for (int i = 0; i < 10; ++i) {
+        stake->add([seen](int v) { seen->total += v; });
+    }
+    stake->dispatch(1);  // the first run builds what later runs reuse
+    long count = 0;
+    {
+        support::AllocationScope scope;
+        stake->dispatch(1);
+        count = scope.count();
+    }
+    EXPECT_LE(count, 2);
+    EXPECT_EQ(seen->total, 22);
+    context->destroy();
+}
+
+}  // namespace
