@@ -337,11 +337,10 @@ void BM_UnchangedLoopFrame(benchmark::State& state) {
     loop.add(layer);
     // Registered as the lobby registers its own: through a weak reference.
     auto owner = std::make_shared<display::FrameLoop*>(&loop);
-    const auto frameId =
-        scheduler.addFrameCallback([weak = std::weak_ptr<display::FrameLoop*>(owner)] {
-            if (auto l = weak.lock())
-                (*l)->frame();
-        });
+    auto frameId = scheduler.addFrameCallback([weak = std::weak_ptr<display::FrameLoop*>(owner)] {
+        if (auto l = weak.lock())
+            (*l)->frame();
+    });
     runtime::Application application;
     auto turn = [&] {
         clock->set(scheduler.nextDeadline());

@@ -78,7 +78,7 @@ void LoadingScreenIdle(benchmark::State& state) {
         classic->start();
         auto lobby = std::dynamic_pointer_cast<MobileLobby>(classic->root());
         // The baseline: every frame drawn, as a loop without change tracking does.
-        platform::core::FrameCallbackId force = 0;
+        platform::core::ScopedConnection force;
         if (everyFrame) {
             force = platform::core::Timebase::scheduler().addFrameCallback([&lobby] {
                 if (auto* frames = lobby->frameLoop())
@@ -103,8 +103,7 @@ void LoadingScreenIdle(benchmark::State& state) {
                         .count();
             presents += gpu->presents() - presentsBefore;
         }
-        if (force != 0)
-            platform::core::Timebase::scheduler().removeFrameCallback(force);
+        force.disconnect();
         state.counters["cpu_percent_of_core"] = wall > 0 ? 100 * cpu / wall : 0;
         state.counters["presents"] = double(presents);
         state.counters["presents_per_s"] = wall > 0 ? double(presents) / wall : 0;

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
             }
         };
         // Frames are counted whether drawn or not; the screenshot is taken in a drawn one.
-        platform::core::FrameCallbackId frameCounter = 0;
+        platform::core::ScopedConnection frameCounter;
         if (options.frames > 0) {
             frameCounter = platform::core::Timebase::scheduler().addFrameCallback([&] {
                 if (++frames < options.frames || shotDue) {
@@ -224,9 +224,7 @@ int main(int argc, char** argv) {
             application.invoke(options.invocation);
         }
         application.run();
-        if (frameCounter != 0) {
-            platform::core::Timebase::scheduler().removeFrameCallback(frameCounter);
-        }
+        frameCounter.disconnect();
         vuvizodizav::mvc::Cheat::setKeyboard(nullptr);
         vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
         lobby.reset();

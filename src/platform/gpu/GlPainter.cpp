@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +125,7 @@ GLuint link(const char* vertex, const char* fragment,
 class GlMeshBuffer final : public MeshBuffer {
   public:
     GlMeshBuffer(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
-                 std::weak_ptr<bool> alive)
+                 core::LifetimeWatch alive)
         : MeshBuffer(vertices.size(), indices.size()), alive_(std::move(alive)) {
         glGenVertexArrays(1, &vao_);
         glBindVertexArray(vao_);
@@ -146,7 +146,7 @@ class GlMeshBuffer final : public MeshBuffer {
         glBindVertexArray(0);
     }
     ~GlMeshBuffer() override {
-        if (alive_.expired())
+        if (!alive_)
             return;
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
@@ -156,7 +156,7 @@ class GlMeshBuffer final : public MeshBuffer {
 
   private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-    std::weak_ptr<bool> alive_;
+    core::LifetimeWatch alive_;
 };
 
 }  // namespace
@@ -461,7 +461,7 @@ void GlPainter::limitBackBuffer(const std::optional<Rect>& pixels) {
 std::shared_ptr<MeshBuffer> GlPainter::createMeshBuffer(std::span<const MeshVertex> vertices,
                                                         std::span<const std::uint32_t> indices) {
     checkMeshIndices(vertices.size(), indices);
-    auto buffer = std::make_shared<GlMeshBuffer>(vertices, indices, impl_->alive);
+    auto buffer = std::make_shared<GlMeshBuffer>(vertices, indices, impl_->life.watch());
     glBindVertexArray(impl_->vao);
     return buffer;
 }

@@ -27,7 +27,7 @@ void WebServiceTimer::init(const std::string& id) {
 }
 
 void WebServiceTimer::stopTimer() {
-    if (entry_ != 0 && !schedulerAlive_.expired())
+    if (entry_ != 0 && schedulerAlive_)
         scheduler_->cancel(entry_);
     entry_ = 0;
 }

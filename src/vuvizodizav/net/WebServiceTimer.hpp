@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 
 namespace vuvizodizav::net {
@@ -45,7 +46,7 @@ class WebServiceTimer : public platform::core::EventDispatcher,
     bool firstFired_ = false;
     platform::core::TimerId entry_ = 0;
     platform::core::Scheduler* scheduler_ = nullptr;
-    std::weak_ptr<const void> schedulerAlive_;
+    platform::core::LifetimeWatch schedulerAlive_;
 };
 
 }  // namespace vuvizodizav::net

@@ -331,7 +331,7 @@ void SlotsGame::onUIRootCreated() {
 }
 
 void SlotsGame::addUIFrame() {
-    if (uiFrame_)
+    if (uiFrame_.connected())
         return;
     std::weak_ptr<SlotsGame> weak =
         std::static_pointer_cast<SlotsGame>(platform::display::DisplayObject::shared_from_this());
@@ -342,13 +342,11 @@ void SlotsGame::addUIFrame() {
 }
 
 void SlotsGame::removeUIFrame() {
-    if (uiFrame_)
-        Timebase::scheduler().removeFrameCallback(uiFrame_);
-    uiFrame_ = 0;
+    uiFrame_.disconnect();
 }
 
 void SlotsGame::addBonusFrame() {
-    if (bonusFrame_)
+    if (bonusFrame_.connected())
         return;
     std::weak_ptr<SlotsGame> weak =
         std::static_pointer_cast<SlotsGame>(platform::display::DisplayObject::shared_from_this());
@@ -359,9 +357,7 @@ void SlotsGame::addBonusFrame() {
 }
 
 void SlotsGame::removeBonusFrame() {
-    if (bonusFrame_)
-        Timebase::scheduler().removeFrameCallback(bonusFrame_);
-    bonusFrame_ = 0;
+    bonusFrame_.disconnect();
 }
 
 void SlotsGame::drawUI() {
@@ -478,10 +474,8 @@ void SlotsGame::endUI() {
     Game::endUI();
     removeUIFrame();
     removeBonusFrame();
-    if (application_) {
-        application_->onActivate.remove(activateId_);
-        application_->onDeactivate.remove(deactivateId_);
-    }
+    activateId_.disconnect();
+    deactivateId_.disconnect();
     application_ = nullptr;
     cameraMoves_.disconnect();
     recreated_.disconnect();

@@ -159,9 +159,9 @@ class SlotsGame : public game::Game,
     platform::signals::ScopedConnection cameraMoves_;
     platform::core::ScopedConnection recreated_;
     std::shared_ptr<platform::tween::Tween> introCall_, startedCall_;
-    platform::core::FrameCallbackId uiFrame_ = 0, bonusFrame_ = 0;
+    platform::core::ScopedConnection uiFrame_, bonusFrame_;
     platform::runtime::Application* application_ = nullptr;
-    platform::runtime::CallbackList<>::Id activateId_ = 0, deactivateId_ = 0;
+    platform::core::ScopedConnection activateId_, deactivateId_;
     std::optional<double> initialVolume_;
     std::string mode_ = "ui";
     double designWidth_ = 0, designHeight_ = 0;

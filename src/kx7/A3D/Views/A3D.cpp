@@ -37,10 +37,10 @@ A3D::A3D(std::shared_ptr<platform::scene3d::View3D> view,
     if (!controller_)
         throw platform::core::ArgumentError("the tilt camera needs a camera controller");
     accelerometer_->setRequestedUpdateInterval(kUpdateIntervalMs);
-    std::weak_ptr<bool> alive = alive_;
+    platform::core::LifetimeWatch alive = life_.watch();
     sampleId_ = accelerometer_->onUpdate.add(
         [this, alive](const platform::runtime::AccelerationReading& r) {
-            if (alive.expired() || !sampleNext_)
+            if (!alive || !sampleNext_)
                 return;
             sampleNext_ = false;
             if (rest_)
@@ -51,26 +51,24 @@ A3D::A3D(std::shared_ptr<platform::scene3d::View3D> view,
 }
 
 A3D::~A3D() {
-    alive_.reset();
-    stopListening();
-    accelerometer_->onUpdate.remove(sampleId_);
+    life_.end();
 }
 
 void A3D::afterFrames(int frames, void (A3D::*step)()) {
-    auto& scheduler = platform::core::Timebase::scheduler();
     auto left = std::make_shared<int>(frames);
-    auto id = std::make_shared<platform::core::FrameCallbackId>(0);
-    std::weak_ptr<bool> alive = alive_;
-    *id = scheduler.addFrameCallback([this, alive, left, id, step] {
-        if (alive.expired()) {
-            platform::core::Timebase::scheduler().removeFrameCallback(*id);
-            return;
-        }
-        if (--*left > 0)
-            return;
-        platform::core::Timebase::scheduler().removeFrameCallback(*id);
-        (this->*step)();
-    });
+    // The callback holds its own connection and drops it when done, which ends the cycle.
+    auto connection = std::make_shared<platform::core::Connection>();
+    *connection = platform::core::Timebase::scheduler().addFrameCallback(
+        [this, alive = life_.watch(), left, connection, step] {
+            if (!alive) {
+                connection->disconnect();
+                return;
+            }
+            if (--*left > 0)
+                return;
+            connection->disconnect();
+            (this->*step)();
+        });
 }
 
 void A3D::enable() {
@@ -103,21 +101,18 @@ void A3D::resetCamera() {
 }
 
 void A3D::startListening() {
-    if (listenId_ || !accelerometer_->isSupported())
+    if (listenId_.connected() || !accelerometer_->isSupported())
         return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::core::LifetimeWatch alive = life_.watch();
     listenId_ = accelerometer_->onUpdate.add(
         [this, alive](const platform::runtime::AccelerationReading& r) {
-            if (!alive.expired())
+            if (alive)
                 onReading(r);
         });
 }
 
 void A3D::stopListening() {
-    if (!listenId_)
-        return;
-    accelerometer_->onUpdate.remove(listenId_);
-    listenId_ = 0;
+    listenId_.disconnect();
 }
 
 void A3D::onReading(const platform::runtime::AccelerationReading& raw) {

@@ -5,6 +5,7 @@
 
 #include "kx7/A3D/Config/A3DConfig.hpp"
 #include "kx7/A3D/Interfaces/IA3D.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/runtime/Accelerometer.hpp"
 
@@ -38,7 +39,7 @@ class A3D : public Interfaces::IA3D {
     void setDefaultPosition() { sampleNext_ = true; }
 
     bool enabled() const { return enabled_; }
-    bool listening() const { return listenId_ != 0; }
+    bool listening() const { return listenId_.connected(); }
     const std::optional<vo::DefaultAccPositionVO>& defaultPosition() const { return rest_; }
     int pitch() const { return pitch_; }
     int roll() const { return roll_; }
@@ -62,12 +63,10 @@ class A3D : public Interfaces::IA3D {
     std::optional<vo::DefaultAccPositionVO> rest_;
     bool moved_ = false;
     bool reported_ = false;
-    platform::runtime::CallbackList<const platform::runtime::AccelerationReading&>::Id listenId_ =
-        0;
+    platform::core::ScopedConnection listenId_;
     // The sampler's own always-on listener, so that a sample can be taken while not following.
-    platform::runtime::CallbackList<const platform::runtime::AccelerationReading&>::Id sampleId_ =
-        0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::core::ScopedConnection sampleId_;
+    platform::core::Lifetime life_;
 };
 
 }  // namespace kx7::A3D::Views

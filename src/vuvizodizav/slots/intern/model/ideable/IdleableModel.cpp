@@ -32,9 +32,9 @@ IdleableModel::IdleableModel(platform::inject::Injector& in)
             watch(in.getInstance<platform::display::Stage>(layer));
     if (in.satisfies<platform::runtime::Keyboard>()) {
         keyboard_ = in.getInstance<platform::runtime::Keyboard>();
-        std::weak_ptr<bool> alive = alive_;
+        platform::core::LifetimeWatch alive = life_.watch();
         keyId_ = keyboard_->onKeyDown.add([this, alive](platform::runtime::KeyEvent& e) {
-            if (!alive.expired())
+            if (alive)
                 onKey(e);
         });
     }
@@ -47,11 +47,11 @@ IdleableModel::~IdleableModel() {
 void IdleableModel::watch(const std::shared_ptr<platform::display::Stage>& stage) {
     if (!stage)
         return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::core::LifetimeWatch alive = life_.watch();
     touches_.emplace_back(stage->addEventListener(
         platform::display::DisplayEvents::TOUCH,
         [this, alive](platform::core::Event& e) {
-            if (!alive.expired())
+            if (alive)
                 onTouch(e);
         },
         kInputPriority));
@@ -80,9 +80,9 @@ void IdleableModel::restartCountdown() {
     auto& scheduler = Timebase::scheduler();
     if (countdown_)
         scheduler.cancel(countdown_);
-    std::weak_ptr<bool> alive = alive_;
+    platform::core::LifetimeWatch alive = life_.watch();
     countdown_ = scheduler.setTimeout(std::int64_t(kReturnDelaySeconds * 1000), [this, alive] {
-        if (!alive.expired())
+        if (alive)
             countdownEnded();
     });
 }
@@ -138,9 +138,7 @@ void IdleableModel::destroy() {
     destroyed_ = true;
     touches_.clear();
     auto& scheduler = Timebase::scheduler();
-    if (keyboard_ && keyId_)
-        keyboard_->onKeyDown.remove(keyId_);
-    keyId_ = 0;
+    keyId_.disconnect();
     if (countdown_)
         scheduler.cancel(countdown_);
     countdown_ = 0;

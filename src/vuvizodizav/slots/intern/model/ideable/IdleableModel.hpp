@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/runtime/Keyboard.hpp"
 #include "platform/signals/Signal.hpp"
@@ -68,9 +69,9 @@ class IdleableModel {
     platform::core::TimerId countdown_ = 0;
     std::vector<platform::core::ScopedConnection> touches_;
     std::shared_ptr<platform::runtime::Keyboard> keyboard_;
-    platform::runtime::CallbackList<platform::runtime::KeyEvent&>::Id keyId_ = 0;
+    platform::core::ScopedConnection keyId_;
     bool destroyed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::core::Lifetime life_;
 };
 
 }  // namespace vuvizodizav::slots::intern::model::ideable
