@@ -22,6 +22,8 @@ class HttpHost : public httplib::Server {
     // The connection of the request being handled on the calling thread writes nothing more
     // and is closed: the peer gets no response at all.
     static void abortCurrentConnection();
+    // Whether the peer of the request being handled on the calling thread has hung up.
+    static bool currentPeerClosed();
 
   private:
     bool process_and_close_socket(socket_t sock) override;

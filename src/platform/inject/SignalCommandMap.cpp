@@ -6,8 +6,11 @@ namespace platform::inject {
 
 class SignalCommandMap::Trigger : public signals::DispatchHook {
   public:
-    Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal)
-        : injector_(std::move(injector)), signal_(std::move(signal)) {}
+    Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal,
+            std::shared_ptr<const ExecuteObserver> observer)
+        : injector_(std::move(injector)),
+          signal_(std::move(signal)),
+          observer_(std::move(observer)) {}
     ~Trigger() override { signal_->removeDispatchHook(this); }
 
     void put(const std::shared_ptr<detail::CommandMapping>& mapping) {
@@ -84,6 +87,9 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
                                    std::shared_ptr<void>(command, dynamic_cast<void*>(&ref)));
                 mapping->runHooks(*scope);
             }
+            if (*observer_) {
+                (*observer_)(*command);
+            }
             command->execute();
         }
     }
@@ -93,6 +99,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
     std::shared_ptr<std::string> triggerName_;
+    std::shared_ptr<const ExecuteObserver> observer_;
 };
 
 SignalCommandMap::~SignalCommandMap() {
@@ -120,7 +127,7 @@ SignalCommandMap::Trigger& SignalCommandMap::triggerFor(
         throw InjectionError("Cannot map " + signal.name +
                              ": the injector gives no instance of it");
     }
-    auto trigger = std::make_shared<Trigger>(injector_, instance);
+    auto trigger = std::make_shared<Trigger>(injector_, instance, observer_);
     instance->addDispatchHook(trigger);
     return *triggers_.emplace(signal.key, std::move(trigger)).first->second;
 }

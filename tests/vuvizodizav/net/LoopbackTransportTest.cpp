@@ -3,6 +3,7 @@
 #include "devserver/Actions.hpp"
 #include "devserver/Server.hpp"
 #include "support/ManualTime.hpp"
+#include "support/NetPump.hpp"
 #include "vuvizodizav/net/TransportSupport.hpp"
 
 namespace {
@@ -47,10 +48,9 @@ class LoopbackTransport : public ::testing::Test {
 TEST_F(LoopbackTransport, UnansweredRequestIsResentThreeTimesThenReportedAndKeptPending) {
     server.setFault("GetPlayerInfo", FaultMode{Fault::NoAnswer});
     const std::string id = sendPlayerInfo();
-    for (int step = 0; step < 62; ++step) {
-        time.advance(500);
-        platform::net::NetEngine::instance().poll();
-    }
+    support::NetPump pump{time};
+    pump.watch(server);
+    pump.advance(31'000);
 
     EXPECT_EQ((std::vector<std::int64_t>{0, 7500, 15'000, 22'500}),
               events->timesOf(ServiceEvent::REQUEST_SENT, kStart));
