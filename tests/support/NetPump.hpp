@@ -36,6 +36,11 @@ class NetPump {
     bool within(std::int64_t ms, const std::function<bool()>& done) {
         return run(done, time_.now() + ms);
     }
+    // Without moving the clock, until the servers hold back no more than is in flight: after a
+    // client dropped held requests (its transport went), before anything new is sent.
+    bool settle() {
+        return run([this] { return settled(); }, time_.now());
+    }
     // Moves the clock ms on, serving every transfer on the way.
     void advance(std::int64_t ms) {
         const std::int64_t target = time_.now() + ms;
@@ -73,7 +78,7 @@ class NetPump {
                 continue;
             }
             if (time_.now() >= limitMs) {
-                return false;
+                return done();  // it may have come true since it was asked
             }
             const std::int64_t next = scheduler.nextDeadline();
             std::int64_t to = next == std::numeric_limits<std::int64_t>::max()

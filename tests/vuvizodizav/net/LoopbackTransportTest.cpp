@@ -189,8 +189,11 @@ TEST_F(LoopbackTransport, EachServerFaultGivesItsEventAndLosesNoPendingRequest) 
         time.advance(4500);
         EXPECT_EQ(c.stillPending ? 1u : 0u,
                   seen.of(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR).size());
-        time.advance(3000);  // let this case's resend go before the next case
-        pumpFor(20);
+        // This case's resend goes now; it must reach the server before the next case's fault
+        // is set, or it would take that fault.
+        time.advance(3000);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return server.requestCount() >= before + (c.stillPending ? 2u : 1u); }));
         server.clearFaults();
     }
     EXPECT_EQ(1, log.count("[WebService] :: HTTP status :: 500"));

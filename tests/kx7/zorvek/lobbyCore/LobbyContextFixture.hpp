@@ -85,6 +85,9 @@ class LobbyContextFixture : public LobbyStartFixture {
   protected:
     void SetUp() override {
         LobbyStartFixture::SetUp();
+        // Run as with debug logging, so that checks for secrets in the trace see every line.
+        previousLogLevel = inject::Context::defaultLogLevel();
+        inject::Context::setDefaultLogLevel(inject::kLogDebug);
         network = std::make_shared<native::FakeNetworkInfo>(native::NetworkState{true, true});
         native::NativeServices::install(network);
         native::NativeServices::install(std::make_shared<native::FakeDeviceInfo>());
@@ -99,6 +102,7 @@ class LobbyContextFixture : public LobbyStartFixture {
             context->destroy();
         }
         platform::core::setLogSink({});
+        inject::Context::setDefaultLogLevel(previousLogLevel);
         native::NativeServices::reset();
         LobbyStartFixture::TearDown();
     }
@@ -135,6 +139,7 @@ class LobbyContextFixture : public LobbyStartFixture {
     std::vector<std::string> ran;
     // Every trace line, for checks that nothing secret was written.
     std::vector<std::string> logLines;
+    int previousLogLevel = inject::kLogInfo;
 };
 
 }  // namespace lobbytest

@@ -79,6 +79,7 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     void restart() {
         context->destroy();
         context.reset();
+        ASSERT_TRUE(pump_.settle());
         LocalStore::resetCacheForTests();
         startSession();
     }
@@ -272,6 +273,7 @@ TEST_F(SessionRoadsTest, UnansweredConfigurationIsResentThenFailsTheStartOnEvery
         if (context) {
             context->destroy();
             context.reset();
+            ASSERT_TRUE(pump_.settle());
         }
         LocalStore::get("QuilloFun")->clear();
         LocalStore::get("QuilloFun")->flush();
