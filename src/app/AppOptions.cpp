@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/inject/Logger.hpp"
+
 namespace app {
 
 namespace {
@@ -19,7 +21,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
-                                arg == "--frames" || arg == "--screenshot";
+                                arg == "--frames" || arg == "--screenshot" || arg == "--log-level";
         if (takesValue && i + 1 >= args.size()) {
             return {std::nullopt, arg + " needs a value"};
         }
@@ -41,6 +43,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--screenshot") {
             options.screenshot = args[++i];
+        } else if (arg == "--log-level") {
+            options.logLevel = args[++i];
+            if (!logLevelNamed(options.logLevel)) {
+                return {std::nullopt,
+                        "--log-level wants error, warning, info or debug, not " + options.logLevel};
+            }
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg.starts_with("--")) {
@@ -53,6 +61,30 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot needs --frames N"};
     }
     return {options, {}};
+}
+
+std::optional<int> logLevelNamed(const std::string& name) {
+    namespace inject = platform::inject;
+    if (name == "error") {
+        return inject::kLogError;
+    }
+    if (name == "warning") {
+        return inject::kLogWarning;
+    }
+    if (name == "info") {
+        return inject::kLogInfo;
+    }
+    if (name == "debug") {
+        return inject::kLogDebug;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> chooseLogLevel(const AppOptions& options, const char* environment) {
+    if (!options.logLevel.empty()) {
+        return logLevelNamed(options.logLevel);
+    }
+    return logLevelNamed(environment && *environment ? environment : "info");
 }
 
 }  // namespace app

@@ -15,6 +15,8 @@ struct AppOptions {
     bool headless = false;
     int frames = 0;  // 0: run until closed
     std::string screenshot;
+    // "--log-level"; empty: the environment's MOBILE_LOBBY_LOG_LEVEL, else "info".
+    std::string logLevel;
     // Arguments that are not options: the invocation (deep links).
     std::vector<std::string> invocation;
 };
@@ -25,5 +27,11 @@ struct ParsedOptions {
     std::string error;
 };
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The logger level of a level name ("error", "warning", "info", "debug"); none for any other.
+std::optional<int> logLevelNamed(const std::string& name);
+// The level the run logs at: the option, else the environment's value (null: none), else info;
+// none when the chosen name is no level.
+std::optional<int> chooseLogLevel(const AppOptions& options, const char* environment);
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // mobile-lobby [--storage DIR] [--assets DIR] [--size WxH] [--headless]
-//              [--frames N --screenshot FILE] [invocation arguments...]
+//              [--frames N --screenshot FILE] [--log-level LEVEL] [invocation arguments...]
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/display/ClassicRoot.hpp"
 #include "platform/display/TouchInput.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/inject/Context.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
@@ -104,6 +106,18 @@ int main(int argc, char** argv) {
         return fail(parsed.error, 2);
     }
     const app::AppOptions& options = *parsed.options;
+    const char* levelFromEnvironment = std::getenv("MOBILE_LOBBY_LOG_LEVEL");
+    const std::optional<int> logLevel = app::chooseLogLevel(options, levelFromEnvironment);
+    if (!logLevel) {
+        return fail(
+            std::string("MOBILE_LOBBY_LOG_LEVEL wants error, warning, info or debug, not ") +
+                levelFromEnvironment,
+            2);
+    }
+    // One level for the whole run: every context starts with it, and below debug the runtime's
+    // debug trace stays silent.
+    platform::inject::Context::setDefaultLogLevel(*logLevel);
+    platform::core::setTraceEnabled(*logLevel >= platform::inject::kLogDebug);
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

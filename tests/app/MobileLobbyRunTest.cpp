@@ -27,12 +27,21 @@ struct ClientRun {
     std::string output;
 };
 
-// Runs the client with args, its stderr and stdout captured.
-ClientRun runClient(const std::vector<std::string>& args, const fs::path& log) {
+// Runs the client with args (and environment assignments "NAME=value"), its stderr and stdout
+// captured.
+ClientRun runClient(const std::vector<std::string>& args, const fs::path& log,
+                    const std::vector<std::string>& environment = {}) {
     // Started from this test binary, the sanitizer build's leak checker fails to suspend the
     // client's threads at exit and aborts; the lobby's own leak checks are in its unit tests.
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
+    if (!environment.empty()) {
+        command += "env";
+        for (const auto& assignment : environment) {
+            command += " '" + assignment + "'";
+        }
+        command += " ";
+    }
     command += ML_MOBILE_LOBBY;
     for (const auto& arg : args) {
         command += " '" + arg + "'";
@@ -217,6 +226,66 @@ TEST_F(MobileLobbyRunTest, StoredAccountLogsInOnEveryStartWithoutRegistering) {
     EXPECT_EQ(lobby.userIdOf(secondToken), userId);
 }
 
+// A server that ends every session right after its login: the client logs in again a few times,
+// never more than the first login and five re-logins.
+TEST_F(MobileLobbyRunTest, RefusedSessionsAreNotLoggedIntoOverAndOver) {
+    startServer();
+    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
+    auto& lobby = devserver::lobbyState(server);
+    lobby.addEmailAccount("ann@example.com", digest, "Ann");
+    lobby.refuseSessions(true);
+    std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
+        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
+                          {"UserMail", "ann@example.com"},
+                          {"UserPassword", digest},
+                          {"FirstInstallation", true}}
+               .dump();
+
+    const ClientRun first = run(600, dir / "shot.png");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::size_t logins = 0, refused = 0;
+    for (const auto& request : server.requests()) {
+        logins += request.actionType == "UserLogin";
+        refused += request.actionType != "UserLogin" && request.actionType != "GetConfig";
+    }
+    EXPECT_GE(logins, 2u) << "a refused session logs in again";
+    EXPECT_LE(logins, 6u) << first.output;
+    EXPECT_GE(refused, 1u);
+}
+
+// A release run writes no debug lines; the option or the environment turns them on.
+TEST_F(MobileLobbyRunTest, LogsAtInfoUnlessTheOptionOrTheEnvironmentAsksForDebug) {
+    startServer();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> environment;
+        bool debug;
+    };
+    const Case cases[] = {
+        {"default", {}, {}, false},
+        {"option", {"--log-level", "debug"}, {}, true},
+        {"environment", {}, {"MOBILE_LOBBY_LOG_LEVEL=debug"}, true},
+        {"the option wins", {"--log-level", "info"}, {"MOBILE_LOBBY_LOG_LEVEL=debug"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--headless", "--storage", (dir / "storage").string(),
+                                         "--frames", "60"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ClientRun run = runClient(args, dir / "log.txt", c.environment);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("DEBUG ") != std::string::npos, c.debug) << run.output;
+        // The runtime's own debug trace goes with them.
+        EXPECT_EQ(run.output.find("lobby configuration version") != std::string::npos, c.debug)
+            << run.output;
+    }
+    const ClientRun wrong = runClient({"--headless", "--frames", "1"}, dir / "log.txt",
+                                      {"MOBILE_LOBBY_LOG_LEVEL=loud"});
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_NE(wrong.output.find("MOBILE_LOBBY_LOG_LEVEL wants"), std::string::npos) << wrong.output;
+}
+
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
     struct Case {
         std::vector<std::string> args;
@@ -227,6 +296,7 @@ TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
         {{"--size", "wide"}, "--size wants WIDTHxHEIGHT"},
         {{"--screenshot", "x.png"}, "--screenshot needs --frames N"},
         {{"--colour"}, "unknown option --colour"},
+        {{"--log-level", "loud"}, "--log-level wants error, warning, info or debug, not loud"},
     };
     for (const Case& c : cases) {
         const ClientRun run = runClient(c.args, dir / "log.txt");

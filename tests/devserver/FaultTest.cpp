@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -35,6 +36,14 @@ class Faults : public ::testing::Test {
 
     httplib::Result spin(const std::string& msgId = "M1", int readTimeoutMs = 10000) {
         return post(server, "/ExecuteXml", envelope("ExecuteXml", "Spin", msgId), readTimeoutMs);
+    }
+
+    static bool eventually(const std::function<bool()>& condition) {
+        auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!condition() && Clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+        return condition();
     }
 
     void waitForRequests(std::size_t n) {
@@ -112,10 +121,14 @@ TEST_F(Faults, NoAnswerHoldsTheRequestWhileOthersAreServed) {
     ASSERT_TRUE(keepAlive);
     EXPECT_EQ(keepAlive->status, 200);
 
+    EXPECT_TRUE(eventually([&] { return server.heldCount() == 1; })) << "only the held one";
+
     auto res = held.get();
     EXPECT_FALSE(res);
     EXPECT_EQ(res.error(), httplib::Error::Read);
     EXPECT_EQ(server.requests()[0].msgId, "M1");
+    // The client gave up and closed: nothing is held for it any more.
+    EXPECT_TRUE(eventually([&] { return server.heldCount() == 0; }));
 }
 
 TEST_F(Faults, AnswerTwiceAnswersTheRequestAndItsResendAlike) {

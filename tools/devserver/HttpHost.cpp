@@ -124,6 +124,18 @@ class RecordingStream : public httplib::Stream {
         pending_.clear();
     }
     bool aborted() const { return aborted_; }
+    // A hung-up peer reads as end of stream; bytes of a next request do not count.
+    bool peerClosed() const {
+        pollfd p{sock_, POLLIN | POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) <= 0) {
+            return false;
+        }
+        if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+            return true;
+        }
+        char byte = 0;
+        return ::recv(sock_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    }
 
   private:
     bool stopping() const { return listener_.load() == INVALID_SOCKET; }
@@ -292,6 +304,10 @@ void HttpHost::abortCurrentConnection() {
     if (tCurrentStream) {
         tCurrentStream->abort();
     }
+}
+
+bool HttpHost::currentPeerClosed() {
+    return tCurrentStream && tCurrentStream->peerClosed();
 }
 
 HeaderList parseHeaderBlock(const std::string& raw) {

@@ -24,6 +24,8 @@ class HttpHost : public httplib::Server {
     static void abortCurrentConnection();
     // After bind: room for every connection a burst opens at once.
     void widenListenBacklog();
+    // Whether the peer of the request being handled on the calling thread has hung up.
+    static bool currentPeerClosed();
 
   private:
     bool process_and_close_socket(socket_t sock) override;

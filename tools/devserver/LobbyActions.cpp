@@ -240,6 +240,11 @@ void LobbyState::expireTokensOf(const std::string& userId) {
     std::erase_if(tokens_, [&](const auto& entry) { return entry.second == userId; });
 }
 
+void LobbyState::refuseSessions(bool on) {
+    std::lock_guard lock(mutex_);
+    refuseSessions_ = on;
+}
+
 void LobbyState::failNext(const std::string& actionType, const std::string& code,
                           const std::string& infoType) {
     std::lock_guard lock(mutex_);
@@ -295,7 +300,7 @@ std::string LobbyState::issueToken(const std::string& userId) {
 
 bool LobbyState::authorise(pugi::xml_node requestAction, pugi::xml_node reply, Account*& account) {
     auto it = tokens_.find(requestAction.attribute("uToken").value());
-    if (it == tokens_.end()) {
+    if (refuseSessions_ || it == tokens_.end()) {
         error(reply, "10014");
         return false;
     }

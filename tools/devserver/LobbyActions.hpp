@@ -55,6 +55,8 @@ class LobbyState {
     std::string userIdOf(const std::string& token) const;  // "" when unknown
     void expireTokens();
     void expireTokensOf(const std::string& userId);
+    // While on, every request after the login is answered "10014", even with a fresh token.
+    void refuseSessions(bool on);
 
     // The next reply of the action carries this code instead of its answer.
     void failNext(const std::string& actionType, const std::string& code,
@@ -102,6 +104,7 @@ class LobbyState {
     std::map<std::string, std::string> tokens_;    // issued token -> UserId ("" for a game's)
     std::map<std::string, std::string> social_;    // access token -> social id
     std::map<std::string, ForcedError> failNext_;  // by action type
+    bool refuseSessions_ = false;
     std::vector<std::string> queuedActions_;
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;

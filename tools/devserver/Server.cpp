@@ -57,6 +57,7 @@ struct Server::State {
     std::filesystem::path resourceRoot;
     bool stopping = false;
     int port = 0;
+    std::size_t held = 0;
 
     std::unique_ptr<HttpHost> http;
     std::thread listener;
@@ -71,6 +72,25 @@ struct Server::State {
 };
 
 namespace {
+
+// Counts a request as held back on purpose for as long as it lives.
+class HeldRequest {
+  public:
+    HeldRequest(std::mutex& mutex, std::size_t& count) : mutex_(mutex), count_(count) {
+        std::lock_guard lock(mutex_);
+        ++count_;
+    }
+    ~HeldRequest() {
+        std::lock_guard lock(mutex_);
+        --count_;
+    }
+    HeldRequest(const HeldRequest&) = delete;
+    HeldRequest& operator=(const HeldRequest&) = delete;
+
+  private:
+    std::mutex& mutex_;
+    std::size_t& count_;
+};
 
 void send(httplib::Response& res, const Reply& reply) {
     res.status = reply.status;
@@ -175,11 +195,16 @@ void Server::State::handlePost(const httplib::Request& req, httplib::Response& r
     }
 
     switch (fault.kind) {
-        case Fault::NoAnswer:
-            holdUntil(std::chrono::steady_clock::now() + std::chrono::hours(24),
-                      [] { return false; });
+        case Fault::NoAnswer: {
+            // Until the client gives up on it: a closed request is no longer held.
+            HeldRequest heldBack(mutex, held);
+            while (holdUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(20),
+                             [] { return false; }) &&
+                   !HttpHost::currentPeerClosed()) {
+            }
             HttpHost::abortCurrentConnection();
             return;
+        }
         case Fault::NotXml:
             send(res, {200, kNotXmlBody});
             return;
@@ -213,9 +238,13 @@ void Server::State::handlePost(const httplib::Request& req, httplib::Response& r
         }
         const bool twice = fault.kind == Fault::AnswerTwice;
         const int waitMs = fault.delayMs > 0 ? fault.delayMs : twice ? kTwinWaitMs : kAnswerLateMs;
-        bool running =
-            holdUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs),
-                      [&] { return twice && twin->released; });
+        bool running = false;
+        {
+            HeldRequest heldBack(mutex, held);
+            running =
+                holdUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs),
+                          [&] { return twice && twin->released; });
+        }
         {
             std::lock_guard lock(mutex);
             std::erase(twins, twin);
@@ -314,6 +343,11 @@ void Server::stop() {
         state_->listener.join();
     }
     state_->http.reset();
+}
+
+std::size_t Server::heldCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->held;
 }
 
 std::string Server::rootUrl() const {

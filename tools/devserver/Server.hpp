@@ -76,6 +76,9 @@ class Server {
 
     std::vector<Request> requests() const;  // every POST got, in order
     std::size_t requestCount() const;
+    // Requests whose answer a fault holds back (no answer, a twin waiting for its resend) while
+    // their client still waits: a test's clock may move on while only these are open.
+    std::size_t heldCount() const;
 
     void setResourceRoot(const std::filesystem::path& dir);  // GET serves files below it
 

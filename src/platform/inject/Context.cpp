@@ -24,6 +24,21 @@ std::shared_ptr<Context> contextOfView(const View* view, const Context* except) 
 
 }  // namespace
 
+namespace {
+int& applicationLogLevel() {
+    static int level = kLogInfo;
+    return level;
+}
+}  // namespace
+
+void Context::setDefaultLogLevel(int level) {
+    applicationLogLevel() = level;
+}
+
+int Context::defaultLogLevel() {
+    return applicationLogLevel();
+}
+
 std::shared_ptr<Context> Context::create(std::shared_ptr<View> contextView) {
     std::shared_ptr<Context> c(new Context());
     c->injector_ = Injector::create();

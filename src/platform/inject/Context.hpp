@@ -67,6 +67,9 @@ class Context : public std::enable_shared_from_this<Context> {
 
     void setLogLevel(int level) { *logLevel_ = level; }
     int logLevel() const { return *logLevel_; }
+    // The application's log level, which every context starts with; kLogInfo unless set.
+    static void setDefaultLogLevel(int level);
+    static int defaultLogLevel();
     Logger& logger() { return *logger_; }
 
     Injector& injector() { return *injector_; }
@@ -89,7 +92,7 @@ class Context : public std::enable_shared_from_this<Context> {
     std::shared_ptr<Injector> injector_;
     std::shared_ptr<SignalCommandMap> commandMap_;
     std::shared_ptr<MediatorMap> mediatorMap_;
-    std::shared_ptr<int> logLevel_ = std::make_shared<int>(kLogInfo);
+    std::shared_ptr<int> logLevel_ = std::make_shared<int>(defaultLogLevel());
     std::shared_ptr<Logger> logger_;
     std::weak_ptr<View> view_;
     std::weak_ptr<Context> parent_;

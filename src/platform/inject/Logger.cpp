@@ -67,7 +67,12 @@ void Logger::log(int level, std::string_view message,
     line += source_;
     line += ": ";
     line += format(message, params);
-    core::trace(line);
+    // Only debug lines belong to the debug trace, which a release run switches off.
+    if (level >= kLogDebug) {
+        core::trace(line);
+    } else {
+        core::console("", line);
+    }
 }
 
 }  // namespace platform::inject

@@ -6,8 +6,11 @@ namespace platform::inject {
 
 class SignalCommandMap::Trigger : public signals::DispatchHook {
   public:
-    Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal)
-        : injector_(std::move(injector)), signal_(std::move(signal)) {}
+    Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal,
+            std::shared_ptr<const ExecuteObserver> observer)
+        : injector_(std::move(injector)),
+          signal_(std::move(signal)),
+          observer_(std::move(observer)) {}
     ~Trigger() override { signal_->removeDispatchHook(this); }
 
     void put(const std::shared_ptr<detail::CommandMapping>& mapping) {
@@ -133,6 +136,9 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             scope.mapScoped(typeid(ref), asMapped);
             mapping.runHooks(scope);
         }
+        if (*observer_) {
+            (*observer_)(*command);
+        }
         command->execute();
     }
 
@@ -152,6 +158,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     bool removedAny_ = false;
     std::shared_ptr<Injector> spare_;
     bool scopeBusy_ = false;
+    std::shared_ptr<const ExecuteObserver> observer_;
 };
 
 SignalCommandMap::~SignalCommandMap() {
@@ -179,7 +186,7 @@ SignalCommandMap::Trigger& SignalCommandMap::triggerFor(
         throw InjectionError("Cannot map " + signal.name +
                              ": the injector gives no instance of it");
     }
-    auto trigger = std::make_shared<Trigger>(injector_, instance);
+    auto trigger = std::make_shared<Trigger>(injector_, instance, observer_);
     instance->addDispatchHook(trigger);
     return *triggers_.emplace(signal.key, std::move(trigger)).first->second;
 }

@@ -40,6 +40,9 @@ class SignalCommandMap {
     class Trigger;
 
   public:
+    // Hears every command of this map just before it executes.
+    using ExecuteObserver = std::function<void(const Command&)>;
+
     explicit SignalCommandMap(std::weak_ptr<Injector> injector) : injector_(std::move(injector)) {}
     ~SignalCommandMap();
     SignalCommandMap(const SignalCommandMap&) = delete;
@@ -91,6 +94,9 @@ class SignalCommandMap {
         return findMapping(typeid(S), typeid(C)) != nullptr;
     }
 
+    // One observer at a time; an empty function removes it.
+    void setExecuteObserver(ExecuteObserver observer) { *observer_ = std::move(observer); }
+
   private:
     static void put(Trigger& trigger, const std::shared_ptr<detail::CommandMapping>& mapping);
     Trigger& triggerFor(const TypeInfo& signal,
@@ -102,6 +108,8 @@ class SignalCommandMap {
 
     std::weak_ptr<Injector> injector_;
     std::map<std::type_index, std::shared_ptr<Trigger>> triggers_;
+    // Shared with the triggers, which may outlive a dispatch that drops the map.
+    std::shared_ptr<ExecuteObserver> observer_ = std::make_shared<ExecuteObserver>();
 };
 
 }  // namespace platform::inject

@@ -99,6 +99,24 @@ TEST_F(CommandMap, GuardsSeeThePayloadAndHooksSeeTheCommand) {
     EXPECT_EQ(log->lines, (std::vector<std::string>{"hooked", "bet 5"}));
 }
 
+TEST_F(CommandMap, TheObserverHearsEachCommandThatRunsJustBeforeItExecutes) {
+    auto& map = context->commandMap();
+    map.map<Bet>().toCommand<BetCommand>().withGuards<PositiveBet>().withHooks<MarkBet>();
+    map.map<RequestSpin>().toCommand<TriggerCommand>();
+    map.setExecuteObserver([&](const Command& command) {
+        log->lines.push_back(dynamic_cast<const BetCommand*>(&command) ? "observed bet"
+                                                                       : "observed other");
+    });
+    signal<Bet>()->dispatch(0);  // refused by its guard: not observed
+    signal<Bet>()->dispatch(5);
+    signal<RequestSpin>()->dispatch();
+    map.setExecuteObserver({});
+    signal<Bet>()->dispatch(6);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{
+                              "hooked", "observed bet", "bet 5", "observed other",
+                              signal<RequestSpin>()->qualifiedName(), "hooked", "bet 6"}));
+}
+
 TEST_F(CommandMap, OnceAndUnmap) {
     auto& map = context->commandMap();
     map.map<Bet>().toCommand<BetCommand>().once();

@@ -242,7 +242,6 @@ struct ConfigBase {
 struct MenuConfig : ConfigBase {
     using ConfigBase::ConfigBase;
     void postConstruct() {
-        context->setLogLevel(4);
         commands->map<InviteFriends>().toCommand<InviteFriendsCommand>();
         log->add("menu config");
     }
@@ -251,7 +250,6 @@ struct MenuConfig : ConfigBase {
 struct LobbyCoreConfig : ConfigBase {
     using ConfigBase::ConfigBase;
     void postConstruct() {
-        context->setLogLevel(4);
         injector->mapValue(std::make_shared<PreMapped>());
         commands->map<InitiateLogin>()
             .toCommand<InitiateLoginCommand>()
@@ -305,10 +303,7 @@ struct MobileLobbyConfig : ConfigBase {
 
 struct ProfileViewConfig : ConfigBase {
     using ConfigBase::ConfigBase;
-    void postConstruct() {
-        context->setLogLevel(32);
-        log->add("profile config");
-    }
+    void postConstruct() { log->add("profile config"); }
 };
 
 class LobbyContext : public ::testing::Test {
@@ -348,7 +343,6 @@ TEST_F(LobbyContext, ConfigurationsRunInOrderThenAfterInitializingCallbacks) {
         }
     }
     EXPECT_EQ(seen, order);
-    EXPECT_EQ(context->logLevel(), 32);
     // The application root was mediated during configuration, without any view being added.
     EXPECT_LT(log->index("app initialize"), log->index("core config"));
     EXPECT_EQ(context->mediatorMap().mediatorCount(*app), 1u);

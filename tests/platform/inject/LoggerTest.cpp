@@ -37,6 +37,32 @@ TEST(Logger, WritesOnlyWhatTheContextsLastLevelAllows) {
     EXPECT_NE(lines[1].find("now shown"), std::string::npos) << lines[1];
 }
 
+// A release run switches the debug trace off: the logger's other lines still go out.
+TEST(Logger, ContextsStartAtTheApplicationsLevelAndOnlyDebugLinesAreTrace) {
+    std::vector<std::string> lines;
+    platform::core::setLogSink(
+        [&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    const int applicationLevel = platform::inject::Context::defaultLogLevel();
+    for (const int level : {platform::inject::kLogInfo, platform::inject::kLogDebug}) {
+        platform::inject::Context::setDefaultLogLevel(level);
+        platform::core::setTraceEnabled(level >= platform::inject::kLogDebug);
+        auto context = platform::inject::Context::create();
+        EXPECT_EQ(context->logLevel(), level);
+        auto logger = context->injector().getInstance<Logger>();
+        logger->debug("debug line");
+        logger->info("info line");
+        context->destroy();
+    }
+    platform::inject::Context::setDefaultLogLevel(applicationLevel);
+    platform::core::setTraceEnabled(true);
+    platform::core::setLogSink({});
+
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("INFO Context: info line"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("DEBUG Context: debug line"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("info line"), std::string::npos) << lines[2];
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "support/NetPump.hpp"
 #include "vuvizodizav/errors/InitializerError.hpp"
 #include "vuvizodizav/initializer/ChainFixture.hpp"
 #include "vuvizodizav/initializer/CoreInitializer.hpp"
@@ -406,10 +407,9 @@ TEST_F(InitializerChain, GivenUpResendIsReportedAsRetryFailure) {
     server.setFault("StartGame", devserver::FaultMode{devserver::Fault::NoAnswer});
     auto initializer = start(initializerClass<MoneyInitializer>(), params());
     ASSERT_TRUE(transport_test::pumpUntil([&] { return server.requestCount() >= 2; }));
-    for (int step = 0; step < 62 && !log.stopped(); ++step) {
-        time.advance(500);
-        platform::net::NetEngine::instance().poll();
-    }
+    support::NetPump pump{time};
+    pump.watch(server);
+    pump.within(31'000, [&] { return log.stopped(); });
     EXPECT_EQ((std::vector<std::string>{InitializerError::E_FAILED_RETRY_START_GAME}),
               log.errors());
     EXPECT_TRUE(log.stopped());

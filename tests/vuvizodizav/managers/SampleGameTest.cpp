@@ -18,6 +18,7 @@
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/scene3d/ObjectContainer3D.hpp"
 #include "support/ManualTime.hpp"
+#include "support/NetPump.hpp"
 #include "vuvizodizav/game/Game.hpp"
 #include "vuvizodizav/game/GameController.hpp"
 #include "vuvizodizav/game/GameModel.hpp"
@@ -129,10 +130,9 @@ TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
     EXPECT_FALSE(Model::instance());
     EXPECT_FALSE(Controller::instance());
     const std::size_t requests = server.requestCount();
-    for (int i = 0; i < 20; ++i) {
-        time.advance(3000);
-        platform::net::NetEngine::instance().poll();
-    }
+    support::NetPump pump{time};
+    pump.watch(server);
+    pump.advance(60'000);
     EXPECT_EQ(requests, server.requestCount());
     EXPECT_TRUE(modelLeft.expired());
     EXPECT_TRUE(controllerLeft.expired());

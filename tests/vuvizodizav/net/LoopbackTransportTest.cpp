@@ -7,6 +7,7 @@
 #include "devserver/Actions.hpp"
 #include "devserver/Server.hpp"
 #include "support/ManualTime.hpp"
+#include "support/NetPump.hpp"
 #include "vuvizodizav/net/TransportSupport.hpp"
 
 namespace {
@@ -51,10 +52,9 @@ class LoopbackTransport : public ::testing::Test {
 TEST_F(LoopbackTransport, UnansweredRequestIsResentThreeTimesThenReportedAndKeptPending) {
     server.setFault("GetPlayerInfo", FaultMode{Fault::NoAnswer});
     const std::string id = sendPlayerInfo();
-    for (int step = 0; step < 62; ++step) {
-        time.advance(500);
-        platform::net::NetEngine::instance().poll();
-    }
+    support::NetPump pump{time};
+    pump.watch(server);
+    pump.advance(31'000);
 
     EXPECT_EQ((std::vector<std::int64_t>{0, 7500, 15'000, 22'500}),
               events->timesOf(ServiceEvent::REQUEST_SENT, kStart));
@@ -197,8 +197,11 @@ TEST_F(LoopbackTransport, EachServerFaultGivesItsEventAndLosesNoPendingRequest) 
         time.advance(4500);
         EXPECT_EQ(c.stillPending ? 1u : 0u,
                   seen.of(ServiceErrorEvent::SERVICE_MESSAGE_NOT_RECEIVED_ERROR).size());
-        time.advance(3000);  // let this case's resend go before the next case
-        pumpFor(20);
+        // This case's resend goes now; it must reach the server before the next case's fault
+        // is set, or it would take that fault.
+        time.advance(3000);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return server.requestCount() >= before + (c.stillPending ? 2u : 1u); }));
         server.clearFaults();
     }
     EXPECT_EQ(1, log.count("[WebService] :: HTTP status :: 500"));

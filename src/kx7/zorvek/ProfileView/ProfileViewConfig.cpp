@@ -15,14 +15,9 @@ namespace kx7::zorvek::ProfileView {
 
 namespace friends = facebookFriendsMenuViews;
 
-ProfileViewConfig::ProfileViewConfig(platform::inject::Injector& in)
-    : mContext(in.getInstance<platform::inject::Context>()), mInjector(in) {}
+ProfileViewConfig::ProfileViewConfig(platform::inject::Injector& in) : mInjector(in) {}
 
 void ProfileViewConfig::configure() {
-    if (auto context = mContext.lock()) {
-        context->setLogLevel(kLogLevel);
-    }
-
     auto& views = *mInjector.getInstance<platform::inject::MediatorMap>();
     views.map<friends::Views::IScrollContainer>()
         .toMediator<friends::Mediators::ScrollContainerMediator>();

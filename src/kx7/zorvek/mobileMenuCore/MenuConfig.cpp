@@ -9,14 +9,9 @@
 
 namespace kx7::zorvek::mobileMenuCore {
 
-MenuConfig::MenuConfig(platform::inject::Injector& in)
-    : mContext(in.getInstance<platform::inject::Context>()), mInjector(in) {}
+MenuConfig::MenuConfig(platform::inject::Injector& in) : mInjector(in) {}
 
 void MenuConfig::configure() {
-    if (auto context = mContext.lock()) {
-        context->setLogLevel(kLogLevel);
-    }
-
     auto& views = *mInjector.getInstance<platform::inject::MediatorMap>();
     views.map<view::ICategoryButton>().toMediator<mediator::CategoryButtonMediator>();
     views.map<view::IMenu>().toMediator<mediator::MenuMediator>();

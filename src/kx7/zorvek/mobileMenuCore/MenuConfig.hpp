@@ -12,8 +12,6 @@ namespace kx7::zorvek::mobileMenuCore {
 // mediators, its two commands and its singletons.
 class MenuConfig {
   public:
-    static constexpr int kLogLevel = platform::inject::kLogError;
-
     explicit MenuConfig(platform::inject::Injector& in);
     void configure();
 
@@ -22,7 +20,6 @@ class MenuConfig {
     std::shared_ptr<signal::DisableMenu> getDisableSignal() const;
 
   private:
-    std::weak_ptr<platform::inject::Context> mContext;
     platform::inject::Injector& mInjector;
 };
 

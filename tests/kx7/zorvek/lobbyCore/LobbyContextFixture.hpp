@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,35 +68,41 @@ class FakeLobbyCore : public inject::View, public kx7::zorvek::lobbyCore::ILobby
     int attempts = 0, splashRemoved = 0, timeOutsRemoved = 0, loadingHidden = 0;
 };
 
+// The class name of a command without its namespaces.
+inline std::string commandName(const inject::Command& command) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(
+        abi::__cxa_demangle(typeid(command).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 ? full.get() : typeid(command).name();
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 // The lobby context with its four configurations on a recording painter, a fake network and
-// device, a recording audio engine and the manual clock; the trace's "X executed" lines are
-// collected as the commands that ran.
+// device, a recording audio engine and the manual clock; the command map's observer collects
+// the commands that ran.
 class LobbyContextFixture : public LobbyStartFixture {
   protected:
     void SetUp() override {
         LobbyStartFixture::SetUp();
+        // Run as with debug logging, so that checks for secrets in the trace see every line.
+        previousLogLevel = inject::Context::defaultLogLevel();
+        inject::Context::setDefaultLogLevel(inject::kLogDebug);
         network = std::make_shared<native::FakeNetworkInfo>(native::NetworkState{true, true});
         native::NativeServices::install(network);
         native::NativeServices::install(std::make_shared<native::FakeDeviceInfo>());
         engine = platform::audio::AudioEngine::create(
             std::make_unique<platform::audio::RecordingBackend>(time_.clock(), 8),
             time_.scheduler());
-        platform::core::setLogSink([this](std::string_view, std::string_view line) {
-            const std::string text(line);
-            logLines.push_back(text);
-            const auto at = text.find(" executed");
-            if (at != std::string::npos) {
-                const auto start = text.rfind(' ', at - 1);
-                ran.push_back(text.substr(start == std::string::npos ? 0 : start + 1,
-                                          at - (start == std::string::npos ? 0 : start + 1)));
-            }
-        });
+        platform::core::setLogSink(
+            [this](std::string_view, std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
         if (context) {
             context->destroy();
         }
         platform::core::setLogSink({});
+        inject::Context::setDefaultLogLevel(previousLogLevel);
         native::NativeServices::reset();
         LobbyStartFixture::TearDown();
     }
@@ -108,6 +118,8 @@ class LobbyContextFixture : public LobbyStartFixture {
         context = inject::Context::create(root);
         context->injector().mapValue(engine);
         context->injector().mapValue<platform::gpu::Painter>(painter);
+        context->commandMap().setExecuteObserver(
+            [this](const inject::Command& command) { ran.push_back(commandName(command)); });
         configure(*context);
         context->initialize();
     }
@@ -127,6 +139,7 @@ class LobbyContextFixture : public LobbyStartFixture {
     std::vector<std::string> ran;
     // Every trace line, for checks that nothing secret was written.
     std::vector<std::string> logLines;
+    int previousLogLevel = inject::kLogInfo;
 };
 
 }  // namespace lobbytest

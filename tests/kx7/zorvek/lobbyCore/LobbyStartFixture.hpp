@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <unistd.h>
 
@@ -16,13 +14,14 @@
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "support/ManualTime.hpp"
+#include "support/NetPump.hpp"
 
 namespace lobbytest {
 
 namespace fs = std::filesystem;
 
 // A fresh storage folder and application folder per test, a manual clock, and a pump that
-// serves real sockets while it moves the clock on.
+// serves real sockets and moves the clock only while no reply is on its way.
 class LobbyStartFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,22 +59,11 @@ class LobbyStartFixture : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Polls the network and moves the clock 50 ms a turn until done() holds; false after 10 s
-    // of real time.
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            platform::net::NetEngine::instance().poll();
-            time_.advance(50);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    // Serves the network on the manual clock until done() holds (see support::NetPump).
+    bool pumpUntil(const std::function<bool()>& done) { return pump_.until(done); }
 
     support::ManualTime time_;
+    support::NetPump pump_{time_};
 
   private:
     fs::path base_;

@@ -417,16 +417,59 @@ TEST_F(QuilloServerServiceTest, EmailLoginStoresTheAccountFromTheReply) {
     EXPECT_FALSE(model()->userRegisteredWithEmail());  // stored as a login, no welcome
 }
 
-TEST_F(QuilloServerServiceTest, EmailLoginReplyWithoutResponseKeepsTheSentCredentials) {
+TEST_F(QuilloServerServiceTest, EmailLoginReplyLackingTheAddressKeepsTheSentCredentials) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* nickName;
+    };
+    const Case cases[] = {
+        {"no response", "<userLogin/>", ""},
+        {"response without Email", "<userLogin/><response><NickName>Ann</NickName></response>",
+         "Ann"},
+        {"empty Email", "<userLogin/><response><Email></Email><NickName>Ann</NickName></response>",
+         "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeUser("UserMail", "");
+        model()->setEmailLoginRequest(true);
+        model()->updateNickName("Old");
+        service()->loginUserWithEmailAndPWD("ann@x.org", "secret", true);
+        transport->reply(loginReply(kLoginOk, c.reply));
+        EXPECT_EQ(model()->userEmail(), "ann@x.org");
+        EXPECT_EQ(model()->password(), "Xr4ilOzQ4PCOq3aQ0qbuaQ==");
+        EXPECT_EQ(model()->userName(), "ann@x.org");
+        EXPECT_EQ(model()->nickName(), c.nickName);
+        EXPECT_EQ(model()->uToken(), "TOKEN-42");
+    }
+}
+
+// The window's e-mail login was refused and the player went on as a guest: the guest's login
+// must not be taken for the e-mail account.
+TEST_F(QuilloServerServiceTest, RefusedEmailLoginLeavesNoPendingAccountForTheNextLogin) {
+    for (const char* code : {"60501", "60503"}) {
+        SCOPED_TRACE(code);
+        storeUser("RegistrationType", "deviceID");
+        model()->setEmailLoginRequest(true);
+        service()->loginUserWithEmailAndPWD("bob@x.org", "wrong-one", true);
+        transport->reply(loginReply(notice("Error", code), ""));
+        EXPECT_FALSE(model()->emailLoginRequest());
+
+        service()->loginUserWithDeviceID("DEV-1");
+        transport->reply(loginReply(kLoginOk, "<userLogin/>"));
+        EXPECT_EQ(model()->uToken(), "TOKEN-42");
+        EXPECT_EQ(model()->loginTypeAction(), "deviceID");
+        EXPECT_EQ(model()->userEmail(), "");
+        EXPECT_EQ(model()->password(), "");
+    }
+    // Even with the flag left set, only an e-mail login stores an e-mail account.
     model()->setEmailLoginRequest(true);
-    model()->updateNickName("Old");
-    service()->loginUserWithEmailAndPWD("ann@x.org", "secret", true);
+    service()->loginUserWithDeviceID("DEV-1");
     transport->reply(loginReply(kLoginOk, "<userLogin/>"));
-    EXPECT_EQ(model()->userEmail(), "ann@x.org");
-    EXPECT_EQ(model()->password(), "Xr4ilOzQ4PCOq3aQ0qbuaQ==");
-    EXPECT_EQ(model()->userName(), "ann@x.org");
-    EXPECT_EQ(model()->nickName(), "");
-    EXPECT_EQ(model()->uToken(), "TOKEN-42");
+    EXPECT_EQ(model()->loginTypeAction(), "deviceID");
+    EXPECT_EQ(model()->password(), "");
+    EXPECT_FALSE(model()->emailLoginRequest());
 }
 
 struct LoginErrorCase {

@@ -14,6 +14,7 @@
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/KeepAliveModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
@@ -21,6 +22,7 @@
 #include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
+#include "vuvizodizav/net/IService.hpp"
 #include "vuvizodizav/utils/Encrypt/PasswordDigest.hpp"
 
 namespace {
@@ -48,6 +50,7 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
             server.setResourceRoot(std::filesystem::path(assets) / "server");
         }
         server.start();
+        pump_.watch(server);
         auto url = LocalStore::get("serverURL");
         url->set("serverURL", server.rootUrl());
         url->flush();
@@ -62,7 +65,8 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     devserver::LobbyState& lobby() { return devserver::lobbyState(server); }
     std::shared_ptr<UserModel> user() { return get<UserModel>(); }
 
-    // The lobby stage's start: the services, the client id and the configuration request.
+    // The lobby stage's start: the services, the client id and the configuration request, up to
+    // the configuration's handling (a known version stores nothing new).
     void startSession() {
         start();
         // Waits for the configuration file itself: a later start whose version was saved
@@ -79,6 +83,7 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     void restart() {
         context->destroy();
         context.reset();
+        ASSERT_TRUE(pump_.settle());
         LocalStore::resetCacheForTests();
         startSession();
     }
@@ -249,6 +254,133 @@ TEST_F(SessionRoadsTest, WrongPasswordIsReportedToTheRegistrationWindow) {
     EXPECT_TRUE(storedSecret("UserPassword").is_null());
 }
 
+// The account service relays the transport's failures on every kind of start, not only once a
+// login has made it.
+TEST_F(SessionRoadsTest, UnansweredConfigurationIsResentThenFailsTheStartOnEveryKindOfStart) {
+    struct Case {
+        const char* what;
+        nlohmann::json store;
+    };
+    const Case cases[] = {
+        {"first start", nlohmann::json::object()},
+        {"returning guest", {{"RegistrationType", "deviceID"}, {"DeviceId", kDevice}}},
+        {"stored e-mail account",
+         {{"RegistrationType", "UserEmailPwd"},
+          {"UserMail", "ann@example.com"},
+          {"UserPassword", digestOf("secret1")},
+          {"FirstInstallation", true}}},
+    };
+    lobby().addEmailAccount("ann@example.com", digestOf("secret1"), "Ann");
+    server.setFault("GetConfig", devserver::FaultMode{devserver::Fault::NoAnswer});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (context) {
+            context->destroy();
+            context.reset();
+            ASSERT_TRUE(pump_.settle());
+        }
+        LocalStore::get("QuilloFun")->clear();
+        LocalStore::get("QuilloFun")->flush();
+        LocalStore::getProtected("QuilloFunProtected")->clear();
+        LocalStore::getProtected("QuilloFunProtected")->flush();
+        for (const auto& [key, value] : c.store.items()) {
+            LocalStore::get("QuilloFun")->set(key, value);
+        }
+        LocalStore::get("QuilloFun")->flush();
+        LocalStore::resetCacheForTests();
+        const std::size_t postsBefore = sent("GetConfig").size();
+
+        start();
+        int attempts = 0, failures = 0;
+        std::vector<std::string> statuses;
+        auto a = get<ls::ServiceRetryAttempt>()->add([&](const std::string&) { ++attempts; });
+        auto f = get<ls::ServiceRetryFail>()->add([&](const std::string&) { ++failures; });
+        auto s = get<ls::DownloadingAssetsStatus>()->add(
+            [&](const std::string& status) { statuses.push_back(status); });
+        get<ls::InitializeQuilloServices>()->dispatch();
+        ASSERT_TRUE(pumpUntil([&] { return failures > 0; }));
+
+        EXPECT_EQ(sent("GetConfig").size() - postsBefore, 4u);
+        EXPECT_EQ(attempts, 4);
+        EXPECT_EQ(failures, 1);
+        EXPECT_NE(std::find(statuses.begin(), statuses.end(), "errorLoadingApp"), statuses.end());
+    }
+}
+
+TEST_F(SessionRoadsTest, GuestAfterARefusedEmailLoginIsStoredAsAGuest) {
+    lobby().addEmailAccount("bob@example.com", digestOf("right-one"), "Bob");
+    startSession();
+    std::vector<bool> checked;
+    auto connection =
+        get<ls::UserEmailLoginChecked>()->add([&](bool ok) { checked.push_back(ok); });
+    press(
+        std::make_shared<RegistrationVO>("login_email_button", "", "bob@example.com", "wrong-one"));
+    ASSERT_TRUE(pumpUntil([&] { return !checked.empty(); }));
+
+    pressGuest();
+    ASSERT_TRUE(loggedInWithFirstCall());
+    EXPECT_EQ(stored("RegistrationType"), "deviceID");
+    EXPECT_TRUE(stored("UserMail").is_null() || stored("UserMail") == "");
+    EXPECT_TRUE(storedSecret("UserPassword").is_null());
+
+    // The next start is a guest's: the window again, no e-mail login.
+    restart();
+    EXPECT_FALSE(user()->firstInstallation());
+    EXPECT_EQ(sent("UserLogin").size(), 2u);
+}
+
+// A server that refuses every session after the login: the lobby logs in again a few times,
+// each after a longer pause, then stops and shows the error.
+TEST_F(SessionRoadsTest, RefusedSessionsAreLoggedIntoAFewTimesWithGrowingPausesThenShown) {
+    startSession();
+    pressGuest();
+    ASSERT_TRUE(loggedInWithFirstCall());
+    std::vector<std::string> shown;
+    auto connection =
+        user()->exitGameEmergency.add([&](const std::string& code) { shown.push_back(code); });
+    std::vector<std::int64_t> errorTimes;
+    auto errors = get<ls::ServiceErrorCodeSignal>()->add(
+        [&](const std::shared_ptr<ls::vo::HandleErrorCodeVO>& vo) {
+            if (vo->errorCode() == "10014") {
+                errorTimes.push_back(time_.now());
+            }
+        });
+    std::vector<std::int64_t> loginTimes;
+    std::size_t seenLogins = sent("UserLogin").size();
+    auto noteLogins = [&] {
+        for (; seenLogins < sent("UserLogin").size(); ++seenLogins) {
+            loginTimes.push_back(time_.now());
+        }
+    };
+
+    lobby().refuseSessions(true);
+    get<service::IGetPlayerInfoService>()->updateCredits();
+    ASSERT_TRUE(pumpUntil([&] {
+        noteLogins();
+        return !shown.empty();
+    }));
+    const std::int64_t gaveUpAt = time_.now();
+    for (int minute = 0; minute < 5; ++minute) {
+        pump_.within(60'000, [&] {
+            noteLogins();
+            return false;
+        });
+    }
+
+    EXPECT_EQ(shown, std::vector<std::string>{"10014"});
+    ASSERT_EQ(loginTimes.size(), 5u);
+    EXPECT_LT(loginTimes.back(), gaveUpAt) << "no login after the error was shown";
+    // Each login after the first error of the session before it: at once, then 1, 2, 4, 8 s.
+    for (std::size_t i = 0; i < loginTimes.size(); ++i) {
+        const auto firstError =
+            std::find_if(errorTimes.begin(), errorTimes.end(),
+                         [&](std::int64_t t) { return i == 0 || t > loginTimes[i - 1]; });
+        ASSERT_NE(firstError, errorTimes.end()) << i;
+        const std::int64_t pause = i == 0 ? 0 : std::int64_t{1000} << (i - 1);
+        EXPECT_EQ(loginTimes[i] - *firstError, pause) << i;
+    }
+}
+
 TEST_F(SessionRoadsTest, KeepAliveIsArmedAfterLoginRaisesTheNoticeWhenUnansweredAndClearsIt) {
     startSession();
     pressGuest();
@@ -284,6 +416,46 @@ TEST_F(SessionRoadsTest, KeepAliveIsArmedAfterLoginRaisesTheNoticeWhenUnanswered
     ASSERT_TRUE(pumpUntil([&] { return notices.size() == 2; }));
     EXPECT_FALSE(notices[1].first);
     EXPECT_FALSE(keepAlive->serverError());
+}
+
+// A request the transport gave up on and then sent again (the retry the player asks for, or one
+// made as the failure is relayed) waits for its reply again: no keep-alive meanwhile.
+TEST_F(SessionRoadsTest, RetriedRequestAfterTheTransportGaveUpHoldsTheKeepAliveBack) {
+    for (const bool duringTheRelay : {false, true}) {
+        SCOPED_TRACE(duringTheRelay ? "retried as the failure is relayed" : "retried later");
+        if (context) {
+            restart();
+        } else {
+            startSession();
+        }
+        pressGuest();
+        ASSERT_TRUE(loggedInWithFirstCall());
+        auto model = get<kx7::zorvek::lobbyCore::model::KeepAliveModel>();
+        auto transport = get<vuvizodizav::net::IService>();
+        ASSERT_TRUE(pumpUntil([&] { return model->requestBuffer().empty(); }));
+
+        server.setFault("GetPlayerInfo", devserver::FaultMode{devserver::Fault::NoAnswer});
+        std::string failedId;
+        auto relay = get<ls::ServiceRetryFail>()->add([&](const std::string& id) {
+            failedId = id;
+            if (duringTheRelay) {
+                transport->retryMessage(id);
+            }
+        });
+        get<service::IGetPlayerInfoService>()->updateCredits();
+        ASSERT_TRUE(pumpUntil([&] { return !failedId.empty(); }));
+        if (!duringTheRelay) {
+            pump_.advance(1000);
+            transport->retryMessage(failedId);
+        }
+        const std::size_t keepAlivesBefore = sent("KeepAlive").size();
+
+        EXPECT_EQ(model->requestBuffer(), std::vector<std::string>{failedId});
+        EXPECT_FALSE(model->keepAliveInTrigger());
+        pump_.advance(20'000);  // past the 4 s start delay and a 15 s tick
+        EXPECT_EQ(sent("KeepAlive").size(), keepAlivesBefore);
+        server.clearFaults();
+    }
 }
 
 TEST_F(SessionRoadsTest, GameListConfigurationAndPlayerInfoLandInTheirModels) {

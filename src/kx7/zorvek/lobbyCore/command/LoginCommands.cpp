@@ -1,6 +1,7 @@
 #include "kx7/zorvek/lobbyCore/command/LoginCommands.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -78,41 +79,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
-}
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 }  // namespace
 
 std::optional<LocalLoginTime> toLocalLoginTime(const std::string& date, const std::string& time,
@@ -127,25 +93,31 @@ std::optional<LocalLoginTime> toLocalLoginTime(const std::string& date, const st
     const auto day = readNumber(dateParts[2], 2);
     const auto hour = readNumber(timeParts[0], 2);
     const auto minute = readNumber(timeParts[1], 2);
-    if (!year || !month || !day || !hour || !minute || *year < 1 || *month < 1 || *month > 12 ||
-        *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59) {
+    if (!year || !month || !day || !hour || !minute || *year < 1 || *hour > 23 || *minute > 59) {
         return std::nullopt;
     }
-    const std::int64_t serverMinutes =
-        daysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day)) * 1440 +
-        *hour * 60 + *minute;
+    namespace chr = std::chrono;
+    const chr::year_month_day serverDay{chr::year{*year}, chr::month{static_cast<unsigned>(*month)},
+                                        chr::day{static_cast<unsigned>(*day)}};
+    if (!serverDay.ok()) {
+        return std::nullopt;
+    }
+    const chr::sys_time<chr::minutes> server =
+        chr::sys_days{serverDay} + chr::hours{*hour} + chr::minutes{*minute};
     // The zone's offset at the login itself, so a summer-time change since then does not shift it.
-    const std::int64_t localMinutes = serverMinutes - offset.minutesAt(serverMinutes * 60000);
+    const chr::minutes zone{
+        offset.minutesAt(chr::duration_cast<chr::milliseconds>(server.time_since_epoch()).count())};
+    const chr::local_time<chr::minutes> local{server.time_since_epoch() - zone};
+    const chr::local_days localDay = chr::floor<chr::days>(local);
+    const chr::year_month_day ymd{localDay};
+    const chr::hh_mm_ss<chr::minutes> ofDay{local - localDay};
 
-    const std::int64_t days = floorDiv(localMinutes, 1440);
-    const std::int64_t ofDay = localMinutes - days * 1440;
-    int y = 0, m = 0, d = 0;
-    civilFromDays(days, y, m, d);
     char timeText[8];
-    std::snprintf(timeText, sizeof timeText, "%d:%02d", static_cast<int>(ofDay / 60),
-                  static_cast<int>(ofDay % 60));
+    std::snprintf(timeText, sizeof timeText, "%d:%02d", static_cast<int>(ofDay.hours().count()),
+                  static_cast<int>(ofDay.minutes().count()));
     char dateText[16];
-    std::snprintf(dateText, sizeof dateText, "%04d/%02d/%02d", y, m, d);
+    std::snprintf(dateText, sizeof dateText, "%04d/%02u/%02u", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
     return LocalLoginTime{timeText, dateText};
 }
 

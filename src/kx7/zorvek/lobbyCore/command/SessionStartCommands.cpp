@@ -85,6 +85,8 @@ void UserRegistrationCommand::run() {
         registerByRecord();
     } else if (button == "guest_registration") {
         mUserModel->setFacebookRegRequired(false);
+        // A guest from here on: the guest's login is no e-mail login the window waits for.
+        mUserModel->setEmailLoginRequest(false);
         // None on a first run: the account service then uses the device's unique id.
         mAccount->registerUserWithDevice(mUserModel->deviceID());
     } else if (button == "login_email_button") {

@@ -72,7 +72,6 @@ LobbyCoreConfig::LobbyCoreConfig(inject::Injector& in)
 
 void LobbyCoreConfig::init() {
     auto context = mContext.lock();
-    context->setLogLevel(kLogLevel);
     mapCommands();
     mapInjector();
     mapMediators();

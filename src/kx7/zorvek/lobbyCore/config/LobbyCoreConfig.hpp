@@ -12,8 +12,6 @@ namespace kx7::zorvek::lobbyCore::config {
 // configurations; it keeps no state.
 class LobbyCoreConfig {
   public:
-    static constexpr int kLogLevel = platform::inject::kLogError;
-
     explicit LobbyCoreConfig(platform::inject::Injector& in);
     void postConstruct() { init(); }
 

@@ -18,12 +18,39 @@ HandleErrorModel::HandleErrorModel(platform::inject::Injector& in)
       mUserModel(in.getInstance<UserModel>()),
       mBonusTimeModel(in.getInstance<BonusTimeModel>()) {}
 
+void HandleErrorModel::reLoginAfterSessionError(const std::string& errorCode,
+                                                const std::string& shownCode) {
+    if (mReLoginTimer.running()) {
+        return;  // the requests of the ended session all fail; one new login is enough
+    }
+    switch (mBackoff.onSessionError(platform::core::Timebase::clock().nowMs())) {
+        case ReLoginBackoff::Step::Ignore:
+            return;
+        case ReLoginBackoff::Step::GiveUp:
+            mLogger->error("the server ended {0} sessions in a row ({1}); no more logins",
+                           {std::to_string(ReLoginBackoff::kMaxInARow), errorCode});
+            // Shown by the stage like any code that ends a game.
+            mUserModel->exitGameEmergency.dispatch(errorCode);
+            return;
+        case ReLoginBackoff::Step::ReLogin:
+            break;
+    }
+    if (mBackoff.pauseMs() == 0) {
+        mUserModel->reInitiateLogin(shownCode);
+        return;
+    }
+    mReLoginTimer.setDelay(mBackoff.pauseMs());
+    mReLoginTimer.onComplete = [this, shownCode] { mUserModel->reInitiateLogin(shownCode); };
+    mReLoginTimer.reset();
+    mReLoginTimer.start();
+}
+
 void HandleErrorModel::handleError(const std::string& errorCode, const std::string& sourceName,
                                    bool firstCallError) {
     mLogger->debug("server error {0} reported by {1}", {errorCode, sourceName});
     if (errorCode == Codes::COM_UserTokenExpiredOrUserLoggedOnAnotherComputer) {
         // The game is left with the general connection text, not the server's code.
-        mUserModel->reInitiateLogin("0");
+        reLoginAfterSessionError(errorCode, "0");
         return;
     }
     if (errorCode == Codes::COM_UserLoggedOnAnotherComputer) {
@@ -32,7 +59,7 @@ void HandleErrorModel::handleError(const std::string& errorCode, const std::stri
         return;
     }
     if (errorCode == Codes::COM_UnknownException || errorCode == Codes::COM_UserSessionTimeout) {
-        mUserModel->reInitiateLogin(errorCode);
+        reLoginAfterSessionError(errorCode, errorCode);
         return;
     }
     if (sourceName == Source::SSN_GetPlayerInfoService) {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "kx7/zorvek/lobbyCore/model/ReLoginBackoff.hpp"
+#include "platform/core/Scheduler.hpp"
+
 namespace platform::inject {
 class Injector;
 class Logger;
@@ -23,9 +26,14 @@ class HandleErrorModel {
                      bool firstCallError);
 
   private:
+    // A session the server ended: a new login, paced by the backoff; one waits at a time.
+    void reLoginAfterSessionError(const std::string& errorCode, const std::string& shownCode);
+
     std::shared_ptr<platform::inject::Logger> mLogger;
     std::shared_ptr<UserModel> mUserModel;
     std::shared_ptr<BonusTimeModel> mBonusTimeModel;
+    ReLoginBackoff mBackoff;
+    platform::core::Timer mReLoginTimer{platform::core::Timebase::scheduler(), 0, 1};
 };
 
 }  // namespace kx7::zorvek::lobbyCore::model

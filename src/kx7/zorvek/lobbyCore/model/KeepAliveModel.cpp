@@ -9,6 +9,10 @@ namespace kx7::zorvek::lobbyCore::model {
 
 using vuvizodizav::events::ServiceErrorEvent;
 
+namespace {
+constexpr int kAheadOfOthers = 1000;
+}  // namespace
+
 KeepAliveModel::KeepAliveModel(platform::inject::Injector& in)
     : mUpdateKeepAliveStatus(in.getInstance<signal::UpdateKeepAliveStatus>()) {
     // Contexts without a lobby transport (tools, some tests) keep the buffer by the updates
@@ -18,9 +22,12 @@ KeepAliveModel::KeepAliveModel(platform::inject::Injector& in)
     }
     auto transport = in.getInstance<vuvizodizav::net::IService>();
     auto listener = [this](platform::core::Event& e) { onTransportError(e); };
-    mRetryErrorListener =
-        transport->addEventListener(ServiceErrorEvent::SERVICE_RETRY_ERROR, listener);
-    mServiceErrorListener = transport->addEventListener(ServiceErrorEvent::SERVICE_ERROR, listener);
+    // Ahead of every other listener: one of them may send the request again (a retry as the
+    // failure is relayed), and that send must find the request gone and put it back.
+    mRetryErrorListener = transport->addEventListener(ServiceErrorEvent::SERVICE_RETRY_ERROR,
+                                                      listener, kAheadOfOthers);
+    mServiceErrorListener =
+        transport->addEventListener(ServiceErrorEvent::SERVICE_ERROR, listener, kAheadOfOthers);
 }
 
 KeepAliveModel::~KeepAliveModel() = default;

@@ -143,6 +143,10 @@ void MobileLobbyConfig::configure() {
     m.map<signal::CancelAllNotifications>().toCommand<cmd::CancelAllNotificationsCommand>();
     m.map<signal::HandleRetryMessageErrorByActionTypeSignal>()
         .toCommand<cmd::HandleRetryMessageErrorByActionTypeCommand>();
+
+    // Made now, once its signals are the command map's: it relays the transport's failures from
+    // the first request on, whether or not the start sends a login.
+    in.getInstance<lsv::IUserServerService>();
 }
 
 void MobileLobbyConfig::afterInitializing() {

@@ -244,6 +244,7 @@ void QuilloServerService::loginUserWithDeviceID(const std::string& deviceId) {
         platform::core::trace("QuilloServerService: no device id, no device login sent");
         return;
     }
+    forgetEmailLogin();
     env::LobbyRequest request;
     loginDraft(request).append_attribute("vendor") = (deviceId + VENDOR).c_str();
     send(request);
@@ -253,6 +254,7 @@ void QuilloServerService::loginUserWithEmailAndPWD(const std::string& email,
                                                    const std::string& password, bool digestNeeded) {
     mPromoCodeValidation = false;
     const std::string digest = digestNeeded ? hashPassword(password) : password;
+    mEmailLoginSent = true;
     mLoginEmail = email;
     mLoginDigest = digest;
     env::LobbyRequest request;
@@ -263,6 +265,7 @@ void QuilloServerService::loginUserWithEmailAndPWD(const std::string& email,
 }
 
 void QuilloServerService::loginUserWithFacebook(const std::string& facebookID) {
+    forgetEmailLogin();
     env::LobbyRequest request;
     loginDraft(request).append_attribute("fbToken") = facebookID.c_str();
     send(request);
@@ -362,8 +365,12 @@ void QuilloServerService::onLoginReply(const pugi::xml_document& doc) {
     }
     if (mUserModel->emailLoginRequest()) {
         mUserModel->setEmailLoginRequest(false);
-        storeEmailAccount(doc);
+        // Only the e-mail login itself: a guest or social login after it is no e-mail account.
+        if (mEmailLoginSent) {
+            storeEmailAccount(doc);
+        }
     }
+    forgetEmailLogin();
     // Its commands run the whole post-login sequence before the nickname is set.
     mLoggedIn->dispatch(
         std::make_shared<loginService::vo::LoggedInVO>(loginService::enum_::LoginType::AUTO_LOGIN));
@@ -392,7 +399,10 @@ void QuilloServerService::storeEmailAccount(const pugi::xml_document& doc) {
         firstMessage ? reply::first(firstMessage, "userLogin") : pugi::xml_node();
     // What the reply does not repeat is taken from the login that was sent, so that the stored
     // account keeps its e-mail address and digest.
-    const std::string email = response ? childTexts(response, "Email") : mLoginEmail;
+    std::string email = childTexts(response, "Email");
+    if (email.empty()) {
+        email = mLoginEmail;
+    }
     std::string digest = userLogin.attribute("pwd").value();
     if (digest.empty()) {
         digest = mLoginDigest;
@@ -421,12 +431,21 @@ void QuilloServerService::checkValidationOfLoginData() {
     if (mUserModel->facebookRegRequired() && !mUserModel->isDeviceRegistered()) {
         invalidateFacebookLogin();
     } else if (mUserModel->emailLoginRequest()) {
+        // The window asks again; a login after this one is not the refused e-mail login.
+        mUserModel->setEmailLoginRequest(false);
+        forgetEmailLogin();
         mUserEmailLoginChecked->dispatch(false);
     } else if (!mUserModel->isDeviceRegistered()) {
         registerUserWithDevice();
     } else {
         mUserModel->connectToFacebook();
     }
+}
+
+void QuilloServerService::forgetEmailLogin() {
+    mEmailLoginSent = false;
+    mLoginEmail.clear();
+    mLoginDigest.clear();
 }
 
 void QuilloServerService::invalidateFacebookLogin() {

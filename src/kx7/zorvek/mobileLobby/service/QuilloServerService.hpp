@@ -87,6 +87,7 @@ class QuilloServerService final : public lobbyCore::service::IUserServerService 
     void handleLoginMessageError(const std::string& code);
     void checkValidationOfLoginData();
     void invalidateFacebookLogin();
+    void forgetEmailLogin();
     void storeEmailAccount(const pugi::xml_document& reply);
     void onServiceError(platform::core::Event& event);
     void onRetryAttempt(platform::core::Event& event);
@@ -120,8 +121,9 @@ class QuilloServerService final : public lobbyCore::service::IUserServerService 
     bool mPromoCodeValidation = false;
     std::string mPromoCode = DEFAULT_PROMO_CODE;
     std::shared_ptr<lobbyCore::view::vo::RegistrationVO> mRegistrationVO;
-    // The credentials of the last e-mail login sent: a reply that does not repeat them must not
-    // make the stored account lose them.
+    // The e-mail login waiting for its reply, if the last login sent was one; a reply that does
+    // not repeat its credentials must not make the stored account lose them.
+    bool mEmailLoginSent = false;
     std::string mLoginEmail;
     std::string mLoginDigest;
 };

@@ -85,16 +85,20 @@ class LobbyConfigTest : public lobbytest::LobbyContextFixture {
 
 using Ran = std::vector<std::string>;
 
-TEST_F(LobbyConfigTest, StartUpRunsOnlyTheNotificationsInitAndLeavesTheDebugLevel) {
+TEST_F(LobbyConfigTest, StartUpRunsOnlyTheNotificationsInitAndKeepsTheApplicationsLogLevel) {
     int levelBeforeProfile = 0;
     std::size_t rootMediatorsBeforeInit = 0;
     Probe::run = [&](inject::Injector& in) {
         levelBeforeProfile = in.getInstance<inject::Context>()->logLevel();
         rootMediatorsBeforeInit = in.getInstance<inject::MediatorMap>()->mediatorCount(*root);
     };
+    // A level no configuration would pick: none of them may change it for the others.
+    const int applicationLevel = inject::Context::defaultLogLevel();
+    inject::Context::setDefaultLogLevel(inject::kLogWarning);
     start();
-    EXPECT_EQ(levelBeforeProfile, inject::kLogError);
-    EXPECT_EQ(context->logLevel(), inject::kLogDebug);
+    inject::Context::setDefaultLogLevel(applicationLevel);
+    EXPECT_EQ(levelBeforeProfile, inject::kLogWarning);
+    EXPECT_EQ(context->logLevel(), inject::kLogWarning);
     // The root's mediator exists although no view was added.
     EXPECT_EQ(rootMediatorsBeforeInit, 1u);
     // The network service's first reading at its creation went nowhere.
@@ -216,11 +220,12 @@ TEST_F(LobbyConfigTest, ConnectionWordsReachTheGameAndTheSplashOnlyAfterInitiali
     EXPECT_FALSE(announced);
     EXPECT_EQ(root->loadingHidden, 1);
     takeRan();
-    // Back online after a loss: the server session starts again, the login service first.
+    // Back online after a loss: the server session starts again, the login service first; the
+    // configuration request it sends is waited for.
     network->setState({true, true});
-    EXPECT_EQ(takeRan(),
-              (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand",
-                   "InitializeQuilloServicesCommand", "CheckForUserRegistrationCommand"}));
+    EXPECT_EQ(takeRan(), (Ran{"CheckNetworkCommand", "NotificationInsideTheGameCommand",
+                              "InitializeQuilloServicesCommand", "CheckForUserRegistrationCommand",
+                              "BufferRequestFromServiceCommand"}));
 }
 
 TEST_F(LobbyConfigTest, TypeAndValueMappingsHandOutTheRightInstances) {

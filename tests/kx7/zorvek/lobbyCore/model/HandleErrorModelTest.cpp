@@ -7,6 +7,7 @@
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
+#include "kx7/zorvek/lobbyCore/model/ReLoginBackoff.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/FacebookFriendsBonusVO.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
@@ -18,6 +19,7 @@ namespace {
 namespace ls = kx7::zorvek::lobbyCore::signal;
 namespace gs = vuvizodizav::slots::intern::signal;
 using kx7::zorvek::lobbyCore::model::BonusTimeModel;
+using kx7::zorvek::lobbyCore::model::ReLoginBackoff;
 using kx7::zorvek::lobbyCore::model::UserModel;
 using kx7::zorvek::lobbyCore::model::vo::FacebookFriendsBonusVO;
 
@@ -221,6 +223,8 @@ TEST_F(HandleErrorModelTest, RoutesByCodeThenBySource) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each row is a session error of its own, not one more of a run.
+        time_.advance(ReLoginBackoff::kQuietMs);
         exits.clear();
         logins = 0;
         user->setIsUserPlaying(c.playing);
@@ -253,6 +257,53 @@ TEST_F(HandleErrorModelTest, RoutesByCodeThenBySource) {
             EXPECT_EQ(now, held);
         }
     }
+}
+
+TEST_F(HandleErrorModelTest, SessionErrorsInARowLogInAgainAfterGrowingPausesThenGiveUp) {
+    auto sessionError = [&](const char* code = "10014") {
+        auto report = std::make_shared<ls::vo::HandleErrorCodeVO>("", "");
+        report->setErrorCode(code);
+        report->setSourceName(kPlayerInfo);
+        get<ls::ServiceErrorCodeSignal>()->dispatch(report);
+    };
+    // The first at once; every error while a re-login waits adds nothing.
+    sessionError();
+    sessionError();
+    EXPECT_EQ(logins, 1);
+    for (const std::int64_t pause : {1000, 2000, 4000, 8000}) {
+        SCOPED_TRACE(pause);
+        const int before = logins;
+        sessionError();
+        sessionError("10063");
+        time_.advance(pause - 1);
+        EXPECT_EQ(logins, before);
+        time_.advance(1);
+        EXPECT_EQ(logins, before + 1);
+    }
+    // Five in a row: the error is shown once and no login follows, now or later.
+    EXPECT_TRUE(exits.empty());
+    sessionError();
+    sessionError();
+    time_.advance(ReLoginBackoff::kQuietMs);
+    sessionError();
+    EXPECT_EQ(logins, 5);
+    EXPECT_EQ(exits, std::vector<std::string>{"10014"});
+}
+
+TEST_F(HandleErrorModelTest, ASessionThatLastedEndsTheRunOfReLogins) {
+    auto sessionError = [&] {
+        auto report = std::make_shared<ls::vo::HandleErrorCodeVO>("", "");
+        report->setErrorCode("10014");
+        report->setSourceName("KeepAliveService");
+        get<ls::ServiceErrorCodeSignal>()->dispatch(report);
+    };
+    sessionError();
+    sessionError();
+    time_.advance(1000);
+    ASSERT_EQ(logins, 2);
+    time_.advance(ReLoginBackoff::kQuietMs);
+    sessionError();
+    EXPECT_EQ(logins, 3) << "at once again";
 }
 
 TEST_F(HandleErrorModelTest, RetryNoticeReachesTheGameThreeSecondsLater) {

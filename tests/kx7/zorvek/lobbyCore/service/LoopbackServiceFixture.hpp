@@ -20,6 +20,7 @@ class LoopbackServiceFixture : public LobbyStartFixture {
     void SetUp() override {
         LobbyStartFixture::SetUp();
         server.start(0);
+        pump_.watch(server);
         transport = std::make_shared<vuvizodizav::net::WebService>(server.rootUrl());
         context = platform::inject::Context::create();
         auto& in = context->injector();
