@@ -54,7 +54,8 @@ std::string Logger::format(std::string_view message,
 }
 
 bool Logger::enabled(int level) const {
-    return (!level_ || level <= *level_) && core::traceEnabled();
+    // Only debug lines belong to the debug trace, which a release run switches off.
+    return (!level_ || level <= *level_) && (level < kLogDebug || core::traceEnabled());
 }
 
 void Logger::log(int level, std::string_view message,
@@ -67,7 +68,6 @@ void Logger::log(int level, std::string_view message,
     line += source_;
     line += ": ";
     line += format(message, params);
-    // Only debug lines belong to the debug trace, which a release run switches off.
     if (level >= kLogDebug) {
         core::trace(line);
     } else {

@@ -85,7 +85,7 @@ TEST(Logger, EnabledAgreesWithWhatIsWritten) {
     const std::vector<Case> cases = {
         {kLogInfo, true, kLogDebug, false},   {kLogInfo, true, kLogInfo, true},
         {kLogInfo, true, kLogError, true},    {kLogDebug, true, kLogDebug, true},
-        {kLogDebug, false, kLogDebug, false}, {kLogDebug, false, kLogFatal, false},
+        {kLogDebug, false, kLogDebug, false}, {kLogDebug, false, kLogFatal, true},
     };
     for (const auto& c : cases) {
         context->setLogLevel(c.contextLevel);
