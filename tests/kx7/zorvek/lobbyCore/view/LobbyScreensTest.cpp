@@ -9,6 +9,7 @@
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
@@ -38,20 +39,7 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
         roots.addLayer(layer->stage());
         roots.connect(context);
 
-        // One small picture under every name the screens ask for.
-        atlas = std::make_shared<display::TextureAtlas>(
-            display::Texture::fromPixels(*painter, platform::gpu::Pixels(64, 64)));
-        std::vector<std::string> names = {
-            "HomeButtonLeft.png", "HomeButtonCenter.png", "HomeButtonRight.png",
-            "menuMainButton.png", "creditsButton.png",    "freeCreditsIcon.png",
-            "Logo.png",           "circle.png",           "iconFrame.png",
-            "locked.png"};
-        for (const auto& game : kGames) {
-            names.push_back(std::string(game) + ".png");
-        }
-        for (const auto& name : names) {
-            atlas->addRegion(name, {0, 0, 16, 16});
-        }
+        atlas = lobbytest::lobbyTestAtlas(*painter);
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
 
         area = std::make_shared<MainContentContainer>();

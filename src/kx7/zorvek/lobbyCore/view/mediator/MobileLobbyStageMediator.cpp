@@ -1,6 +1,11 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
+#include "platform/core/NumberFormatter.hpp"
 
 #include "platform/core/Log.hpp"
 
@@ -22,7 +27,14 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mRetryFail(in.getInstance<signal::ServiceRetryFail>()),
       mMessageReceived(in.getInstance<service::signal::MessageReceivedWithId>()),
       mRestartMessages(in.getInstance<signal::RestartServiceMessagesAfterNetworkLost>()),
-      mTestForInbox(in.getInstance<signal::TestForInboxNotification>()) {}
+      mTestForInbox(in.getInstance<signal::TestForInboxNotification>()),
+      mAppSettings(in.getInstance<model::AppSettingsModel>()),
+      mCredits(in.getInstance<model::CreditsModel>()),
+      mCloseRegistrationOnFly(in.getInstance<signal::vo::CloseRegistrationWindowOnFlySignal>()),
+      mValidatePromoCode(in.getInstance<signal::ValidatePromoCode>()),
+      mCelebration(in.getInstance<signal::PromoCodeLobbyNotificationReadySignal>()),
+      mAppSettingsChanged(in.getInstance<signal::AppSettingsChanged>()),
+      mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -59,6 +71,22 @@ void MobileLobbyStageMediator::initialize() {
     addListener(stage->setupListenerForNotification,
                 [this](const std::string& kind) { onPopupOnScreen(kind); });
     addListener(stage->registrationNotificationClosed, [this] { mTestForInbox->dispatch(); });
+    addListener(*mCelebration,
+                [this](const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo) {
+                    onCelebration(vo);
+                });
+    addListener(mAppSettings->settingsValueLoaded(),
+                [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+                    if (vo) {
+                        view()->setCulture(vo->culture());
+                    }
+                });
+    addListener(mAppSettings->settingsValueUpdated(),
+                [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+                    if (vo) {
+                        view()->setCulture(vo->culture());
+                    }
+                });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
 }
@@ -70,10 +98,99 @@ void MobileLobbyStageMediator::onAtlas(
     stage->createCreditsView(atlas, mAssets->getTextureAtlas("registration"), nullptr,
                              mAssets->getTextureAtlas("coinTexture"),
                              mAssets->getTextureAtlas("promoStyles"));
+    // The celebration popup is made anew with the shop.
+    addListener(stage->promoCodeNotificationView()->closeNotification,
+                [this] { onCelebrationClosed(); });
+    mAtlas = atlas;
+    if (!mUser->firstInstallation() || mUser->facebookLogInToBeConfirmed()) {
+        openRegistration("default");
+    } else {
+        mRegistrationRequests = mUser->openRegistrationWindow.add(
+            [this](const std::string& screen) { openRegistration(screen); });
+    }
     // From now on the lobby may raise its popups.
     mUser->setContextInitialized(true);
     if (mUser->appVersionUpdateObligatory()) {
         mUser->exitGameEmergency.dispatch("60509");
+    }
+}
+
+void MobileLobbyStageMediator::openRegistration(const std::string& screen) {
+    // An open window stays open; its own mediator switches its screen.
+    if (view()->registrationNotificationActive()) {
+        return;
+    }
+    view()->hideNotification();
+    view()->tweenRegistrationNotification(screen);
+    mFirstCall = mUser->firsCallReceivedSignal.add([this] { onRegistrationCompleted(); });
+    mClosedOnFly = mCloseRegistrationOnFly->add([this] { onRegistrationCompleted(); });
+}
+
+void MobileLobbyStageMediator::closeRegistration() {
+    mFirstCall.disconnect();
+    mClosedOnFly.disconnect();
+    if (view()->registrationNotificationActive()) {
+        view()->tweenRegistrationNotification();
+    }
+}
+
+void MobileLobbyStageMediator::onRegistrationCompleted() {
+    if (!mUser->firstInstallation()) {
+        return;
+    }
+    closeRegistration();
+    if ((mUser->userEmailLoggedIn() && mUser->userRegisteredWithEmail()) ||
+        (mUser->userFacebookLoggedIn() && mUser->userRegisteredWithFacebook())) {
+        auto setup = setupOf("REG");
+        platform::core::NumberFormatter format("de_DE");
+        format.setFractionalDigits(0);
+        setup->setUpdateWelcomeRegistrationText(
+            format.formatNumber(std::floor(mCredits->credits())));
+        view()->showNotification(false, setup);
+        mUser->setUserRegisteredWithEmail(false);
+        mUser->setUserRegisteredWithFacebook(false);
+    }
+    if (const std::string code = MobileLobbyMediator::promoCodeOf(mUser->invokeArguments());
+        !code.empty()) {
+        mValidatePromoCode->dispatch(std::make_shared<signal::vo::PromoCodeVO>(code, 2));
+    }
+    mRegistrationRequests = mUser->openRegistrationWindow.add(
+        [this](const std::string& screen) { openRegistration(screen); });
+}
+
+void MobileLobbyStageMediator::onCelebration(
+    const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo) {
+    if (!vo) {
+        return;
+    }
+    if (vo->notificationType == "promoCode") {
+        view()->setPromoCodeNotificationText(vo->infoText);
+        view()->promoCodeNotificationView()->setAmountText(vo->amountWon);
+        view()->showPromoCodeNotification(true, false, "promoCode");
+    } else if (vo->notificationType == "wofTutorial" &&
+               mAppSettings->wofTutorialNotificationsEnabled()) {
+        view()->showPromoCodeNotification(true, false, "wofTutorial");
+        // The tutorial shows once.
+        mAppSettingsChanged->dispatch(std::make_shared<model::vo::AppSettingsVO>(
+            mAppSettings->notificationsEnabled(), mAppSettings->wofNotificationsEnabled(),
+            mAppSettings->instructionsEnabled(), mAppSettings->lobbySoundsEnabled(),
+            mAppSettings->culture(), false));
+    }
+}
+
+void MobileLobbyStageMediator::onCelebrationClosed() {
+    view()->hidePromoCodeNotification();
+    const std::string amount = mUser->activationPromoCodeAmountWon();
+    if (amount.empty()) {
+        return;
+    }
+    std::int32_t credits = 0;
+    const auto* end = amount.data() + amount.size();
+    const auto parsed = std::from_chars(amount.data(), end, credits);
+    mUser->setActivationPromoCodeAmountWon("");
+    if (parsed.ec == std::errc() && parsed.ptr == end) {
+        mFreeCreditsCollected->dispatch(
+            std::make_shared<signal::vo::FreeCreditsCollectedVO>(0, credits, true));
     }
 }
 
@@ -151,7 +268,7 @@ void MobileLobbyStageMediator::onMessageReceived(const std::string& id) {
 void MobileLobbyStageMediator::onEmergency(const std::string& code) {
     mScreens->setBlockNotificationIfGameChosen(false);
     if ((code == "60509" || code == "10071") && view()->registrationNotificationActive()) {
-        view()->tweenRegistrationNotification();
+        closeRegistration();
         mTestForInbox->dispatch();
     }
     auto setup = setupOf("notification");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbySoundModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
@@ -38,6 +40,11 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void closeSmallPopup();
     bool smallPopupOnScreen(const std::string& kind) const;
     void setContentTouchable(bool on);
+    void openRegistration(const std::string& screen);
+    void closeRegistration();
+    void onRegistrationCompleted();
+    void onCelebration(const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo);
+    void onCelebrationClosed();
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
@@ -54,6 +61,17 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<service::signal::MessageReceivedWithId> mMessageReceived;
     std::shared_ptr<signal::RestartServiceMessagesAfterNetworkLost> mRestartMessages;
     std::shared_ptr<signal::TestForInboxNotification> mTestForInbox;
+    std::shared_ptr<model::AppSettingsModel> mAppSettings;
+    std::shared_ptr<model::CreditsModel> mCredits;
+    std::shared_ptr<signal::vo::CloseRegistrationWindowOnFlySignal> mCloseRegistrationOnFly;
+    std::shared_ptr<signal::ValidatePromoCode> mValidatePromoCode;
+    std::shared_ptr<signal::PromoCodeLobbyNotificationReadySignal> mCelebration;
+    std::shared_ptr<signal::AppSettingsChanged> mAppSettingsChanged;
+    std::shared_ptr<signal::FreeCreditsCollected> mFreeCreditsCollected;
+    std::shared_ptr<platform::display::TextureAtlas> mAtlas;
+    platform::signals::ScopedConnection mRegistrationRequests;
+    platform::signals::ScopedConnection mFirstCall;
+    platform::signals::ScopedConnection mClosedOnFly;
     platform::signals::ScopedConnection mAtlasListener;
     platform::signals::ScopedConnection mPopupListener;
     platform::signals::ScopedConnection mRetryListener;
