@@ -222,6 +222,11 @@ void writeLobbyAtlas(const fs::path& dir) {
     frames.push_back({"iconFrame_inner.png", ring(200, 84, 78, {60, 120, 220, 255})});
     frames.push_back({"iconFrame_progress.png", ring(200, 74, 70, kGold)});
     frames.push_back({"locked.png", icon({90, 90, 90, 255})});
+    frames.push_back({"game_level.png", ring(64, 30, 0, {250, 210, 120, 255})});
+    for (const char* piece : {"left", "middle", "right"}) {
+        frames.push_back({std::string("freeCreditPerLevel-bg-") + piece + ".png",
+                          bar(12, 40, {60, 200, 90, 255}, {20, 120, 40, 255})});
+    }
     frames.push_back({"circle.png", ring(20, 10, 0, kWhite)});
     frames.push_back({"net.png", bar(560, 8, {250, 220, 120, 255}, {180, 120, 20, 255})});
     frames.push_back({"net2.png", bar(560, 8, {180, 120, 20, 255}, {250, 220, 120, 255})});

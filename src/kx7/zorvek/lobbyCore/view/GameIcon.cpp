@@ -1,6 +1,8 @@
 #include "kx7/zorvek/lobbyCore/view/GameIcon.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
 #include "platform/core/Errors.hpp"
@@ -21,22 +23,6 @@ std::shared_ptr<display::TextField> caption(float width) {
     field->setVAlign(display::text::VAlign::Center);
     field->setTouchable(false);
     return field;
-}
-
-// The frame's three rings, centred on their own middle.
-std::shared_ptr<display::Sprite> frameOf(const display::TextureAtlas& atlas) {
-    auto frame = std::make_shared<display::Sprite>();
-    for (const char* ring :
-         {"iconFrame_outer.png", "iconFrame_inner.png", "iconFrame_progress.png"}) {
-        if (auto texture = atlas.getTexture(ring)) {
-            auto image = std::make_shared<display::Image>(texture);
-            image->setPivotX(image->width() / 2);
-            image->setPivotY(image->height() / 2);
-            frame->addChild(image);
-        }
-    }
-    frame->setTouchable(false);
-    return frame;
 }
 
 }  // namespace
@@ -65,11 +51,17 @@ void GameIcon::initialize(TexturePtr texture, std::uint32_t backgroundColor, dou
     mHitArea->setAlpha(0);
     addChild(mHitArea);
 
-    mFrame = frameOf(*textureAtlas);
-    if (const auto measure = textureAtlas->getTexture("iconFrame.png");
-        measure && measure->width() > 0) {
-        mFrame->setScale(float(iconHeight / measure->width()));
-    }
+    const auto art = [&](const char* name) -> std::shared_ptr<display::Image> {
+        auto texture = textureAtlas->getTexture(name);
+        return texture ? std::make_shared<display::Image>(texture) : nullptr;
+    };
+    mFrame = std::make_shared<GameIconFrame>();
+    const auto measure = textureAtlas->getTexture("iconFrame.png");
+    mFrame->init(art("iconFrame_outer.png"), art("iconFrame_inner.png"),
+                 art("iconFrame_progress.png"),
+                 measure && measure->width() > 0 ? iconHeight / measure->width() : 1);
+    mFrame->setId(std::atoi(id.c_str()));
+    mFrame->setTouchable(false);
     mFrame->setAlpha(0.5f);
     mFrame->setX(middleX);
     mFrame->setY(middleY);
@@ -107,6 +99,43 @@ void GameIcon::initialize(TexturePtr texture, std::uint32_t backgroundColor, dou
         mLock->setTouchable(false);
         addChild(mLock);
     }
+
+    mBuiltStored = mAssetsDownloaded;
+    if (!mAssetsDownloaded) {
+        mDownloadBar = std::make_shared<downloadProgressBar>();
+        mDownloadBar->init(h - 20, h, w);
+        mDownloadBar->setTouchable(false);
+        mDownloadBar->setX((w - mDownloadBar->downloadTF()->width()) / 2);
+        mDownloadBar->setY(h - 20 - mDownloadBar->height());
+        mDownloadBar->setDownloadText(mDownloadText);
+        mDownloadBar->setVisible(false);
+        addChild(mDownloadBar);
+    }
+
+    mPill = std::make_shared<FreeCreditsButton>();
+    mPill->setName(id);
+    addChild(mPill);
+    if (textureAtlas->getTexture("freeCreditPerLevel-bg-left.png")) {
+        mPill->init(50, 20, textureAtlas, "freeCreditPerLevel-bg-left.png",
+                    "freeCreditPerLevel-bg-middle.png", "freeCreditPerLevel-bg-right.png",
+                    "OpenSans-Regular", id, 12);
+    }
+    mPill->setTouchable(false);
+    mPill->setVisible(false);
+    adjustFreeCreditsButton();
+    mPill->setY(h - (mPill->height() + 5));
+
+    mLevelBar = std::make_shared<GameLevelBar>();
+    addChild(mLevelBar);
+    auto badge = art("game_level.png");
+    if (badge) {
+        badge->setScale(0.5f);
+    }
+    mLevelBar->init("NickNameFont", 0xF39C12, id, badge);
+    mLevelBar->setTouchable(false);
+    mLevelBar->setX(middleX + mFrame->width() / 2 - 20);
+    mLevelBar->setY(mFrame->height() / 8);
+    mLevelBar->setAlpha(comingSoon || locked ? 0.15f : 0.f);
 
     setName(name);
     mEnabled = enabled;
@@ -175,9 +204,106 @@ void GameIcon::animateIconAndBg(const std::string& screenName) {
         mOpen = true;
         tweens::start(mPicture, 1, {tweens::scale().to(mOpenScale)}, 0, &ease::elasticOut)
             ->onComplete(done);
+        tweens::start(mLevelBar, 0.3, {tweens::fade().to(1)}, 1)->onComplete([weak] {
+            if (auto tile = weak.lock(); tile && tile->mFreeCredits) {
+                tile->animateFreeCreditsButton();
+            }
+        });
     } else {
         mOpen = false;
         tweens::start(mPicture, 0.3, {tweens::scale().to(0)}, 0.15)->onComplete(done);
+        tweens::start(mLevelBar, 0.1, {tweens::fade().to(0)}, 0.15)->onComplete([weak] {
+            if (auto tile = weak.lock(); tile && tile->mFreeCredits) {
+                tile->mPill->setVisible(false);
+            }
+        });
+    }
+}
+
+void GameIcon::startDownload() {
+    if (mBuiltStored) {
+        return;
+    }
+    mDownloading = true;
+    tweens::start(mFrame, 30, {tweens::fade().to(std::min(1.f, mFrame->alpha() + 0.5f))});
+    tweens::start(mPicture, 30, {tweens::fade().to(1)});
+    if (mDownloadBar) {
+        mDownloadBar->setVisible(true);
+    }
+}
+
+void GameIcon::updateIconProgress(double progress) {
+    if (mBuiltStored || !mDownloadBar) {
+        return;
+    }
+    if (mFill) {
+        mFill->kill();
+    }
+    static const platform::tween::Property<downloadProgressBar> clipWidth(
+        "clipWidth", [](const downloadProgressBar& b) { return double(b.clipWidth()); },
+        [](downloadProgressBar& b, double v) { b.setClipWidth(float(v)); });
+    const double full = mDownloadBar->progressBar()->quadWidth();
+    mFill = platform::tween::Tween::create(mDownloadBar, 0.3,
+                                           {clipWidth.to(std::clamp(progress, 0.0, 1.0) * full)});
+    mFill->ease(&ease::quadOut);
+    platform::tween::TweenEngine::shared().start(mFill);
+}
+
+void GameIcon::finishDownload() {
+    if (mBuiltStored) {
+        return;
+    }
+    platform::tween::TweenEngine::shared().killTweensOf(mFrame.get());
+    platform::tween::TweenEngine::shared().killTweensOf(mPicture.get());
+    if (mDownloadBar) {
+        mDownloadBar->reset();
+        mDownloadBar->setVisible(false);
+    }
+    mPicture->setAlpha(1);
+    mFrame->setAlpha(0.5f);
+    mDownloading = false;
+}
+
+void GameIcon::hideDownloadIcon() {
+    if (!mBuiltStored && mDownloadBar) {
+        mDownloadBar->setVisible(false);
+    }
+}
+
+void GameIcon::setDownloadText(const std::string& text) {
+    mDownloadText = text;
+    if (mDownloadBar) {
+        mDownloadBar->setDownloadText(text);
+    }
+}
+
+void GameIcon::setFreeCredits(bool ready) {
+    mFreeCredits = ready;
+    if (ready && mContainerStarted) {
+        animateFreeCreditsButton();
+    }
+}
+
+void GameIcon::animateFreeCreditsButton() {
+    if (!mPill) {
+        return;
+    }
+    if (!mFreeCredits) {
+        mPill->setVisible(false);
+    } else if (mOpen) {
+        mPill->setVisible(true);
+    }
+}
+
+void GameIcon::adjustFreeCreditsButton() {
+    if (mPill) {
+        mPill->setX(float(mIconWidth - (mPill->pillWidth() + 5)));
+    }
+}
+
+void GameIcon::animateIconComeBack() {
+    if (mFrame) {
+        mFrame->animateBackToLobby(1.4);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
+#include "kx7/zorvek/lobbyCore/view/TileBadges.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
@@ -77,6 +78,28 @@ class GameIcon : public LobbyView {
     bool assetsDownloaded() const { return mAssetsDownloaded; }
     bool isOpen() const { return mOpen; }
 
+    // The download look; nothing on a tile built for a stored game.
+    void startDownload();
+    void updateIconProgress(double progress);
+    void finishDownload();
+    void hideDownloadIcon();
+    void setDownloadText(const std::string& text);
+    bool isDownloading() const { return mDownloading; }
+    void setIsDownloading(bool on) { mDownloading = on; }
+
+    // The free-credits pill: shown once credits are ready and the grid's start-up has ended.
+    void allowAnimateFreeCreditsButton() { setFreeCredits(true); }
+    void setFreeCredits(bool ready);
+    void setHasContainerStartUp(bool started) { mContainerStarted = started; }
+    void animateFreeCreditsButton();
+    void adjustFreeCreditsButton();
+    void animateIconComeBack();
+
+    const std::shared_ptr<GameLevelBar>& levelBar() const { return mLevelBar; }
+    const std::shared_ptr<FreeCreditsButton>& freeCreditsButton() const { return mPill; }
+    const std::shared_ptr<downloadProgressBar>& downloadBar() const { return mDownloadBar; }
+    const std::shared_ptr<GameIconFrame>& frame() const { return mFrame; }
+
     const std::shared_ptr<platform::display::Sprite>& picture() const { return mPicture; }
     const std::shared_ptr<platform::display::TextField>& firstCaption() const {
         return mCaptionOne;
@@ -105,7 +128,16 @@ class GameIcon : public LobbyView {
     double mIconHeight = 0;
     std::string mComingSoonText = kDefaultComingSoon;
     std::shared_ptr<platform::display::Quad> mHitArea;
-    std::shared_ptr<platform::display::Sprite> mFrame;
+    std::shared_ptr<GameIconFrame> mFrame;
+    std::shared_ptr<GameLevelBar> mLevelBar;
+    std::shared_ptr<FreeCreditsButton> mPill;
+    std::shared_ptr<downloadProgressBar> mDownloadBar;
+    std::shared_ptr<platform::tween::Tween> mFill;
+    std::string mDownloadText;
+    bool mDownloading = false;
+    bool mFreeCredits = false;
+    bool mContainerStarted = false;
+    bool mBuiltStored = true;
     std::shared_ptr<platform::display::Sprite> mPicture;
     std::shared_ptr<platform::display::TextField> mCaptionOne;
     std::shared_ptr<platform::display::TextField> mCaptionTwo;

@@ -12,8 +12,6 @@ using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 class LobbyBackgroundContainer : public LobbyView {};
 class SpaceBackground : public LobbyView {};
 class SpaceWarpSpeed : public LobbyView {};
-class GameLevelBar : public LobbyView {};
-class FreeCreditsButton : public LobbyView {};
 class WonCounter : public LobbyView {};
 // An older credits shop; nothing in the running lobby creates it.
 class CreditsContainer : public LobbyView {};

@@ -2,12 +2,14 @@
 // touched through the layer's touch input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
@@ -189,6 +191,101 @@ TEST_F(LobbyScreensTest, TopBarTapsReportTheButtonsName) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"lobbyButton", "creditsButton"}));
     // The level figure reads the user model's level before the first player info.
     EXPECT_EQ(bar->playerInfoButton()->levelField()->text(), "-1");
+}
+
+TEST_F(LobbyScreensTest, TileBadgesFollowTheirGamesOnly) {
+    const auto tile = [&](const std::string& id) { return area->getIconForBrokenGame(id); };
+    using kx7::zorvek::lobbyCore::view::vo::FreeCreditsReadyVO;
+    using kx7::zorvek::lobbyCore::view::vo::GameLevelBarInfoVO;
+
+    // Level badges: only the named game's, hidden at "0" and after a new login.
+    get<ls::UpdateGameLevelBar>()->dispatch(std::make_shared<GameLevelBarInfoVO>("42", "12", 0.5));
+    EXPECT_TRUE(tile("42")->levelBar()->showsLevel());
+    EXPECT_EQ(tile("42")->levelBar()->text()->text(), "12");
+    EXPECT_FALSE(tile("14")->levelBar()->showsLevel());
+    get<kx7::zorvek::lobbyCore::model::UserModel>()->resetVariablesAfterLogin.dispatch();
+    EXPECT_FALSE(tile("42")->levelBar()->showsLevel());
+
+    // Free-credits pills: the amount of their own game, kept 5 units from the right edge.
+    std::vector<std::string> widths;
+    get<ls::FreeCreditsButtonWidthUpdated>()->add(
+        [&](const std::string& id) { widths.push_back(id); });
+    get<ls::FreeCreditsModelUpdated>()->dispatch({{"14", "1.500"}});
+    EXPECT_EQ(tile("14")->freeCreditsButton()->label(), "1.500");
+    EXPECT_EQ(tile("42")->freeCreditsButton()->label(), "");
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), "14"), 1);
+    const auto& pill = tile("14")->freeCreditsButton();
+    EXPECT_FLOAT_EQ(pill->x() + pill->pillWidth() + 5, float(tile("14")->width()));
+
+    struct Ready {
+        const char* id;
+        bool fromPromoCode;
+        bool pillShown;
+    };
+    auto ready = get<ls::FreeCreditsReady>();
+    auto collected = get<ls::CloseButtonsFreeCreditsCollected>();
+    ready->dispatch(std::make_shared<FreeCreditsReadyVO>("header"));
+    ready->dispatch(std::make_shared<FreeCreditsReadyVO>("42"));
+    EXPECT_FALSE(pill->visible());
+    ready->dispatch(std::make_shared<FreeCreditsReadyVO>("14"));
+    EXPECT_TRUE(pill->visible());
+    collected->dispatch(true);
+    EXPECT_TRUE(pill->visible());
+    collected->dispatch(false);
+    EXPECT_FALSE(pill->visible());
+
+    // The coming-soon captions take the culture's two lines.
+    get<ls::UpdateGameIconText>()->dispatch("PRONTO,DISPONIBLE");
+    EXPECT_EQ(tile("25")->firstCaption()->text(), "PRONTO");
+    EXPECT_EQ(tile("25")->secondCaption()->text(), "DISPONIBLE");
+    EXPECT_EQ(tile("25")->firstCaption()->alpha(), 1.f);
+    EXPECT_EQ(tile("14")->firstCaption()->alpha(), 0.f);
+}
+
+TEST_F(LobbyScreensTest, ADownloadShowsItsBarOnlyWhileItRuns) {
+    const auto tile = area->getIconForBrokenGame("14");
+    ASSERT_TRUE(tile->downloadBar()) << "a game not stored gets a download bar";
+    auto progress = get<ls::UpdateDownloadProgressSignal>();
+    progress->dispatch(0.5);
+    EXPECT_FALSE(tile->downloadBar()->visible());
+    tile->startDownload();
+    EXPECT_TRUE(tile->downloadBar()->visible());
+    progress->dispatch(0.5);
+    run(400);
+    const float full = tile->downloadBar()->progressBar()->quadWidth();
+    EXPECT_NEAR(tile->downloadBar()->clipWidth(), full / 2, 0.01);
+    progress->dispatch(1);
+    EXPECT_FALSE(tile->downloadBar()->visible());
+    EXPECT_FALSE(tile->isDownloading());
+    // The listener is gone: a later download shows no progress of its own.
+    tile->startDownload();
+    progress->dispatch(1);
+    EXPECT_TRUE(tile->isDownloading());
+}
+
+TEST_F(LobbyScreensTest, TheWheelTileCollectsReadyCreditsOncePerArming) {
+    using kx7::zorvek::lobbyCore::view::PromotionsItem;
+    int collects = 0;
+    get<ls::CollectFreeCredits>()->add([&] { ++collects; });
+    std::shared_ptr<PromotionsItem> wheel;
+    for (const auto& item : area->promotionsContainer()->items()) {
+        if (item->name() == "wheelOfFortune") {
+            wheel = item;
+        }
+    }
+    ASSERT_TRUE(wheel);
+    wheel->tap();
+    EXPECT_EQ(collects, 0) << "nothing to collect yet";
+    get<ls::FreeCreditsReady>()->dispatch(
+        std::make_shared<kx7::zorvek::lobbyCore::view::vo::FreeCreditsReadyVO>("header"));
+    ASSERT_TRUE(wheel->isEnable());
+    wheel->tap();
+    wheel->tap();
+    EXPECT_EQ(collects, 1);
+    // Credits ready again after the earlier tap can be collected.
+    wheel->enable();
+    wheel->tap();
+    EXPECT_EQ(collects, 2);
 }
 
 }  // namespace

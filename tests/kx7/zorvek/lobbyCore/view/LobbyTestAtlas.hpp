@@ -15,9 +15,11 @@ inline std::shared_ptr<platform::display::TextureAtlas> lobbyTestAtlas(
     platform::gpu::Painter& painter) {
     auto atlas = std::make_shared<platform::display::TextureAtlas>(
         platform::display::Texture::fromPixels(painter, platform::gpu::Pixels(64, 64)));
-    for (const char* name : {"HomeButtonLeft.png", "HomeButtonCenter.png", "HomeButtonRight.png",
-                             "menuMainButton.png", "creditsButton.png", "freeCreditsIcon.png",
-                             "Logo.png", "circle.png", "iconFrame.png", "locked.png"}) {
+    for (const char* name :
+         {"HomeButtonLeft.png", "HomeButtonCenter.png", "HomeButtonRight.png", "menuMainButton.png",
+          "creditsButton.png", "freeCreditsIcon.png", "Logo.png", "circle.png", "iconFrame.png",
+          "locked.png", "game_level.png", "freeCreditPerLevel-bg-left.png",
+          "freeCreditPerLevel-bg-middle.png", "freeCreditPerLevel-bg-right.png"}) {
         atlas->addRegion(name, {0, 0, 16, 16});
     }
     for (const auto& game :

@@ -98,11 +98,79 @@ void ScrollIndicatorMediator::initialize() {
     });
 }
 
+GameIconMediator::GameIconMediator(platform::inject::Injector& in)
+    : ViewMediator(in),
+      mUser(in.getInstance<model::UserModel>()),
+      mComingSoonText(in.getInstance<signal::UpdateGameIconText>()),
+      mDownloadText(in.getInstance<signal::UpdateGameIconDownloadText>()),
+      mProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()),
+      mFreeCreditsReady(in.getInstance<signal::FreeCreditsReady>()),
+      mCollected(in.getInstance<signal::CloseButtonsFreeCreditsCollected>()),
+      mStartupComplete(in.getInstance<signal::StartupAnimationComplete>()),
+      mPillWidth(in.getInstance<signal::FreeCreditsButtonWidthUpdated>()),
+      mBackFromOutside(in.getInstance<signal::AnimateIconsAfterExitApp>()) {}
+
 void GameIconMediator::initialize() {
-    view()->setScaleFactor(mUser->scaleFactor());
-    view()->setAssetsDownloaded(mUser->isAssetDownloaded(view()->id()));
+    const auto& tile = view();
+    tile->setScaleFactor(mUser->scaleFactor());
+    tile->setAssetsDownloaded(mUser->isAssetDownloaded(tile->id()));
+    if (!tile->assetsDownloaded()) {
+        mProgressListener = mProgress->add([this](double progress) {
+            if (!view()->isDownloading()) {
+                return;
+            }
+            view()->updateIconProgress(progress);
+            if (progress == 1) {
+                mProgressListener.disconnect();
+                view()->finishDownload();
+            }
+        });
+    }
+    addListener(*mFreeCreditsReady, [this](const std::shared_ptr<vo::FreeCreditsReadyVO>& ready) {
+        if (ready && ready->id() == view()->id()) {
+            view()->allowAnimateFreeCreditsButton();
+        }
+    });
+    addListener(*mCollected, [this](bool fromPromoCode) {
+        if (!fromPromoCode) {
+            view()->setFreeCredits(false);
+            view()->animateFreeCreditsButton();
+        }
+    });
+    addListener(*mStartupComplete, [this] {
+        view()->setHasContainerStartUp(true);
+        view()->animateFreeCreditsButton();
+    });
     addListener(*mComingSoonText,
                 [this](const std::string& text) { view()->setComingSoonText(text); });
+    addListener(*mDownloadText, [this](const std::string& text) { view()->setDownloadText(text); });
+    addListener(*mPillWidth, [this](const std::string& id) {
+        if (id == view()->id()) {
+            view()->adjustFreeCreditsButton();
+        }
+    });
+    addListener(*mBackFromOutside, [this] { view()->animateIconComeBack(); });
+}
+
+void GameLevelBarMediator::initialize() {
+    addListener(*mLevels, [this](const std::shared_ptr<vo::GameLevelBarInfoVO>& info) {
+        if (info && info->id() == view()->id()) {
+            view()->setCurrentLevel(info->currentLevel());
+            view()->setPercentage(info->percentage());
+        }
+    });
+    addListener(mUser->resetVariablesAfterLogin, [this] {
+        view()->setPercentage(0);
+        view()->setCurrentLevel("0");
+    });
+}
+
+void FreeCreditsButtonMediator::initialize() {
+    addListener(*mAmounts, [this](const std::map<std::string, std::string>& amounts) {
+        const auto found = amounts.find(view()->id());
+        view()->setLabel(found == amounts.end() ? "" : found->second);
+    });
+    addListener(view()->widthUpdated, [this] { mWidthUpdated->dispatch(view()->id()); });
 }
 
 void PromotionsContainerMediator::initialize() {

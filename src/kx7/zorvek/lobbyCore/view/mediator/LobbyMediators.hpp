@@ -16,6 +16,7 @@
 #include "kx7/zorvek/lobbyCore/view/LobbyHeaderButton.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/TileBadges.hpp"
 #include "kx7/zorvek/notifications/NotificationViews.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Mediator.hpp"
@@ -40,7 +41,6 @@ class ViewMediator : public platform::inject::Mediator {
         using ViewMediator<View>::ViewMediator; \
     }
 
-KX7_VIEW_MEDIATOR(FreeCreditsButtonMediator, FreeCreditsButton);
 KX7_VIEW_MEDIATOR(ButtonContainerMediator, ButtonContainer);
 KX7_VIEW_MEDIATOR(LoginContainerMediator, LoginContainer);
 KX7_VIEW_MEDIATOR(RegistrationNotificationMediator, RegistrationNotificationView);
@@ -53,7 +53,6 @@ KX7_VIEW_MEDIATOR(LoginScreenMediator, LoginScreen);
 KX7_VIEW_MEDIATOR(AppSettingsMediator, AppSettingsView);
 KX7_VIEW_MEDIATOR(AboutViewMediator, AboutView);
 KX7_VIEW_MEDIATOR(WonCounterMediator, WonCounter);
-KX7_VIEW_MEDIATOR(GameLevelBarMediator, GameLevelBar);
 KX7_VIEW_MEDIATOR(SpaceWarpSpeedMediator, SpaceWarpSpeed);
 // Its initialize does nothing.
 KX7_VIEW_MEDIATOR(FreeCreditsLobbyHeaderButtonMediator, IFreeCreditButton);
@@ -111,18 +110,52 @@ class ScrollIndicatorMediator : public ViewMediator<ScrollIndicator> {
     std::shared_ptr<model::LobbySoundModel> mSounds;
 };
 
-// Sets a tile up before its build and keeps its captions in the player's culture.
+// Sets a tile up before its build and joins it to the download, free-credits, culture and
+// foreground signals.
 class GameIconMediator : public ViewMediator<GameIcon> {
   public:
-    explicit GameIconMediator(platform::inject::Injector& in)
-        : ViewMediator(in),
-          mUser(in.getInstance<model::UserModel>()),
-          mComingSoonText(in.getInstance<signal::UpdateGameIconText>()) {}
+    explicit GameIconMediator(platform::inject::Injector& in);
     void initialize() override;
 
   private:
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<signal::UpdateGameIconText> mComingSoonText;
+    std::shared_ptr<signal::UpdateGameIconDownloadText> mDownloadText;
+    std::shared_ptr<signal::UpdateDownloadProgressSignal> mProgress;
+    std::shared_ptr<signal::FreeCreditsReady> mFreeCreditsReady;
+    std::shared_ptr<signal::CloseButtonsFreeCreditsCollected> mCollected;
+    std::shared_ptr<signal::StartupAnimationComplete> mStartupComplete;
+    std::shared_ptr<signal::FreeCreditsButtonWidthUpdated> mPillWidth;
+    std::shared_ptr<signal::AnimateIconsAfterExitApp> mBackFromOutside;
+    platform::signals::ScopedConnection mProgressListener;
+};
+
+// A tile's level badge follows the player's level in its game.
+class GameLevelBarMediator : public ViewMediator<GameLevelBar> {
+  public:
+    explicit GameLevelBarMediator(platform::inject::Injector& in)
+        : ViewMediator(in),
+          mUser(in.getInstance<model::UserModel>()),
+          mLevels(in.getInstance<signal::UpdateGameLevelBar>()) {}
+    void initialize() override;
+
+  private:
+    std::shared_ptr<model::UserModel> mUser;
+    std::shared_ptr<signal::UpdateGameLevelBar> mLevels;
+};
+
+// A tile's free-credits pill shows its game's amount and reports its width.
+class FreeCreditsButtonMediator : public ViewMediator<FreeCreditsButton> {
+  public:
+    explicit FreeCreditsButtonMediator(platform::inject::Injector& in)
+        : ViewMediator(in),
+          mAmounts(in.getInstance<signal::FreeCreditsModelUpdated>()),
+          mWidthUpdated(in.getInstance<signal::FreeCreditsButtonWidthUpdated>()) {}
+    void initialize() override;
+
+  private:
+    std::shared_ptr<signal::FreeCreditsModelUpdated> mAmounts;
+    std::shared_ptr<signal::FreeCreditsButtonWidthUpdated> mWidthUpdated;
 };
 
 // Makes the bar's three tiles and follows the connection.
