@@ -263,6 +263,51 @@ TEST_F(LobbyScreensTest, ADownloadShowsItsBarOnlyWhileItRuns) {
     EXPECT_TRUE(tile->isDownloading());
 }
 
+// The device's own network state, as the platform reports it, drives the badges and the tiles.
+TEST_F(LobbyScreensTest, OfflineTheBarShowsNoNetworkAndTheTilesTakeNoTaps) {
+    const auto& bar = area->headerContainer();
+    auto check = get<ls::CheckNetwork>();
+    auto keepAliveMissing = get<ls::KeepAliveResponseNotReceived>();
+    int reInits = 0;
+    area->reInitService.add([&] { ++reInits; });
+    struct Step {
+        bool connected;
+        bool serverSilent;
+        bool credits, noNetwork, serverError, tilesEnabled;
+        int reInits;
+    };
+    const Step steps[] = {
+        {false, false, false, true, false, false, 0},
+        // No server report counts while offline.
+        {false, true, false, true, false, false, 0},
+        {true, false, true, false, false, true, 1},
+        {true, true, false, false, true, true, 1},
+        {true, false, true, false, false, true, 1},
+        {false, false, false, true, false, false, 1},
+        {true, false, true, false, false, true, 2},
+    };
+    for (const Step& s : steps) {
+        network->setState({s.connected, false});
+        check->dispatch();
+        keepAliveMissing->dispatch(s.serverSilent);
+        const std::string what = std::string(s.connected ? "online" : "offline") +
+                                 (s.serverSilent ? ", server silent" : "") + " step " +
+                                 std::to_string(&s - steps);
+        EXPECT_EQ(bar->creditsButton()->visible(), s.credits) << what;
+        EXPECT_EQ(bar->noConnectionButton() && bar->noConnectionButton()->parent() == bar.get(),
+                  s.noNetwork)
+            << what;
+        EXPECT_EQ(bar->serverErrorButton() && bar->serverErrorButton()->parent() == bar.get(),
+                  s.serverError)
+            << what;
+        EXPECT_EQ(area->getIconForBrokenGame("14")->enabled(), s.tilesEnabled) << what;
+        EXPECT_FALSE(area->getIconForBrokenGame("25")->enabled()) << what;
+        EXPECT_EQ(reInits, s.reInits) << what;
+    }
+    EXPECT_EQ(bar->noConnectionButton()->label()->text(), "No network");
+    EXPECT_EQ(bar->serverErrorButton()->label()->text(), "Server Error");
+}
+
 TEST_F(LobbyScreensTest, TheWheelTileCollectsReadyCreditsOncePerArming) {
     using kx7::zorvek::lobbyCore::view::PromotionsItem;
     int collects = 0;

@@ -19,7 +19,9 @@ inline std::shared_ptr<platform::display::TextureAtlas> lobbyTestAtlas(
          {"HomeButtonLeft.png", "HomeButtonCenter.png", "HomeButtonRight.png", "menuMainButton.png",
           "creditsButton.png", "freeCreditsIcon.png", "Logo.png", "circle.png", "iconFrame.png",
           "locked.png", "game_level.png", "freeCreditPerLevel-bg-left.png",
-          "freeCreditPerLevel-bg-middle.png", "freeCreditPerLevel-bg-right.png"}) {
+          "freeCreditPerLevel-bg-middle.png", "freeCreditPerLevel-bg-right.png",
+          "no-network-button_left.png", "no-network-button_middle.png",
+          "no-network-button_right.png"}) {
         atlas->addRegion(name, {0, 0, 16, 16});
     }
     for (const auto& game :
