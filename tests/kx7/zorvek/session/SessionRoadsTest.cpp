@@ -66,7 +66,14 @@ class SessionRoadsTest : public lobbytest::LobbyContextFixture {
     void startSession() {
         start();
         get<ls::InitializeQuilloServices>()->dispatch();
-        ASSERT_TRUE(pumpUntil([&] { return user()->config().contains("version"); }));
+        // A start after a finished download has the same version stored and takes no new
+        // configuration; either way the configuration reply has come.
+        ASSERT_TRUE(pumpUntil([&] {
+            return !get<kx7::zorvek::lobbyCore::model::GamesSourcesModel>()
+                        ->rootResourcesUrl()
+                        .empty() &&
+                   (user()->config().contains("version") || user()->filesVersion().has_value());
+        }));
     }
     // A new run of the app on the same storage folder and the same server.
     void restart() {
