@@ -121,4 +121,22 @@ TEST_F(MobileLobbyStageMediatorTest,
     EXPECT_TRUE(stage->queuedFamilies().empty());
 }
 
+TEST_F(MobileLobbyStageMediatorTest,
+       ARegistrationRequestOpensAClosedWindowOnlyAndACompletionClosesItOnce) {
+    std::vector<bool> states;
+    stage->updateActiveStatusOfRegistrationNotification.add([&](bool on) { states.push_back(on); });
+    auto& request = user()->openRegistrationWindow;
+    request.dispatch("default");
+    request.dispatch("email");
+    EXPECT_TRUE(stage->registrationNotificationActive());
+    EXPECT_EQ(states, std::vector<bool>{true});
+    // Completion closes it; a second completion leaves it closed.
+    user()->firsCallReceivedSignal.dispatch();
+    get<ls::vo::CloseRegistrationWindowOnFlySignal>()->dispatch();
+    EXPECT_FALSE(stage->registrationNotificationActive());
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    request.dispatch("default");
+    EXPECT_TRUE(stage->registrationNotificationActive());
+}
+
 }  // namespace
