@@ -17,7 +17,7 @@
 #include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
 #include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
-#include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
+#include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
 #include "kx7/zorvek/mobileLobby/config/MobileLobbyConfig.hpp"
 #include "kx7/zorvek/mobileMenuCore/MenuConfig.hpp"

@@ -286,6 +286,69 @@ TEST_F(MobileLobbyRunTest, LogsAtInfoUnlessTheOptionOrTheEnvironmentAsksForDebug
     EXPECT_NE(wrong.output.find("MOBILE_LOBBY_LOG_LEVEL wants"), std::string::npos) << wrong.output;
 }
 
+// The stored e-mail account of a returning player: the lobby opens without the registration.
+TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPageDots) {
+    startServer();
+    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
+    devserver::lobbyState(server).addEmailAccount("ann@example.com", digest, "Ann");
+    std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
+        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
+                          {"UserMail", "ann@example.com"},
+                          {"UserPassword", digest},
+                          {"FirstInstallation", true}}
+               .dump();
+    const fs::path shot = dir / "lobby.png";
+    const ClientRun client = run(600, shot);
+    ASSERT_EQ(client.status, 0) << client.output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const platform::gpu::Pixels pixels = platform::gpu::decodePng(bytes);
+    ASSERT_EQ(pixels.width, 1136);
+    ASSERT_EQ(pixels.height, 640);
+    struct Rgb {
+        int r, g, b;
+    };
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * pixels.width + std::size_t(x)) * 4;
+        return Rgb{pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
+    };
+    const auto near = [](Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) < 24 && std::abs(got.g - want.g) < 24 &&
+               std::abs(got.b - want.b) < 24;
+    };
+    // The splash's gradient and discs are gone: its middle showed a red disc.
+    EXPECT_FALSE(near(at(568, 320), {200, 40, 60})) << "still the loading screen";
+    // Page one's six tiles, each picture's middle in its game's colour, two rows of three.
+    struct Tile {
+        const char* id;
+        int x, y;
+        Rgb colour;
+    };
+    const Tile tiles[] = {{"14", 194, 182, {88, 129, 232}}, {"42", 570, 182, {39, 174, 96}},
+                          {"24", 946, 182, {200, 77, 64}},  {"23", 194, 401, {242, 204, 49}},
+                          {"20", 570, 401, {206, 125, 46}}, {"21", 946, 401, {92, 158, 133}}};
+    for (const Tile& tile : tiles) {
+        const Rgb got = at(tile.x, tile.y);
+        EXPECT_TRUE(near(got, tile.colour))
+            << "tile " << tile.id << " shows " << got.r << "," << got.g << "," << got.b;
+    }
+    // The top bar: the logo's gold band in the middle and the home button's gold at the left.
+    EXPECT_TRUE(at(568, 30).r > 180 && at(568, 30).g > 100 && at(568, 30).b < 100);
+    EXPECT_TRUE(at(30, 30).r > 150 && at(30, 30).b < 100);
+    // The page dots under the grid: one lit dot, two dimmed, in the dot colour.
+    int lit = 0;
+    int dim = 0;
+    for (int x = 500; x < 640; ++x) {
+        for (int y = 490; y < 540; ++y) {
+            const Rgb p = at(x, y);
+            lit += near(p, {255, 79, 77}) ? 1 : 0;
+            dim += (p.r > 30 && p.r < 90 && p.g < 40 && p.b < 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 20) << "no lit page dot";
+    EXPECT_GT(dim, 20) << "no dimmed page dots";
+}
+
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
     struct Case {
         std::vector<std::string> args;

@@ -87,6 +87,62 @@ std::vector<Texts> registrationStatusTexts() {
     return rows;
 }
 
+// The lobby's own texts: the screens' captions and the small popups' headers by kind.
+std::vector<Texts> lobbyTexts() {
+    return {
+        {"progressSafe", "Keep your progress safe", "Mantén tu progreso a salvo",
+         "Κρατήστε την πρόοδό σας ασφαλή"},
+        {"creditHeader", "VELMORA CASINO - LEVEL , STORE", "VELMORA CASINO - NIVEL , TIENDA",
+         "VELMORA CASINO - ΕΠΙΠΕΔΟ , ΚΑΤΑΣΤΗΜΑ"},
+        {"loadingText", "LOADING", "CARGANDO", "ΦΟΡΤΩΣΗ"},
+        {"nextSpin", "next spin", "próxima tirada", "επόμενος γύρος"},
+        {"READY", "READY", "LISTA", "ΕΤΟΙΜΟΙ!"},
+        {"comingSoon", "COMING,SOON", "PRONTO,DISPONIBLE", "σύντομα,κοντά σας"},
+        {"download", "Downloading", "Descargando", "Λήψη"},
+        {"promoCodeInfoValid", "Promo code valid!", "¡Código promocional válido!",
+         "Έγκυρος κωδικός προσφοράς!"},
+        {"messageRetry", "Loading...", "Cargando...", "Φόρτωση..."},
+        {"messageRetryFail", "Network connection error", "Error de conexión de red",
+         "Σφάλμα σύνδεσης δικτύου"},
+        {"assetsDelay", "Slow connection\nwhile loading assets.",
+         "Conexión lenta\nal cargar los recursos.", "Αργή σύνδεση\nκατά τη φόρτωση."},
+        {"assetsErrorOnDownload", "Error while downloading assets,\n Please try again.",
+         "Error al descargar los recursos,\n Inténtelo de nuevo.",
+         "Σφάλμα κατά τη λήψη,\n Δοκιμάστε ξανά."},
+        {"notification", sorryEn("there has been\nfailure with connection"),
+         sorryEs("ha habido\nun fallo de conexión"), sorryGr("υπήρξε\nαποτυχία σύνδεσης")},
+        {"NOFBF", "Earn 50.000!", "¡Gana 50.000!", "Κερδίστε 50.000!"},
+        {"FBF",
+         "FRIEND DAILY BONUS\n{b}{s}For each friend, member of VeduzivEzodad,\nyou will receive a "
+         "1.000 credit bonus",
+         "BONO DIARIO DE AMIGOS\n{b}{s}Por cada amigo, miembro de VeduzivEzodad,\nrecibirá un "
+         "bono de 1.000 créditos",
+         "ΗΜΕΡΗΣΙΟ ΜΠΟΝΟΥΣ ΦΙΛΩΝ\n{b}{s}Για κάθε φίλο, μέλος του VeduzivEzodad,\nθα λάβετε "
+         "μπόνους 1.000 μονάδων"},
+        {"FBF0Friends",
+         "INVITE FRIENDS TO START\nRECEIVING DAILY BONUS{s}For each friend, member of "
+         "VeduzivEzodad,\nyou will receive a 1.000 credit bonus",
+         "INVITE AMIGOS PARA EMPEZAR\nA RECIBIR EL BONO DIARIO{s}Por cada amigo, miembro de "
+         "VeduzivEzodad,\nrecibirá un bono de 1.000 créditos",
+         "ΠΡΟΣΚΑΛΕΣΤΕ ΦΙΛΟΥΣ ΓΙΑ ΝΑ\nΛΑΒΕΤΕ ΗΜΕΡΗΣΙΟ ΜΠΟΝΟΥΣ{s}Για κάθε φίλο, μέλος του "
+         "VeduzivEzodad,\nθα λάβετε μπόνους 1.000 μονάδων"},
+        {"FBFriendsInvited",
+         "For each FB-friend playing VeduzivEzodad you earn extra 1.000 credits!\n(max. 50 "
+         "friends)",
+         "¡Por cada amigo de FB que juegue a VeduzivEzodad gana 1.000 créditos extra!\n(máx. 50 "
+         "amigos)",
+         "Για κάθε φίλο που παίζει VeduzivEzodad κερδίζετε 1.000 επιπλέον μονάδες!\n(έως 50 "
+         "φίλους)"},
+        {"REG",
+         "Welcome to Velmora casino, enjoy your interstellar gaming experience with {x} credits "
+         "you have been awarded",
+         "Bienvenido a Velmora casino, disfrute de su experiencia interestelar con los {x} "
+         "créditos que ha recibido",
+         "Καλώς ήρθατε στο Velmora casino, απολαύστε το διαστρικό παιχνίδι με τις {x} μονάδες "
+         "που κερδίσατε"},
+    };
+}
+
 void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     for (const Texts& row : rows) {
@@ -100,6 +156,7 @@ void writeTable(const std::filesystem::path& file, const std::vector<Texts>& row
 void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "errorCodeMessages.json", errorCodeTexts());
     writeTable(dir / "registrationStatusMessages.json", registrationStatusTexts());
+    writeTable(dir / "lobby.json", lobbyTexts());
 }
 
 }  // namespace assetgen

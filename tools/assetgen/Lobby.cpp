@@ -113,6 +113,45 @@ Canvas icon(Rgba colour) {
     return c;
 }
 
+// A filled disc, or a ring when inner is above 0, centred in a size × size square.
+Canvas ring(int size, double outer, double inner, Rgba colour) {
+    Canvas c(size, size);
+    const double middle = size / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - middle, y + 0.5 - middle);
+            if (d <= outer && d >= inner) {
+                c.set(x, y, colour);
+            }
+        }
+    }
+    return c;
+}
+
+Canvas menuIcon() {
+    Canvas c(48, 48);
+    for (int i = 0; i < 3; ++i)
+        c.fillRect(8, 10 + i * 12, 32, 6, kWhite);
+    return c;
+}
+
+Canvas logo() {
+    Canvas c(240, 60);
+    c.gradientRect(0, 0, 240, 60, {255, 220, 90, 255}, {200, 120, 20, 255});
+    c.disc(30, 30, 22, {200, 40, 60, 255});
+    c.disc(210, 30, 22, {200, 40, 60, 255});
+    return c;
+}
+
+// A game's picture: a rounded square of its colour with a light disc in the middle.
+Canvas tilePicture(Rgba colour) {
+    Canvas c(120, 120);
+    c.fillRect(6, 6, 108, 108, colour);
+    c.disc(60, 60, 36, {255, 255, 255, 200});
+    c.disc(60, 60, 24, colour);
+    return c;
+}
+
 void writeEmbedded(const fs::path& dir) {
     splash().writePng(dir / "afterSplashBackground.png");
     emblems().writePng(dir / "IconsForAfterSplash.png");
@@ -132,7 +171,7 @@ struct Frame {
 };
 
 void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<Frame>& frames) {
-    const int size = 512;
+    const int size = 1024;
     Canvas sheet(size, size);
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" << name
@@ -171,6 +210,43 @@ void writeLobbyAtlas(const fs::path& dir) {
     frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
     frames.push_back({"freeCreditsButton.png", icon({40, 180, 60, 255})});
     frames.push_back({"lobbyBackground.png", bar(256, 144, {40, 60, 160, 255}, {10, 10, 50, 255})});
+    frames.push_back({"menuMainButton.png", menuIcon()});
+    frames.push_back({"freeCreditsIcon.png", icon({40, 180, 60, 255})});
+    frames.push_back({"Logo.png", logo()});
+    for (const char* piece : {"left", "middle", "right"}) {
+        frames.push_back({std::string("no-network-button_") + piece + ".png",
+                          bar(24, 40, {200, 40, 40, 255}, {120, 10, 10, 255})});
+    }
+    frames.push_back({"iconFrame.png", ring(200, 96, 0, kWhite)});
+    frames.push_back({"iconFrame_outer.png", ring(200, 96, 88, {120, 200, 255, 255})});
+    frames.push_back({"iconFrame_inner.png", ring(200, 84, 78, {60, 120, 220, 255})});
+    frames.push_back({"iconFrame_progress.png", ring(200, 74, 70, kGold)});
+    frames.push_back({"locked.png", icon({90, 90, 90, 255})});
+    frames.push_back({"game_level.png", ring(64, 30, 0, {250, 210, 120, 255})});
+    for (const char* piece : {"left", "middle", "right"}) {
+        frames.push_back({std::string("freeCreditPerLevel-bg-") + piece + ".png",
+                          bar(12, 40, {60, 200, 90, 255}, {20, 120, 40, 255})});
+    }
+    frames.push_back({"circle.png", ring(20, 10, 0, kWhite)});
+    frames.push_back({"net.png", bar(560, 8, {250, 220, 120, 255}, {180, 120, 20, 255})});
+    frames.push_back({"net2.png", bar(560, 8, {180, 120, 20, 255}, {250, 220, 120, 255})});
+    frames.push_back({"promoBar.png", bar(1000, 40, {60, 40, 120, 255}, {20, 10, 60, 255})});
+    frames.push_back({"promoLeftButton.png", bar(300, 60, {60, 90, 200, 255}, {20, 40, 120, 255})});
+    frames.push_back({"promoMiddleButton.png", ring(80, 38, 0, kGold)});
+    frames.push_back({"promoMiddleButton2.png", ring(80, 38, 30, kWhite)});
+    frames.push_back(
+        {"promoRightButton.png", bar(300, 60, {200, 60, 90, 255}, {120, 20, 40, 255})});
+    // The tiles' pictures, one colour per game.
+    const std::vector<std::pair<const char*, Rgba>> games = {
+        {"14", {88, 129, 232, 255}},  {"42", {39, 174, 96, 255}},  {"24", {200, 77, 64, 255}},
+        {"23", {242, 204, 49, 255}},  {"20", {206, 125, 46, 255}}, {"21", {92, 158, 133, 255}},
+        {"6", {222, 155, 43, 255}},   {"10", {52, 73, 94, 255}},   {"18", {53, 204, 153, 255}},
+        {"9", {230, 126, 33, 255}},   {"7", {141, 130, 113, 255}}, {"16", {89, 255, 115, 255}},
+        {"17", {255, 209, 220, 255}}, {"8", {44, 62, 80, 255}},    {"15", {176, 54, 54, 255}},
+        {"19", {51, 153, 204, 255}},  {"22", {51, 153, 204, 255}}, {"25", {24, 160, 133, 255}}};
+    for (const auto& [id, colour] : games) {
+        frames.push_back({std::string(id) + ".png", tilePicture(colour)});
+    }
     writeAtlas(dir, "sprites", frames);
 }
 

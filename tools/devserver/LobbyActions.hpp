@@ -24,9 +24,14 @@ struct LobbyActionOptions {
     std::int64_t startCredits = 250000;
     // Promo codes the server accepts; any other non-empty code is refused with "30210".
     std::vector<std::string> validPromoCodes = {"10K", "WELCOME50"};
-    // The lobby's game list, also the games of the player info.
-    std::vector<LobbyGame> games = {
-        {"44", "FestolinP"}, {"45", "Orchard Gold"}, {"46", "Crystal Reels"}};
+    // The lobby's game list, also the games of the player info: the grid's games, each with
+    // its catalogue title.
+    std::vector<LobbyGame> games = {{"14", "Statuan"},  {"42", "Arenox"},   {"24", "Jestrin"},
+                                    {"23", "Azurel"},   {"20", "Lumbrac"},  {"21", "Lumbrah"},
+                                    {"6", "Selkora"},   {"10", "Arcanel"},  {"18", "Nilomar"},
+                                    {"9", "Thundril"},  {"7", "Pollivar"},  {"16", "Agavor3"},
+                                    {"17", "Aurhoard"}, {"8", "Kimorea"},   {"15", "Agavor7"},
+                                    {"19", "Wyrmel"},   {"22", "Lumbrah7"}, {"25", "Kemetor"}};
 };
 
 // What the lobby's actions remember while the server lives: accounts, issued user tokens,

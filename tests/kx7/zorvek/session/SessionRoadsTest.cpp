@@ -469,7 +469,7 @@ TEST_F(SessionRoadsTest, GameListConfigurationAndPlayerInfoLandInTheirModels) {
     // The game list was asked for at the login; its reply may come after the first call.
     ASSERT_TRUE(pumpUntil([&] { return user()->experienceUpdated(); }));
     auto sources = get<kx7::zorvek::lobbyCore::model::GamesSourcesModel>();
-    EXPECT_EQ(sources->getGameNameById("45").value_or(""), "Orchard Gold");
+    EXPECT_EQ(sources->getGameNameById("42").value_or(""), "Arenox");
 
     const std::string userId = user()->serverUserId();
     EXPECT_EQ(get<kx7::zorvek::lobbyCore::model::CreditsModel>()->credits(),
@@ -478,8 +478,8 @@ TEST_F(SessionRoadsTest, GameListConfigurationAndPlayerInfoLandInTheirModels) {
     EXPECT_EQ(user()->totalBet(), 125000.5);
     EXPECT_EQ(user()->biggestWinYet(), "21.000");
     EXPECT_EQ(user()->biggestWinYetDate(), "14:05, 2015/03/21");
-    EXPECT_EQ(user()->getGameLevelBetSettingsByGame("45")->maxBet(), 5000.0);
-    EXPECT_EQ(user()->personalGamesInfo().size(), 3u);
+    EXPECT_EQ(user()->getGameLevelBetSettingsByGame("42")->maxBet(), 5000.0);
+    EXPECT_EQ(user()->personalGamesInfo().size(), 18u);
     auto bonus = get<kx7::zorvek::lobbyCore::model::BonusTimeModel>();
     EXPECT_GT(bonus->WOFRemainingTime(), 0);
     EXPECT_GT(bonus->facebookFriendsBonusRemainingTime(), 0);

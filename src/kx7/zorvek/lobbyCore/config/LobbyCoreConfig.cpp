@@ -30,7 +30,9 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/FeatureMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"
 #include "kx7/zorvek/mobileLobby/service/TouchServiceMobileLobby.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/gpu/GpuContext.hpp"
@@ -327,7 +329,7 @@ void LobbyCoreConfig::mapMediators() {
     m.map<vw::LobbyBackgroundContainer>().toMediator<med::LobbyBackgroundContainerMediator>();
     m.map<vw::MainContentContainer>().toMediator<med::MainContentContainerMediator>();
     m.map<vw::GamesContainer>().toMediator<med::GamesContainerMediator>();
-    m.map<vw::NotificationView>().toMediator<med::NotificationViewMediator>();
+    m.map<notifications::NotificationView>().toMediator<med::NotificationViewMediator>();
     m.map<vw::CreditsContainer>().toMediator<med::CreditsContainerMediator>();
     m.map<vw::ScrollIndicator>().toMediator<med::ScrollIndicatorMediator>();
     m.map<vw::PromotionsItem>().toMediator<med::PromotionItemMediator>();

@@ -9,6 +9,10 @@ namespace kx7::zorvek::lobbyCore::view {
 
 namespace display = platform::display;
 
+namespace {
+constexpr float kLevelWidth = 65;
+}
+
 void LobbyHeaderButton::initButton(TexturePtr left, TexturePtr center, TexturePtr right,
                                    const std::string& fontName, bool hasIcon, TexturePtr icon,
                                    double margin, double fontSize, std::uint32_t color) {
@@ -21,43 +25,93 @@ void LobbyHeaderButton::initButton(TexturePtr left, TexturePtr center, TexturePt
                                             ": the icon texture is missing");
     }
     removeChildren();
+    mLevel.reset();
     mMargin = margin;
+    auto piece = [this](TexturePtr texture) {
+        auto image = std::make_shared<display::Image>(std::move(texture));
+        image->setName(name());
+        return image;
+    };
     mPill = std::make_shared<scale3Image::Scale3Background>(
-        std::make_shared<display::Image>(std::move(left)),
-        std::make_shared<display::Image>(std::move(center)),
-        std::make_shared<display::Image>(std::move(right)));
-    addChild(mPill);
-    mIcon = hasIcon ? std::make_shared<display::Image>(std::move(icon)) : nullptr;
-    if (mIcon) {
-        addChild(mIcon);
+        piece(std::move(left)), piece(std::move(center)), piece(std::move(right)));
+    mPill->setName(name());
+    const float height = mPill->centerIcon()->height();
+    float iconWidth = 0;
+    mIcon = nullptr;
+    if (hasIcon) {
+        mIcon = piece(std::move(icon));
+        mIcon->setX(float(margin));
+        mIcon->setY(mPill->centerIcon()->y() + (height - mIcon->height()) / 2);
+        mIcon->setTouchable(false);
+        mPill->addChild(mIcon);
+        iconWidth = mIcon->width();
     }
-    const float height = mPill->height();
-    mLabel = std::make_shared<display::TextField>(1, height, "", fontName, float(fontSize), color);
-    addChild(mLabel);
-    layout();
+    mLabel = std::make_shared<display::TextField>(mPill->width(), height, mLabelText, fontName,
+                                                  float(fontSize), color);
+    mLabel->setHAlign(display::text::HAlign::Center);
+    mLabel->setVAlign(display::text::VAlign::Center);
+    mLabel->setAutoSize(display::text::AutoSize::Horizontal);
+    mLabel->setTouchable(false);
+    mLabel->setX(float(2 * margin + iconWidth));
+    mLabel->setY(mPill->centerIcon()->y());
+    addChild(mPill);
+    mPill->addChild(mLabel);
+    applyWidth();
+}
+
+void LobbyHeaderButton::applyWidth() {
+    if (!mPill) {
+        return;
+    }
+    const double iconWidth = mIcon ? mIcon->width() : 0;
+    const double label = mLabel->width();
+    double width = label + 3 * mMargin + iconWidth;
+    if (mLevel) {
+        width = label + kLevelWidth + 2 * mMargin + 5;
+    } else if (mLobbyButton) {
+        width = label + 2 * mMargin + iconWidth;
+    }
+    mPill->scaleNewBackground(width);
 }
 
 void LobbyHeaderButton::setLabel(const std::string& text) {
-    if (mLabel) {
-        mLabel->setText(text);
-        layout();
+    mLabelText = text;
+    if (!mLabel) {
+        return;
     }
+    mLabel->setText(text);
+    applyWidth();
+    labelUpdated.dispatch();
+}
+
+void LobbyHeaderButton::configLevelInfoButton() {
+    if (!mLabel) {
+        return;
+    }
+    mLabel->setX(float(mMargin));
+    mLevel = std::make_shared<display::TextField>(kLevelWidth, mLabel->height(), "100",
+                                                  mLabel->fontName(), 32.f, 0xFF4F4D);
+    mLevel->setHAlign(display::text::HAlign::Center);
+    mLevel->setVAlign(display::text::VAlign::Center);
+    mLevel->setTouchable(false);
+    mLevel->setX(mLabel->x() + mLabel->width() + 5);
+    mLevel->setY(mLabel->y());
+    addChild(mLevel);
+    applyWidth();
 }
 
 void LobbyHeaderButton::setLevelTFText(const std::string& text) {
-    setLabel(text);
+    if (!mLevel) {
+        return;
+    }
+    mLevel->setText(text);
+    applyWidth();
 }
 
-void LobbyHeaderButton::layout() {
-    // Icon, then the label, each after a margin; the pill spans them.
-    float x = float(mMargin);
-    if (mIcon) {
-        mIcon->setX(x);
-        x += mIcon->width() + float(mMargin);
+void LobbyHeaderButton::centerIcon() {
+    if (mIcon && mPill) {
+        mIcon->setX((mPill->width() - mIcon->width()) / 2);
     }
-    mLabel->setX(x);
-    x += mLabel->width() + float(mMargin);
-    mPill->scaleNewBackground(x);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::view

@@ -3,24 +3,15 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 
-// The lobby's views as the mediator map sees them. What each one draws belongs to its own
-// screen and is not built yet: each is an empty container.
+// The lobby's views whose screens are not built yet, as the mediator map sees them: each is an
+// empty container.
 namespace kx7::zorvek::lobbyCore::view {
 
 using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 
-// The root of the lobby's 2D layer.
-class MobileLobbyStage : public LobbyView {};
-class MainContentContainer : public LobbyView {};
 class LobbyBackgroundContainer : public LobbyView {};
 class SpaceBackground : public LobbyView {};
 class SpaceWarpSpeed : public LobbyView {};
-class GamesContainer : public LobbyView {};
-class GameLevelBar : public LobbyView {};
-class FreeCreditsButton : public LobbyView {};
-class ScrollIndicator : public LobbyView {};
-class PromotionsContainer : public LobbyView {};
-class PromotionsItem : public LobbyView {};
 class WonCounter : public LobbyView {};
 // An older credits shop; nothing in the running lobby creates it.
 class CreditsContainer : public LobbyView {};
@@ -28,7 +19,6 @@ class CreditsContainer : public LobbyView {};
 class ButtonContainer : public LobbyView {};
 // The first-run registration and login popup.
 class RegistrationNotificationView : public LobbyView {};
-class NotificationView : public LobbyView {};
 class GameSettingsView : public LobbyView {};
 class AppSettingsView : public LobbyView {};
 class AboutView : public LobbyView {};

@@ -19,7 +19,7 @@ using Args = std::vector<std::string>;
 TEST(MobileLobbyMediatorLinks, PromoCodeOfTheLobbysOwnLinkOnly) {
     struct Case {
         Args arguments;
-        const char* code;
+        std::string code;
     };
     const Case cases[] = {
         {{"brenvolt://promo?code=TEN"}, "TEN"},
@@ -28,6 +28,13 @@ TEST(MobileLobbyMediatorLinks, PromoCodeOfTheLobbysOwnLinkOnly) {
         {{"brenvolt://promo"}, ""},
         {{"brenvolt://promo?codes=TEN"}, ""},
         {{"--flag", "brenvolt://p?code=B"}, "B"},
+        // Form-encoded values are decoded; broken escapes and outsized links give nothing.
+        {{"brenvolt://promo?code=TEN%2D5+X"}, "TEN-5 X"},
+        {{"brenvolt://promo?code=TEN%2"}, ""},
+        {{"brenvolt://promo?code=%ZZ"}, ""},
+        {{"brenvolt://promo?code=" + std::string(65, 'A')}, ""},
+        {{"brenvolt://promo?code=" + std::string(64, 'A')}, std::string(64, 'A')},
+        {{"brenvolt://promo?x=" + std::string(2100, 'x') + "&code=TEN"}, ""},
         {{}, ""},
     };
     for (const auto& c : cases) {

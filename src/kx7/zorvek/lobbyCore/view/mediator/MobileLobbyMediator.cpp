@@ -1,6 +1,9 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/core/Hex.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
 
@@ -45,6 +48,32 @@ void MobileLobbyMediator::initialize() {
                 [this](const std::vector<std::string>& arguments) { onAppInvoked(arguments); });
 }
 
+namespace {
+
+// application/x-www-form-urlencoded: "+" is a space, "%XY" a byte; none for a broken escape.
+std::optional<std::string> formDecoded(const std::string& value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '+') {
+            out.push_back(' ');
+        } else if (value[i] == '%') {
+            const int high =
+                i + 2 < value.size() ? platform::core::hexDigitValue(value[i + 1]) : -1;
+            const int low = i + 2 < value.size() ? platform::core::hexDigitValue(value[i + 2]) : -1;
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            out.push_back(char(high * 16 + low));
+            i += 2;
+        } else {
+            out.push_back(value[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string MobileLobbyMediator::promoCodeOf(const std::vector<std::string>& arguments) {
     const std::string prefix = std::string(kLinkScheme) + "://";
     for (const auto& link : arguments) {
@@ -52,18 +81,20 @@ std::string MobileLobbyMediator::promoCodeOf(const std::vector<std::string>& arg
             continue;
         }
         const auto query = link.find('?', prefix.size());
-        if (query == std::string::npos) {
-            continue;
+        if (query == std::string::npos || link.size() > kMaxLinkLength) {
+            return {};
         }
         std::size_t at = query + 1;
         while (at <= link.size()) {
             const auto end = std::min(link.find('&', at), link.size());
             const std::string pair = link.substr(at, end - at);
             if (pair.rfind("code=", 0) == 0) {
-                return pair.substr(5);
+                const auto code = formDecoded(pair.substr(5));
+                return code && code->size() <= kMaxCodeLength ? *code : std::string();
             }
             at = end + 1;
         }
+        return {};
     }
     return {};
 }

@@ -28,7 +28,11 @@ class MobileLobbyMediator : public platform::inject::Mediator {
     // The scheme of the lobby's own deep links.
     static constexpr const char* kLinkScheme = "brenvolt";
 
-    // The "code" query parameter of the first argument that is a lobby deep link; "" when none.
+    // Longer links and codes are not the lobby's: they are ignored.
+    static constexpr std::size_t kMaxLinkLength = 2048;
+    static constexpr std::size_t kMaxCodeLength = 64;
+    // The percent-decoded "code" query parameter of the first argument that is a lobby deep
+    // link; "" when none, or when it is malformed or too long.
     static std::string promoCodeOf(const std::vector<std::string>& arguments);
     static constexpr const char* kDisconnected = "noInternetConnection";
 

@@ -1,0 +1,363 @@
+#include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+
+#include <cmath>
+
+#include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
+#include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/display/DisplayEvents.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/LocalStore.hpp"
+
+namespace kx7::zorvek::lobbyCore::view {
+
+namespace display = platform::display;
+using model::enum_::LobbyScreenName;
+
+namespace {
+
+bool isTopBarName(const std::string& name) {
+    return name == "lobbyButton" || name == "creditsButton" || name == "freeCreditsButton" ||
+           name == "logoButton";
+}
+
+}  // namespace
+
+MainContentContainer::MainContentContainer() {
+    auto store = platform::runtime::LocalStore::get(kStoreName);
+    const auto stored = store->value("culture");
+    if (stored.is_string() && !stored.get<std::string>().empty()) {
+        mCulture = stored.get<std::string>();
+    } else {
+        store->set("culture", mCulture);
+        store->flush();
+    }
+    mHeader = std::make_shared<HeaderContainer>();
+    addChild(mHeader);
+    addEventListener(display::DisplayEvents::TOUCH, [this](platform::core::Event& event) {
+        if (auto* touches = dynamic_cast<display::TouchEvent*>(&event)) {
+            onTouch(*touches);
+        }
+    });
+}
+
+std::string MainContentContainer::lobbyText(const std::string& key) const {
+    if (!mTexts || !mTexts->is_object()) {
+        return key;
+    }
+    const auto entry = mTexts->find(key);
+    if (entry == mTexts->end() || !entry->is_object()) {
+        return key;
+    }
+    const auto text = entry->find(mCulture);
+    if (text != entry->end() && text->is_string()) {
+        return text->get<std::string>();
+    }
+    const auto english = entry->find("en-GB");
+    return english != entry->end() && english->is_string() ? english->get<std::string>() : key;
+}
+
+void MainContentContainer::initView(std::shared_ptr<display::TextureAtlas> textureAtlas,
+                                    std::shared_ptr<display::TextureAtlas> registrationAtlas) {
+    if (mViewsBuilt) {
+        return;
+    }
+    if (!textureAtlas) {
+        throw platform::core::ArgumentError("MainContentContainer: the lobby atlas is missing");
+    }
+    mAtlas = std::move(textureAtlas);
+    mRegistrationAtlas = std::move(registrationAtlas);
+    mTexts = mAssets ? mAssets->getObject("lobby") : nullptr;
+    const float stageWidth = stage() ? stage()->stageWidth() : 568.f;
+    const float stageHeight = stage() ? stage()->stageHeight() : 320.f;
+    mSx = stageWidth / 568;
+    mSy = stageHeight / 320;
+    mWidth = stageWidth - std::round(4 * mSx);
+    mHeight = stageHeight - std::round(6 * mSy);
+
+    buildTopBar();
+
+    mGrid = std::make_shared<GamesContainer>();
+    addChild(mGrid);
+    const double gridHeight = 0.6875 * mHeight;
+    mGrid->init(mAtlas, mWidth, gridHeight);
+    mGrid->iconsAnimated.addOnce([this] { checkWOFAvailable.dispatch(); });
+
+    mPromotions = std::make_shared<PromotionsContainer>();
+    addChild(mPromotions);
+    const double promotionsHeight = 0.25 * mHeight;
+    mPromotions->init(mAtlas, mWidth, promotionsHeight, "OpenSans-Regular", "NickNameFont");
+    mPromotions->setNextSpinText(lobbyText("nextSpin"));
+    mPromotions->setTextTimeText(lobbyText("READY"));
+    const float gridTop = mHeader->y() + mHeader->height() - 2;
+    mGrid->setY(gridTop);
+    const float promotionsTop = float(gridTop + gridHeight * 75 / 80);
+    mPromotions->setY(promotionsTop);
+
+    mDots = std::make_shared<ScrollIndicator>();
+    addChild(mDots);
+    const int pages = (mGrid->gameNamesLength() + mGrid->iconsPerPanel() - 1) /
+                      std::max(1, mGrid->iconsPerPanel());
+    if (auto circle = mAtlas->getTexture("circle.png")) {
+        mDots->init(5, circle, pages);
+    }
+    mDots->setX(float((mWidth - mDots->width()) / 2));
+    mDots->setY(float(promotionsTop + promotionsHeight / 4 - mDots->height()));
+
+    // Nothing shows until the first "Lobby" request.
+    for (const auto& part : std::initializer_list<std::shared_ptr<display::DisplayObject>>{
+             mGrid, mPromotions, mDots}) {
+        part->removeFromParent();
+    }
+    initialised.dispatch();
+    mViewsBuilt = true;
+    viewInitialized.dispatch();
+}
+
+void MainContentContainer::buildTopBar() {
+    const float k = float(mSy);
+    mHeader->setStageWidthWithoutMargins(mWidth);
+    mHeader->setWidthForQuad(int(stage() ? stage()->stageWidth() : mWidth));
+    const auto slice = [this](const char* name) { return mAtlas->getTexture(name); };
+
+    if (auto logo = slice("Logo.png")) {
+        auto button = std::make_shared<LobbyLogoButton>();
+        button->setName("logoButton");
+        auto image = std::make_shared<display::Image>(logo);
+        image->setScale(0.5f * k);
+        button->logoImage(image);
+        mHeader->addLogo(button);
+    }
+
+    auto home = std::make_shared<LobbyHeaderButton>();
+    home->setName("lobbyButton");
+    home->setLobbyButton(true);
+    home->initButton(slice("HomeButtonLeft.png"), slice("HomeButtonCenter.png"),
+                     slice("HomeButtonRight.png"), "OpenSans-Regular", true,
+                     slice("menuMainButton.png"), 20);
+    home->setScale(0.5f * k);
+    mHeader->addHomeButton(home);
+
+    auto level = std::make_shared<LobbyHeaderButton>();
+    level->setName("playerLevel");
+    level->setLabel("PLAYER\nLEVEL");
+    level->initButton(slice("HomeButtonLeft.png"), slice("HomeButtonCenter.png"),
+                      slice("HomeButtonRight.png"), "NickNameFont", false, nullptr, 20, 18);
+    level->setScale(0.5f * k);
+    level->configLevelInfoButton();
+    // Joining the tree gives it its mediator, which writes the level.
+    mHeader->addPlayerInfoButton(level);
+
+    // Built by its hook as it joins the tree.
+    auto credits = std::make_shared<LobbyHeaderButton>();
+    credits->setName("creditsButton");
+    mHeader->addCreditsButton(credits);
+
+    auto freeCredits = std::make_shared<LobbyHeaderButton>();
+    freeCredits->setName("freeCreditsButton");
+    freeCredits->initButton(slice("HomeButtonLeft.png"), slice("HomeButtonCenter.png"),
+                            slice("HomeButtonRight.png"), "OpenSans-Regular", true,
+                            slice("freeCreditsIcon.png"));
+    freeCredits->centerIcon();
+    freeCredits->setScale(0.5f * k);
+    mHeader->addFreeCreditsButton(freeCredits);
+}
+
+void MainContentContainer::leaveGrid(const std::string& screenName) {
+    mGrid->animateIcons(false, screenName);
+    mPromotions->animateOut();
+    mDots->removeFromParent();
+}
+
+void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
+    mInLobby = false;
+    const std::string& name = screen.screenName();
+    if (name == LobbyScreenName::LOBBY) {
+        showLobby();
+        mProfileSelected = false;
+        mInLobby = true;
+    } else if (name == LobbyScreenName::PROFILE) {
+        if (mProfileSelected || !mCurrent) {
+            return;
+        }
+        // The profile screen belongs to the social features; the grid closes for it.
+        if (gridIsCurrent()) {
+            leaveGrid(name);
+        }
+        mProfileSelected = true;
+    } else if (name == LobbyScreenName::GAME_SETTINGS || name == LobbyScreenName::APP_SETTINGS ||
+               name == LobbyScreenName::ABOUT) {
+        if (gridIsCurrent()) {
+            leaveGrid(name);
+        }
+        mProfileSelected = false;
+    } else if (name == LobbyScreenName::FORTUNE_WHEEL) {
+        if (gridIsCurrent()) {
+            leaveGrid(name);
+        }
+        mProfileSelected = false;
+        mInLobby = true;
+    }
+}
+
+void MainContentContainer::showLobby() {
+    if (!mViewsBuilt || gridIsCurrent()) {
+        return;
+    }
+    if (mCurrent) {
+        mCurrent->removeFromParent();
+    }
+    addChild(mGrid);
+    addChild(mPromotions);
+    addChild(mDots);
+    // The credit meter stays above the grid.
+    if (const auto& credits = mHeader->creditsButton(); credits && credits->parent() == this) {
+        setChildIndex(credits.get(), numChildren() - 1);
+    }
+    mCurrent = mGrid;
+    mGrid->animateIcons(true, LobbyScreenName::LOBBY);
+    mPromotions->animateIn();
+}
+
+bool MainContentContainer::menuActive() const {
+    const auto* main = parent();
+    const auto* stage = main ? dynamic_cast<const MobileLobbyStage*>(main->parent()) : nullptr;
+    return stage && stage->menuActive();
+}
+
+void MainContentContainer::toggleMenu() {
+    auto* main = parent();
+    if (auto* stage = main ? dynamic_cast<MobileLobbyStage*>(main->parent()) : nullptr) {
+        stage->tweenMenu();
+    }
+}
+
+void MainContentContainer::onTouch(display::TouchEvent& event) {
+    if (event.touches().empty()) {
+        return;
+    }
+    const display::Touch& touch = event.touches().front();
+    const float x = touch.globalX;
+    switch (touch.phase) {
+        case display::TouchPhase::BEGAN:
+            mTapArmed = true;
+            mMoved = false;
+            mStartX = mLatestX = x;
+            return;
+        case display::TouchPhase::MOVED:
+            mLatestX = x;
+            if (mLatestX <= mStartX - kTapSlop || mLatestX >= mStartX + kTapSlop) {
+                mMoved = true;
+            }
+            return;
+        case display::TouchPhase::ENDED:
+            break;
+        default:
+            return;
+    }
+    if (mMoved || !mTapArmed || mSliding) {
+        if (menuActive()) {
+            event.stopPropagation();
+            toggleMenu();
+        }
+        return;
+    }
+    mTapArmed = false;
+    auto* target = touch.targetObject();
+    if (event.touches().size() != 1 || !target) {
+        return;
+    }
+    const std::string name = target->name();
+    if (isTopBarName(name)) {
+        menuButtonClicked.dispatch(name);
+    } else if (menuActive()) {
+        event.stopPropagation();
+        toggleMenu();
+    } else if (name == "logout") {
+        logoutSignal.dispatch();
+    } else {
+        for (auto* at = target; at; at = at->parent()) {
+            if (auto* tile = dynamic_cast<GameIcon*>(at)) {
+                gameSelectedCheck.dispatch(
+                    std::static_pointer_cast<GameIcon>(tile->shared_from_this()));
+                break;
+            }
+            if (dynamic_cast<PromotionsItem*>(at)) {
+                break;
+            }
+        }
+    }
+}
+
+void MainContentContainer::setCulture(const std::string& culture) {
+    mCulture = culture;
+    auto store = platform::runtime::LocalStore::get(kStoreName);
+    store->set("culture", culture);
+    store->flush();
+    if (!mViewsBuilt) {
+        return;
+    }
+    mPromotions->setNextSpinText(lobbyText("nextSpin"));
+    mPromotions->setTextTimeText(lobbyText("READY"));
+    gamesComingSoonValue.dispatch(lobbyText("comingSoon"));
+    gamesDownloadValue.dispatch(lobbyText("download"));
+}
+
+void MainContentContainer::connectionStatus(bool isConnected) {
+    if (!mViewsBuilt) {
+        mConnected = isConnected;
+        return;
+    }
+    if (isConnected) {
+        if (!mConnected) {
+            mHeader->showCredits();
+            if (mWasDisconnected) {
+                reInitService.dispatch();
+            }
+        }
+    } else {
+        if (!mHeader->noConnectionButton()) {
+            auto badge = std::make_shared<NoConnectionButton>();
+            badge->setTextureAtlas(mAtlas);
+            badge->init("profilefont");
+            badge->setTextureAtlas(nullptr);
+            mHeader->addNoConnectionButton(badge);
+        }
+        mWasDisconnected = true;
+        mHeader->showNoConnection();
+    }
+    mConnected = isConnected;
+}
+
+void MainContentContainer::serverStatus(bool hasNoResponseFromServer) {
+    if (!mConnected || !mViewsBuilt) {
+        return;
+    }
+    if (hasNoResponseFromServer) {
+        if (!mHeader->serverErrorButton()) {
+            auto badge = std::make_shared<NoConnectionButton>();
+            badge->setTextureAtlas(mAtlas);
+            badge->init("profilefont");
+            badge->setTextureAtlas(nullptr);
+            badge->setTextFieldLabel("Server Error");
+            mHeader->addServerErrorButton(badge);
+        }
+        mHeader->showServerError();
+    } else {
+        mHeader->showCredits();
+    }
+}
+
+std::shared_ptr<GameIcon> MainContentContainer::getIconForBrokenGame(const std::string& id) const {
+    if (!mGrid) {
+        return nullptr;
+    }
+    for (const auto& tile : mGrid->icons()) {
+        if (tile->id() == id) {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace kx7::zorvek::lobbyCore::view

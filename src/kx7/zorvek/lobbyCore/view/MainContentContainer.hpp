@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kx7/zorvek/lobbyCore/model/vo/ModelVOs.hpp"
+#include "kx7/zorvek/lobbyCore/view/GamesContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
+#include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Touch.hpp"
+#include "platform/signals/Signal.hpp"
+
+namespace kx7::zorvek::lobbyCore::view {
+
+// The lobby's content area: the top bar and one current screen. Every touch on the content
+// reaches it: it tells taps from swipes, routes a tap by the name of the touched piece, closes
+// an open side menu and hands a tapped tile on. Make it with std::make_shared.
+class MainContentContainer : public LobbyView {
+  public:
+    static constexpr const char* kStoreName = "MobileLobby";
+    // A move of this many units is no longer a tap.
+    static constexpr float kTapSlop = 3;
+
+    MainContentContainer();
+
+    void setAssetManager(std::shared_ptr<platform::display::AssetManager> store) {
+        mAssets = std::move(store);
+    }
+    void setScaleFactor(double factor) { mTextScale = factor; }
+    // Builds the top bar and the lobby screen; once. Throws ArgumentError without the atlas.
+    void initView(std::shared_ptr<platform::display::TextureAtlas> textureAtlas,
+                  std::shared_ptr<platform::display::TextureAtlas> registrationAtlas);
+    void setScreen(const model::vo::ShowScreenVO& screen);
+    void showLobby();
+
+    void setCulture(const std::string& culture);
+    const std::string& culture() const { return mCulture; }
+    // The sliding state of the grid: taps are ignored while pages slide.
+    void setEnableTouch(bool sliding) { mSliding = sliding; }
+    void connectionStatus(bool isConnected);
+    void serverStatus(bool hasNoResponseFromServer);
+    std::shared_ptr<GameIcon> getIconForBrokenGame(const std::string& id) const;
+
+    bool isInLobby() const { return mInLobby; }
+    void setIsInLobby(bool on) { mInLobby = on; }
+    bool hasProfileViewBeenSelected() const { return mProfileSelected; }
+    bool viewsBuilt() const { return mViewsBuilt; }
+    // The culture object "lobby"'s text of key; the key itself when it has none.
+    std::string lobbyText(const std::string& key) const;
+
+    const std::shared_ptr<HeaderContainer>& headerContainer() const { return mHeader; }
+    const std::shared_ptr<GamesContainer>& gamesContainer() const { return mGrid; }
+    const std::shared_ptr<PromotionsContainer>& promotionsContainer() const { return mPromotions; }
+    const std::shared_ptr<ScrollIndicator>& scrollIndicator() const { return mDots; }
+    bool gridIsCurrent() const { return mCurrent && mCurrent == mGrid; }
+
+    platform::signals::Signal<> initialised;
+    platform::signals::Signal<> viewInitialized;
+    platform::signals::Signal<std::string> menuButtonClicked;
+    platform::signals::Signal<std::shared_ptr<GameIcon>> gameSelectedCheck;
+    platform::signals::Signal<> logoutSignal;
+    platform::signals::Signal<> checkWOFAvailable;
+    platform::signals::Signal<> reInitService;
+    platform::signals::Signal<std::string> gamesComingSoonValue;
+    platform::signals::Signal<std::string> gamesDownloadValue;
+
+  private:
+    void buildTopBar();
+    void onTouch(platform::display::TouchEvent& event);
+    bool menuActive() const;
+    void toggleMenu();
+    void leaveGrid(const std::string& screenName);
+
+    std::shared_ptr<platform::display::AssetManager> mAssets;
+    std::shared_ptr<platform::display::TextureAtlas> mAtlas;
+    std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;
+    const nlohmann::json* mTexts = nullptr;
+    std::string mCulture = "en-GB";
+    double mTextScale = 1;
+    double mSx = 1;
+    double mSy = 1;
+    double mWidth = 0;
+    double mHeight = 0;
+    std::shared_ptr<HeaderContainer> mHeader;
+    std::shared_ptr<GamesContainer> mGrid;
+    std::shared_ptr<PromotionsContainer> mPromotions;
+    std::shared_ptr<ScrollIndicator> mDots;
+    std::shared_ptr<platform::display::DisplayObject> mCurrent;
+    bool mViewsBuilt = false;
+    bool mConnected = true;
+    bool mWasDisconnected = false;
+    bool mProfileSelected = false;
+    bool mInLobby = false;
+    bool mSliding = false;
+    bool mMoved = false;
+    bool mTapArmed = false;
+    float mStartX = 0;
+    float mLatestX = 0;
+};
+
+}  // namespace kx7::zorvek::lobbyCore::view

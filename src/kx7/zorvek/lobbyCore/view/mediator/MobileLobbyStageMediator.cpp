@@ -1,0 +1,302 @@
+#include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
+#include "platform/core/NumberFormatter.hpp"
+
+#include "platform/core/Log.hpp"
+
+namespace kx7::zorvek::lobbyCore::view::mediator {
+
+MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& in)
+    : ViewMediator(in),
+      mUser(in.getInstance<model::UserModel>()),
+      mScreens(in.getInstance<model::LobbyScreenModel>()),
+      mSounds(in.getInstance<model::LobbySoundModel>()),
+      mAssets(in.getInstance<platform::display::AssetManager>()),
+      mAtlasCreated(in.getInstance<signal::TextureAtlasCreated>()),
+      mInitializeQuilloServices(in.getInstance<signal::InitializeQuilloServices>()),
+      mConfigureMenu(in.getInstance<signal::ConfigureMenu>()),
+      mMenuButtonClicked(in.getInstance<signal::MenuButtonClicked>()),
+      mGameChosen(in.getInstance<signal::GameChosen>()),
+      mGameExited(in.getInstance<signal::GameExited>()),
+      mRetryAttempt(in.getInstance<signal::ServiceRetryAttempt>()),
+      mRetryFail(in.getInstance<signal::ServiceRetryFail>()),
+      mMessageReceived(in.getInstance<service::signal::MessageReceivedWithId>()),
+      mRestartMessages(in.getInstance<signal::RestartServiceMessagesAfterNetworkLost>()),
+      mTestForInbox(in.getInstance<signal::TestForInboxNotification>()),
+      mAppSettings(in.getInstance<model::AppSettingsModel>()),
+      mCredits(in.getInstance<model::CreditsModel>()),
+      mCloseRegistrationOnFly(in.getInstance<signal::vo::CloseRegistrationWindowOnFlySignal>()),
+      mValidatePromoCode(in.getInstance<signal::ValidatePromoCode>()),
+      mCelebration(in.getInstance<signal::PromoCodeLobbyNotificationReadySignal>()),
+      mAppSettingsChanged(in.getInstance<signal::AppSettingsChanged>()),
+      mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()) {}
+
+std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
+    const std::string& kind) {
+    auto setup = std::make_shared<signal::vo::NotificationSetupVO>("", "", -1, -1, "");
+    setup->setChangeNotificationText(kind);
+    return setup;
+}
+
+void MobileLobbyStageMediator::initialize() {
+    const auto& stage = view();
+    stage->setScaleFactor(mUser->scaleFactor());
+    mAtlasListener = mAtlasCreated->addOnce(
+        [this](const std::shared_ptr<platform::display::TextureAtlas>& atlas) { onAtlas(atlas); });
+    stage->initialiseContainers();
+    mInitializeQuilloServices->dispatch();
+    mConfigureMenu->dispatch();
+    addListener(*mMenuButtonClicked,
+                [this](const std::shared_ptr<signal::vo::MenuButtonClickedVO>& vo) {
+                    if (vo) {
+                        onMenuButton(vo->buttonID());
+                    }
+                });
+    addListener(*mGameChosen,
+                [this](const std::string&) { view()->removeCreditsContainerOnGameChosen(); });
+    addListener(*mGameExited, [this] {
+        mScreens->setBlockNotificationIfGameChosen(false);
+        view()->addCreditContainerAfterGameExit();
+    });
+    addListener(mUser->exitGameEmergency, [this](const std::string& code) { onEmergency(code); });
+    stage->setAssetManager(mAssets);
+    addListener(*mRetryAttempt, [this](const std::string& id) { onRetryAttempt(id); });
+    addListener(*mRetryFail, [this](const std::string& id) { onRetryFail(id); });
+    addListener(*mMessageReceived, [this](const std::string& id) { onMessageReceived(id); });
+    addListener(stage->setupListenerForNotification,
+                [this](const std::string& kind) { onPopupOnScreen(kind); });
+    addListener(stage->registrationNotificationClosed, [this] { mTestForInbox->dispatch(); });
+    addListener(*mCelebration,
+                [this](const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo) {
+                    onCelebration(vo);
+                });
+    addListener(mAppSettings->settingsValueLoaded(),
+                [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+                    if (vo) {
+                        view()->setCulture(vo->culture());
+                    }
+                });
+    addListener(mAppSettings->settingsValueUpdated(),
+                [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+                    if (vo) {
+                        view()->setCulture(vo->culture());
+                    }
+                });
+    addListener(stage->updateActiveStatusOfRegistrationNotification,
+                [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
+}
+
+void MobileLobbyStageMediator::onAtlas(
+    const std::shared_ptr<platform::display::TextureAtlas>& atlas) {
+    const auto& stage = view();
+    stage->createArrows(atlas);
+    stage->createCreditsView(atlas, mAssets->getTextureAtlas("registration"), nullptr,
+                             mAssets->getTextureAtlas("coinTexture"),
+                             mAssets->getTextureAtlas("promoStyles"));
+    // The celebration popup is made anew with the shop.
+    addListener(stage->promoCodeNotificationView()->closeNotification,
+                [this] { onCelebrationClosed(); });
+    mAtlas = atlas;
+    if (!mUser->firstInstallation() || mUser->facebookLogInToBeConfirmed()) {
+        openRegistration("default");
+    } else {
+        mRegistrationRequests = mUser->openRegistrationWindow.add(
+            [this](const std::string& screen) { openRegistration(screen); });
+    }
+    // From now on the lobby may raise its popups.
+    mUser->setContextInitialized(true);
+    if (mUser->appVersionUpdateObligatory()) {
+        mUser->exitGameEmergency.dispatch("60509");
+    }
+}
+
+void MobileLobbyStageMediator::openRegistration(const std::string& screen) {
+    // An open window stays open; its own mediator switches its screen.
+    if (view()->registrationNotificationActive()) {
+        return;
+    }
+    view()->hideNotification();
+    view()->tweenRegistrationNotification(screen);
+    mFirstCall = mUser->firsCallReceivedSignal.add([this] { onRegistrationCompleted(); });
+    mClosedOnFly = mCloseRegistrationOnFly->add([this] { onRegistrationCompleted(); });
+}
+
+void MobileLobbyStageMediator::closeRegistration() {
+    mFirstCall.disconnect();
+    mClosedOnFly.disconnect();
+    if (view()->registrationNotificationActive()) {
+        view()->tweenRegistrationNotification();
+    }
+}
+
+void MobileLobbyStageMediator::onRegistrationCompleted() {
+    if (!mUser->firstInstallation()) {
+        return;
+    }
+    closeRegistration();
+    if ((mUser->userEmailLoggedIn() && mUser->userRegisteredWithEmail()) ||
+        (mUser->userFacebookLoggedIn() && mUser->userRegisteredWithFacebook())) {
+        auto setup = setupOf("REG");
+        platform::core::NumberFormatter format("de_DE");
+        format.setFractionalDigits(0);
+        setup->setUpdateWelcomeRegistrationText(
+            format.formatNumber(std::floor(mCredits->credits())));
+        view()->showNotification(false, setup);
+        mUser->setUserRegisteredWithEmail(false);
+        mUser->setUserRegisteredWithFacebook(false);
+    }
+    if (const std::string code = MobileLobbyMediator::promoCodeOf(mUser->invokeArguments());
+        !code.empty()) {
+        mValidatePromoCode->dispatch(std::make_shared<signal::vo::PromoCodeVO>(code, 2));
+    }
+    mRegistrationRequests = mUser->openRegistrationWindow.add(
+        [this](const std::string& screen) { openRegistration(screen); });
+}
+
+void MobileLobbyStageMediator::onCelebration(
+    const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo) {
+    if (!vo) {
+        return;
+    }
+    if (vo->notificationType == "promoCode") {
+        view()->setPromoCodeNotificationText(vo->infoText);
+        view()->promoCodeNotificationView()->setAmountText(vo->amountWon);
+        view()->showPromoCodeNotification(true, false, "promoCode");
+    } else if (vo->notificationType == "wofTutorial" &&
+               mAppSettings->wofTutorialNotificationsEnabled()) {
+        view()->showPromoCodeNotification(true, false, "wofTutorial");
+        // The tutorial shows once.
+        mAppSettingsChanged->dispatch(std::make_shared<model::vo::AppSettingsVO>(
+            mAppSettings->notificationsEnabled(), mAppSettings->wofNotificationsEnabled(),
+            mAppSettings->instructionsEnabled(), mAppSettings->lobbySoundsEnabled(),
+            mAppSettings->culture(), false));
+    }
+}
+
+void MobileLobbyStageMediator::onCelebrationClosed() {
+    view()->hidePromoCodeNotification();
+    const std::string amount = mUser->activationPromoCodeAmountWon();
+    if (amount.empty()) {
+        return;
+    }
+    std::int32_t credits = 0;
+    const auto* end = amount.data() + amount.size();
+    const auto parsed = std::from_chars(amount.data(), end, credits);
+    mUser->setActivationPromoCodeAmountWon("");
+    if (parsed.ec == std::errc() && parsed.ptr == end) {
+        mFreeCreditsCollected->dispatch(
+            std::make_shared<signal::vo::FreeCreditsCollectedVO>(0, credits, true));
+    }
+}
+
+void MobileLobbyStageMediator::onMenuButton(const std::string& id) {
+    mSounds->playOpenView();
+    if (id == "lobbyButton") {
+        view()->tweenMenu();
+    } else if (id == "creditsButton" && !view()->creditsMenuActive()) {
+        view()->tweenCreditsMenu();
+    }
+}
+
+bool MobileLobbyStageMediator::smallPopupOnScreen(const std::string& kind) const {
+    const auto& stage = view();
+    return stage->notificationView()->active() && stage->currentNotificationType() == kind;
+}
+
+void MobileLobbyStageMediator::closeSmallPopup() {
+    view()->notificationView()->closeNotification.dispatch();
+}
+
+void MobileLobbyStageMediator::setContentTouchable(bool on) {
+    if (const auto& content = view()->mainContentContainer()) {
+        content->setTouchable(on);
+    }
+}
+
+void MobileLobbyStageMediator::onRetryAttempt(const std::string& id) {
+    if (!mUser->contextInitialized() || view()->registrationNotificationActive()) {
+        return;
+    }
+    if (mMessageIdFail.empty()) {
+        const auto& popup = view()->notificationView();
+        if (popup->active() && view()->currentNotificationType() != "messageRetry") {
+            closeSmallPopup();
+        }
+        view()->showNotification(false, setupOf("messageRetry"));
+    }
+    mUser->setServerResponseNotReceived(true);
+    if (std::find(mMessageIdFail.begin(), mMessageIdFail.end(), id) == mMessageIdFail.end()) {
+        mMessageIdFail.push_back(id);
+    }
+    setContentTouchable(false);
+}
+
+void MobileLobbyStageMediator::onRetryFail(const std::string&) {
+    if (!mUser->contextInitialized() || view()->registrationNotificationActive()) {
+        return;
+    }
+    const bool retryUp =
+        smallPopupOnScreen("messageRetry") || smallPopupOnScreen("messageRetryFail");
+    view()->showNotification(false, setupOf("messageRetryFail"));
+    if (retryUp) {
+        closeSmallPopup();
+    }
+}
+
+void MobileLobbyStageMediator::onMessageReceived(const std::string& id) {
+    const auto found = std::find(mMessageIdFail.begin(), mMessageIdFail.end(), id);
+    if (!mUser->serverResponseNotReceived() || found == mMessageIdFail.end()) {
+        platform::core::trace("MobileLobbyStageMediator: reply " + id);
+        return;
+    }
+    mMessageIdFail.erase(found);
+    if (!mMessageIdFail.empty()) {
+        return;
+    }
+    mUser->setServerResponseNotReceived(false);
+    view()->notificationView()->setDisableApp(false);
+    if (smallPopupOnScreen("messageRetry") || smallPopupOnScreen("messageRetryFail")) {
+        closeSmallPopup();
+    }
+}
+
+void MobileLobbyStageMediator::onEmergency(const std::string& code) {
+    mScreens->setBlockNotificationIfGameChosen(false);
+    if ((code == "60509" || code == "10071") && view()->registrationNotificationActive()) {
+        closeRegistration();
+        mTestForInbox->dispatch();
+    }
+    auto setup = setupOf("notification");
+    setup->setUpdateErrorMessage(code);
+    view()->showNotification(false, setup);
+}
+
+void MobileLobbyStageMediator::onPopupOnScreen(const std::string& kind) {
+    const auto& popup = view()->notificationView();
+    const bool refused =
+        kind == "assetsDelay" || kind == "messageRetryFail" || kind == "messageRetry";
+    if (refused) {
+        popup->setDisableApp(true);
+        popup->showCloseButton(false);
+    }
+    if (kind == "messageRetryFail" || kind == "messageRetry" || kind == "notification" ||
+        kind == "FBFriendsInvited" || kind == "REG") {
+        popup->adjustTextFields();
+    }
+    // Each popup brings its own close handling, run once.
+    mPopupListener = popup->closeNotification.addOnce([this] {
+        view()->hideNotification();
+        setContentTouchable(true);
+    });
+    mRetryListener.disconnect();
+    if (kind == "messageRetryFail") {
+        mRetryListener = popup->retryConnection.add([this] { mRestartMessages->dispatch(); });
+    }
+}
+
+}  // namespace kx7::zorvek::lobbyCore::view::mediator
