@@ -76,7 +76,7 @@ class MainContentContainer : public LobbyView {
     std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
     std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;
-    const nlohmann::json* mTexts = nullptr;
+    std::shared_ptr<const nlohmann::json> mTexts;
     std::string mCulture = "en-GB";
     double mTextScale = 1;
     double mSx = 1;

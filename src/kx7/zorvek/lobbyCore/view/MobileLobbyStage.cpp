@@ -93,11 +93,11 @@ std::string MobileLobbyStage::text(const std::string& key) const {
     if (!mTexts) {
         return kNoTexts;
     }
-    return cultureText(mTexts, key, mCulture);
+    return cultureText(mTexts.get(), key, mCulture);
 }
 
 std::string MobileLobbyStage::errorText(const std::string& code) const {
-    std::string found = cultureText(mErrorTexts, code, mCulture);
+    std::string found = cultureText(mErrorTexts.get(), code, mCulture);
     if (found.empty()) {
         return "error " + code + " happened\nsorry for the inconvenience";
     }

@@ -144,8 +144,8 @@ class MobileLobbyStage : public LobbyView {
     bool mCreditsMenuActive = false;
     bool mRegistrationActive = false;
     std::string mCulture = "en-GB";
-    const nlohmann::json* mTexts = nullptr;
-    const nlohmann::json* mErrorTexts = nullptr;
+    std::shared_ptr<const nlohmann::json> mTexts;
+    std::shared_ptr<const nlohmann::json> mErrorTexts;
     std::deque<Entry> mQueue;
     // The first entry is on screen; after a clear, a popup may stay up without an entry.
     bool mShowing = false;
