@@ -15,6 +15,13 @@ struct AppOptions {
     bool headless = false;
     int frames = 0;  // 0: run until closed
     std::string screenshot;
+    // Synthetic taps for headless runs: at a frame, a press and release at a window pixel.
+    struct Tap {
+        int frame = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<Tap> taps;
     // Arguments that are not options: the invocation (deep links).
     std::vector<std::string> invocation;
 };

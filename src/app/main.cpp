@@ -28,6 +28,7 @@
 #include "platform/display/ClassicRoot.hpp"
 #include "platform/display/TouchInput.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/native/NativeTextInput.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
@@ -37,6 +38,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using kx7::zorvek::mobileLobby::MobileLobby;
+
+// A press and release of the left button at a window pixel, as the desktop would report it.
+void pushTap(int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+}
 
 int fail(const std::string& line, int code = 1) {
     std::cerr << "mobile-lobby: " << line << std::endl;
@@ -160,6 +175,11 @@ int main(int argc, char** argv) {
         setup.drawOverlay = [&] {
             classic->render();
             ++frames;
+            for (const auto& tap : options.taps) {
+                if (tap.frame == frames) {
+                    pushTap(tap.x, tap.y);
+                }
+            }
             if (options.frames > 0 && frames >= options.frames) {
                 if (!options.screenshot.empty()) {
                     gpu->screenshot(options.screenshot);
@@ -173,6 +193,8 @@ int main(int argc, char** argv) {
         roots.setClassic(classic->stage());
         classic->start();
         touches.addLayer(*classic);
+        // The native inputs lie above every 2D layer, in window pixels.
+        classic->stage().addChild(platform::native::NativeDisplay::shared().overlay());
         auto lobby = std::dynamic_pointer_cast<MobileLobby>(classic->root());
         roots.connect(lobby->context());
         lobby->layerStarted.add([&](platform::display::Layer* layer) {
@@ -181,7 +203,9 @@ int main(int argc, char** argv) {
         });
 
         application.onEvent.add([&](const SDL_Event& event) {
-            touches.handle(event);
+            if (!platform::native::NativeDisplay::shared().handle(event)) {
+                touches.handle(event);
+            }
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     application.deactivate();
@@ -198,6 +222,7 @@ int main(int argc, char** argv) {
         }
         application.run();
         lobby.reset();
+        platform::native::NativeDisplay::shared().clear();
         classic.reset();
     } catch (const std::exception& e) {
         return fail(e.what());

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -280,6 +282,56 @@ TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPage
     EXPECT_GT(dim, 20) << "no dimmed page dots";
 }
 
+// A first start on an empty storage folder: the registration window over the lobby, and a tap on
+// its guest button registers the device and logs in.
+TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsIn) {
+    startServer();
+    const fs::path shot = dir / "registration.png";
+    auto runWith = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--storage", (dir / "storage").string(),
+                                         "--screenshot", shot.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runClient(args, dir / "log.txt");
+    };
+    const ClientRun first = runWith({"--frames", "600"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const platform::gpu::Pixels pixels = platform::gpu::decodePng(bytes);
+    ASSERT_EQ(pixels.width, 1136);
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * pixels.width + std::size_t(x)) * 4;
+        return std::array<int, 3>{pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
+    };
+    // The window sits in the middle of the 568 x 320 stage, two pixels a unit: the social
+    // button's blue across its middle, the guest button's green below it at the left.
+    const auto social = at(568, 240);
+    EXPECT_TRUE(social[2] > social[0] + 50 && social[2] > social[1])
+        << social[0] << "," << social[1] << "," << social[2];
+    const auto guest = at(440, 452);
+    EXPECT_TRUE(guest[1] > guest[0] + 50 && guest[1] > guest[2] + 20)
+        << guest[0] << "," << guest[1] << "," << guest[2];
+    EXPECT_TRUE(server.requests().empty() ||
+                std::none_of(server.requests().begin(), server.requests().end(),
+                             [](const devserver::Request& r) {
+                                 return r.actionType == "UserRegistration";
+                             }));
+
+    const ClientRun second = runWith({"--frames", "900", "--tap", "600:440,452"});
+    ASSERT_EQ(second.status, 0) << second.output;
+    std::size_t registrations = 0;
+    std::size_t logins = 0;
+    for (const auto& request : server.requests()) {
+        registrations += request.actionType == "UserRegistration" ? 1 : 0;
+        logins += request.actionType == "UserLogin" ? 1 : 0;
+    }
+    EXPECT_EQ(registrations, 1u) << second.output;
+    EXPECT_EQ(logins, 1u) << second.output;
+    const nlohmann::json stored = readStore(dir / "storage", "QuilloFun");
+    EXPECT_EQ(stored.value("RegistrationType", ""), "deviceID") << second.output;
+    EXPECT_EQ(devserver::lobbyState(server).accountCount(), 1u);
+}
+
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
     struct Case {
         std::vector<std::string> args;
@@ -290,6 +342,7 @@ TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
         {{"--size", "wide"}, "--size wants WIDTHxHEIGHT"},
         {{"--screenshot", "x.png"}, "--screenshot needs --frames N"},
         {{"--colour"}, "unknown option --colour"},
+        {{"--tap", "1:2"}, "--tap wants FRAME:X,Y"},
     };
     for (const Case& c : cases) {
         const ClientRun run = runClient(c.args, dir / "log.txt");
