@@ -34,6 +34,7 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/NotificationViewMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/RegistrationNotificationMediator.hpp"
 #include "kx7/zorvek/mobileLobby/service/TouchServiceMobileLobby.hpp"
 #include "platform/display/AssetManager.hpp"

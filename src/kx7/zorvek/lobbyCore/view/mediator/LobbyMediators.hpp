@@ -69,7 +69,6 @@ class CreditMeterMediator : public ViewMediator<ICreditMeterButton> {
 };
 
 // The small popup's own buttons; the stage mediator handles its closing.
-KX7_VIEW_MEDIATOR(NotificationViewMediator, notifications::NotificationView);
 
 #undef KX7_VIEW_MEDIATOR
 
