@@ -332,6 +332,52 @@ TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsI
     EXPECT_EQ(devserver::lobbyState(server).accountCount(), 1u);
 }
 
+// The window's two other screens, reached by taps on the main screen's buttons.
+TEST_F(MobileLobbyRunTest, TheRegistrationWindowsLoginAndSignUpScreens) {
+    startServer();
+    struct Screen {
+        const char* name;
+        const char* tap;
+        int x, y;
+        bool (*colour)(int r, int g, int b);
+    };
+    // Stage units are two pixels; the window lies at (53, 10) of the 568 x 320 stage.
+    const auto violet = [](int r, int g, int b) { return r > g + 40 && b > g + 40; };
+    const auto green = [](int r, int g, int b) { return g > r + 50 && g > b + 20; };
+    const auto orange = [](int r, int g, int b) { return r > b + 80 && g > b; };
+    const Screen screens[] = {
+        {"login: return button", "600:673,455", 568, 397, violet},
+        {"login: send button", "600:673,455", 738, 225, green},
+        {"sign-up: return button", "600:568,375", 568, 397, violet},
+        {"sign-up: sign-up button", "600:568,375", 860, 225, orange},
+    };
+    std::string last;
+    platform::gpu::Pixels pixels;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        if (last != screen.tap) {
+            fs::remove_all(dir / "storage");
+            fs::create_directories(dir / "storage");
+            std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
+                << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+            const fs::path shot = dir / "screen.png";
+            const ClientRun run =
+                runClient({"--headless", "--storage", (dir / "storage").string(), "--frames", "900",
+                           "--tap", screen.tap, "--screenshot", shot.string()},
+                          dir / "log.txt");
+            ASSERT_EQ(run.status, 0) << run.output;
+            std::ifstream in(shot, std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            pixels = platform::gpu::decodePng(bytes);
+            ASSERT_EQ(pixels.width, 1136);
+            last = screen.tap;
+        }
+        const std::size_t i = (std::size_t(screen.y) * pixels.width + std::size_t(screen.x)) * 4;
+        const int r = pixels.rgba[i], g = pixels.rgba[i + 1], b = pixels.rgba[i + 2];
+        EXPECT_TRUE(screen.colour(r, g, b)) << r << "," << g << "," << b;
+    }
+}
+
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
     struct Case {
         std::vector<std::string> args;
