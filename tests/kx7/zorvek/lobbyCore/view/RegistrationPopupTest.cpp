@@ -217,6 +217,19 @@ TEST_F(RegistrationPopupTest, GuestRegistersTheDeviceWithTheDefaultCodeAndLogsIn
               std::string::npos);
 }
 
+TEST_F(RegistrationPopupTest, ARefusedGuestRegistrationGivesTheWindowBackItsTaps) {
+    for (const char* infoType : {"Error", "Critical"}) {
+        SCOPED_TRACE(infoType);
+        const std::size_t before = sent("UserRegistration").size();
+        devserver::lobbyState(server).failNext("UserRegistration", "30001", infoType);
+        tap("guest_registration");
+        EXPECT_FALSE(undimmed());
+        ASSERT_TRUE(answered([&] { return sent("UserRegistration").size() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return undimmed(); }));
+        EXPECT_TRUE(user()->uToken().empty());
+    }
+}
+
 TEST_F(RegistrationPopupTest, PromoCodeAnswersSwitchOrExplainAndAlwaysUndim) {
     // A typed code rules out guest play and e-mail login until the field is empty again.
     type(popup->mainScreen()->promoCodeInput(), "WELCOME50");

@@ -45,7 +45,7 @@ void RegistrationNotificationMediator::initialize() {
     addListener(mUser->openRegistrationWindow,
                 [this](const std::string& source) { onOpenRequest(source); });
     addListener(*mStatusMessage, [this](const ValidationPtr& status) {
-        if (!status || !mUser->contextInitialized()) {
+        if (!status) {
             return;
         }
         const std::string& id = status->promoMessageText();
@@ -54,7 +54,9 @@ void RegistrationNotificationMediator::initialize() {
             id == "User Login Error" || id == "FB Login Failed" || id == "FB Login Canceled") {
             view()->undim();
         }
-        view()->updatePromoValidationTextField(*status);
+        if (mUser->contextInitialized()) {
+            view()->updatePromoValidationTextField(*status);
+        }
     });
 }
 
