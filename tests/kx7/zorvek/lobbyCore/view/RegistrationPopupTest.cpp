@@ -19,6 +19,7 @@
 #include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/native/NativeTextInput.hpp"
+#include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
 #include "vuvizodizav/utils/Encrypt/PasswordDigest.hpp"
@@ -60,6 +61,8 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
         auto url = LocalStore::get("serverURL");
         url->set("serverURL", server.rootUrl());
         url->flush();
+        social = std::make_shared<platform::native::FakeSocialNetwork>();
+        platform::native::NativeServices::install(social);
         start();
         get<kx7::zorvek::lobbyCore::signal::InitializeQuilloServices>()->dispatch();
         ASSERT_TRUE(pumpUntil([&] { return user()->config().contains("version"); }));
@@ -199,6 +202,7 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
     }
 
     devserver::Server server;
+    std::shared_ptr<platform::native::FakeSocialNetwork> social;
     platform::viewbridge::DisplayRoots roots;
     std::shared_ptr<display::Layer> layer;
     std::shared_ptr<RegistrationNotificationView> popup;
@@ -227,6 +231,21 @@ TEST_F(RegistrationPopupTest, ARefusedGuestRegistrationGivesTheWindowBackItsTaps
         ASSERT_TRUE(answered([&] { return sent("UserRegistration").size() > before; }));
         ASSERT_TRUE(pumpUntil([&] { return undimmed(); }));
         EXPECT_TRUE(user()->uToken().empty());
+    }
+}
+
+TEST_F(RegistrationPopupTest, ASocialLoginThatEndsWithoutALoginGivesTheWindowBackItsTaps) {
+    using platform::native::SocialEvent;
+    for (const SocialEvent end : {SocialEvent::LoginCancelled, SocialEvent::LoginFailed}) {
+        const std::size_t before = social->logins.size();
+        social->loginAnswer.reset();
+        tap("facebook_login_promocode");
+        // The default code is valid: the window stays dimmed while the social login runs.
+        ASSERT_TRUE(answered([&] { return social->logins.size() > before; }));
+        EXPECT_FALSE(undimmed());
+        social->emit(end);
+        EXPECT_TRUE(undimmed());
+        EXPECT_EQ(popup->currentScreen(), "main_registration");
     }
 }
 
