@@ -223,6 +223,7 @@ int main(int argc, char** argv) {
         application.run();
         lobby.reset();
         platform::native::NativeDisplay::shared().clear();
+        platform::native::NativeDisplay::shared().overlay()->removeFromParent();
         classic.reset();
     } catch (const std::exception& e) {
         return fail(e.what());
