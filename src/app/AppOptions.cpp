@@ -21,7 +21,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
-                                arg == "--frames" || arg == "--screenshot" || arg == "--log-level";
+                                arg == "--frames" || arg == "--screenshot" || arg == "--log-level" ||
+                                arg == "--tap";
         if (takesValue && i + 1 >= args.size()) {
             return {std::nullopt, arg + " needs a value"};
         }
@@ -49,6 +50,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt,
                         "--log-level wants error, warning, info or debug, not " + options.logLevel};
             }
+        } else if (arg == "--tap") {
+            const std::string value = args[++i];
+            const std::size_t colon = value.find(':');
+            const std::size_t comma = value.find(',');
+            AppOptions::Tap tap;
+            if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
+                !parseInt(value.substr(0, colon), tap.frame) ||
+                !parseInt(value.substr(colon + 1, comma - colon - 1), tap.x) ||
+                !parseInt(value.substr(comma + 1), tap.y) || tap.frame <= 0) {
+                return {std::nullopt, "--tap wants FRAME:X,Y, not " + value};
+            }
+            options.taps.push_back(tap);
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg.starts_with("--")) {

@@ -17,6 +17,13 @@ struct AppOptions {
     std::string screenshot;
     // "--log-level"; empty: the environment's MOBILE_LOBBY_LOG_LEVEL, else "info".
     std::string logLevel;
+    // Synthetic taps for headless runs: at a frame, a press and release at a window pixel.
+    struct Tap {
+        int frame = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<Tap> taps;
     // Arguments that are not options: the invocation (deep links).
     std::vector<std::string> invocation;
 };

@@ -30,6 +30,7 @@
 #include "platform/display/TouchInput.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Context.hpp"
+#include "platform/native/NativeTextInput.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/Application.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
@@ -41,6 +42,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using kx7::zorvek::mobileLobby::MobileLobby;
+
+// A press and release of the left button at a window pixel, as the desktop would report it.
+void pushTap(int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+}
 
 int fail(const std::string& line, int code = 1) {
     std::cerr << "mobile-lobby: " << line << std::endl;
@@ -190,9 +205,15 @@ int main(int argc, char** argv) {
         };
         // Frames are counted whether drawn or not; the screenshot is taken in a drawn one.
         platform::core::ScopedConnection frameCounter;
-        if (options.frames > 0) {
+        if (options.frames > 0 || !options.taps.empty()) {
             frameCounter = platform::core::Timebase::scheduler().addFrameCallback([&] {
-                if (++frames < options.frames || shotDue) {
+                ++frames;
+                for (const auto& tap : options.taps) {
+                    if (tap.frame == frames) {
+                        pushTap(tap.x, tap.y);
+                    }
+                }
+                if (options.frames <= 0 || frames < options.frames || shotDue) {
                     return;
                 }
                 if (options.screenshot.empty()) {
@@ -210,6 +231,8 @@ int main(int argc, char** argv) {
         roots.setClassic(classic->stage());
         classic->start();
         touches.addLayer(*classic);
+        // The native inputs lie above every 2D layer, in window pixels.
+        classic->stage().addChild(platform::native::NativeDisplay::shared().overlay());
         auto lobby = std::dynamic_pointer_cast<MobileLobby>(classic->root());
         roots.connect(lobby->context());
         lobby->layerStarted.add([&](platform::display::Layer* layer) {
@@ -218,7 +241,9 @@ int main(int argc, char** argv) {
         });
 
         application.onEvent.add([&](const SDL_Event& event) {
-            touches.handle(event);
+            if (!platform::native::NativeDisplay::shared().handle(event)) {
+                touches.handle(event);
+            }
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     application.deactivate();
@@ -242,6 +267,8 @@ int main(int argc, char** argv) {
         vuvizodizav::mvc::Cheat::setKeyboard(nullptr);
         vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
         lobby.reset();
+        platform::native::NativeDisplay::shared().clear();
+        platform::native::NativeDisplay::shared().overlay()->removeFromParent();
         classic.reset();
     } catch (const std::exception& e) {
         return fail(e.what());

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -349,6 +351,102 @@ TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPage
     EXPECT_GT(dim, 20) << "no dimmed page dots";
 }
 
+// A first start on an empty storage folder: the registration window over the lobby, and a tap on
+// its guest button registers the device and logs in.
+TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsIn) {
+    startServer();
+    const fs::path shot = dir / "registration.png";
+    auto runWith = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--storage", (dir / "storage").string(),
+                                         "--screenshot", shot.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runClient(args, dir / "log.txt");
+    };
+    const ClientRun first = runWith({"--frames", "600"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const platform::gpu::Pixels pixels = platform::gpu::decodePng(bytes);
+    ASSERT_EQ(pixels.width, 1136);
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * pixels.width + std::size_t(x)) * 4;
+        return std::array<int, 3>{pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
+    };
+    // The window sits in the middle of the 568 x 320 stage, two pixels a unit: the social
+    // button's blue across its middle, the guest button's green below it at the left.
+    const auto social = at(568, 240);
+    EXPECT_TRUE(social[2] > social[0] + 50 && social[2] > social[1])
+        << social[0] << "," << social[1] << "," << social[2];
+    const auto guest = at(440, 452);
+    EXPECT_TRUE(guest[1] > guest[0] + 50 && guest[1] > guest[2] + 20)
+        << guest[0] << "," << guest[1] << "," << guest[2];
+    EXPECT_TRUE(server.requests().empty() ||
+                std::none_of(server.requests().begin(), server.requests().end(),
+                             [](const devserver::Request& r) {
+                                 return r.actionType == "UserRegistration";
+                             }));
+
+    const ClientRun second = runWith({"--frames", "900", "--tap", "600:440,452"});
+    ASSERT_EQ(second.status, 0) << second.output;
+    std::size_t registrations = 0;
+    std::size_t logins = 0;
+    for (const auto& request : server.requests()) {
+        registrations += request.actionType == "UserRegistration" ? 1 : 0;
+        logins += request.actionType == "UserLogin" ? 1 : 0;
+    }
+    EXPECT_EQ(registrations, 1u) << second.output;
+    EXPECT_EQ(logins, 1u) << second.output;
+    const nlohmann::json stored = readStore(dir / "storage", "QuilloFun");
+    EXPECT_EQ(stored.value("RegistrationType", ""), "deviceID") << second.output;
+    EXPECT_EQ(devserver::lobbyState(server).accountCount(), 1u);
+}
+
+// The window's two other screens, reached by taps on the main screen's buttons.
+TEST_F(MobileLobbyRunTest, TheRegistrationWindowsLoginAndSignUpScreens) {
+    startServer();
+    struct Screen {
+        const char* name;
+        const char* tap;
+        int x, y;
+        bool (*colour)(int r, int g, int b);
+    };
+    // Stage units are two pixels; the window lies at (53, 10) of the 568 x 320 stage.
+    const auto violet = [](int r, int g, int b) { return r > g + 40 && b > g + 40; };
+    const auto green = [](int r, int g, int b) { return g > r + 50 && g > b + 20; };
+    const auto orange = [](int r, int g, int b) { return r > b + 80 && g > b; };
+    const Screen screens[] = {
+        {"login: return button", "600:673,455", 568, 397, violet},
+        {"login: send button", "600:673,455", 738, 225, green},
+        {"sign-up: return button", "600:568,375", 568, 397, violet},
+        {"sign-up: sign-up button", "600:568,375", 860, 225, orange},
+    };
+    std::string last;
+    platform::gpu::Pixels pixels;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        if (last != screen.tap) {
+            fs::remove_all(dir / "storage");
+            fs::create_directories(dir / "storage");
+            std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
+                << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+            const fs::path shot = dir / "screen.png";
+            const ClientRun run =
+                runClient({"--headless", "--storage", (dir / "storage").string(), "--frames", "900",
+                           "--tap", screen.tap, "--screenshot", shot.string()},
+                          dir / "log.txt");
+            ASSERT_EQ(run.status, 0) << run.output;
+            std::ifstream in(shot, std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            pixels = platform::gpu::decodePng(bytes);
+            ASSERT_EQ(pixels.width, 1136);
+            last = screen.tap;
+        }
+        const std::size_t i = (std::size_t(screen.y) * pixels.width + std::size_t(screen.x)) * 4;
+        const int r = pixels.rgba[i], g = pixels.rgba[i + 1], b = pixels.rgba[i + 2];
+        EXPECT_TRUE(screen.colour(r, g, b)) << r << "," << g << "," << b;
+    }
+}
+
 TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
     struct Case {
         std::vector<std::string> args;
@@ -360,6 +458,7 @@ TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
         {{"--screenshot", "x.png"}, "--screenshot needs --frames N"},
         {{"--colour"}, "unknown option --colour"},
         {{"--log-level", "loud"}, "--log-level wants error, warning, info or debug, not loud"},
+        {{"--tap", "1:2"}, "--tap wants FRAME:X,Y"},
     };
     for (const Case& c : cases) {
         const ClientRun run = runClient(c.args, dir / "log.txt");

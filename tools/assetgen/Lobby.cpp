@@ -10,6 +10,7 @@
 
 #include "Canvas.hpp"
 #include "CultureTexts.hpp"
+#include "Registration.hpp"
 
 namespace assetgen {
 
@@ -247,7 +248,18 @@ void writeLobbyAtlas(const fs::path& dir) {
     for (const auto& [id, colour] : games) {
         frames.push_back({std::string(id) + ".png", tilePicture(colour)});
     }
+    for (auto& [name, art] : registrationSpriteFrames()) {
+        frames.push_back({name, std::move(art)});
+    }
     writeAtlas(dir, "sprites", frames);
+}
+
+void writeRegistrationAtlas(const fs::path& dir) {
+    std::vector<Frame> frames;
+    for (auto& [name, art] : registrationFrames()) {
+        frames.push_back({name, std::move(art)});
+    }
+    writeAtlas(dir, "registration", frames);
 }
 
 void copyFont(const fs::path& fonts, const fs::path& dir, const std::string& as) {
@@ -295,6 +307,7 @@ void writeLobby(const fs::path& out) {
     const fs::path text = out / "assets/Text/lobby/mobileLobby";
     const fs::path sound = out / "assets/Sound/lobby/mobileLobby";
     writeLobbyAtlas(binary);
+    writeRegistrationAtlas(binary);
     for (const char* font : {"NickNameFont", "profilefont", "WOFFont", "OpenSans-Regular"}) {
         copyFont(out / "fonts", binary / "fonts", font);
     }

@@ -38,7 +38,6 @@ KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
 KX7_PENDING_COMMAND(SaveNickNameCommand);
 KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
 KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
-KX7_PENDING_COMMAND(ValidatePromotionCodeCommand);
 KX7_PENDING_COMMAND(ProcessNotificationListCommand);
 KX7_PENDING_COMMAND(TriggerActionOnInboxNotificationButtonTouchCommand);
 KX7_PENDING_COMMAND(TestForInboxNotificationCommand);

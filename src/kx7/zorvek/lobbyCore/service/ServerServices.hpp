@@ -190,11 +190,6 @@ class IValidatePromoCodeService {
     virtual void initialize() = 0;
     virtual void validatePromoCode(const std::string& code) = 0;
 };
-class ValidatePromoCodeService final : public IValidatePromoCodeService {
-  public:
-    void initialize() override {}
-    void validatePromoCode(const std::string&) override {}
-};
 
 class IActivatePromotionCodeService {
   public:

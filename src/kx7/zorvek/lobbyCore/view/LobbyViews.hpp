@@ -17,8 +17,6 @@ class WonCounter : public LobbyView {};
 class CreditsContainer : public LobbyView {};
 // Reports the name of a touched button; nothing in the running lobby creates it.
 class ButtonContainer : public LobbyView {};
-// The first-run registration and login popup.
-class RegistrationNotificationView : public LobbyView {};
 class GameSettingsView : public LobbyView {};
 class AppSettingsView : public LobbyView {};
 class AboutView : public LobbyView {};
@@ -30,3 +28,5 @@ class LoginContainer : public LobbyView {};
 class LoginScreen : public LobbyView {};
 
 }  // namespace kx7::zorvek::lobbyCore::view
+
+#include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"

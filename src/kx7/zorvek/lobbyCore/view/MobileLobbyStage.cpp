@@ -127,6 +127,8 @@ void MobileLobbyStage::createCreditsView(std::shared_ptr<display::TextureAtlas> 
                                          std::shared_ptr<display::TextureAtlas>,
                                          std::shared_ptr<display::TextureAtlas> coinAtlas,
                                          std::shared_ptr<display::TextureAtlas>) {
+    mSpriteAtlas = textureAtlas;
+    mRegistrationAtlas = registrationAtlas;
     const float width = stage() ? stage()->stageWidth() : 568.f;
     const float height = stage() ? stage()->stageHeight() : 320.f;
     mCredits->setX((width - mCredits->width()) / 2);
@@ -234,14 +236,36 @@ void MobileLobbyStage::setRegistrationNotificationActive(bool on) {
     }
 }
 
+void MobileLobbyStage::buildRegistrationNotification() {
+    const float width = stage() ? stage()->stageWidth() : 568.f;
+    const float height = stage() ? stage()->stageHeight() : 320.f;
+    mRegistration->setTextureAtlas(mSpriteAtlas);
+    mRegistration->setRegistrationAtlas(mRegistrationAtlas);
+    mRegistration->setMultiCultureTextsCollection(
+        mAssets ? mAssets->getObject("registrationStatusMessages") : nullptr);
+    mRegistration->init();
+    const float scale = mRegistration->scaleX();
+    mRegistration->setX(float(int((width - RegistrationNotificationView::kWidth * scale) / 2)));
+    mRegistration->setY(float(int((height - RegistrationNotificationView::kHeight * scale) / 2)));
+    mRegistration->viewsInitialized.dispatch();
+}
+
 void MobileLobbyStage::tweenRegistrationNotification(const std::string&) {
     if (!mRegistrationActive) {
+        if (!mRegistration->viewInit()) {
+            buildRegistrationNotification();
+        }
+        mRegistration->setActive(true);
+        // A request left out when it last closed: it opens taking taps, fading in from hidden.
+        mRegistration->setTouchable(true);
+        mRegistration->setAlpha(0);
         fadeDimmer(TURN_OFF_LIGHTS_MAX_ALPHA);
         tweens::start(mRegistration, 0.4, {tweens::fade().to(1)}, 0.2);
         setRegistrationNotificationActive(true);
         return;
     }
     fadeDimmer(0);
+    mRegistration->setActive(false);
     tweens::start(mRegistration, 0.4, {tweens::fade().to(0)});
     setRegistrationNotificationActive(false);
 }

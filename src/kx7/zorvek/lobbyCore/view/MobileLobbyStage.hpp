@@ -115,6 +115,7 @@ class MobileLobbyStage : public LobbyView {
         SetupPtr setup;
         std::string kind() const { return setup ? setup->changeNotificationText() : ""; }
     };
+    void buildRegistrationNotification();
     void enqueue(Entry entry);
     void present(const Entry& entry, bool replay);
     void presentSmall(const SetupPtr& setup);
@@ -125,6 +126,8 @@ class MobileLobbyStage : public LobbyView {
     void fadeDimmer(float alpha);
 
     std::shared_ptr<platform::display::AssetManager> mAssets;
+    std::shared_ptr<platform::display::TextureAtlas> mSpriteAtlas;
+    std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;
     double mScaleFactor = 1;
     double mSx = 1;
     double mSy = 1;

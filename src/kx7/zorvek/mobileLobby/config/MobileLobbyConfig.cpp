@@ -10,6 +10,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/MobileLoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "kx7/zorvek/lobbyCore/service/ValidatePromoCodeService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/loginService/ILoginUserModel.hpp"
 #include "kx7/zorvek/loginService/service/LoginService.hpp"

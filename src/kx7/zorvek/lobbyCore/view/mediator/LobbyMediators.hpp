@@ -43,7 +43,6 @@ class ViewMediator : public platform::inject::Mediator {
 
 KX7_VIEW_MEDIATOR(ButtonContainerMediator, ButtonContainer);
 KX7_VIEW_MEDIATOR(LoginContainerMediator, LoginContainer);
-KX7_VIEW_MEDIATOR(RegistrationNotificationMediator, RegistrationNotificationView);
 KX7_VIEW_MEDIATOR(LobbyBackgroundContainerMediator, LobbyBackgroundContainer);
 KX7_VIEW_MEDIATOR(CreditsContainerMediator, CreditsContainer);
 KX7_VIEW_MEDIATOR(GameSettingsMediator, GameSettingsView);
@@ -70,7 +69,6 @@ class CreditMeterMediator : public ViewMediator<ICreditMeterButton> {
 };
 
 // The small popup's own buttons; the stage mediator handles its closing.
-KX7_VIEW_MEDIATOR(NotificationViewMediator, notifications::NotificationView);
 
 #undef KX7_VIEW_MEDIATOR
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Canvas.hpp"
+
+namespace assetgen {
+
+using NamedArt = std::vector<std::pair<std::string, Canvas>>;
+
+// The registration window's atlas "registration": its star background, buttons and the inputs'
+// delete button, drawn at twice their shown size.
+NamedArt registrationFrames();
+// What the registration and message windows take from the lobby's sprite atlas: frame pieces
+// and the close button.
+NamedArt registrationSpriteFrames();
+
+}  // namespace assetgen
