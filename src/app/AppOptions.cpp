@@ -21,8 +21,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
-                                arg == "--frames" || arg == "--screenshot" || arg == "--log-level" ||
-                                arg == "--tap";
+                                arg == "--frames" || arg == "--screenshot" ||
+                                arg == "--log-level" || arg == "--tap";
         if (takesValue && i + 1 >= args.size()) {
             return {std::nullopt, arg + " needs a value"};
         }

@@ -380,11 +380,10 @@ TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsI
     const auto guest = at(440, 452);
     EXPECT_TRUE(guest[1] > guest[0] + 50 && guest[1] > guest[2] + 20)
         << guest[0] << "," << guest[1] << "," << guest[2];
-    EXPECT_TRUE(server.requests().empty() ||
-                std::none_of(server.requests().begin(), server.requests().end(),
-                             [](const devserver::Request& r) {
-                                 return r.actionType == "UserRegistration";
-                             }));
+    const auto before = server.requests();
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), [](const devserver::Request& r) {
+        return r.actionType == "UserRegistration";
+    }));
 
     const ClientRun second = runWith({"--frames", "900", "--tap", "600:440,452"});
     ASSERT_EQ(second.status, 0) << second.output;

@@ -144,7 +144,9 @@ class RegistrationNotificationView
     void setRegistrationAtlas(std::shared_ptr<platform::display::TextureAtlas> atlas) {
         mRegistrationAtlas = std::move(atlas);
     }
-    void setMultiCultureTextsCollection(const nlohmann::json* texts) { mTexts = texts; }
+    void setMultiCultureTextsCollection(std::shared_ptr<const nlohmann::json> texts) {
+        mTexts = std::move(texts);
+    }
     const std::string& culture() const { return mCulture; }
     void setCulture(std::string culture) { mCulture = std::move(culture); }
     void setScaleFactor(double factor) { mScaleFactor = factor; }
@@ -228,7 +230,7 @@ class RegistrationNotificationView
     std::optional<platform::display::Point> mGlobalPoint;
     std::string mCurrentScreen;
     double mScaleFactor = 1;
-    const nlohmann::json* mTexts = nullptr;
+    std::shared_ptr<const nlohmann::json> mTexts;
     std::string mCulture = "en-GB";
     std::vector<std::shared_ptr<platform::tween::Tween>> mClears;
     std::shared_ptr<platform::tween::Tween> mPromoReset;

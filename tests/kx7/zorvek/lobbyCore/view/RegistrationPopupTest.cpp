@@ -106,7 +106,8 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
                  {"User Already Registered", "User already registered."}}) {
             texts[id] = {{"en-GB", en}};
         }
-        popup->setMultiCultureTextsCollection(&texts);
+        popup->setMultiCultureTextsCollection(
+            std::shared_ptr<const nlohmann::json>(&texts, [](const nlohmann::json*) {}));
         std::static_pointer_cast<display::Sprite>(layer->root())->addChild(popup);
         popup->init();
         popup->setX(53);
