@@ -355,6 +355,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
          {{1, "GameReadyToPlay -> GameReadyToPlayCommand"},
           {2, "GameVisible -> GameVisibleCommand"},
           {3, "ConfigureVO -> ConfigureVOCommand"},
+          {4, "ConfigureUI -> ConfigureUICommand"},
           {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand"},
           {51, "NewLevelNotificationReady -> NewLeveNofiticationReadyCommand"},
           {52, "UpdateSettingsInsideGame -> UpdateSettingsInsideGameCommand"},

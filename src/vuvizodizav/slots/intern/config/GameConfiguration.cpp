@@ -98,7 +98,13 @@ void readBets(const pugi::xml_node& config, GameConfiguration& c,
     if (perLine) {
         auto lines = initializer::leadingInteger(
             text(Xml::firstElement(config, "winLines"), "numberOfLines"));
-        largest = lines ? largest * *lines : 0;
+        std::int64_t product = 0;
+        if (!lines)
+            largest = 0;
+        else if (__builtin_mul_overflow(largest, *lines, &product))
+            largest = (largest < 0) != (*lines < 0) ? INT64_MIN : INT64_MAX;
+        else
+            largest = product;
     }
     if (largest != 0)
         c.configMaxBet = largest;

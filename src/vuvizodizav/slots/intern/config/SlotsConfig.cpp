@@ -47,6 +47,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {2, "GameVisible -> GameVisibleCommand", &command<sig::GameVisible, cmd::GameVisibleCommand>},
     {3, "ConfigureVO -> ConfigureVOCommand",
      &command<sig::config::ConfigureVO, cmd::ConfigureVOCommand>},
+    {4, "ConfigureUI -> ConfigureUICommand",
+     &command<sig::config::ConfigureUI, cmd::ConfigureUICommand>},
     {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand",
      &command<sig::credits::UpdateCreditMeterInsideGameForNewLevel,
               cmd::UpdateCreditMeterQuilloIosCommand>},

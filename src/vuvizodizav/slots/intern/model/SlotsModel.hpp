@@ -18,7 +18,8 @@ class Stage;
 }
 namespace vuvizodizav::slots::intern::config {
 struct GameConfiguration;
-}
+struct UIConfiguration;
+}  // namespace vuvizodizav::slots::intern::config
 
 namespace vuvizodizav::slots::intern::model {
 
@@ -42,6 +43,9 @@ class ISlotsModel : public virtual IGame {
     // The player's saved line count, when the saved bet was taken.
     virtual const std::optional<std::string>& linePreference() const = 0;
     virtual void setLinePreference(std::optional<std::string> v) = 0;
+    // The layout records of the 2D controls, as read so far.
+    virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
+    virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -88,10 +92,17 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setLinePreference(std::optional<std::string> v) override {
         linePreference_ = std::move(v);
     }
+    const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const override {
+        return uiConfiguration_;
+    }
+    void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
+        uiConfiguration_ = std::move(c);
+    }
 
   private:
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
+    std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
     std::shared_ptr<signal::GsidUpdated> gsidSignal_;
     platform::display::Stage* stage_ = nullptr;
     platform::signals::Signal<std::int32_t> introEnterFrame_;
