@@ -1,5 +1,5 @@
 // Any bytes as the document the slot game reads its configuration from: no crash, either one
-// configuration error or a configuration whose start bet stays inside its bounds.
+// configuration error or layouts and a configuration whose start bet stays inside its bounds.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
+#include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 
 namespace {
 
@@ -34,9 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!platform::core::Xml::parseInto(
             doc, std::string_view(reinterpret_cast<const char*>(data), size)))
         return 0;
+    pugi::xml_node section = GameConfigReader::gameSection(doc);
+    // The UI layers are read first, as the game does.
+    try {
+        std::size_t announced = 0;
+        auto ui = vuvizodizav::slots::intern::config::UIConfigReader::read(
+            section, [&](const auto&) { ++announced; });
+        check(announced <= ui.layers.size());
+    } catch (const GameConfigurationError& e) {
+        check(*e.what() != '\0');
+    }
     GameConfiguration config;
     try {
-        config = GameConfigReader::read(GameConfigReader::gameSection(doc));
+        config = GameConfigReader::read(section);
     } catch (const GameConfigurationError& e) {
         check(*e.what() != '\0');
         return 0;
