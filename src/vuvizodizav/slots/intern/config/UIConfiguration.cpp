@@ -101,6 +101,12 @@ UIConfiguration UIConfigReader::read(
     ui.showIDs = text(Xml::firstElement(config, "winLines"), "showIDs") == "true";
     bool menuRead = false;
     for (pugi::xml_node root : Xml::descendants(config, "ui")) {
+        // A `ui` inside another is visited with its outer one.
+        bool nested = false;
+        for (pugi::xml_node p = root.parent(); p && p != config; p = p.parent())
+            nested = nested || std::string_view(p.name()) == "ui";
+        if (nested)
+            continue;
         for (pugi::xml_node e : elementsBelow(root)) {
             std::string name = text(e, "name");
             if (name == "menu") {

@@ -81,7 +81,7 @@ TEST(UIConfigReader, TheSlideUpPanelIsAnnouncedWithTheTextsReadSoFar) {
     doc.load_string(
         R"(<config><winLines selectable="false" showIDs="false"/><ui>)"
         R"(<layer name="menu"><text name="a"/></layer>)"
-        R"(<layer name="hideableMenu"><text name="b"/></layer>)"
+        R"(<ui><layer name="hideableMenu"><text name="b"/></layer></ui>)"
         R"(<layer name="menu2"><text name="late"/></layer><layer name="winLinesID"/></ui></config>)");
     std::vector<std::string> seen;
     UIConfiguration ui =
