@@ -138,6 +138,8 @@ void readWinnings(const pugi::xml_node& config, GameConfiguration& c,
     };
     add("win", WinningVO::WIN_TYPE_WINLINE);
     add("totalWin", WinningVO::WIN_TYPE_TOTAL_WIN);
+    if (c.winnings.empty())
+        faults.push_back("missing win classes in winnings");
 }
 
 void readLines(const pugi::xml_node& config, GameConfiguration& c,

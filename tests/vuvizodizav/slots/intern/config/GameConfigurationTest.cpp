@@ -229,6 +229,8 @@ TEST(GameConfigReader, AConfigurationTheGameCannotRunWithNamesWhatIsMissing) {
         std::string error;
     } cases[] = {
         {{{"winnings", ""}}, "no Winnings in config"},
+        {{{"winnings", "<winnings><Win range=\"0-1\"/></winnings>"}},
+         "missing win classes in winnings"},
         {{{"slotgame", R"(<slotgame gameType="lines"/>)"}},
          "Wrong gameType in slotGame Config in <slotgame gameType=''>"},
         {{{"winLines", R"(<winLines selectable="true"/>)"}},
