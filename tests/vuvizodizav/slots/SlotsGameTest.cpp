@@ -7,6 +7,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
 #include "platform/scene3d/HoverController.hpp"
 #include "platform/scene3d/Mesh.hpp"
 #include "platform/scene3d/View3D.hpp"
@@ -163,6 +164,35 @@ TEST_F(SlotsGameTest, AConfigurationReaderErrorIsAFailedStart) {
     EXPECT_EQ(1, ended);
     EXPECT_TRUE(game->error()) << "the lobby treats the game as failed";
     EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+}
+
+// Swaps in a configuration without reels and symbols once the UI is read.
+struct DropReels : platform::inject::Command {
+    explicit DropReels(platform::inject::Injector& in)
+        : model(in.getInstance<vuvizodizav::slots::intern::model::ISlotsModelIOS>()) {}
+    void execute() override {
+        auto doc = std::make_shared<pugi::xml_document>();
+        doc->append_copy(model->gameConfig()->document_element());
+        for (const char* name : {"reels", "symbols"})
+            for (pugi::xml_node n = doc->find_node(
+                     [&](pugi::xml_node e) { return std::string_view(e.name()) == name; });
+                 n; n = pugi::xml_node())
+                n.parent().remove_child(n);
+        model->setGameConfig(doc);
+    }
+    std::shared_ptr<vuvizodizav::slots::intern::model::ISlotsModelIOS> model;
+};
+
+TEST_F(SlotsGameTest, AConfigurationLackingWhatTheGameNeedsReturnsToTheLobbyNamingIt) {
+    auto game = make();
+    game->context()->commandMap().map<sig::config::ConfigureUI>().toCommand<DropReels>();
+    EXPECT_FALSE(rig.start(*game, false));
+    EXPECT_TRUE(game->error());
+    EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+    int named = 0;
+    for (const auto& l : rig.trace.lines)
+        named += l.text.find("missing reels; missing symbols") != std::string::npos;
+    EXPECT_EQ(1, named);
 }
 
 TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
@@ -354,6 +384,8 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
         {SlotsConfig::commandRows(),
          {{1, "GameReadyToPlay -> GameReadyToPlayCommand"},
           {2, "GameVisible -> GameVisibleCommand"},
+          {3, "ConfigureVO -> ConfigureVOCommand"},
+          {4, "ConfigureUI -> ConfigureUICommand"},
           {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand"},
           {51, "NewLevelNotificationReady -> NewLeveNofiticationReadyCommand"},
           {52, "UpdateSettingsInsideGame -> UpdateSettingsInsideGameCommand"},
@@ -363,6 +395,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},
         {SlotsConfig::injectorRows(),
          {{5, "SlotsUITextureAtlas"},
+          {6, "CreditModel"},
           {25, "GsidUpdated"},
           {49, "NoConnectionWarning"},
           {57, "IdleableModel"},

@@ -8,9 +8,11 @@
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IIdleableMediator.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
@@ -43,6 +45,10 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {1, "GameReadyToPlay -> GameReadyToPlayCommand",
      &command<sig::GameReadyToPlay, cmd::GameReadyToPlayCommand>},
     {2, "GameVisible -> GameVisibleCommand", &command<sig::GameVisible, cmd::GameVisibleCommand>},
+    {3, "ConfigureVO -> ConfigureVOCommand",
+     &command<sig::config::ConfigureVO, cmd::ConfigureVOCommand>},
+    {4, "ConfigureUI -> ConfigureUICommand",
+     &command<sig::config::ConfigureUI, cmd::ConfigureUICommand>},
     {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand",
      &command<sig::credits::UpdateCreditMeterInsideGameForNewLevel,
               cmd::UpdateCreditMeterQuilloIosCommand>},
@@ -61,6 +67,7 @@ constexpr SlotsConfig::Row kCommandRows[] = {
 
 constexpr SlotsConfig::Row kInjectorRows[] = {
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
+    {6, "CreditModel", &singleton<model::credits::CreditModel>},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
@@ -14,6 +16,10 @@
 namespace platform::display {
 class Stage;
 }
+namespace vuvizodizav::slots::intern::config {
+struct GameConfiguration;
+struct UIConfiguration;
+}  // namespace vuvizodizav::slots::intern::config
 
 namespace vuvizodizav::slots::intern::model {
 
@@ -31,6 +37,15 @@ class ISlotsModel : public virtual IGame {
     virtual void setGameLevel(std::int32_t v) = 0;
     virtual std::int32_t playerLevel() const = 0;
     virtual void setPlayerLevel(std::int32_t v) = 0;
+    // The configuration as read at start-up; none before.
+    virtual const std::shared_ptr<const config::GameConfiguration>& gameConfiguration() const = 0;
+    virtual void setGameConfiguration(std::shared_ptr<const config::GameConfiguration> c) = 0;
+    // The player's saved line count, when the saved bet was taken.
+    virtual const std::optional<std::string>& linePreference() const = 0;
+    virtual void setLinePreference(std::optional<std::string> v) = 0;
+    // The layout records of the 2D controls, as read so far.
+    virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
+    virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -67,8 +82,27 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setGameLevel(std::int32_t v) override { gameLevel_ = v; }
     std::int32_t playerLevel() const override { return playerLevel_; }
     void setPlayerLevel(std::int32_t v) override { playerLevel_ = v; }
+    const std::shared_ptr<const config::GameConfiguration>& gameConfiguration() const override {
+        return configuration_;
+    }
+    void setGameConfiguration(std::shared_ptr<const config::GameConfiguration> c) override {
+        configuration_ = std::move(c);
+    }
+    const std::optional<std::string>& linePreference() const override { return linePreference_; }
+    void setLinePreference(std::optional<std::string> v) override {
+        linePreference_ = std::move(v);
+    }
+    const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const override {
+        return uiConfiguration_;
+    }
+    void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
+        uiConfiguration_ = std::move(c);
+    }
 
   private:
+    std::shared_ptr<const config::GameConfiguration> configuration_;
+    std::optional<std::string> linePreference_;
+    std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
     std::shared_ptr<signal::GsidUpdated> gsidSignal_;
     platform::display::Stage* stage_ = nullptr;
     platform::signals::Signal<std::int32_t> introEnterFrame_;
