@@ -163,7 +163,8 @@ TEST_F(SampleGame, StartsFromLocalFiles) {
             const std::string binary =
                 "<asset type=\"Binary\" name=\"sheet\" "
                 "url=\"replaceWithName/sheet.bin\" version=\"2\"/>";
-            config.insert(config.find("<assets>") + 8, binary);
+            // The game reads the assets of the last section.
+            config.insert(config.rfind("<assets>") + 8, binary);
             fs::create_directories(storage / "assets/Binary/FestolinP");
             std::ofstream(storage / "assets/Binary/FestolinP/sheet.bin") << "sheet";
         }

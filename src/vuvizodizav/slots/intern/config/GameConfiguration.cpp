@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
-#include "vuvizodizav/initializer/NumberText.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
 
 namespace vuvizodizav::slots::intern::config {
@@ -28,7 +28,7 @@ std::uint32_t unsignedWhole(const pugi::xml_node& n, const char* attribute) {
     return std::uint32_t(std::max(0, whole(n, attribute)));
 }
 std::int64_t leading(std::string_view s) {
-    return initializer::leadingInteger(s).value_or(0);
+    return platform::core::leadingInteger(s).value_or(0);
 }
 bool flag(const pugi::xml_node& n, const char* attribute) {
     return text(n, attribute) == "true";
@@ -96,7 +96,7 @@ void readBets(const pugi::xml_node& config, GameConfiguration& c,
             : slotgame.find_node([](pugi::xml_node n) { return bool(n.attribute("min")); });
     std::int64_t largest = leading(text(withMin, "min"));
     if (perLine) {
-        auto lines = initializer::leadingInteger(
+        auto lines = platform::core::leadingInteger(
             text(Xml::firstElement(config, "winLines"), "numberOfLines"));
         std::int64_t product = 0;
         if (!lines)
