@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameFigures.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/display/Fonts.hpp"
@@ -91,40 +92,27 @@ struct LobbyScreen {
     std::shared_ptr<view::MainContentContainer> area;
 };
 
-struct Figures {
-    std::uint64_t drawCalls = 0;
-    double allocationsPerFrame = 0;
-};
-
-template <class DrawFrame>
-Figures measure(gpu::Painter& painter, DrawFrame drawFrame) {
-    drawFrame();
-    painter.resetDrawCalls();
-    drawFrame();
-    Figures f;
-    f.drawCalls = painter.drawCalls();
-    constexpr int kFrames = 10;
-    support::AllocationScope scope;
-    for (int i = 0; i < kFrames; ++i)
-        drawFrame();
-    f.allocationsPerFrame = double(scope.count()) / kFrames;
-    return f;
-}
-
-void report(benchmark::State& state, const Figures& f, std::size_t quads) {
-    state.counters["draw_calls"] = double(f.drawCalls);
+// Counters of a lobby frame, with the number of quads it draws.
+void report(benchmark::State& state, const benchsupport::Figures& f, std::size_t quads) {
+    benchsupport::report(state, f);
     state.counters["quads"] = double(quads);
-    state.counters["allocs_per_frame"] =
-        support::allocationCountingAvailable ? f.allocationsPerFrame : -1;
 }
 
-// The quads one lobby frame draws, counted on the recording backend.
-std::size_t lobbyQuads() {
+// The vertices of one lobby frame, as the recording backend keeps them.
+std::vector<gpu::Vertex> lobbyVertices() {
     gpu::RecordingPainter painter;
     LobbyScreen screen(painter);
     painter.clear();
     screen.layer.nextFrame();
-    return painter.totalQuads();
+    std::vector<gpu::Vertex> out;
+    for (const auto& call : painter.calls())
+        for (const auto& quad : painter.quads(call))
+            out.insert(out.end(), std::begin(quad.v), std::end(quad.v));
+    return out;
+}
+
+std::size_t lobbyQuads() {
+    return lobbyVertices().size() / 4;
 }
 
 void BM_LobbyFrameRecording(benchmark::State& state) {
@@ -135,7 +123,7 @@ void BM_LobbyFrameRecording(benchmark::State& state) {
     auto frame = [&] { screen.layer.nextFrame(); };
     for (auto _ : state)
         frame();
-    report(state, measure(painter, frame), lobbyQuads());
+    report(state, benchsupport::measure(painter, frame), lobbyQuads());
 }
 BENCHMARK(BM_LobbyFrameRecording)->Unit(benchmark::kMicrosecond);
 
@@ -157,20 +145,13 @@ void BM_LobbyFrameGl(benchmark::State& state) {
         };
         for (auto _ : state)
             frame();
-        report(state, measure(context.painter(), frame), lobbyQuads());
+        report(state, benchsupport::measure(context.painter(), frame), lobbyQuads());
     }
     display::Fonts::clear();
 }
 BENCHMARK(BM_LobbyFrameGl)->Unit(benchmark::kMicrosecond);
 
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-// The baseline: as many textured quads as a lobby frame, from one buffer in one draw call.
+// The baseline: the lobby frame's quads from one buffer in one draw call.
 void BM_RawGlQuadsOneCall(benchmark::State& state) {
     gpu::GpuContext context;
     try {
@@ -179,60 +160,24 @@ void BM_RawGlQuadsOneCall(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    const std::size_t quads = lobbyQuads();
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, R"(#version 300 es
-        layout(location = 0) in vec2 position;
-        layout(location = 1) in vec2 uv;
-        out vec2 texel;
-        void main() { texel = uv; gl_Position = vec4(position, 0.0, 1.0); })"));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, R"(#version 300 es
-        precision mediump float;
-        uniform sampler2D sheet;
-        in vec2 texel;
-        out vec4 colour;
-        void main() { colour = texture(sheet, texel); })"));
-    glLinkProgram(program);
-    std::vector<float> vertices;
-    vertices.reserve(quads * 6 * 4);
-    for (std::size_t i = 0; i < quads; ++i) {
-        const float x = -1 + 2 * float(i % 20) / 20, y = -1 + 2 * float(i / 20 % 20) / 20;
-        const float w = 0.15f, h = 0.2f;
-        const float corners[6][4] = {{x, y, 0, 0},     {x + w, y, 1, 0},     {x, y + h, 0, 1},
-                                     {x + w, y, 1, 0}, {x + w, y + h, 1, 1}, {x, y + h, 0, 1}};
-        for (const auto& c : corners)
-            vertices.insert(vertices.end(), c, c + 4);
-    }
-    GLuint buffer = 0, texture = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
+    std::vector<gpu::Vertex> vertices = lobbyVertices();
+    const std::size_t quads = vertices.size() / 4;
     std::vector<std::uint8_t> pixels(64 * 64 * 4, 200);
+    GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-    for (auto _ : state) {
-        context.clear();
-        glUseProgram(program);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(quads * 6));
-        glFinish();
+    {
+        benchsupport::RawQuads raw(std::move(vertices), texture, kWidth, kHeight);
+        for (auto _ : state) {
+            context.clear();
+            raw.draw();
+            glFinish();
+        }
     }
     state.counters["draw_calls"] = 1;
     state.counters["quads"] = double(quads);
-    glDeleteBuffers(1, &buffer);
     glDeleteTextures(1, &texture);
-    glDeleteProgram(program);
 }
 BENCHMARK(BM_RawGlQuadsOneCall)->Unit(benchmark::kMicrosecond);
 

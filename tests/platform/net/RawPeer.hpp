@@ -14,22 +14,30 @@
 
 namespace nettest {
 
+// A socket listening for one connection on a free port of 127.0.0.1.
+inline int listenOnLoopback(const char* who, int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(fd, 1) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw std::runtime_error(std::string(who) + ": cannot listen");
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
 // A one-connection HTTP peer on 127.0.0.1 that keeps the raw request bytes (header order and
 // spelling exactly as sent) and answers with whatever bytes the test gives.
 class RawPeer {
   public:
     explicit RawPeer(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(fd_, 1) != 0) {
-            throw std::runtime_error("RawPeer: cannot listen");
-        }
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        fd_ = listenOnLoopback("RawPeer", port_);
         thread_ = std::thread([this] { serve(); });
     }
 
@@ -94,17 +102,7 @@ class RawPeer {
 class SilentPeer {
   public:
     SilentPeer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(fd_, 1) != 0) {
-            throw std::runtime_error("SilentPeer: cannot listen");
-        }
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        fd_ = listenOnLoopback("SilentPeer", port_);
         thread_ = std::thread([this] {
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0)
