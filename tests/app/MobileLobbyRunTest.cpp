@@ -77,6 +77,21 @@ class MobileLobbyRunTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // The e-mail account an earlier sign-up left behind: known to the server, and in the plain
+    // store with its digest, as an older client kept it. Returns the server's user id.
+    std::string storeEmailAccount() {
+        const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
+        const std::string userId =
+            devserver::lobbyState(server).addEmailAccount("ann@example.com", digest, "Ann");
+        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
+            << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
+                              {"UserMail", "ann@example.com"},
+                              {"UserPassword", digest},
+                              {"FirstInstallation", true}}
+                   .dump();
+        return userId;
+    }
+
     // The loopback server as scripts/demo runs it, its address in the client's store.
     void startServer() {
         const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
@@ -175,16 +190,10 @@ TEST_F(MobileLobbyRunTest, FirstStartDownloadsTheListedFilesAndASecondStartNone)
 // older client kept it.
 TEST_F(MobileLobbyRunTest, StoredAccountLogsInOnEveryStartWithoutRegistering) {
     startServer();
-    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
     auto& lobby = devserver::lobbyState(server);
-    const std::string userId = lobby.addEmailAccount("ann@example.com", digest, "Ann");
+    const std::string userId = storeEmailAccount();
+    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
     const fs::path storage = dir / "storage";
-    std::ofstream(storage / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
-        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
-                          {"UserMail", "ann@example.com"},
-                          {"UserPassword", digest},
-                          {"FirstInstallation", true}}
-               .dump();
     auto logins = [&] {
         std::vector<devserver::Request> found;
         for (const auto& request : server.requests()) {
@@ -232,16 +241,8 @@ TEST_F(MobileLobbyRunTest, StoredAccountLogsInOnEveryStartWithoutRegistering) {
 // never more than the first login and five re-logins.
 TEST_F(MobileLobbyRunTest, RefusedSessionsAreNotLoggedIntoOverAndOver) {
     startServer();
-    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
-    auto& lobby = devserver::lobbyState(server);
-    lobby.addEmailAccount("ann@example.com", digest, "Ann");
-    lobby.refuseSessions(true);
-    std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
-        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
-                          {"UserMail", "ann@example.com"},
-                          {"UserPassword", digest},
-                          {"FirstInstallation", true}}
-               .dump();
+    storeEmailAccount();
+    devserver::lobbyState(server).refuseSessions(true);
 
     const ClientRun first = run(600, dir / "shot.png");
     ASSERT_EQ(first.status, 0) << first.output;
@@ -291,14 +292,7 @@ TEST_F(MobileLobbyRunTest, LogsAtInfoUnlessTheOptionOrTheEnvironmentAsksForDebug
 // The stored e-mail account of a returning player: the lobby opens without the registration.
 TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPageDots) {
     startServer();
-    const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
-    devserver::lobbyState(server).addEmailAccount("ann@example.com", digest, "Ann");
-    std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
-        << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
-                          {"UserMail", "ann@example.com"},
-                          {"UserPassword", digest},
-                          {"FirstInstallation", true}}
-               .dump();
+    storeEmailAccount();
     const fs::path shot = dir / "lobby.png";
     const ClientRun client = run(600, shot);
     ASSERT_EQ(client.status, 0) << client.output;
