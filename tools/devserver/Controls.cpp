@@ -154,12 +154,55 @@ Controls parseControls(std::string_view text) {
         controls.failNext.push_back(
             {r.text("action", {}, true), r.text("code", {}, true), r.text("infoType", "Error")});
     });
+    if (const json* game = root.find("game")) {
+        const Reader r(*game, "game");
+        if (const json* on = r.find("testMode")) {
+            if (!on->is_boolean())
+                Reader::fail(r.at("testMode"), "is not true or false");
+            controls.testMode = on->get<bool>();
+        }
+        forEach(r, "spins", [&](const Reader& s) {
+            ScriptedSpin spin;
+            auto split = [](const std::string& text) {
+                std::vector<std::string> ids;
+                std::size_t from = 0;
+                while (!text.empty()) {
+                    std::size_t to = text.find(';', from);
+                    ids.push_back(text.substr(from, to - from));
+                    if (to == std::string::npos)
+                        break;
+                    from = to + 1;
+                }
+                return ids;
+            };
+            spin.stops = split(s.text("stops"));
+            spin.extraStops = split(s.text("extraStops"));
+            spin.trigger = s.text("trigger");
+            spin.pendingAct = s.text("pendingAct");
+            if (!spin.trigger.empty() && spin.trigger != "win" && spin.trigger != "lose" &&
+                spin.trigger != "freeSpins" && spin.trigger != "bonus")
+                Reader::fail(s.at("trigger"), "unknown trigger \"" + spin.trigger +
+                                                  "\" (one of win, lose, freeSpins, bonus)");
+            if (spin.stops.empty() && spin.trigger.empty() && spin.pendingAct.empty())
+                Reader::fail(s.at("stops"), "give \"stops\", \"trigger\" or \"pendingAct\"");
+            controls.spins.push_back(std::move(spin));
+        });
+    }
     return controls;
 }
 
 void applyControls(Server& server, const Controls& controls) {
     for (const auto& fault : controls.faults)
         server.setFault(fault.action, fault.mode, fault.times);
+    if (controls.testMode || !controls.spins.empty()) {
+        std::shared_ptr<SlotPlayState> play = findSlotPlayState(server);
+        if (!play)
+            throw std::logic_error("the server has no game actions for the game controls");
+        if (controls.testMode)
+            play->setTestMode(*controls.testMode);
+        for (const auto& spin : controls.spins)
+            play->script(spin);
+    }
     if (controls.accounts.empty() && controls.failNext.empty())
         return;
     LobbyState& lobby = lobbyState(server);

@@ -9,6 +9,7 @@
 
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
+#include "devserver/SlotPlay.hpp"
 
 namespace devserver {
 
@@ -20,9 +21,12 @@ namespace devserver {
 //    "faults": [{"action": "KeepAlive", "mode": "noAnswer", "times": 2},
 //               {"action": "Spin", "mode": "delay", "delayMs": 300},
 //               {"action": "GetConfig", "mode": "httpStatus", "status": 503}],
-//    "failNext": [{"action": "UserLogin", "code": "60501"}]}
+//    "failNext": [{"action": "UserLogin", "code": "60501"}, {"action": "PlayGame", "code":
+//    "20109"}], "game": {"testMode": true,
+//             "spins": [{"trigger": "freeSpins"}, {"stops": "S01;S01;...", "extraStops": "..."}]}}
 // Every member is optional; "times" left out means always; a "failNext" code answers the
-// action's next request only.
+// action's next request only. "spins" answer the next plays in order (trigger: "win", "lose",
+// "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END").
 struct AccountControl {
     std::string device;  // a device account, or else an e-mail one
     std::string email;
@@ -45,6 +49,8 @@ struct ErrorControl {
 
 struct Controls {
     LobbyActionOptions lobby;
+    std::optional<bool> testMode;
+    std::vector<ScriptedSpin> spins;
     std::vector<AccountControl> accounts;
     std::vector<FaultControl> faults;
     std::vector<ErrorControl> failNext;
@@ -58,7 +64,7 @@ class ControlsError : public std::runtime_error {
 
 Controls parseControls(std::string_view json);
 // Accounts, faults and next errors on a server whose lobby actions were registered with
-// controls.lobby.
+// controls.lobby; the game's test mode and scripted spins on its game actions.
 void applyControls(Server& server, const Controls& controls);
 
 // "noAnswer", "answerTwice", ... as in the JSON; none for an unknown name.

@@ -58,8 +58,8 @@ std::optional<std::filesystem::path> findConfigFile(const std::filesystem::path&
 
 struct Session {
     GameActionOptions options;
+    std::shared_ptr<SlotPlayState> play;
     int nextGameInstance = 1;
-    long long nextGsid = 1000;
     std::map<std::string, std::string> ugiTokens;  // issued token -> game id
 };
 
@@ -200,7 +200,14 @@ void handleStartGame(Session& session, const Request& request, pugi::xml_node re
 
 // The play state goes where the client looks for it: an element named after the game element,
 // as the first child of the reply's message.
-void handleStartPlayGame(Session& session, const Request& request, pugi::xml_node reply) {
+std::shared_ptr<const SlotMachine> machineOf(Session& session, const std::string& gameId) {
+    return session.play->machine(gameId, [&] {
+        return findGameConfig(configFolderOf(session.options), gameId, "", "en-GB").value_or("");
+    });
+}
+
+void handleStartPlayGame(Session& session, const Server& server, const Request& request,
+                         pugi::xml_node reply) {
     pugi::xml_document doc;
     if (!parse(request, doc, reply))
         return;
@@ -213,7 +220,8 @@ void handleStartPlayGame(Session& session, const Request& request, pugi::xml_nod
         fail(reply, "start play needs the game instance token of its StartGame");
         return;
     }
-    std::string gsid = std::to_string(session.nextGsid++);
+    const std::string uToken = action.attribute("uToken").value();
+    std::string gsid = session.play->openSession(uToken, known->second);
     std::string denom = play.attribute("denom").value();
     if (session.options.resume) {
         reply.attribute("actionType").set_value("GameResumed");
@@ -222,9 +230,20 @@ void handleStartPlayGame(Session& session, const Request& request, pugi::xml_nod
     pugi::xml_node state =
         reply.append_child("messages").append_child("message").append_child(game.name());
     state.append_attribute("gsid") = gsid.c_str();
-    state.append_attribute("credits") = std::to_string(session.options.credits).c_str();
+    state.append_attribute("credits") =
+        std::to_string(session.play->balance(server, uToken)).c_str();
     pugi::xml_node response = state.append_child("response");
     response.append_attribute("action") = "START";
+    if (auto machine = machineOf(session, known->second)) {
+        SlotMachine::Window start = session.play->startWindow(*machine);
+        std::string stops, extra;
+        for (const auto& id : start.stops)
+            stops += (stops.empty() ? "" : ";") + id;
+        for (const auto& id : start.extraStops)
+            extra += (extra.empty() ? "" : ";") + id;
+        response.append_attribute("stops") = stops.c_str();
+        response.append_attribute("extraStops") = extra.c_str();
+    }
     response.append_attribute("denom") = denom.c_str();
     response.append_attribute("lin") = play.attribute("lin").value();
     response.append_attribute("linBet") = play.attribute("linBet").value();
@@ -278,6 +297,9 @@ void registerGameActions(Server& server, GameActionOptions options) {
     // Handlers run one at a time, so the session needs no lock.
     auto session = std::make_shared<Session>();
     session->options = std::move(options);
+    session->play =
+        std::make_shared<SlotPlayState>(session->options.play, session->options.credits);
+    rememberSlotPlayState(server, session->play);
     // The server runs its handlers, so it outlives them.
     const Server* self = &server;
     server.on("UserLogin",
@@ -287,8 +309,15 @@ void registerGameActions(Server& server, GameActionOptions options) {
     });
     server.on("StartGame",
               [session](const Request& r, pugi::xml_node a) { handleStartGame(*session, r, a); });
-    server.on("StartPlayGame", [session](const Request& r, pugi::xml_node a) {
-        handleStartPlayGame(*session, r, a);
+    server.on("StartPlayGame", [session, self](const Request& r, pugi::xml_node a) {
+        handleStartPlayGame(*session, *self, r, a);
+    });
+    server.on("PlayGame", [session, self](const Request& r, pugi::xml_node a) {
+        pugi::xml_document doc;
+        std::string gameId;
+        if (doc.load_string(r.body.c_str()))
+            gameId = requestBody(doc).attribute("gi").value();
+        session->play->answer(*self, gameId.empty() ? nullptr : machineOf(*session, gameId), r, a);
     });
     server.on("PreviewGame", [](const Request& r, pugi::xml_node a) { handlePreviewGame(r, a); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/Server.hpp"
+#include "devserver/SlotPlay.hpp"
 
 namespace devserver {
 
@@ -20,13 +21,16 @@ struct GameActionOptions {
     bool resume = false;
     // The lobby's resource root below the server's address, as the asset folders lay it out.
     std::string lobbyResourcePath = "/lobbyresources/iOS/";
+    // PlayGame: test mode ("DEMO" answered), the seed of the reel strips and draws.
+    SlotPlayOptions play{};
 };
 
 // A game's start-up: UserLogin, GetConfig (configuration id "0" is the lobby's, answered with
-// its resource root), StartGame, StartPlayGame and PreviewGame. Replies
-// carry a clientMessage (hasError "true" and an "Error" message when the request is unusable),
-// the tokens as action attributes and the play state in an element named after the request's
-// game element ("slotGame").
+// its resource root), StartGame, StartPlayGame, PreviewGame and PlayGame (the slot games' spins,
+// see SlotPlayState; the start credits are the first balance of a player without a lobby account).
+// Replies carry a clientMessage (hasError "true" and an "Error" message when the request is
+// unusable), the tokens as action attributes and the play state in an element named after the
+// request's game element ("slotGame").
 void registerGameActions(Server& server, GameActionOptions options = {});
 
 // Answers a "UserLogin": a lobby's (see isLobbyLogin) from the server's lobby actions, a game's

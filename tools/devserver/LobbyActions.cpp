@@ -251,6 +251,17 @@ void LobbyState::failNext(const std::string& actionType, const std::string& code
     failNext_[actionType] = {code, infoType};
 }
 
+std::optional<std::pair<std::string, std::string>> LobbyState::takeForcedError(
+    const std::string& actionType) {
+    std::lock_guard lock(mutex_);
+    auto forced = failNext_.find(actionType);
+    if (forced == failNext_.end())
+        return std::nullopt;
+    std::pair<std::string, std::string> taken{forced->second.code, forced->second.infoType};
+    failNext_.erase(forced);
+    return taken;
+}
+
 void LobbyState::queueServerAction(const std::string& name) {
     std::lock_guard lock(mutex_);
     queuedActions_.push_back(name);

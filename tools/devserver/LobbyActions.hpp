@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -66,6 +68,10 @@ class LobbyState {
     // The next reply of the action carries this code instead of its answer.
     void failNext(const std::string& actionType, const std::string& code,
                   const std::string& infoType = "Error");
+    // The code and infoType queued for the action's next reply, taken off the queue; for the
+    // actions answered elsewhere (the games').
+    std::optional<std::pair<std::string, std::string>> takeForcedError(
+        const std::string& actionType);
     // The next keep-alive asks the client to run this action ("GetPlayerInfo", ...).
     void queueServerAction(const std::string& name);
 

@@ -1,5 +1,5 @@
-// devserver [--port N] [--root DIR] [--controls FILE]: the loopback game server as a process,
-// until SIGINT or SIGTERM.
+// devserver [--port N] [--root DIR] [--controls FILE] [--test-mode]: the loopback game server as
+// a process, until SIGINT or SIGTERM. In test mode it answers the games' "DEMO" spins.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +18,7 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "devserver: " << problem << "\n"
-              << "usage: devserver [--port N] [--root DIR] [--controls FILE]\n";
+              << "usage: devserver [--port N] [--root DIR] [--controls FILE] [--test-mode]\n";
     return 2;
 }
 
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::filesystem::path root;
     devserver::Controls controls;
+    bool testMode = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--port" || arg == "--root" || arg == "--controls") && i + 1 == argc) {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
             } catch (const devserver::ControlsError& e) {
                 return usage(file + ": " + e.what());
             }
+        } else if (arg == "--test-mode") {
+            testMode = true;
         } else {
             return usage("unknown argument: " + arg);
         }
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
 
     devserver::Server server;
     devserver::GameActionOptions game;
+    game.play.testMode = testMode;
     if (!root.empty()) {
         server.setResourceRoot(root);
         // Game configurations are served from the same resource root.
