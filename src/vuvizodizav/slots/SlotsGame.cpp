@@ -25,6 +25,7 @@
 #include "vuvizodizav/mvc/Model.hpp"
 #include "vuvizodizav/reels/SlotReels.hpp"
 #include "vuvizodizav/slots/intern/command/InitA3DCommand.hpp"
+#include "vuvizodizav/slots/intern/command/SlotsController.hpp"
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
@@ -91,8 +92,11 @@ std::shared_ptr<SlotsGame> SlotsGame::create(
     const intern::service::DeviceService device;
     slotsModel->setDeviceInfo(device.deviceInfo());
 
-    std::shared_ptr<IController> controller = mvc::Controller::create<game::GameController>();
+    auto slotsController = mvc::Controller::create<intern::command::SlotsController>(
+        std::weak_ptr<platform::inject::Context>(context));
+    std::shared_ptr<IController> controller = slotsController;
     in.mapValue(controller);
+    in.mapValue(slotsController);
 
     in.mapSingleton<sig::menu::GameSettingsUpdated>();
     in.mapSingleton<model::GameSettingsModel>();

@@ -1,36 +1,33 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "vuvizodizav/net/GameMessageBody.hpp"
 
+namespace platform::inject {
+class Injector;
+}
+
 namespace vuvizodizav::slots {
 
-// The slot game's request bodies: only the spin differs from the game's, carried in an element
-// named after the game type with exactly one request child.
+// The slot game's request bodies: only the play request differs from the game's, carried in an
+// element named after the game type with exactly one request child. Bet, denomination and
+// lines come from the game's models, the bonus level from an armed keyboard test mode.
 class SlotsMessageBody : public net::GameMessageBody {
   public:
-    // What a spin request needs from the slot game's own state.
-    class PlayInputs {
-      public:
-        virtual ~PlayInputs() = default;
-        // The current bet, as text.
-        virtual std::string currentBet() const = 0;
-        // Id of the selected win line.
-        virtual std::string selectedLine() const = 0;
-        // The typed bonus level while the keyboard test mode is on; none otherwise.
-        virtual std::optional<std::string> cheatLevel() const = 0;
-    };
+    explicit SlotsMessageBody(platform::inject::Injector& in);
 
-    explicit SlotsMessageBody(std::shared_ptr<const PlayInputs> inputs);
+    // The shortest decimal text that reads back as the same real (0.01 gives "0.01").
+    static std::string shortestDecimal(double value);
 
   protected:
     void handle_PlayGame(IGame& model) override;
 
   private:
-    std::shared_ptr<const PlayInputs> inputs_;
+    std::string linesPlayed(platform::inject::Injector& in, IGame& model) const;
+
+    std::weak_ptr<platform::inject::Injector> injector_;
 };
 
 }  // namespace vuvizodizav::slots

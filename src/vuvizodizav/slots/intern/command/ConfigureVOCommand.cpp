@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/inject/Injector.hpp"
+#include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
@@ -25,6 +26,7 @@ void ConfigureVOCommand::execute() {
         throw config::GameConfigurationError("the game has no configuration");
     auto configuration = std::make_shared<config::GameConfiguration>(
         GameConfigReader::read(document->document_element()));
+    model->setRequestMessageBody(in_.getInstance<SlotsMessageBody>());
 
     if (configuration->bonus == config::BonusKind::Swf)
         platform::core::trace(

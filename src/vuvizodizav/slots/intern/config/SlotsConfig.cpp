@@ -6,19 +6,28 @@
 #include "platform/inject/MediatorMap.hpp"
 #include "platform/inject/SignalCommandMap.hpp"
 #include "vuvizodizav/intern/IIdleable.hpp"
+#include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
+#include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
+#include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IIdleableMediator.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
 
 namespace vuvizodizav::slots::intern::config {
@@ -36,6 +45,10 @@ template <class T>
 void singleton(SlotsConfig& c) {
     c.injector().mapSingleton<T>();
 }
+template <class T>
+void perRequest(SlotsConfig& c) {
+    c.injector().mapType<T>();
+}
 template <class V, class M>
 void mediator(SlotsConfig& c) {
     c.mediatorMap().map<V>().template toMediator<M>();
@@ -49,6 +62,21 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::config::ConfigureVO, cmd::ConfigureVOCommand>},
     {4, "ConfigureUI -> ConfigureUICommand",
      &command<sig::config::ConfigureUI, cmd::ConfigureUICommand>},
+    {37, "ExitGameSignal -> ExitGameCommand", &command<sig::ExitGameSignal, cmd::ExitGameCommand>},
+    {38, "RetrySpinMessage -> RetrySpinMessageCommand",
+     &command<sig::RetrySpinMessage, cmd::RetrySpinMessageCommand>},
+    {43, "RequestSpin -> RequestSpinCommand",
+     &command<sig::spin::RequestSpin, cmd::spin::RequestSpinCommand>},
+    {44, "ReadResponseSpin -> ReadResponseSpinCommand",
+     &command<sig::spin::ReadResponseSpin, cmd::spin::ReadResponseSpinCommand>},
+    {45, "StopSpinning -> StopSpinningCommand",
+     &command<sig::spin::StopSpinning, cmd::spin::StopSpinningCommand>},
+    {46, "NotificationForNewLevelChecked -> NewLevelNotificationCheckedCommand",
+     &command<sig::spin::NotificationForNewLevelChecked,
+              cmd::spin::NewLevelNotificationCheckedCommand>},
+    {47, "TestWiningSpin -> TestWinningSpinCommand",
+     &command<sig::spin::TestWiningSpin, cmd::spin::TestWinningSpinCommand>},
+    {48, "WonSpin -> OnWonSpinCommand", &command<sig::spin::WonSpin, cmd::spin::OnWonSpinCommand>},
     {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand",
      &command<sig::credits::UpdateCreditMeterInsideGameForNewLevel,
               cmd::UpdateCreditMeterQuilloIosCommand>},
@@ -66,11 +94,17 @@ constexpr SlotsConfig::Row kCommandRows[] = {
 };
 
 constexpr SlotsConfig::Row kInjectorRows[] = {
+    {3, "SlotsMessageBody", &singleton<SlotsMessageBody>},
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
+    {50, "SpinVO", &perRequest<model::spin::SpinVO>},
+    {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
+    {54, "FreeSpinAutoPlayModel", &singleton<model::freeSpin::FreeSpinAutoPlayModel>},
+    {56, "BonusModel", &singleton<model::bonus::BonusModel>},
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},
+    {58, "GameStateModel", &singleton<model::GameStateModel>},
     {59, "HideableMenuPopulated", &singleton<sig::config::HideableMenuPopulated>},
     {61, "LevelButtonClicked", &singleton<sig::menu::LevelButtonClicked>},
 };

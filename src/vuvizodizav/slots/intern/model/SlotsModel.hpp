@@ -21,6 +21,16 @@ struct GameConfiguration;
 struct UIConfiguration;
 }  // namespace vuvizodizav::slots::intern::config
 
+namespace vuvizodizav::slots::intern::model::spin {
+class SpinVO;
+}
+namespace vuvizodizav::slots::intern::model::freeSpin {
+struct FreeSpinVO;
+}
+namespace vuvizodizav::slots::intern::model::bonus {
+struct BonusVO;
+}
+
 namespace vuvizodizav::slots::intern::model {
 
 // The running slot game's state as far as the game root and the lobby's news need it.
@@ -46,6 +56,19 @@ class ISlotsModel : public virtual IGame {
     // The layout records of the 2D controls, as read so far.
     virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
     virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
+    // The last reply's records: exactly one of spin and freeSpin after a good reply; bonus
+    // while a bonus round runs.
+    virtual const std::shared_ptr<spin::SpinVO>& spin() const = 0;
+    virtual void setSpin(std::shared_ptr<spin::SpinVO> v) = 0;
+    virtual const std::shared_ptr<freeSpin::FreeSpinVO>& freeSpin() const = 0;
+    virtual void setFreeSpin(std::shared_ptr<freeSpin::FreeSpinVO> v) = 0;
+    virtual const std::shared_ptr<bonus::BonusVO>& bonus() const = 0;
+    virtual void setBonus(std::shared_ptr<bonus::BonusVO> v) = 0;
+    virtual bool freeSpinActive() const = 0;
+    virtual void setFreeSpinActive(bool v) = 0;
+    // A lobby notice (level up, promo code) is shown inside the game.
+    virtual bool notificationIsActive() const = 0;
+    virtual void setNotificationIsActive(bool v) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -98,8 +121,23 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
         uiConfiguration_ = std::move(c);
     }
+    const std::shared_ptr<spin::SpinVO>& spin() const override { return spin_; }
+    void setSpin(std::shared_ptr<spin::SpinVO> v) override { spin_ = std::move(v); }
+    const std::shared_ptr<freeSpin::FreeSpinVO>& freeSpin() const override { return freeSpin_; }
+    void setFreeSpin(std::shared_ptr<freeSpin::FreeSpinVO> v) override { freeSpin_ = std::move(v); }
+    const std::shared_ptr<bonus::BonusVO>& bonus() const override { return bonus_; }
+    void setBonus(std::shared_ptr<bonus::BonusVO> v) override { bonus_ = std::move(v); }
+    bool freeSpinActive() const override { return freeSpinActive_; }
+    void setFreeSpinActive(bool v) override { freeSpinActive_ = v; }
+    bool notificationIsActive() const override { return notificationIsActive_; }
+    void setNotificationIsActive(bool v) override { notificationIsActive_ = v; }
 
   private:
+    std::shared_ptr<spin::SpinVO> spin_;
+    std::shared_ptr<freeSpin::FreeSpinVO> freeSpin_;
+    std::shared_ptr<bonus::BonusVO> bonus_;
+    bool freeSpinActive_ = false;
+    bool notificationIsActive_ = false;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/display/Stage.hpp"
 #include "platform/signals/Signal.hpp"
@@ -19,11 +20,20 @@ class GameVisible : public Signal<bool> {};
 class Resize : public Signal<std::shared_ptr<platform::display::Stage>> {};
 class GameReadyToPlay : public Signal<> {};
 class NoConnectionWarning : public Signal<> {};
+// Leave the game; the id of a pending request to drop, or "".
+class ExitGameSignal : public Signal<std::string> {};
+// Resend the pending request of this id.
+class RetrySpinMessage : public Signal<std::string> {};
+// True: the spin's bet joins the level progress.
+class UpdateProgressBar : public Signal<bool> {};
 
 }  // namespace vuvizodizav::slots::intern::signal
 
 namespace vuvizodizav::slots::intern::signal::sounds {
 class IntroSound : public platform::signals::Signal<> {};
+class AllReelsStopped : public platform::signals::Signal<> {};
+class PlayMuteSpinSound : public platform::signals::Signal<> {};
+class PlayMuteAutoSpinSound : public platform::signals::Signal<> {};
 }  // namespace vuvizodizav::slots::intern::signal::sounds
 
 namespace vuvizodizav::slots::intern::signal::config {

@@ -85,6 +85,9 @@ class CreditModel {
     void setCurrentCredits(double v) { currentCredits_ = v; }
     double wonCredits() const { return wonCredits_; }
     void setWonCredits(double v);
+    // The bet of the last sent spin in balance units.
+    double lastBetWithDenomination() const { return lastBetWithDenomination_; }
+    void setLastBetWithDenomination(double v) { lastBetWithDenomination_ = v; }
     double betCredits() const { return betCredits_; }
     void setBetCredits(double v);
 
@@ -134,6 +137,7 @@ class CreditModel {
   private:
     std::int32_t actualDenominationIndex_ = 0;
     double credits_ = NaN, currentCredits_ = NaN, wonCredits_ = NaN, betCredits_ = NaN;
+    double lastBetWithDenomination_ = 0;
     std::int32_t bet_ = 0, maxBet_ = 0, minBet_ = 0, maxVisibleBet_ = 0;
     bool betMaxed_ = false;
     std::optional<CurrencyVO> currency_;

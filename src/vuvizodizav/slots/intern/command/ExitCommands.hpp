@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/inject/Command.hpp"
+
+namespace platform::inject {
+class Injector;
+}
+namespace vuvizodizav::slots::intern::signal {
+class DestroyGame;
+}
+
+namespace vuvizodizav::slots::intern::command {
+
+class SlotsController;
+
+// Leaves the game: drops the pending request of the id (when one is given), stops the sounds,
+// destroys the game, then announces it. The server is not told.
+class ExitGameCommand : public platform::inject::Command {
+  public:
+    explicit ExitGameCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::string msgId_;
+    std::shared_ptr<SlotsController> controller_;
+    std::shared_ptr<signal::DestroyGame> destroyGame_;
+};
+
+// Resends the pending request of the id at once; nothing when it was answered meanwhile.
+class RetrySpinMessageCommand : public platform::inject::Command {
+  public:
+    explicit RetrySpinMessageCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::string msgId_;
+    std::shared_ptr<SlotsController> controller_;
+};
+
+}  // namespace vuvizodizav::slots::intern::command

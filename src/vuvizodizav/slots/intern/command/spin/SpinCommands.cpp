@@ -1,0 +1,485 @@
+#include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Xml.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
+#include "platform/inject/Logger.hpp"
+#include "platform/tween/DelayedCall.hpp"
+#include "vuvizodizav/IController.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
+#include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
+#include "vuvizodizav/slots/intern/command/SlotsController.hpp"
+#include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+
+namespace vuvizodizav::slots::intern::command::spin {
+
+namespace sig = signal;
+using model::spin::SpinResponseVO;
+using platform::core::Xml;
+using slotreels::api::impl::ReelsManager;
+using ReelState = slotreels::api::impl::enums::ReelState;
+using Field = SpinResponseVO::Field;
+
+namespace {
+
+std::vector<std::string> splitStops(std::string_view text) {
+    std::vector<std::string> ids;
+    if (text.empty())
+        return ids;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t to = text.find(';', from);
+        ids.emplace_back(text.substr(from, to == std::string_view::npos ? to : to - from));
+        if (to == std::string_view::npos)
+            return ids;
+        from = to + 1;
+    }
+}
+
+// The texts of one attribute of every element of that name below the node, joined.
+std::string joinedAttributes(pugi::xml_node under, std::string_view element, const char* name) {
+    std::string joined;
+    for (pugi::xml_node n : Xml::descendants(under, element))
+        joined += n.attribute(name).value();
+    return joined;
+}
+
+bool mobileBuild(const model::ISlotsModel& slots) {
+    const auto& config = slots.gameConfiguration();
+    return config && config->mobileVersion;
+}
+
+const std::string& freeSpinSubGame(const model::ISlotsModel& slots) {
+    static const std::string kNone = "noFreeSpin";
+    const auto& config = slots.gameConfiguration();
+    return config ? config->freeSpinSubGame : kNone;
+}
+
+const std::string& bonusSubGame(const model::ISlotsModel& slots) {
+    static const std::string kNone = "noBonusGame";
+    const auto& config = slots.gameConfiguration();
+    return config ? config->bonusSubGame : kNone;
+}
+
+double number(const std::string& text) {
+    return text.empty() ? 0 : std::atof(text.c_str());
+}
+
+// "3.9" gives 3; an absent or unreadable text gives 0.
+std::int32_t wholeNumber(const std::optional<std::string>& text) {
+    return text ? model::credits::CreditModel::toInt32(std::atof(text->c_str())) : 0;
+}
+
+template <class S>
+void dispatch(platform::inject::Injector& in) {
+    in.getInstance<S>()->dispatch();
+}
+
+struct Routing {
+    const char* code;
+    const char* line;
+    bool relogin;
+};
+
+constexpr Routing kRoutes[] = {
+    {"10014", "User token expired , need to relogin, your error code is: ", true},
+    {"10001", "UnknownException , need to relogin, your error code is: ", true},
+    {"20109", "GAM_KelvraBetException , need to EXIT, your error code is: ", false},
+    {"20112", "GAM_KelvraBonusException , need to EXIT, your error code is: ", false},
+    {"20110", "GAM_KelvraCancelBetException , need to EXIT, your error code is: ", false},
+    {"20111", "GAM_KelvraWinException , need to EXIT, your error code is: ", false},
+    {"20105", "GAM_BetLimitActivated , need to EXIT, your error code is: ", false},
+    {"20106", "GAM_BetZero , need to EXIT, your error code is: ", false},
+    {"20103", "GAM_DepositException , need to EXIT, your error code is: ", false},
+    {"20108", "GAM_GameDisabled , need to EXIT, your error code is: ", false},
+};
+
+// Two codes log the player in again; every other code, also none, leaves the game.
+void routeError(platform::inject::Injector& in, const std::string& code) {
+    auto logger = in.getInstance<platform::inject::Logger>();
+    for (const Routing& r : kRoutes) {
+        if (code != r.code)
+            continue;
+        logger->debug(std::string(r.line) + code);
+        if (r.relogin)
+            in.getInstance<sig::spin::ResetLoginAfterSpinFailure>()->dispatch(code);
+        else
+            in.getInstance<sig::ExitGameSignal>()->dispatch(std::string());
+        return;
+    }
+    logger->debug(" TRYING TO EXIT NORMALLY, This is your error code: " + code);
+    in.getInstance<sig::ExitGameSignal>()->dispatch(std::string());
+}
+
+}  // namespace
+
+// --- request ---
+
+RequestSpinCommand::RequestSpinCommand(platform::inject::Injector& in) : in_(in) {}
+
+void RequestSpinCommand::execute() {
+    auto state = in_.getInstance<model::GameStateModel>();
+    const std::shared_ptr<ReelsManager>& reels = state->reelManager();
+    if (!reels || reels->reelState() != ReelState::IDLE)
+        return;
+    auto slots = in_.getInstance<model::ISlotsModel>();
+    auto credits = in_.getInstance<model::credits::CreditModel>();
+    const double bet = credits->betCreditsWithDenomination();
+    if (mobileBuild(*slots)) {
+        const auto& balance = in_.getInstance<SpinResponseVO>()->get(Field::credits);
+        const bool shortBalance = (!balance || balance->empty()) ? credits->insufficientBalance()
+                                                                 : credits->credits() < bet;
+        if (shortBalance) {
+            dispatch<sig::credits::EnableExitGameAutoSpinNoMoreCredits>(in_);
+            dispatch<sig::sounds::PlayMuteAutoSpinSound>(in_);
+            dispatch<sig::sounds::PlayMuteSpinSound>(in_);
+            return;
+        }
+    }
+    if (slots->notificationIsActive())
+        return;
+    auto controller = std::dynamic_pointer_cast<SlotsController>(in_.getInstance<IController>());
+    if (controller)
+        controller->send_PlayGame();
+    // The stop of this spin must wait for this reply's stops.
+    reels->clearStops();
+    credits->setLastBetWithDenomination(bet);
+    credits->setCredits(credits->credits() - bet);
+    reels->startSpinning();
+}
+
+// --- reply ---
+
+ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
+    : in_(in), action_(*in.getInstance<pugi::xml_node>()) {}
+
+std::string ReadResponseSpinCommand::invalidReply(pugi::xml_node action,
+                                                  platform::inject::Injector& in) {
+    pugi::xml_node response = Xml::firstElement(action, "response");
+    const std::vector<std::string> stops = splitStops(response.attribute("stops").value());
+    if (stops.empty())
+        return "the reply has no stops";
+    const auto& config = in.getInstance<model::ISlotsModel>()->gameConfiguration();
+    if (!config)
+        return "";
+    std::set<std::string_view> symbols;
+    for (const auto& s : config->symbols)
+        symbols.insert(s.id);
+    const std::size_t reels = config->reels.numReels;
+    const std::size_t rows = config->reels.rows;
+    if (stops.size() != rows * reels)
+        return "the reply has " + std::to_string(stops.size()) + " stops for " +
+               std::to_string(rows) + " rows of " + std::to_string(reels) + " reels";
+    const std::vector<std::string> extra = splitStops(response.attribute("extraStops").value());
+    if (!extra.empty() && extra.size() != 2 * reels)
+        return "the reply has " + std::to_string(extra.size()) + " extra stops for " +
+               std::to_string(reels) + " reels";
+    for (const auto* list : {&stops, &extra})
+        for (const auto& id : *list)
+            if (!symbols.contains(id))
+                return "the reply names the symbol \"" + id + "\", which the game has not";
+    for (pugi::xml_node line : Xml::descendants(Xml::firstElement(action, "winLines"), "line")) {
+        const std::string l = line.attribute("l").value();
+        char* end = nullptr;
+        const long id = std::strtol(l.c_str(), &end, 10);
+        if (l.empty() || *end != '\0' || id < 0 || std::size_t(id) > config->lines.size())
+            return "the reply's won line \"" + l + "\" is no configured line";
+        const std::string p = line.attribute("p").value();
+        if (p.size() != reels)
+            return "the reply's won line " + l + " has positions \"" + p + "\"";
+        for (char c : p)
+            if (c != '-' && (c < '1' || std::size_t(c - '0') > rows))
+                return "the reply's won line " + l + " has positions \"" + p + "\"";
+    }
+    return "";
+}
+
+void ReadResponseSpinCommand::execute() {
+    const bool flagged = joinedAttributes(action_, "clientMessage", "hasError") == "true" ||
+                         joinedAttributes(Xml::firstElement(action_, "clientMessage"), "message",
+                                          "infoType") != "Success";
+    if (flagged) {
+        routeError(
+            in_, joinedAttributes(Xml::firstElement(action_, "clientMessage"), "message", "code"));
+        return;
+    }
+    // A reply the reels cannot show is handled as a failed one, before anything is changed.
+    if (const std::string fault = invalidReply(action_, in_); !fault.empty()) {
+        platform::core::trace([&] {
+            return "Service Error: " + fault + " " +
+                   platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action_)));
+        });
+        routeError(in_, "");
+        return;
+    }
+    readGood();
+}
+
+void ReadResponseSpinCommand::readGood() {
+    auto slots = in_.getInstance<model::ISlotsModel>();
+    auto credits = in_.getInstance<model::credits::CreditModel>();
+    auto record = in_.getInstance<SpinResponseVO>();
+    const bool mobile = mobileBuild(*slots);
+    const std::string balance = Xml::firstElement(action_, "creditBalance").text().get();
+    if (mobile)
+        credits->setCurrentCredits(number(balance));
+
+    record->clearResponses();
+    pugi::xml_node response = Xml::firstElement(action_, "response");
+    for (pugi::xml_attribute a : response.attributes()) {
+        if (auto field = SpinResponseVO::fieldNamed(a.name()))
+            record->set(*field, a.value());
+        else
+            record->additionalConfig()[a.name()] = a.value();
+    }
+    record->set(Field::credits, balance);
+
+    auto spin = std::make_shared<model::spin::SpinVO>(splitStops(record->text(Field::stops)),
+                                                      splitStops(record->text(Field::extraStops)));
+
+    const std::string& subGame = record->text(Field::subGame);
+    auto freeSpins = in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>();
+    if (subGame == freeSpinSubGame(*slots)) {
+        auto free = std::make_shared<model::freeSpin::FreeSpinVO>();
+        free->spin = spin;
+        free->totalFreeSpinsRemaining = wholeNumber(record->get(Field::fsRemaining));
+        slots->setSpin(nullptr);
+        const std::string b = joinedAttributes(Xml::firstElement(action_, "slotGame"), "line", "b");
+        free->isFirst = b == freeSpinSubGame(*slots) || b == bonusSubGame(*slots);
+        freeSpins->setReadyToEndFreeSpins(record->text(Field::gameState) == "GameEnded");
+        slots->setFreeSpin(free);
+    } else {
+        freeSpins->setReadyToEndFreeSpins(false);
+        slots->setFreeSpin(nullptr);
+        slots->setSpin(spin);
+    }
+
+    auto bonusModel = in_.getInstance<model::bonus::BonusModel>();
+    if (subGame == bonusSubGame(*slots) || bonusModel->bonusActive()) {
+        auto bonus = std::make_shared<model::bonus::BonusVO>();
+        bonus->type = subGame;
+        const std::string gi = Xml::firstElement(action_, "slotGame").attribute("gi").value();
+        const bool onReelsGame = gi == "15" || gi == "19";
+        // No bonus game played on the reels exists here, so the reels test is always false.
+        bool hold = onReelsGame && mobile;
+        if (!slots->bonus()) {
+            in_.getInstance<platform::inject::Logger>()->debug("first bonus Request");
+            auto create = in_.getInstance<sig::bonus::CreateBonus>();
+            auto populate = in_.getInstance<sig::bonus::PopulateBonusSetters>();
+            if (onReelsGame) {
+                create->dispatch();
+                populate->dispatch();
+            } else {
+                // Nothing happens once the game and its signals are gone.
+                std::weak_ptr<sig::bonus::CreateBonus> weakCreate = create;
+                std::weak_ptr<sig::bonus::PopulateBonusSetters> weakPopulate = populate;
+                platform::tween::delayedCall(platform::tween::Delay::seconds(4), [=] {
+                    auto c = weakCreate.lock();
+                    auto p = weakPopulate.lock();
+                    if (c && p) {
+                        c->dispatch();
+                        p->dispatch();
+                    }
+                });
+            }
+            bonus->isFirst = true;
+            bonusModel->setBonusActive(true);
+            // The first reply waits for the bonus game, which reads the stored reply itself.
+            hold = true;
+        }
+        slots->setBonus(bonus);
+        if (!hold)
+            in_.getInstance<sig::bonus::BonusServerUpdate>()->dispatch(
+                std::make_shared<sig::bonus::BonusServerUpdateResponseVO>(action_));
+    }
+
+    if (record->text(Field::gameState) == "BonusGameCollectPending") {
+        in_.getInstance<platform::inject::Logger>()->debug("BonusGameCollectPending in response");
+        dispatch<sig::bonus::UpdateCreditsAfterBonus>(in_);
+    }
+    record->setWonLines(Xml::firstElement(action_, "winLines"));
+
+    if (auto reels = in_.getInstance<model::GameStateModel>()->reelManager()) {
+        reels->reelsModel().setNextStopsSaved(false);
+        reels->saveNextStopValues(spin->stops(), spin->extraStops());
+    }
+    if (mobile)
+        dispatch<sig::credits::CheckCredits>(in_);
+}
+
+// --- stop ---
+
+StopSpinningCommand::StopSpinningCommand(platform::inject::Injector& in)
+    : in_(in), context_(in.getInstance<platform::inject::Context>()) {
+    if (auto reason = in.getInstance<model::spin::StopReasonVO>())
+        reason_ = reason->reason();
+}
+
+void StopSpinningCommand::execute() {
+    auto reels = in_.getInstance<model::GameStateModel>()->reelManager();
+    if (!reels)
+        return;
+    if (reason_ == model::spin::StopReasonVO::TIMER) {
+        reels->setOldReelState(ReelState::STOPPING);
+        reels->setOldReasonStop(reason_);
+        reels->stop();
+    } else if (reason_ == model::spin::StopReasonVO::USER_REQUEST) {
+        reels->setOldReelState(ReelState::IDLE);
+        reels->setOldReasonStop(reason_);
+        reels->immediateStop();
+    } else {
+        return;
+    }
+    // Stays until the reels are idle; the context lets it go with the game.
+    context_->detain(shared_from_this());
+    std::weak_ptr<Command> weak = weak_from_this();
+    listening_ = reels->stateChanged().add([this, weak] {
+        if (auto self = weak.lock())
+            onStateChanged();
+    });
+}
+
+void StopSpinningCommand::onStateChanged() {
+    auto state = context_->injector().getInstance<model::GameStateModel>();
+    const std::shared_ptr<ReelsManager>& reels = state->reelManager();
+    const std::string& now = reels->reelState();
+    auto& in = context_->injector();
+    if (now == ReelState::IDLE && !stoppedDispatched_) {
+        stoppedDispatched_ = true;
+        dispatch<sig::sounds::AllReelsStopped>(in);
+    }
+    if (now == ReelState::SPINNING)
+        return;
+    // A press of the stop control overtook this automatic stop: that one tests the outcome.
+    if (reason_ == model::spin::StopReasonVO::TIMER && now == ReelState::IDLE &&
+        reels->oldReasonStop() == model::spin::StopReasonVO::USER_REQUEST &&
+        reels->oldReelState() == ReelState::IDLE) {
+        listening_.disconnect();
+        context_->release(this);
+        return;
+    }
+    if (now != ReelState::IDLE)
+        return;
+    listening_.disconnect();
+    auto keep = shared_from_this();
+    context_->release(this);
+    if (mobileBuild(*in.getInstance<model::ISlotsModel>()))
+        dispatch<sig::spin::CheckForNewLevelNotification>(in);
+    else
+        dispatch<sig::spin::TestWiningSpin>(in);
+}
+
+NewLevelNotificationCheckedCommand::NewLevelNotificationCheckedCommand(
+    platform::inject::Injector& in)
+    : in_(in) {}
+
+void NewLevelNotificationCheckedCommand::execute() {
+    dispatch<sig::spin::TestWiningSpin>(in_);
+}
+
+// --- outcome ---
+
+TestWinningSpinCommand::TestWinningSpinCommand(platform::inject::Injector& in) : in_(in) {}
+
+bool TestWinningSpinCommand::testFreeSpin() {
+    auto slots = in_.getInstance<model::ISlotsModel>();
+    const auto& free = slots->freeSpin();
+    if (!free) {
+        slots->setFreeSpinActive(false);
+        return false;
+    }
+    const std::int32_t left = free->totalFreeSpinsRemaining;
+    const bool goingOn = left > 0;
+    in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>()->setFreeSpinTriggered(false);
+    auto wonWhile = [&] {
+        in_.getInstance<sig::freeSpin::WonWhileFreeSpin>()->dispatch(
+            std::make_shared<sig::freeSpin::WonWhileFreeSpinVO>(true));
+    };
+    if (free->isFirst) {
+        slots->setFreeSpinActive(true);
+        dispatch<sig::freeSpin::ReadyToContinueFreeSpins>(in_);
+        dispatch<sig::freeSpin::WonFreeSpin>(in_);
+        wonWhile();
+    } else if (!slots->freeSpinActive() && left != 0) {
+        slots->setFreeSpinActive(true);
+        dispatch<sig::freeSpin::ReadyToContinueFreeSpins>(in_);
+        dispatch<sig::freeSpin::WonFreeSpin>(in_);
+        dispatch<sig::freeSpin::TestFreeSpin>(in_);
+    } else {
+        const bool won = !in_.getInstance<SpinResponseVO>()->wonLines().empty();
+        if (goingOn) {
+            if (won)
+                dispatch<sig::freeSpin::ReadyToContinueFreeSpins>(in_);
+        } else {
+            dispatch<sig::credits::ReadyToCollect>(in_);
+            if (!won)
+                dispatch<sig::credits::DoCollect>(in_);
+        }
+        if (won)
+            wonWhile();
+        else if (goingOn)
+            dispatch<sig::freeSpin::TestFreeSpin>(in_);
+    }
+    return true;
+}
+
+void TestWinningSpinCommand::execute() {
+    auto slots = in_.getInstance<model::ISlotsModel>();
+    if (slots->bonus()) {
+        dispatch<sig::spin::WonSpin>(in_);
+        return;
+    }
+    if (testFreeSpin())
+        return;
+    if (!in_.getInstance<SpinResponseVO>()->wonLines().empty()) {
+        dispatch<sig::spin::WonSpin>(in_);
+        return;
+    }
+    dispatch<sig::spin::LostSpin>(in_);
+    dispatch<sig::spin::ReadyToSpin>(in_);
+    dispatch<sig::credits::CheckCredits>(in_);
+    dispatch<sig::autoPlay::TestAutoPlay>(in_);
+}
+
+OnWonSpinCommand::OnWonSpinCommand(platform::inject::Injector& in) : in_(in) {}
+
+void OnWonSpinCommand::execute() {
+    auto credits = in_.getInstance<model::credits::CreditModel>();
+    auto record = in_.getInstance<SpinResponseVO>();
+    credits->setWonCredits(number(record->text(Field::tWin)));
+    if (!in_.getInstance<model::bonus::BonusModel>()->bonusActive())
+        dispatch<sig::credits::ReadyToCollect>(in_);
+    auto lines = std::make_shared<std::vector<model::winLine::WonLineVO>>();
+    for (pugi::xml_node line : record->wonLines())
+        lines->emplace_back(line.attribute("l").value(), line.attribute("p").value(),
+                            number(line.attribute("w").value()), line.attribute("m").value(),
+                            line.attribute("b").value(), line.attribute("fsRemaining").value());
+    in_.getInstance<sig::winLine::ShowWinningLine>()->dispatch(lines);
+    in_.getInstance<sig::animation::TestWinTypeForAnimationSignal>()->dispatch(
+        credits->wonCredits());
+}
+
+}  // namespace vuvizodizav::slots::intern::command::spin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "platform/signals/Signal.hpp"
+
+namespace vuvizodizav::slots::intern::signal::bonus {
+
+// A bonus reply for the running bonus game; the copy lives as long as the record.
+class BonusServerUpdateResponseVO {
+  public:
+    explicit BonusServerUpdateResponseVO(pugi::xml_node action) {
+        action_ = document_.append_copy(action);
+    }
+    pugi::xml_node action() const { return action_; }
+
+  private:
+    pugi::xml_document document_;
+    pugi::xml_node action_;
+};
+
+class CreateBonus : public platform::signals::Signal<> {};
+class PopulateBonusSetters : public platform::signals::Signal<> {};
+class BonusServerUpdate
+    : public platform::signals::Signal<std::shared_ptr<BonusServerUpdateResponseVO>> {};
+class UpdateCreditsAfterBonus : public platform::signals::Signal<> {};
+
+}  // namespace vuvizodizav::slots::intern::signal::bonus
