@@ -161,9 +161,9 @@ void RequestSpinCommand::execute() {
     }
     if (slots->notificationIsActive())
         return;
-    auto controller = std::dynamic_pointer_cast<SlotsController>(in_.getInstance<IController>());
-    if (controller)
-        controller->send_PlayGame();
+    if (in_.satisfies<IController>())
+        if (auto c = std::dynamic_pointer_cast<SlotsController>(in_.getInstance<IController>()))
+            c->send_PlayGame();
     // The stop of this spin must wait for this reply's stops.
     reels->clearStops();
     credits->setLastBetWithDenomination(bet);
