@@ -339,10 +339,11 @@ void writeLobby(const fs::path& out) {
               "  \"errorDownloadingAssets\": \"Die Lobby konnte nicht geladen werden.\",\n"
               "  \"errorDownloadingAssetsRetry\": \"Neuer Versuch {x}\"\n}\n");
 
-    // The built-in server root; a "serverURL" store overrides it.
-    writeText(
-        out / "settings.json",
-        "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\"\n}\n");
+    // The built-in server root; a "serverURL" store overrides it. The sample build lets
+    // developers use the slot games' keyboard test mode.
+    writeText(out / "settings.json",
+              "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\",\n"
+              "  \"keyboardTestMode\": true\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
 }

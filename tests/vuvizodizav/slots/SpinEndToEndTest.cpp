@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,12 @@
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/runtime/AppFiles.hpp"
+#include "platform/runtime/Keyboard.hpp"
 #include "support/NetPump.hpp"
 #include "support/ReelsStandIn.hpp"
+#include "vuvizodizav/ICheat.hpp"
+#include "vuvizodizav/mvc/Cheat.hpp"
 #include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
@@ -36,6 +41,10 @@ class SpinEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
         devserver::lobbyState(rig.server).acceptToken("lobby-token");
+        vuvizodizav::mvc::Cheat::setKeyboard(&keyboard);
+        if (testModeAllowed())
+            std::ofstream(platform::runtime::AppFiles::applicationFolder() / "settings.json")
+                << R"({"keyboardTestMode": true})";
         auto settings =
             std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
         game =
@@ -51,6 +60,15 @@ class SpinEndToEnd : public ::testing::Test {
         if (game)
             game->destroyGame();
         rig.stage->removeChildren();
+        vuvizodizav::mvc::Cheat::setKeyboard(nullptr);
+    }
+    virtual bool testModeAllowed() const { return false; }
+    void key(platform::runtime::KeyPhase phase, std::uint32_t code, bool shift) {
+        platform::runtime::KeyEvent event;
+        event.phase = phase;
+        event.keyCode = code;
+        event.shift = shift;
+        keyboard.dispatch(event);
     }
     platform::inject::Injector& in() { return game->context()->injector(); }
     std::vector<devserver::Request> plays() const {
@@ -74,6 +92,7 @@ class SpinEndToEnd : public ::testing::Test {
         c->initialize();
         return c;
     }();
+    platform::runtime::Keyboard keyboard;
     support::ReelsStandIn reels;
     std::shared_ptr<SlotsGame> game;
     std::shared_ptr<mdl::credits::CreditModel> credits;
@@ -167,6 +186,70 @@ TEST_F(SpinEndToEnd, ALostReplyIsResentThenGivenUpAndLeavingMidSpinLeavesNothing
     rig.server.clearFaults();
     pump.advance(20'000);
     EXPECT_EQ(4u, plays().size());
+}
+
+TEST_F(SpinEndToEnd, WithoutTheSettingNoKeyboardTestModeIsInstalled) {
+    EXPECT_FALSE(in().satisfies<vuvizodizav::ICheat>());
+    using platform::runtime::KeyPhase;
+    key(KeyPhase::Down, platform::runtime::KeyCode::Digit0 + 1, true);
+    key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
+    pump.advance(100);
+    EXPECT_TRUE(plays().empty());
+}
+
+class KeyboardTestMode : public SpinEndToEnd {
+    bool testModeAllowed() const override { return true; }
+};
+
+TEST_F(KeyboardTestMode, ShiftDigitsSendTheNextSpinAsDemoOnceAndAreForgotten) {
+    using platform::runtime::KeyPhase;
+    using platform::runtime::KeyCode::Digit0;
+    devserver::findSlotPlayState(rig.server)->setTestMode(true);
+    auto hook = in().getInstance<vuvizodizav::ICheat>();
+    ASSERT_TRUE(hook);
+    auto levelOf = [&](std::size_t i) {
+        pugi::xml_document doc;
+        doc.load_string(plays()[i].body.c_str());
+        pugi::xml_node request = doc.select_node("//slotGame/request").node();
+        return std::string(request.attribute("action").value()) + ":" +
+               request.attribute("bonLevel").value();
+    };
+    // Keypad digits and digits without Shift arm nothing.
+    key(KeyPhase::Down, 97, true);
+    key(KeyPhase::Down, Digit0 + 4, false);
+    EXPECT_FALSE(hook->isCheating());
+
+    key(KeyPhase::Down, Digit0 + 1, true);
+    key(KeyPhase::Down, Digit0 + 2, true);
+    key(KeyPhase::Up, Digit0 + 2, true);  // Shift still held: nothing yet
+    EXPECT_TRUE(plays().empty());
+    key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
+    EXPECT_FALSE(hook->isCheating());
+    EXPECT_EQ("", vuvizodizav::mvc::Cheat::mode());
+    ASSERT_TRUE(pump.until([&] { return !reels.savedStops.empty(); }));
+    ASSERT_EQ(1u, plays().size());
+    EXPECT_EQ("DEMO:12", levelOf(0));
+
+    // While the reels move the spin is refused, yet the digits are spent.
+    key(KeyPhase::Down, Digit0 + 1, true);
+    key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
+    EXPECT_FALSE(hook->isCheating());
+    EXPECT_EQ("", vuvizodizav::mvc::Cheat::mode());
+    reels.manager().stop();
+    reels.finishStop();
+
+    reels.savedStops.clear();
+    key(KeyPhase::Down, Digit0 + 0, true);
+    key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
+    ASSERT_TRUE(pump.until([&] { return plays().size() == 2; }));
+    EXPECT_EQ("DEMO:0", levelOf(1));
+    // The next plain spin is a plain one again.
+    ASSERT_TRUE(pump.until([&] { return !reels.savedStops.empty(); }));
+    reels.manager().stop();
+    reels.finishStop();
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.until([&] { return plays().size() == 3; }));
+    EXPECT_EQ("SPIN:", levelOf(2));
 }
 
 }  // namespace
