@@ -1,8 +1,8 @@
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +49,7 @@ std::vector<std::string> splitStops(std::string_view text) {
     std::vector<std::string> ids;
     if (text.empty())
         return ids;
+    ids.reserve(std::size_t(std::count(text.begin(), text.end(), ';')) + 1);
     std::size_t from = 0;
     for (;;) {
         std::size_t to = text.find(';', from);
@@ -136,6 +137,95 @@ void routeError(platform::inject::Injector& in, const std::string& code) {
 
 }  // namespace
 
+// The parts of a reply the reader looks at, found in one walk; the first element of each name.
+struct ReplyParts {
+    pugi::xml_node clientMessage, response, slotGame, winLines, creditBalance;
+    std::string hasError;  // of every clientMessage, joined
+    std::string lineBonus;  // b of every line, joined
+    std::vector<std::string> stops, extraStops;
+
+    explicit ReplyParts(pugi::xml_node action) {
+        struct Walker : pugi::xml_tree_walker {
+            ReplyParts& p;
+            explicit Walker(ReplyParts& parts) : p(parts) {}
+            bool for_each(pugi::xml_node& n) override {
+                if (n.type() != pugi::node_element)
+                    return true;
+                const std::string_view name = n.name();
+                auto first = [&](pugi::xml_node& slot) {
+                    if (!slot)
+                        slot = n;
+                };
+                if (name == "clientMessage") {
+                    first(p.clientMessage);
+                    p.hasError += n.attribute("hasError").value();
+                } else if (name == "response") {
+                    first(p.response);
+                } else if (name == "slotGame") {
+                    first(p.slotGame);
+                } else if (name == "winLines") {
+                    first(p.winLines);
+                } else if (name == "creditBalance") {
+                    first(p.creditBalance);
+                } else if (name == "line") {
+                    p.lineBonus += n.attribute("b").value();
+                }
+                return true;
+            }
+        } walker(*this);
+        action.traverse(walker);
+        stops = splitStops(response.attribute("stops").value());
+        extraStops = splitStops(response.attribute("extraStops").value());
+    }
+};
+
+namespace {
+
+std::string faultOf(const ReplyParts& parts, platform::inject::Injector& in) {
+    const std::vector<std::string>& stops = parts.stops;
+    if (stops.empty())
+        return "the reply has no stops";
+    const auto& config = in.getInstance<model::ISlotsModel>()->gameConfiguration();
+    if (!config)
+        return "";
+    auto configured = [&](const std::string& id) {
+        for (const auto& s : config->symbols)
+            if (s.id == id)
+                return true;
+        return false;
+    };
+    const std::size_t reels = config->reels.numReels;
+    const std::size_t rows = config->reels.rows;
+    if (stops.size() != rows * reels)
+        return "the reply has " + std::to_string(stops.size()) + " stops for " +
+               std::to_string(rows) + " rows of " + std::to_string(reels) + " reels";
+    const std::vector<std::string>& extra = parts.extraStops;
+    if (!extra.empty() && extra.size() != 2 * reels)
+        return "the reply has " + std::to_string(extra.size()) + " extra stops for " +
+               std::to_string(reels) + " reels";
+    for (const auto* list : {&stops, &extra})
+        for (const auto& id : *list)
+            if (!configured(id))
+                return "the reply names the symbol \"" + id + "\", which the game has not";
+    for (pugi::xml_node line : parts.winLines.children("line")) {
+        const std::string_view l = line.attribute("l").value();
+        char* end = nullptr;
+        const long id = std::strtol(l.data(), &end, 10);
+        if (l.empty() || *end != '\0' || id < 0 || std::size_t(id) > config->lines.size())
+            return "the reply's won line \"" + std::string(l) + "\" is no configured line";
+        const std::string_view p = line.attribute("p").value();
+        bool fits = p.size() == reels;
+        for (char c : p)
+            fits = fits && (c == '-' || (c >= '1' && std::size_t(c - '0') <= rows));
+        if (!fits)
+            return "the reply's won line " + std::string(l) + " has positions \"" +
+                   std::string(p) + "\"";
+    }
+    return "";
+}
+
+}  // namespace
+
 // --- request ---
 
 RequestSpinCommand::RequestSpinCommand(platform::inject::Injector& in) : in_(in) {}
@@ -178,56 +268,20 @@ ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
 
 std::string ReadResponseSpinCommand::invalidReply(pugi::xml_node action,
                                                   platform::inject::Injector& in) {
-    pugi::xml_node response = Xml::firstElement(action, "response");
-    const std::vector<std::string> stops = splitStops(response.attribute("stops").value());
-    if (stops.empty())
-        return "the reply has no stops";
-    const auto& config = in.getInstance<model::ISlotsModel>()->gameConfiguration();
-    if (!config)
-        return "";
-    std::set<std::string_view> symbols;
-    for (const auto& s : config->symbols)
-        symbols.insert(s.id);
-    const std::size_t reels = config->reels.numReels;
-    const std::size_t rows = config->reels.rows;
-    if (stops.size() != rows * reels)
-        return "the reply has " + std::to_string(stops.size()) + " stops for " +
-               std::to_string(rows) + " rows of " + std::to_string(reels) + " reels";
-    const std::vector<std::string> extra = splitStops(response.attribute("extraStops").value());
-    if (!extra.empty() && extra.size() != 2 * reels)
-        return "the reply has " + std::to_string(extra.size()) + " extra stops for " +
-               std::to_string(reels) + " reels";
-    for (const auto* list : {&stops, &extra})
-        for (const auto& id : *list)
-            if (!symbols.contains(id))
-                return "the reply names the symbol \"" + id + "\", which the game has not";
-    for (pugi::xml_node line : Xml::descendants(Xml::firstElement(action, "winLines"), "line")) {
-        const std::string l = line.attribute("l").value();
-        char* end = nullptr;
-        const long id = std::strtol(l.c_str(), &end, 10);
-        if (l.empty() || *end != '\0' || id < 0 || std::size_t(id) > config->lines.size())
-            return "the reply's won line \"" + l + "\" is no configured line";
-        const std::string p = line.attribute("p").value();
-        if (p.size() != reels)
-            return "the reply's won line " + l + " has positions \"" + p + "\"";
-        for (char c : p)
-            if (c != '-' && (c < '1' || std::size_t(c - '0') > rows))
-                return "the reply's won line " + l + " has positions \"" + p + "\"";
-    }
-    return "";
+    return faultOf(ReplyParts(action), in);
 }
 
 void ReadResponseSpinCommand::execute() {
-    const bool flagged = joinedAttributes(action_, "clientMessage", "hasError") == "true" ||
-                         joinedAttributes(Xml::firstElement(action_, "clientMessage"), "message",
-                                          "infoType") != "Success";
+    ReplyParts parts(action_);
+    const bool flagged =
+        parts.hasError == "true" ||
+        joinedAttributes(parts.clientMessage, "message", "infoType") != "Success";
     if (flagged) {
-        routeError(
-            in_, joinedAttributes(Xml::firstElement(action_, "clientMessage"), "message", "code"));
+        routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;
     }
     // A reply the reels cannot show is handled as a failed one, before anything is changed.
-    if (const std::string fault = invalidReply(action_, in_); !fault.empty()) {
+    if (const std::string fault = faultOf(parts, in_); !fault.empty()) {
         platform::core::trace([&] {
             return "Service Error: " + fault + " " +
                    platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action_)));
@@ -235,21 +289,20 @@ void ReadResponseSpinCommand::execute() {
         routeError(in_, "");
         return;
     }
-    readGood();
+    readGood(parts);
 }
 
-void ReadResponseSpinCommand::readGood() {
+void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
     auto slots = in_.getInstance<model::ISlotsModel>();
     auto credits = in_.getInstance<model::credits::CreditModel>();
     auto record = in_.getInstance<SpinResponseVO>();
     const bool mobile = mobileBuild(*slots);
-    const std::string balance = Xml::firstElement(action_, "creditBalance").text().get();
+    const std::string balance = parts.creditBalance.text().get();
     if (mobile)
         credits->setCurrentCredits(number(balance));
 
     record->clearResponses();
-    pugi::xml_node response = Xml::firstElement(action_, "response");
-    for (pugi::xml_attribute a : response.attributes()) {
+    for (pugi::xml_attribute a : parts.response.attributes()) {
         if (auto field = SpinResponseVO::fieldNamed(a.name()))
             record->set(*field, a.value());
         else
@@ -257,8 +310,8 @@ void ReadResponseSpinCommand::readGood() {
     }
     record->set(Field::credits, balance);
 
-    auto spin = std::make_shared<model::spin::SpinVO>(splitStops(record->text(Field::stops)),
-                                                      splitStops(record->text(Field::extraStops)));
+    auto spin = std::make_shared<model::spin::SpinVO>(std::move(parts.stops),
+                                                      std::move(parts.extraStops));
 
     const std::string& subGame = record->text(Field::subGame);
     auto freeSpins = in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>();
@@ -267,7 +320,7 @@ void ReadResponseSpinCommand::readGood() {
         free->spin = spin;
         free->totalFreeSpinsRemaining = wholeNumber(record->get(Field::fsRemaining));
         slots->setSpin(nullptr);
-        const std::string b = joinedAttributes(Xml::firstElement(action_, "slotGame"), "line", "b");
+        const std::string& b = parts.lineBonus;
         free->isFirst = b == freeSpinSubGame(*slots) || b == bonusSubGame(*slots);
         freeSpins->setReadyToEndFreeSpins(record->text(Field::gameState) == "GameEnded");
         slots->setFreeSpin(free);
@@ -281,7 +334,7 @@ void ReadResponseSpinCommand::readGood() {
     if (subGame == bonusSubGame(*slots) || bonusModel->bonusActive()) {
         auto bonus = std::make_shared<model::bonus::BonusVO>();
         bonus->type = subGame;
-        const std::string gi = Xml::firstElement(action_, "slotGame").attribute("gi").value();
+        const std::string_view gi = parts.slotGame.attribute("gi").value();
         const bool onReelsGame = gi == "15" || gi == "19";
         // No bonus game played on the reels exists here, so the reels test is always false.
         bool hold = onReelsGame && mobile;
@@ -320,7 +373,7 @@ void ReadResponseSpinCommand::readGood() {
         in_.getInstance<platform::inject::Logger>()->debug("BonusGameCollectPending in response");
         dispatch<sig::bonus::UpdateCreditsAfterBonus>(in_);
     }
-    record->setWonLines(Xml::firstElement(action_, "winLines"));
+    record->setWonLines(parts.winLines);
 
     if (auto reels = in_.getInstance<model::GameStateModel>()->reelManager()) {
         reels->reelsModel().setNextStopsSaved(false);

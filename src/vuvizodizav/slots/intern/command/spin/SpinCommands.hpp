@@ -27,6 +27,8 @@ class RequestSpinCommand : public platform::inject::Command {
     platform::inject::Injector& in_;
 };
 
+struct ReplyParts;
+
 // Reads every play reply: routes an error reply's code, checks a good one against the game's
 // configuration, fills the reply record and the spin, free-spin and bonus records, and saves
 // the stops into the reels.
@@ -39,7 +41,7 @@ class ReadResponseSpinCommand : public platform::inject::Command {
     static std::string invalidReply(pugi::xml_node action, platform::inject::Injector& in);
 
   private:
-    void readGood();
+    void readGood(ReplyParts& parts);
     platform::inject::Injector& in_;
     pugi::xml_node action_;
 };
