@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
@@ -21,7 +22,20 @@ struct GameConfiguration;
 struct UIConfiguration;
 }  // namespace vuvizodizav::slots::intern::config
 
+namespace platform::scene3d {
+class Geometry;
+}
+
 namespace vuvizodizav::slots::intern::model {
+
+// The reels' assets as the asset intake stores them.
+struct ReelAssets {
+    std::shared_ptr<const std::vector<std::uint8_t>> symbolSpriteSheetByteArray;
+    // The sheet's frame table, as loaded.
+    std::optional<std::string> symbolsSpriteSheetJSON;
+    std::shared_ptr<const platform::scene3d::Geometry> reel3DColorGeometry;
+    std::shared_ptr<const platform::scene3d::Geometry> reel3DSymbolGeometry;
+};
 
 // The running slot game's state as far as the game root and the lobby's news need it.
 class ISlotsModel : public virtual IGame {
@@ -46,6 +60,8 @@ class ISlotsModel : public virtual IGame {
     // The layout records of the 2D controls, as read so far.
     virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
     virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
+    virtual const ReelAssets& reelAssets() const = 0;
+    virtual ReelAssets& reelAssets() = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -98,8 +114,11 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
         uiConfiguration_ = std::move(c);
     }
+    const ReelAssets& reelAssets() const override { return reelAssets_; }
+    ReelAssets& reelAssets() override { return reelAssets_; }
 
   private:
+    ReelAssets reelAssets_;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
