@@ -1,8 +1,10 @@
 // The sample slot game's start-up files: its configuration document, the pictures, sounds,
 // 3D models and JSON tables that the configuration lists.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -21,6 +23,14 @@ constexpr const char* kGameId = "44";
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
+// The reels: model units, strip length and the texture extents the engine's models cover.
+constexpr double kReelRadius = 300;
+constexpr float kReelWidth = 100;
+constexpr int kItemsOnReel = 20;
+constexpr float kSymbolUV = 0.125f;
+constexpr float kReelBgU = 0.09521484375f;
+constexpr float kReelBgV = 0.5f;
+
 // A fading sine tone.
 std::vector<std::uint8_t> tone(double hz, double ms) {
     const int count = static_cast<int>(ms * kRate / 1000);
@@ -34,33 +44,30 @@ std::vector<std::uint8_t> tone(double hz, double ms) {
     return monoWav(samples, kRate);
 }
 
-// A glTF binary with one node and one box mesh (positions, normals, UVs, indices).
-std::vector<std::uint8_t> boxGlb(const std::string& name, float w, float h, float d) {
+// Vertex lists of one mesh, written as a glTF binary with one node.
+struct MeshData {
     std::vector<float> positions, normals, uvs;
     std::vector<std::uint16_t> indices;
-    struct Face {
-        std::array<float, 3> n, u, v;
-    };
-    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
-    const float half[3] = {w / 2, h / 2, d / 2};
-    for (const Face& f : faces) {
-        auto base = static_cast<std::uint16_t>(positions.size() / 3);
-        for (int corner = 0; corner < 4; ++corner) {
-            float su = (corner == 1 || corner == 2) ? 1.f : -1.f;
-            float sv = corner >= 2 ? 1.f : -1.f;
-            for (int k = 0; k < 3; ++k) {
-                positions.push_back((f.n[k] + su * f.u[k] + sv * f.v[k]) * half[k]);
-                normals.push_back(f.n[k]);
-            }
-            uvs.push_back((su + 1) / 2);
-            uvs.push_back((1 - sv) / 2);
-        }
-        for (int i : {0, 1, 2, 0, 2, 3})
-            indices.push_back(static_cast<std::uint16_t>(base + i));
-    }
 
+    std::uint16_t vertex(float x, float y, float z, float nx, float ny, float nz, float u,
+                         float v) {
+        auto at = static_cast<std::uint16_t>(positions.size() / 3);
+        positions.insert(positions.end(), {x, y, z});
+        normals.insert(normals.end(), {nx, ny, nz});
+        uvs.insert(uvs.end(), {u, v});
+        return at;
+    }
+    void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+        indices.insert(indices.end(), {a, b, c, a, c, d});
+    }
+};
+
+std::vector<std::uint8_t> meshGlb(const std::string& name, const MeshData& m) {
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        lo[i % 3] = std::min(lo[i % 3], m.positions[i]);
+        hi[i % 3] = std::max(hi[i % 3], m.positions[i]);
+    }
     std::vector<std::uint8_t> bin;
     auto put = [&bin](const void* data, std::size_t bytes) {
         std::size_t at = bin.size();
@@ -70,11 +77,11 @@ std::vector<std::uint8_t> boxGlb(const std::string& name, float w, float h, floa
             bin.push_back(0);
         return at;
     };
-    const std::size_t posAt = put(positions.data(), positions.size() * 4);
-    const std::size_t nrmAt = put(normals.data(), normals.size() * 4);
-    const std::size_t uvAt = put(uvs.data(), uvs.size() * 4);
-    const std::size_t idxAt = put(indices.data(), indices.size() * 2);
-    const std::size_t vertices = positions.size() / 3;
+    const std::size_t posAt = put(m.positions.data(), m.positions.size() * 4);
+    const std::size_t nrmAt = put(m.normals.data(), m.normals.size() * 4);
+    const std::size_t uvAt = put(m.uvs.data(), m.uvs.size() * 4);
+    const std::size_t idxAt = put(m.indices.data(), m.indices.size() * 2);
+    const std::size_t vertices = m.positions.size() / 3;
 
     std::ostringstream json;
     json << "{\"asset\":{\"version\":\"2.0\",\"generator\":\"assetgen\"},\"scene\":0,"
@@ -84,19 +91,19 @@ std::vector<std::uint8_t> boxGlb(const std::string& name, float w, float h, floa
          << "{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2},\"indices\":3}]}],"
          << "\"accessors\":["
          << "{\"bufferView\":0,\"componentType\":5126,\"count\":" << vertices
-         << ",\"type\":\"VEC3\",\"min\":[" << -half[0] << "," << -half[1] << "," << -half[2]
-         << "],\"max\":[" << half[0] << "," << half[1] << "," << half[2] << "]},"
+         << ",\"type\":\"VEC3\",\"min\":[" << lo[0] << "," << lo[1] << "," << lo[2] << "],\"max\":["
+         << hi[0] << "," << hi[1] << "," << hi[2] << "]},"
          << "{\"bufferView\":1,\"componentType\":5126,\"count\":" << vertices
          << ",\"type\":\"VEC3\"},"
          << "{\"bufferView\":2,\"componentType\":5126,\"count\":" << vertices
          << ",\"type\":\"VEC2\"},"
-         << "{\"bufferView\":3,\"componentType\":5123,\"count\":" << indices.size()
+         << "{\"bufferView\":3,\"componentType\":5123,\"count\":" << m.indices.size()
          << ",\"type\":\"SCALAR\"}],"
          << "\"bufferViews\":["
-         << "{\"buffer\":0,\"byteOffset\":" << posAt << ",\"byteLength\":" << positions.size() * 4
-         << "},{\"buffer\":0,\"byteOffset\":" << nrmAt << ",\"byteLength\":" << normals.size() * 4
-         << "},{\"buffer\":0,\"byteOffset\":" << uvAt << ",\"byteLength\":" << uvs.size() * 4
-         << "},{\"buffer\":0,\"byteOffset\":" << idxAt << ",\"byteLength\":" << indices.size() * 2
+         << "{\"buffer\":0,\"byteOffset\":" << posAt << ",\"byteLength\":" << m.positions.size() * 4
+         << "},{\"buffer\":0,\"byteOffset\":" << nrmAt << ",\"byteLength\":" << m.normals.size() * 4
+         << "},{\"buffer\":0,\"byteOffset\":" << uvAt << ",\"byteLength\":" << m.uvs.size() * 4
+         << "},{\"buffer\":0,\"byteOffset\":" << idxAt << ",\"byteLength\":" << m.indices.size() * 2
          << "}],\"buffers\":[{\"byteLength\":" << bin.size() << "}]}";
     std::string text = json.str();
     while (text.size() % 4)
@@ -118,6 +125,159 @@ std::vector<std::uint8_t> boxGlb(const std::string& name, float w, float h, floa
     u32(0x004E4942);  // "BIN\0"
     out.insert(out.end(), bin.begin(), bin.end());
     return out;
+}
+
+// A box centred on the origin, each face showing the whole texture.
+MeshData box(float w, float h, float d) {
+    MeshData m;
+    struct Face {
+        std::array<float, 3> n, u, v;
+    };
+    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    const float half[3] = {w / 2, h / 2, d / 2};
+    for (const Face& f : faces) {
+        std::uint16_t corners[4];
+        for (int corner = 0; corner < 4; ++corner) {
+            float su = (corner == 1 || corner == 2) ? 1.f : -1.f;
+            float sv = corner >= 2 ? 1.f : -1.f;
+            float p[3];
+            for (int k = 0; k < 3; ++k)
+                p[k] = (f.n[k] + su * f.u[k] + sv * f.v[k]) * half[k];
+            corners[corner] =
+                m.vertex(p[0], p[1], p[2], f.n[0], f.n[1], f.n[2], (su + 1) / 2, (1 - sv) / 2);
+        }
+        m.quad(corners[0], corners[1], corners[2], corners[3]);
+    }
+    return m;
+}
+
+// The reel drum: a whole cylinder about the X axis whose outside shows one background frame
+// (kReelBgU x kReelBgV of the sheet), the frame's middle facing +Z (the camera at rest).
+MeshData reelDrum() {
+    MeshData m;
+    const int segments = 72;
+    for (int i = 0; i <= segments; ++i) {
+        // From the back over the top to the front and on round to the back.
+        double a = kPi - 2 * kPi * i / segments;
+        float y = static_cast<float>(kReelRadius * std::sin(a));
+        float z = static_cast<float>(kReelRadius * std::cos(a));
+        float ny = static_cast<float>(std::sin(a)), nz = static_cast<float>(std::cos(a));
+        float v = static_cast<float>(kReelBgV * i / segments);
+        // The view mirrors X (reel 0 stands at the largest x and shows on the left).
+        m.vertex(-kReelWidth / 2, y, z, 0, ny, nz, kReelBgU, v);
+        m.vertex(kReelWidth / 2, y, z, 0, ny, nz, 0, v);
+    }
+    for (int i = 0; i < segments; ++i) {
+        auto a = static_cast<std::uint16_t>(2 * i);
+        m.quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3),
+               static_cast<std::uint16_t>(a + 2));
+    }
+    return m;
+}
+
+// One symbol tile: a flat quad one step of the reel high, tangent to the drum at -Z and facing
+// -Z; the reel turns every tile half round about Y, which brings it to the front, and the view
+// mirrors X, so U runs with +X here.
+MeshData symbolTile() {
+    MeshData m;
+    const float half = static_cast<float>(kReelRadius * std::tan(kPi / kItemsOnReel));
+    const float w = kReelWidth / 2 - 2;
+    const float z = -static_cast<float>(kReelRadius);
+    auto tl = m.vertex(-w, half, z, 0, 0, -1, 0, 0);
+    auto tr = m.vertex(w, half, z, 0, 0, -1, kSymbolUV, 0);
+    auto br = m.vertex(w, -half, z, 0, 0, -1, kSymbolUV, kSymbolUV);
+    auto bl = m.vertex(-w, -half, z, 0, 0, -1, 0, kSymbolUV);
+    m.quad(tl, tr, br, bl);
+    return m;
+}
+
+// The reels' sheet: symbol frames in 100-pixel cells (96-pixel pictures, so that filtering
+// never reaches a neighbour), then the reels' background, free-spin, specular and blur frames.
+struct SheetSymbol {
+    const char* id;
+    int frames;
+    Rgba colour;
+};
+constexpr SheetSymbol kSheetSymbols[] = {
+    {"A", 1, {220, 40, 40, 255}}, {"K", 1, {230, 200, 30, 255}}, {"B", 8, {40, 90, 230, 255}},
+    {"V", 8, {40, 180, 70, 255}}, {"W", 8, {200, 40, 200, 255}}, {"S", 8, {40, 200, 210, 255}},
+};
+constexpr int kSheetSize = 1024;
+constexpr int kCell = 100;
+constexpr int kSymbolPx = 96;
+constexpr int kBgW = 98;
+constexpr int kBgH = 256;
+constexpr int kBgTop = 408;
+
+void writeSymbolSheet(const std::filesystem::path& root) {
+    Canvas sheet(kSheetSize, kSheetSize);
+    std::ostringstream frames;
+    bool first = true;
+    auto frame = [&](const std::string& key, int x, int y, int w, int h) {
+        frames << (first ? "" : ",\n") << "    \"" << key << "\": {\"frame\": {\"x\": " << x
+               << ", \"y\": " << y << ", \"w\": " << w << ", \"h\": " << h
+               << "}, \"rotated\": false, \"trimmed\": false, \"spriteSourceSize\": {\"x\": 0, "
+                  "\"y\": 0, \"w\": "
+               << w << ", \"h\": " << h << "}, \"sourceSize\": {\"w\": " << w << ", \"h\": " << h
+               << "}}";
+        first = false;
+    };
+    auto key = [](const std::string& id, int n) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04d", n);
+        return id + digits;
+    };
+    int cell = 0;
+    for (const SheetSymbol& s : kSheetSymbols) {
+        for (int f = 0; f < s.frames; ++f, ++cell) {
+            int x = (cell % 10) * kCell + 2, y = (cell / 10) * kCell + 2;
+            Rgba edge{static_cast<std::uint8_t>(s.colour.r / 2),
+                      static_cast<std::uint8_t>(s.colour.g / 2),
+                      static_cast<std::uint8_t>(s.colour.b / 2), 255};
+            sheet.fillRect(x, y, kSymbolPx, kSymbolPx, edge);
+            sheet.fillRect(x + 4, y + 4, kSymbolPx - 8, kSymbolPx - 8, s.colour);
+            // The animation moves a white dot along the top edge; the middle keeps the colour.
+            sheet.disc(x + 14 + f * 9, y + 14, 7, {255, 255, 255, 255});
+            frame(key(s.id, f), x, y, kSymbolPx, kSymbolPx);
+        }
+    }
+    auto background = [&](const std::string& id, int slot, Rgba top, Rgba bottom) {
+        int x = (slot % 10) * kCell + 1, y = kBgTop + (slot / 10) * (kBgH + 8);
+        sheet.gradientRect(x, y, kBgW, kBgH / 2, top, bottom);
+        sheet.gradientRect(x, y + kBgH / 2, kBgW, kBgH / 2, bottom, top);
+        frame(key(id, 0), x, y, kBgW, kBgH);
+    };
+    for (int reel = 1; reel <= 5; ++reel) {
+        std::uint8_t tint = static_cast<std::uint8_t>(20 + reel * 6);
+        background("reelBg" + std::to_string(reel), reel - 1, {10, 14, 40, 255},
+                   {tint, tint, 90, 255});
+        background("freeSpinBg" + std::to_string(reel), reel + 4, {40, 10, 50, 255},
+                   {120, 40, 140, 255});
+    }
+    for (int reel = 1; reel <= 5; ++reel) {
+        int slot = 9 + reel, x = (slot % 10) * kCell + 1, y = kBgTop + (slot / 10) * (kBgH + 8);
+        // Clear but for a soft shine above the rows.
+        sheet.fillRect(x, y, kBgW, kBgH, {0, 0, 0, 0});
+        sheet.gradientRect(x, y + 94, kBgW, 6, {255, 255, 255, 0}, {255, 255, 255, 70});
+        frame(key("specular" + std::to_string(reel), 0), x, y, kBgW, kBgH);
+    }
+    {
+        int slot = 15, x = (slot % 10) * kCell + 1, y = kBgTop + (slot / 10) * (kBgH + 8);
+        for (int row = 0; row < kBgH; ++row) {
+            std::uint8_t v = static_cast<std::uint8_t>(90 + 60 * std::sin(row * 0.35));
+            sheet.fillRect(x, y + row, kBgW, 1, {v, v, static_cast<std::uint8_t>(v + 30), 255});
+        }
+        frame("blur0000", x, y, kBgW, kBgH);
+    }
+    sheet.writePng(root / "Binary" / kGameName / "symbols.png");
+    writeText(root / "Text" / kGameName / "symbolsJSON.json",
+              "{\n  \"frames\": {\n" + frames.str() +
+                  "\n  },\n  \"meta\": {\"image\": \"symbols.png\", "
+                  "\"format\": \"RGBA8888\", \"size\": {\"w\": " +
+                  std::to_string(kSheetSize) + ", \"h\": " + std::to_string(kSheetSize) +
+                  "}}\n}\n");
 }
 
 Canvas background() {
@@ -188,30 +348,52 @@ std::string configXml() {
       << "      <line l=\"4\" p=\"12321\"/>\n"
       << "      <line l=\"5\" p=\"32123\"/>\n"
       << "    </winLines>\n"
-      << "    <reels rows=\"3\" numReels=\"5\" numItemsOnReel=\"30\" numItemsDisplayed=\"5\" "
-         "width=\"160\" height=\"140\" scale=\"0.9\" reelsXPosition=\"0\" reelsYPosition=\"20\" "
-         "reelSpacing=\"12\"/>\n"
+      << "    <reels rows=\"3\" numReels=\"5\" numItemsOnReel=\"20\" numItemsDisplayed=\"7\" "
+         "width=\"160\" height=\"140\" scale=\"1\" reelsXPosition=\"0\" reelsYPosition=\"0\" "
+         "reelSpacing=\"4\"/>\n"
       << "    <symbols>\n"
-      << "      <symbol id=\"S01\" name=\"cherry\" totalFrames=\"1\"/>\n"
-      << "      <symbol id=\"S02\" name=\"lemon\" totalFrames=\"1\"/>\n"
-      << "      <symbol id=\"S03\" name=\"bell\" animated=\"true\" totalFrames=\"8\">\n"
+      << "      <symbol id=\"A\" name=\"cherry\" totalFrames=\"1\"/>\n"
+      << "      <symbol id=\"K\" name=\"lemon\" totalFrames=\"1\"/>\n"
+      << "      <symbol id=\"B\" name=\"bell\" animated=\"true\" totalFrames=\"8\">\n"
       << "        <animate id=\"standard\" frames=\"1-8\" order=\"all\"/>\n"
       << "      </symbol>\n"
-      << "      <symbol id=\"S04\" name=\"seven\" animated=\"true\" totalFrames=\"8\" "
+      << "      <symbol id=\"V\" name=\"seven\" animated=\"true\" totalFrames=\"8\" "
          "rhythm=\"sevenLand\" duration=\"0.5\"/>\n"
-      << "      <symbol id=\"S05\" name=\"wild\" animated=\"true\" totalFrames=\"8\" "
+      << "      <symbol id=\"W\" name=\"wild\" animated=\"true\" totalFrames=\"8\" "
          "expanded=\"true\">\n"
       << "        <expand delayOnReel=\"0.1\" delayBetweenReels=\"0.3\" nitialDelay=\"0.5\"/>\n"
       << "        <animate id=\"reel\">\n"
       << "          <aniReel reel=\"1\" frames=\"1-4\" freeSpins=\"false\"/>\n"
       << "          <aniReel reel=\"1\" frames=\"5-8\" freeSpins=\"true\"/>\n"
+      << "          <aniReel reel=\"2\" frames=\"1-4\" freeSpins=\"false\"/>\n"
+      << "          <aniReel reel=\"2\" frames=\"5-8\" freeSpins=\"true\"/>\n"
+      << "          <aniReel reel=\"3\" frames=\"1-4\" freeSpins=\"false\"/>\n"
+      << "          <aniReel reel=\"3\" frames=\"5-8\" freeSpins=\"true\"/>\n"
+      << "          <aniReel reel=\"4\" frames=\"1-4\" freeSpins=\"false\"/>\n"
+      << "          <aniReel reel=\"4\" frames=\"5-8\" freeSpins=\"true\"/>\n"
+      << "          <aniReel reel=\"5\" frames=\"1-4\" freeSpins=\"false\"/>\n"
+      << "          <aniReel reel=\"5\" frames=\"5-8\" freeSpins=\"true\"/>\n"
       << "        </animate>\n"
       << "      </symbol>\n"
-      << "      <symbol id=\"S06\" name=\"scatter\" animated=\"true\" totalFrames=\"8\"/>\n"
+      << "      <symbol id=\"S\" name=\"scatter\" animated=\"true\" totalFrames=\"8\"/>\n"
       << "    </symbols>\n"
       << "    <backgrounds>\n"
-      << "      <background id=\"reelBg\" name=\"normal\"/>\n"
-      << "      <background id=\"reelBgFree\" name=\"freeSpin\"/>\n"
+      << "      <background id=\"blur\" name=\"blur\"/>\n"
+      << "      <background id=\"reelBg1\" name=\"reel1\"/>\n"
+      << "      <background id=\"reelBg2\" name=\"reel2\"/>\n"
+      << "      <background id=\"reelBg3\" name=\"reel3\"/>\n"
+      << "      <background id=\"reelBg4\" name=\"reel4\"/>\n"
+      << "      <background id=\"reelBg5\" name=\"reel5\"/>\n"
+      << "      <background id=\"freeSpinBg1\" name=\"freeSpin1\"/>\n"
+      << "      <background id=\"freeSpinBg2\" name=\"freeSpin2\"/>\n"
+      << "      <background id=\"freeSpinBg3\" name=\"freeSpin3\"/>\n"
+      << "      <background id=\"freeSpinBg4\" name=\"freeSpin4\"/>\n"
+      << "      <background id=\"freeSpinBg5\" name=\"freeSpin5\"/>\n"
+      << "      <background id=\"specular1\" name=\"light1\"/>\n"
+      << "      <background id=\"specular2\" name=\"light2\"/>\n"
+      << "      <background id=\"specular3\" name=\"light3\"/>\n"
+      << "      <background id=\"specular4\" name=\"light4\"/>\n"
+      << "      <background id=\"specular5\" name=\"light5\"/>\n"
       << "    </backgrounds>\n"
       << "    <shake shakeEnabled=\"true\" shakeFactor=\"0.5\"/>\n"
       << "    <messages>\n"
@@ -233,10 +415,10 @@ std::string configXml() {
       << "    </messages>\n"
       << "    <view3d>\n"
       << "      <camera>\n"
-      << "        <perspectiveLens><propertiesPerspective active=\"false\" far=\"100\" "
-         "fieldOfView=\"45\" distance=\"20\"/></perspectiveLens>\n"
-      << "        <orthographicLens><propertiesOrthographic active=\"true\" far=\"100\" "
-         "projectionHeight=\"8\" distance=\"20\"/></orthographicLens>\n"
+      << "        <perspectiveLens><propertiesPerspective active=\"false\" far=\"3000\" "
+         "fieldOfView=\"30\" distance=\"1000\"/></perspectiveLens>\n"
+      << "        <orthographicLens><propertiesOrthographic active=\"true\" far=\"3000\" "
+         "projectionHeight=\"480\" distance=\"1000\"/></orthographicLens>\n"
       << "      </camera>\n"
       << "    </view3d>\n"
       << "    <a3D>true</a3D>\n"
@@ -257,12 +439,12 @@ std::string configXml() {
       << "      <infoState id=\"PAYTABLE\" creditsColor=\"0xFFCC00\">\n"
       << "        <textField text=\"Paytable\" x=\"0\" y=\"0\" width=\"944\" height=\"40\" "
          "hAlign=\"center\" fontSize=\"30\" bold=\"true\"/>\n"
-      << "        <infoSymbol id=\"S04\" x=\"60\" y=\"80\" multiplier=\"linesMult\">\n"
+      << "        <infoSymbol id=\"V\" x=\"60\" y=\"80\" multiplier=\"linesMult\">\n"
       << "          <symbolPay label=\"5\" value=\"500\"/>\n"
       << "          <symbolPay label=\"4\" value=\"100\"/>\n"
       << "          <symbolPay label=\"3\" value=\"25\" tfSize=\"16\"/>\n"
       << "        </infoSymbol>\n"
-      << "        <infoSymbol id=\"S01\" x=\"360\" y=\"80\">\n"
+      << "        <infoSymbol id=\"A\" x=\"360\" y=\"80\">\n"
       << "          <symbolPay label=\"5\" value=\"50\"/>\n"
       << "        </infoSymbol>\n"
       << "      </infoState>\n"
@@ -312,6 +494,9 @@ std::string configXml() {
          "component=\"game\"/>\n"
       << "      <asset type=\"Sound\" subtype=\"Array\" name=\"reelStop\" "
          "url=\"replaceWithName/reelStop{1-3}.wav\" component=\"slotReels\"/>\n"
+      << "      <asset type=\"Binary\" name=\"symbols\" url=\"replaceWithName/symbols.png\"/>\n"
+      << "      <asset type=\"Text\" name=\"symbolsJSON\" "
+         "url=\"replaceWithName/symbolsJSON.json\"/>\n"
       << "      <asset type=\"AWD\" name=\"reel3dColor\" "
          "url=\"replaceWithName/reel3dColor.glb\"/>\n"
       << "      <asset type=\"AWD\" name=\"reel3dSymbol\" "
@@ -346,9 +531,10 @@ void writeSampleGame(const std::filesystem::path& out) {
         writeBytes(sounds / ("reelStop" + std::to_string(i) + ".wav"), tone(150 + 40 * i, 60));
 
     const auto models = root / "AWD" / name;
-    writeBytes(models / "reel3dColor.glb", boxGlb("reel3dColor", 1.f, 3.f, 1.f));
-    writeBytes(models / "reel3dSymbol.glb", boxGlb("reel3dSymbol", 1.f, 1.f, 0.1f));
-    writeBytes(models / "winLine3dSymbol.glb", boxGlb("winLine3dSymbol", 5.f, 0.2f, 0.1f));
+    writeBytes(models / "reel3dColor.glb", meshGlb("reel3dColor", reelDrum()));
+    writeBytes(models / "reel3dSymbol.glb", meshGlb("reel3dSymbol", symbolTile()));
+    writeBytes(models / "winLine3dSymbol.glb", meshGlb("winLine3dSymbol", box(5.f, 0.2f, 0.1f)));
+    writeSymbolSheet(root);
 
     writeText(texts / "korvaConfig.json",
               "{\n  \"sounds\": [\n"

@@ -69,6 +69,11 @@ class Object3D : public core::EventDispatcher, public std::enable_shared_from_th
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
+    // A view draws the children of a container by ascending render order, children of equal
+    // order in the order they were added; the order counts among siblings only.
+    int renderOrder() const { return renderOrder_; }
+    void setRenderOrder(int order) { renderOrder_ = order; }
+
     // Local to parent.
     glm::mat4 transform() const;
     // Sets position, rotation and scale from a matrix made of a move, a turn and a scale per
@@ -102,6 +107,7 @@ class Object3D : public core::EventDispatcher, public std::enable_shared_from_th
     glm::vec3 rotation_{0.0f};
     glm::vec3 scale_{1.0f};
     bool visible_ = true;
+    int renderOrder_ = 0;
     ObjectContainer3D* parent_ = nullptr;
     // Set only on the root container a scene owns.
     Scene3D* ownerScene_ = nullptr;

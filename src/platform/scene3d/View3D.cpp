@@ -1,7 +1,9 @@
 #include "platform/scene3d/View3D.hpp"
 
+#include <algorithm>
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Errors.hpp"
@@ -28,7 +30,10 @@ gpu::Rect View3D::viewport() const {
 
 glm::mat4 View3D::viewProjection() const {
     gpu::Rect vp = viewport();
-    return camera_->viewProjection(vp.height > 0 ? vp.width / vp.height : 1.f);
+    glm::mat4 m = camera_->viewProjection(vp.height > 0 ? vp.width / vp.height : 1.f);
+    if (mirrorX_)
+        m = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * m;
+    return m;
 }
 
 void View3D::render() {
@@ -40,20 +45,46 @@ void View3D::render() {
     painter_ = &proxy_->painter();
     viewProjection_ = viewProjection();
     painter_->beginMeshes(vp);
-    drawTree(scene_->root(), glm::mat4(1.0f));
+    drawTree(scene_->root(), glm::mat4(1.0f), 0);
     painter_->endMeshes();
 }
 
-void View3D::drawTree(const ObjectContainer3D& container, const glm::mat4& parent) {
-    for (const auto& child : container.children()) {
-        if (!child->visible())
-            continue;
-        glm::mat4 world = parent * child->transform();
-        if (auto* mesh = dynamic_cast<const Mesh*>(child.get()))
-            drawMesh(*mesh, world);
-        if (auto* inner = dynamic_cast<const ObjectContainer3D*>(child.get()))
-            drawTree(*inner, world);
+void View3D::drawTree(const ObjectContainer3D& container, const glm::mat4& parent,
+                      std::size_t depth) {
+    const auto& children = container.children();
+    bool ordered = false;
+    for (const auto& child : children)
+        if (child->renderOrder() != 0) {
+            ordered = true;
+            break;
+        }
+    if (!ordered) {
+        for (const auto& child : children)
+            drawChild(*child, parent, depth);
+        return;
     }
+    if (sorted_.size() <= depth)
+        sorted_.resize(depth + 1);
+    auto& list = sorted_[depth];
+    list.clear();
+    for (const auto& child : children)
+        list.push_back(child.get());
+    std::stable_sort(list.begin(), list.end(), [](const Object3D* a, const Object3D* b) {
+        return a->renderOrder() < b->renderOrder();
+    });
+    // Deeper levels use their own lists, so this one stays valid while they draw.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        drawChild(*sorted_[depth][i], parent, depth);
+}
+
+void View3D::drawChild(const Object3D& child, const glm::mat4& parent, std::size_t depth) {
+    if (!child.visible())
+        return;
+    glm::mat4 world = parent * child.transform();
+    if (auto* mesh = dynamic_cast<const Mesh*>(&child))
+        drawMesh(*mesh, world);
+    if (auto* inner = dynamic_cast<const ObjectContainer3D*>(&child))
+        drawTree(*inner, world, depth + 1);
 }
 
 void View3D::drawMesh(const Mesh& mesh, const glm::mat4& world) {

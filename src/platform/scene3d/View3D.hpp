@@ -20,7 +20,8 @@ class Mesh;
 // Draws a scene through a camera into its own viewport of a shared GPU context, between the
 // owner's clear and present (a view never clears colour or presents by itself). Meshes are
 // drawn in the order they were added to the tree, a parent before its children, with a depth
-// test. Geometries and textures go to the GPU on first sight and stay there while they live.
+// test; siblings of a lower render order come first. Geometries and textures go to the GPU on first
+// sight and stay there while they live.
 class View3D {
   public:
     // Missing scene or camera: new ones.
@@ -47,6 +48,11 @@ class View3D {
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
+    // For scenes laid out the way a left-handed engine shows them, +X to the left of a camera
+    // at +Z (the slot reels and win lines): the picture is mirrored on X. Off unless set.
+    bool mirrorX() const { return mirrorX_; }
+    void setMirrorX(bool on) { mirrorX_ = on; }
+
     // Scene space to clip space for the current viewport.
     glm::mat4 viewProjection() const;
 
@@ -68,7 +74,8 @@ class View3D {
         std::shared_ptr<gpu::TextureSource> texture;
     };
 
-    void drawTree(const ObjectContainer3D& container, const glm::mat4& parent);
+    void drawTree(const ObjectContainer3D& container, const glm::mat4& parent, std::size_t depth);
+    void drawChild(const Object3D& child, const glm::mat4& parent, std::size_t depth);
     void drawMesh(const Mesh& mesh, const glm::mat4& world);
     const std::vector<std::shared_ptr<gpu::MeshBuffer>>& buffersOf(
         const std::shared_ptr<const Geometry>& geometry);
@@ -81,11 +88,14 @@ class View3D {
     bool hasViewport_ = false;
     gpu::Rect viewport_;
     bool visible_ = true;
+    bool mirrorX_ = false;
     gpu::Painter* painter_ = nullptr;
     glm::mat4 viewProjection_{1.0f};
     std::unordered_map<const Geometry*, GeometryEntry> geometries_;
     std::unordered_map<const TextureImage*, TextureEntry> textures_;
     std::vector<gpu::MeshVertex> scratchVertices_;
+    // Sibling lists sorted by render order, one per tree depth, kept between frames.
+    std::vector<std::vector<const Object3D*>> sorted_;
 };
 
 }  // namespace platform::scene3d

@@ -220,6 +220,8 @@ void SlotsGame::setUp() {
     }
 
     view3D_ = std::make_shared<platform::scene3d::View3D>(gpu_);
+    // The reels stand reel 0 first at the largest x, as a left-handed engine shows them.
+    view3D_->setMirrorX(true);
     readCamera();
     cameraController_->setSteps(6);
 

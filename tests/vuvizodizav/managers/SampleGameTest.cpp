@@ -81,6 +81,16 @@ TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
         auto model = Model::create<GameModel>();
         model->setServiceURL(server.rootUrl());
         model->setResourcesURL(server.rootUrl() + "/");
+        // Binary files are never fetched at start: the game's download left them in storage.
+        const auto binary = std::filesystem::path(ML_ASSETS_DIR) / "game/Binary/FestolinP";
+        for (const auto& file : std::filesystem::directory_iterator(binary)) {
+            auto target = platform::runtime::AppFiles::resolveStorage(
+                server.rootUrl() + "/Binary/FestolinP/" + file.path().filename().string());
+            ASSERT_TRUE(target);
+            std::filesystem::create_directories(target->parent_path());
+            std::filesystem::copy_file(file.path(), *target,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         model->setGameInstanceID("44");
         model->setGameName("FestolinP");
         model->setGameType("slotGame");
@@ -156,6 +166,9 @@ TEST_F(SampleGame, StartsFromLocalFiles) {
         fs::create_directories(app / "assets");
         for (const char* type : {"Image", "Sound", "Text", "AWD"})
             fs::copy(game / type, app / "assets" / type, fs::copy_options::recursive);
+        // Binary files are read only where the game's download puts them.
+        fs::create_directories(storage / "assets");
+        fs::copy(game / "Binary", storage / "assets/Binary", fs::copy_options::recursive);
         std::ifstream in(game / "FestolinP.en-GB.xml");
         std::string config((std::istreambuf_iterator<char>(in)), {});
         ASSERT_NE(config.find("version=\"1\""), std::string::npos) << "versioned addresses";

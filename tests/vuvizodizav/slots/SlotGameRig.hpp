@@ -62,6 +62,7 @@ class SlotGameRig {
         auto& model = *game.slotsModel();
         model.setServiceURL(server.rootUrl());
         model.setResourcesURL(server.rootUrl() + "/");
+        stageDownloads(server.rootUrl() + "/");
         stage->addChild(game.platform::display::DisplayObject::shared_from_this());
         const bool up = transport_test::pumpUntil(
                             [&] { return game.constructed() || game.destroyed(); }, 10000) &&
@@ -73,6 +74,23 @@ class SlotGameRig {
                 ADD_FAILURE() << l.channel << ": " << l.text;
         }
         return up;
+    }
+
+    // The game's Binary files, where the lobby's download of the game leaves them: they are
+    // never fetched at start.
+    static void stageDownloads(const std::string& resources) {
+        const auto game = std::filesystem::path(ML_ASSETS_DIR) / "game";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game / "Binary")) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string relative =
+                "Binary/" + std::filesystem::relative(entry.path(), game / "Binary").string();
+            auto target = platform::runtime::AppFiles::resolveStorage(resources + relative);
+            ASSERT_TRUE(target) << relative;
+            std::filesystem::create_directories(target->parent_path());
+            std::filesystem::copy_file(entry.path(), *target,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     // Frames run while the manual clock moves.

@@ -62,9 +62,11 @@ class SlotsGameTest : public ::testing::Test {
         for (const Op& op : painter.ops()) {
             if (op.kind == Op::Clear)
                 out.push_back("clear");
-            else if (op.kind == Op::Mesh)
-                out.push_back("mesh");
-            else
+            else if (op.kind == Op::Mesh) {
+                // The reels and any model in the view draw as one 3D pass.
+                if (out.empty() || out.back() != "mesh")
+                    out.push_back("mesh");
+            } else
                 switch (colourOf(painter.calls()[op.index])) {
                     case 0xFF0000:
                         out.push_back("background");

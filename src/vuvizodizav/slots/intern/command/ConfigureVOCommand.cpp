@@ -4,6 +4,7 @@
 #include "platform/core/Xml.hpp"
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureReels.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
@@ -51,6 +52,7 @@ void ConfigureVOCommand::execute() {
     model->setLinePreference(
         GameConfigReader::populateCredits(*configuration, reply, inputs, *credits));
     model->setGameConfiguration(configuration);
+    setUpReels(in_, *configuration, *model, reply.child("response"));
 
     if (in_.satisfies<model::ideable::IdleableModel>())
         in_.getInstance<model::ideable::IdleableModel>()->setFps(configuration->fps);

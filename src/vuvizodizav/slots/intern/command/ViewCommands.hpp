@@ -13,7 +13,7 @@ class View;
 namespace platform::display {
 class Stage;
 }
-namespace vuvizodizav::reels {
+namespace vuvizodizav::slotreels::api {
 class ISlotReels;
 }
 
@@ -29,7 +29,7 @@ class GameVisibleCommand : public platform::inject::Command {
 
   private:
     bool visible_;
-    std::shared_ptr<reels::ISlotReels> reels_;
+    std::shared_ptr<slotreels::api::ISlotReels> reels_;
     std::shared_ptr<platform::display::Stage> ui_, background_;
     std::shared_ptr<platform::inject::View> contextView_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
@@ -29,9 +30,20 @@ struct FreeSpinVO;
 }
 namespace vuvizodizav::slots::intern::model::bonus {
 struct BonusVO;
+namespace platform::scene3d {
+class Geometry;
 }
 
 namespace vuvizodizav::slots::intern::model {
+
+// The reels' assets as the asset intake stores them.
+struct ReelAssets {
+    std::shared_ptr<const std::vector<std::uint8_t>> symbolSpriteSheetByteArray;
+    // The sheet's frame table, as loaded.
+    std::optional<std::string> symbolsSpriteSheetJSON;
+    std::shared_ptr<const platform::scene3d::Geometry> reel3DColorGeometry;
+    std::shared_ptr<const platform::scene3d::Geometry> reel3DSymbolGeometry;
+};
 
 // The running slot game's state as far as the game root and the lobby's news need it.
 class ISlotsModel : public virtual IGame {
@@ -69,6 +81,8 @@ class ISlotsModel : public virtual IGame {
     // A lobby notice (level up, promo code) is shown inside the game.
     virtual bool notificationIsActive() const = 0;
     virtual void setNotificationIsActive(bool v) = 0;
+    virtual const ReelAssets& reelAssets() const = 0;
+    virtual ReelAssets& reelAssets() = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -138,6 +152,11 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     std::shared_ptr<bonus::BonusVO> bonus_;
     bool freeSpinActive_ = false;
     bool notificationIsActive_ = false;
+    const ReelAssets& reelAssets() const override { return reelAssets_; }
+    ReelAssets& reelAssets() override { return reelAssets_; }
+
+  private:
+    ReelAssets reelAssets_;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;

@@ -15,7 +15,7 @@ class SlotsReelsIOS : public reels::SlotReels,
                       public IHideAndSeek,
                       public platform::inject::View {
   public:
-    using SlotReels::SlotReels;
+    using slotreels::api::impl::SlotReels::SlotReels;
     void tweenME() override { creditStoreOpen_ = !creditStoreOpen_; }
     void tweenReels() { creditStoreOpen_ = !creditStoreOpen_; }
     bool creditStoreOpen() const { return creditStoreOpen_; }
