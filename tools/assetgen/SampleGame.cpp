@@ -318,6 +318,9 @@ std::string configXml() {
          "url=\"replaceWithName/reel3dSymbol.glb\"/>\n"
       << "      <asset type=\"AWD\" name=\"winLine3dSymbol\" "
          "url=\"replaceWithName/winLine3dSymbol.glb\"/>\n"
+      << "      <asset type=\"Binary\" name=\"winLine\" url=\"replaceWithName/winLine.png\"/>\n"
+      << "      <asset type=\"Text\" name=\"winLineJSON\" "
+         "url=\"replaceWithName/winLineJSON.json\"/>\n"
       << "      <asset type=\"Text\" name=\"korvaConfig\" "
          "url=\"replaceWithName/korvaConfig.json\"/>\n"
       << "      <asset type=\"Text\" name=\"animationConfig\" "
@@ -348,7 +351,7 @@ void writeSampleGame(const std::filesystem::path& out) {
     const auto models = root / "AWD" / name;
     writeBytes(models / "reel3dColor.glb", boxGlb("reel3dColor", 1.f, 3.f, 1.f));
     writeBytes(models / "reel3dSymbol.glb", boxGlb("reel3dSymbol", 1.f, 1.f, 0.1f));
-    writeBytes(models / "winLine3dSymbol.glb", boxGlb("winLine3dSymbol", 5.f, 0.2f, 0.1f));
+    writeSampleWinLines(root, name, 30);
 
     writeText(texts / "korvaConfig.json",
               "{\n  \"sounds\": [\n"
