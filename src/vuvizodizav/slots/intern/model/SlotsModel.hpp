@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
@@ -15,6 +18,9 @@
 
 namespace platform::display {
 class Stage;
+}
+namespace platform::scene3d {
+class Geometry;
 }
 namespace vuvizodizav::slots::intern::config {
 struct GameConfiguration;
@@ -46,6 +52,19 @@ class ISlotsModel : public virtual IGame {
     // The layout records of the 2D controls, as read so far.
     virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
     virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
+
+    // The 3D win lines' assets, stored once with the game's assets: the sheet's picture
+    // bytes, its frame table and the geometry of one frame half.
+    virtual const std::shared_ptr<const std::vector<std::uint8_t>>& winLineSpriteSheetByteArray()
+        const = 0;
+    virtual void setWinLineSpriteSheetByteArray(
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes) = 0;
+    virtual const std::shared_ptr<const nlohmann::json>& winLineSpriteSheetJSON() const = 0;
+    virtual void setWinLineSpriteSheetJSON(std::shared_ptr<const nlohmann::json> table) = 0;
+    virtual const std::shared_ptr<const platform::scene3d::Geometry>& winLine3DSymbolGeometry()
+        const = 0;
+    virtual void setWinLine3DSymbolGeometry(
+        std::shared_ptr<const platform::scene3d::Geometry> geometry) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -98,8 +117,33 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
         uiConfiguration_ = std::move(c);
     }
+    const std::shared_ptr<const std::vector<std::uint8_t>>& winLineSpriteSheetByteArray()
+        const override {
+        return winLineSheet_;
+    }
+    void setWinLineSpriteSheetByteArray(
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes) override {
+        winLineSheet_ = std::move(bytes);
+    }
+    const std::shared_ptr<const nlohmann::json>& winLineSpriteSheetJSON() const override {
+        return winLineTable_;
+    }
+    void setWinLineSpriteSheetJSON(std::shared_ptr<const nlohmann::json> table) override {
+        winLineTable_ = std::move(table);
+    }
+    const std::shared_ptr<const platform::scene3d::Geometry>& winLine3DSymbolGeometry()
+        const override {
+        return winLineGeometry_;
+    }
+    void setWinLine3DSymbolGeometry(
+        std::shared_ptr<const platform::scene3d::Geometry> geometry) override {
+        winLineGeometry_ = std::move(geometry);
+    }
 
   private:
+    std::shared_ptr<const std::vector<std::uint8_t>> winLineSheet_;
+    std::shared_ptr<const nlohmann::json> winLineTable_;
+    std::shared_ptr<const platform::scene3d::Geometry> winLineGeometry_;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
