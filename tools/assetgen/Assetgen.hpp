@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace assetgen {
 
@@ -11,5 +12,10 @@ void writeSounds(const std::filesystem::path& out);
 void writeParticles(const std::filesystem::path& out);
 // The sample slot game under out/game: configuration, pictures, sounds, models, JSON tables.
 void writeSampleGame(const std::filesystem::path& out);
+// The sample game's win-line model and sheet under its game folder. The model lies over one row
+// of a drum of this radius, the front of the drum at z = radius.
+inline constexpr double kWinLineDrumRadius = 5;
+void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
+                         int itemsOnReel);
 
 }  // namespace assetgen

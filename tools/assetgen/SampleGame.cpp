@@ -533,8 +533,8 @@ void writeSampleGame(const std::filesystem::path& out) {
     const auto models = root / "AWD" / name;
     writeBytes(models / "reel3dColor.glb", meshGlb("reel3dColor", reelDrum()));
     writeBytes(models / "reel3dSymbol.glb", meshGlb("reel3dSymbol", symbolTile()));
-    writeBytes(models / "winLine3dSymbol.glb", meshGlb("winLine3dSymbol", box(5.f, 0.2f, 0.1f)));
     writeSymbolSheet(root);
+    writeSampleWinLines(root, name, 30);
 
     writeText(texts / "korvaConfig.json",
               "{\n  \"sounds\": [\n"

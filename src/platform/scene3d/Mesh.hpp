@@ -29,6 +29,11 @@ class Mesh : public Object3D {
     const glm::vec2& uvOffset() const { return uvOffset_; }
     void setUvOffset(const glm::vec2& o) { uvOffset_ = o; }
 
+    // Only meshes with picking on take pointer events (PointerInput3D), and only while they
+    // and their ancestors are visible.
+    bool pickingEnabled() const { return pickingEnabled_; }
+    void setPickingEnabled(bool v) { pickingEnabled_ = v; }
+
     // The geometry's bounds.
     Bounds3D bounds() const override { return geometry_->bounds(); }
 
@@ -37,6 +42,7 @@ class Mesh : public Object3D {
     std::shared_ptr<Material> material_;
     glm::vec2 uvScale_{1.0f};
     glm::vec2 uvOffset_{0.0f};
+    bool pickingEnabled_ = false;
 };
 
 }  // namespace platform::scene3d

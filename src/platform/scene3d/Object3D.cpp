@@ -47,6 +47,10 @@ glm::mat4 Object3D::sceneTransform() const {
     return m;
 }
 
+core::EventDispatcher* Object3D::bubbleParent() const {
+    return parent_;
+}
+
 Scene3D* Object3D::scene() const {
     const Object3D* top = this;
     while (top->parent_)

@@ -87,6 +87,8 @@ class Object3D : public core::EventDispatcher, public std::enable_shared_from_th
     virtual Bounds3D bounds() const = 0;
 
     ObjectContainer3D* parent() const { return parent_; }
+    // Bubbling events (pointer events) go on to the parent.
+    core::EventDispatcher* bubbleParent() const override;
     // The scene the object belongs to through its ancestors, or none.
     Scene3D* scene() const;
     void removeFromParent();

@@ -1,10 +1,13 @@
 #include "platform/scene3d/View3D.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
@@ -34,6 +37,93 @@ glm::mat4 View3D::viewProjection() const {
     if (mirrorX_)
         m = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * m;
     return m;
+}
+
+std::optional<glm::vec2> View3D::project(const glm::vec3& scenePoint) const {
+    gpu::Rect vp = viewport();
+    glm::vec4 clip = viewProjection() * glm::vec4(scenePoint, 1.0f);
+    if (clip.w <= 0)
+        return std::nullopt;
+    glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    return glm::vec2((ndc.x + 1) / 2 * vp.width, (1 - ndc.y) / 2 * vp.height);
+}
+
+Ray3D View3D::rayAt(const glm::vec2& viewPixel) const {
+    gpu::Rect vp = viewport();
+    float w = vp.width > 0 ? vp.width : 1, h = vp.height > 0 ? vp.height : 1;
+    glm::vec2 ndc(viewPixel.x / w * 2 - 1, 1 - viewPixel.y / h * 2);
+    glm::mat4 inverse = glm::inverse(viewProjection());
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1, 1);
+    glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+    glm::vec3 to = glm::vec3(farPoint) / farPoint.w;
+    return {from, glm::normalize(to - from)};
+}
+
+namespace {
+
+// Möller-Trumbore; the distance along the ray to the triangle, or none.
+std::optional<float> hitTriangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a,
+                                 const glm::vec3& b, const glm::vec3& c) {
+    constexpr float kEpsilon = 1e-7f;
+    glm::vec3 e1 = b - a, e2 = c - a;
+    glm::vec3 p = glm::cross(d, e2);
+    float det = glm::dot(e1, p);
+    if (std::abs(det) < kEpsilon)
+        return std::nullopt;
+    float inv = 1 / det;
+    glm::vec3 t = o - a;
+    float u = glm::dot(t, p) * inv;
+    if (u < 0 || u > 1)
+        return std::nullopt;
+    glm::vec3 q = glm::cross(t, e1);
+    float v = glm::dot(d, q) * inv;
+    if (v < 0 || u + v > 1)
+        return std::nullopt;
+    float along = glm::dot(e2, q) * inv;
+    if (along < 0)
+        return std::nullopt;
+    return along;
+}
+
+void pickIn(const ObjectContainer3D& container, const glm::mat4& parent, const Ray3D& ray,
+            std::optional<PickHit>& best) {
+    for (const auto& child : container.children()) {
+        if (!child->visible())
+            continue;
+        glm::mat4 world = parent * child->transform();
+        if (auto* mesh = dynamic_cast<Mesh*>(child.get()); mesh && mesh->pickingEnabled()) {
+            // In the mesh's space the ray's parameter is not scene distance (scaling), so the
+            // hit is taken back to the scene to compare.
+            glm::mat4 toLocal = glm::inverse(world);
+            glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1));
+            glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0));
+            for (const SubGeometry& sub : mesh->geometry()->subGeometries())
+                for (std::size_t i = 0; i + 2 < sub.indices.size(); i += 3) {
+                    auto along = hitTriangle(o, d, sub.positions[sub.indices[i]],
+                                             sub.positions[sub.indices[i + 1]],
+                                             sub.positions[sub.indices[i + 2]]);
+                    if (!along)
+                        continue;
+                    glm::vec3 local = o + d * *along;
+                    glm::vec3 scenePoint = glm::vec3(world * glm::vec4(local, 1));
+                    float distance = glm::dot(scenePoint - ray.origin, ray.direction);
+                    if (!best || distance < best->distance)
+                        best = PickHit{std::static_pointer_cast<Mesh>(child), scenePoint, local,
+                                       distance};
+                }
+        }
+        if (auto* inner = dynamic_cast<const ObjectContainer3D*>(child.get()))
+            pickIn(*inner, world, ray, best);
+    }
+}
+
+}  // namespace
+
+std::optional<PickHit> View3D::pick(const glm::vec2& viewPixel) const {
+    std::optional<PickHit> best;
+    pickIn(scene_->root(), glm::mat4(1.0f), rayAt(viewPixel), best);
+    return best;
 }
 
 void View3D::render() {

@@ -4,7 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <optional>
+
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/gpu/Painter.hpp"
 #include "platform/scene3d/Camera3D.hpp"
@@ -16,6 +20,22 @@ namespace platform::scene3d {
 class Geometry;
 struct TextureImage;
 class Mesh;
+
+// A half line in scene space; direction has length 1.
+struct Ray3D {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+};
+
+// The nearest pickable mesh under a point of the view.
+struct PickHit {
+    std::shared_ptr<Mesh> mesh;
+    glm::vec3 scenePosition{0.0f};
+    // In the mesh's own space.
+    glm::vec3 localPosition{0.0f};
+    // Along the ray, in scene units.
+    float distance = 0;
+};
 
 // Draws a scene through a camera into its own viewport of a shared GPU context, between the
 // owner's clear and present (a view never clears colour or presents by itself). Meshes are
@@ -55,6 +75,15 @@ class View3D {
 
     // Scene space to clip space for the current viewport.
     glm::mat4 viewProjection() const;
+
+    // View pixels count from the viewport's top-left corner, y downwards.
+    // Where a scene point lands in the view; points behind a perspective camera give none.
+    std::optional<glm::vec2> project(const glm::vec3& scenePoint) const;
+    // The ray from the near plane through a view pixel.
+    Ray3D rayAt(const glm::vec2& viewPixel) const;
+    // The nearest triangle under the pixel among the meshes of this view's scene that have
+    // picking on and are visible with all their ancestors.
+    std::optional<PickHit> pick(const glm::vec2& viewPixel) const;
 
     // Draws one frame of the scene; nothing while hidden.
     void render();

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "kx7/A3D/Views/A3D.hpp"
+#include "kx7/zorvek/winLines3D/WinLines3D.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -229,7 +230,7 @@ void SlotsGame::setUp() {
     addChild(reels_);
     in.mapValue<reels::ISlotReels>(reels_);
     in.mapValue<intern::view::ISlotReelsIOS>(reels_);
-    winLines_ = std::make_shared<reels::WinLines3D>(gpu_, view3D_);
+    winLines_ = std::make_shared<kx7::zorvek::winLines3D::WinLines3D>(gpu_, view3D_);
     addChild(winLines_);
     in.mapValue(winLines_);
 
@@ -521,6 +522,8 @@ void SlotsGame::destroyGame() {
     context_.reset();
     model_.reset();
     reels_.reset();
+    if (winLines_)
+        winLines_->destroy();
     winLines_.reset();
     background_.reset();
     bonus_.reset();

@@ -28,7 +28,7 @@ class Application;
 namespace platform::tween {
 class Tween;
 }
-namespace vuvizodizav::reels {
+namespace kx7::zorvek::winLines3D {
 class WinLines3D;
 }
 namespace vuvizodizav::slots::intern::model {
@@ -152,7 +152,7 @@ class SlotsGame : public game::Game,
     std::shared_ptr<platform::scene3d::View3D> view3D_;
     std::shared_ptr<platform::scene3d::HoverController> cameraController_;
     std::shared_ptr<intern::view::SlotsReelsIOS> reels_;
-    std::shared_ptr<reels::WinLines3D> winLines_;
+    std::shared_ptr<kx7::zorvek::winLines3D::WinLines3D> winLines_;
     platform::viewbridge::DisplayRoots roots_;
     std::shared_ptr<intern::signal::GameStarted> gameStarted_;
     platform::signals::Signal<bool> idleable_;

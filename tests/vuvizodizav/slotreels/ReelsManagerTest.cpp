@@ -78,14 +78,17 @@ TEST_F(Facade, EachReelStopsOnceByTapPerSpinAndTheGateOpensOnce) {
     m.stop();
     m.setReelsStoppableOnClick(true);
     m.setReelsStoppableOnClick(true);
-    for (const char* id : {"", "2", "2", "8", "9", "x"})
+    // A game of more than nine reels stops its tenth too.
+    for (const char* id : {"", "2", "2", "8", "9", "9", "x"})
         m.setClickedSpinningReel(id);
-    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(stops, 3);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(m.arrayIdClicked()[2]);
     EXPECT_TRUE(m.arrayIdClicked()[8]);
+    EXPECT_TRUE(m.arrayIdClicked()[9]);
     m.immediateStop();  // the stop request clears the marks
     EXPECT_FALSE(m.arrayIdClicked()[2]);
+    EXPECT_FALSE(m.arrayIdClicked()[9]);
 }
 
 TEST_F(Facade, SavedStopsRaiseTheFlagAndClearStopsLowersItQuietly) {

@@ -102,8 +102,12 @@ void ReelsManager::setClickedSpinningReel(const std::string& reelId) {
         return;
     char* end = nullptr;
     unsigned long index = std::strtoul(reelId.c_str(), &end, 10);
-    // Marks exist for reel ids 0 to 8 only; other ids cannot be stopped by a tap.
-    if (end == reelId.c_str() || *end != '\0' || index >= kTapMarks || arrayIdClicked_[index])
+    // The id names a reel the engine built, so the marks grow to any reel count.
+    if (end == reelId.c_str() || *end != '\0' || index > 255)
+        return;
+    if (index >= arrayIdClicked_.size())
+        arrayIdClicked_.resize(index + 1, false);
+    if (arrayIdClicked_[index])
         return;
     arrayIdClicked_[index] = true;
     singleReelStopClick_->dispatch();

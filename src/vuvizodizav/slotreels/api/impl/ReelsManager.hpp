@@ -28,6 +28,7 @@ namespace vuvizodizav::slotreels::api::impl {
 // of symbol taps to the game.
 class ReelsManager : public IReelsManager {
   public:
+    // Marks at first; a tap on a reel beyond them adds marks up to it.
     static constexpr std::size_t kTapMarks = 9;
 
     explicit ReelsManager(platform::inject::Injector& in);
@@ -74,8 +75,8 @@ class ReelsManager : public IReelsManager {
     // A reel tapped to stop: the first tap of a spin on a reel stops it, later ones do nothing.
     void setClickedSpinningReel(const std::string& reelId);
     const std::string& clickedSpinningReel() const { return clickedSpinningReel_; }
-    const std::array<bool, kTapMarks>& arrayIdClicked() const { return arrayIdClicked_; }
-    void clearTapMarks() { arrayIdClicked_.fill(false); }
+    const std::vector<bool>& arrayIdClicked() const { return arrayIdClicked_; }
+    void clearTapMarks() { arrayIdClicked_.assign(arrayIdClicked_.size(), false); }
 
     const std::string& oldReelState() const { return oldReelState_; }
     void setOldReelState(std::string state) { oldReelState_ = std::move(state); }
@@ -123,7 +124,7 @@ class ReelsManager : public IReelsManager {
     std::shared_ptr<ReelClickedAPI> reelClicked_;
     std::shared_ptr<ReelTappedAPI> reelTapped_;
     std::string clickedSpinningReel_;
-    std::array<bool, kTapMarks> arrayIdClicked_{};
+    std::vector<bool> arrayIdClicked_ = std::vector<bool>(kTapMarks, false);
     std::string oldReelState_;
     std::string oldReasonStop_;
     bool stoppableOnClick_ = false;

@@ -1,10 +1,18 @@
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "kx7/zorvek/winLines3D/WinLines3D.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureReels.hpp"
+#include "platform/scene3d/Material.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
@@ -17,6 +25,65 @@
 namespace vuvizodizav::slots::intern::command {
 
 using config::GameConfigReader;
+
+namespace {
+
+namespace wl = kx7::zorvek::winLines3D;
+
+// The reels engine's gap between reels: the whole part, and -1 for none, 0 or not a number.
+double reelsGap(double spacing) {
+    const double whole = std::trunc(spacing);
+    return std::isfinite(whole) && whole != 0 ? whole : -1;
+}
+
+std::string text(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// Builds the 3D win lines over the reels from the configuration and the game's win-line assets;
+// hands their manager to the game's injector and to the idle throttle.
+void setUpWinLines3D(platform::inject::Injector& in, const config::GameConfiguration& c,
+                     model::ISlotsModelIOS& model) {
+    if (!model.winLineSpriteSheetByteArray() || !model.winLineSpriteSheetJSON() ||
+        !model.winLine3DSymbolGeometry() || !in.satisfies<wl::WinLines3D>()) {
+        platform::core::trace("the game has no 3D win-line assets: won lines are not drawn");
+        return;
+    }
+    auto texture = std::make_shared<platform::scene3d::TextureImage>();
+    texture->name = "winLine";
+    texture->mimeType = "image/png";
+    texture->bytes = *model.winLineSpriteSheetByteArray();
+    // The configured lines by id, 1 to their count; an id without a line stays empty, which the
+    // win lines refuse.
+    std::vector<std::string> lines(c.lines.size());
+    for (const auto& line : c.lines) {
+        const int id = std::atoi(line.l.c_str());
+        if (id >= 1 && id <= int(lines.size()))
+            lines[std::size_t(id - 1)] = line.p;
+    }
+    const auto& r = c.reels;
+    auto config = std::make_shared<wl::api::vo::WinLine3DConfigVO>(
+        std::to_string(r.rows), std::to_string(r.numReels), text(r.reelsXPosition),
+        text(r.reelsYPosition), r.scaleX, r.scaleY, 0, std::to_string(r.numItemsOnReel), c.showIDs,
+        c.showLines, std::move(texture), *model.winLineSpriteSheetJSON(), std::move(lines), "",
+        reelsGap(r.reelSpacing));
+    auto geometry =
+        std::make_shared<wl::api::vo::WinLine3DGeometryVO>(model.winLine3DSymbolGeometry());
+    const auto& cam = c.camera;
+    auto camera = std::make_shared<wl::api::vo::WinLinesCameraVO>(
+        cam.perspectiveActive ? "true" : "false", cam.perspectiveFar, cam.fieldOfView,
+        cam.perspectiveDistance, cam.orthographicActive ? "true" : "false", cam.orthographicFar,
+        cam.projectionHeight, cam.orthographicDistance);
+    auto manager = in.getInstance<wl::WinLines3D>()->setupWinLines(config, geometry, camera);
+    // Into the game's own injector, not this command's run.
+    in.getInstance<platform::inject::Injector>()->mapValue(manager);
+    if (in.satisfies<model::ideable::IdleableModel>())
+        in.getInstance<model::ideable::IdleableModel>()->addWinLinesManager(manager);
+}
+
+}  // namespace
 
 ConfigureVOCommand::ConfigureVOCommand(platform::inject::Injector& in) : in_(in) {}
 
@@ -53,6 +120,7 @@ void ConfigureVOCommand::execute() {
         GameConfigReader::populateCredits(*configuration, reply, inputs, *credits));
     model->setGameConfiguration(configuration);
     setUpReels(in_, *configuration, *model, reply.child("response"));
+    setUpWinLines3D(in_, *configuration, *model);
 
     if (in_.satisfies<model::ideable::IdleableModel>())
         in_.getInstance<model::ideable::IdleableModel>()->setFps(configuration->fps);

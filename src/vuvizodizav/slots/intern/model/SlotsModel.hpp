@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
 #include "vuvizodizav/game/GameModel.hpp"
@@ -16,6 +18,9 @@
 
 namespace platform::display {
 class Stage;
+}
+namespace platform::scene3d {
+class Geometry;
 }
 namespace vuvizodizav::slots::intern::config {
 struct GameConfiguration;
@@ -83,6 +88,19 @@ class ISlotsModel : public virtual IGame {
     virtual void setNotificationIsActive(bool v) = 0;
     virtual const ReelAssets& reelAssets() const = 0;
     virtual ReelAssets& reelAssets() = 0;
+
+    // The 3D win lines' assets, stored once with the game's assets: the sheet's picture
+    // bytes, its frame table and the geometry of one frame half.
+    virtual const std::shared_ptr<const std::vector<std::uint8_t>>& winLineSpriteSheetByteArray()
+        const = 0;
+    virtual void setWinLineSpriteSheetByteArray(
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes) = 0;
+    virtual const std::shared_ptr<const nlohmann::json>& winLineSpriteSheetJSON() const = 0;
+    virtual void setWinLineSpriteSheetJSON(std::shared_ptr<const nlohmann::json> table) = 0;
+    virtual const std::shared_ptr<const platform::scene3d::Geometry>& winLine3DSymbolGeometry()
+        const = 0;
+    virtual void setWinLine3DSymbolGeometry(
+        std::shared_ptr<const platform::scene3d::Geometry> geometry) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -146,17 +164,42 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     bool notificationIsActive() const override { return notificationIsActive_; }
     void setNotificationIsActive(bool v) override { notificationIsActive_ = v; }
 
+    const ReelAssets& reelAssets() const override { return reelAssets_; }
+    ReelAssets& reelAssets() override { return reelAssets_; }
+    const std::shared_ptr<const std::vector<std::uint8_t>>& winLineSpriteSheetByteArray()
+        const override {
+        return winLineSheet_;
+    }
+    void setWinLineSpriteSheetByteArray(
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes) override {
+        winLineSheet_ = std::move(bytes);
+    }
+    const std::shared_ptr<const nlohmann::json>& winLineSpriteSheetJSON() const override {
+        return winLineTable_;
+    }
+    void setWinLineSpriteSheetJSON(std::shared_ptr<const nlohmann::json> table) override {
+        winLineTable_ = std::move(table);
+    }
+    const std::shared_ptr<const platform::scene3d::Geometry>& winLine3DSymbolGeometry()
+        const override {
+        return winLineGeometry_;
+    }
+    void setWinLine3DSymbolGeometry(
+        std::shared_ptr<const platform::scene3d::Geometry> geometry) override {
+        winLineGeometry_ = std::move(geometry);
+    }
+
+
   private:
     std::shared_ptr<spin::SpinVO> spin_;
     std::shared_ptr<freeSpin::FreeSpinVO> freeSpin_;
     std::shared_ptr<bonus::BonusVO> bonus_;
     bool freeSpinActive_ = false;
     bool notificationIsActive_ = false;
-    const ReelAssets& reelAssets() const override { return reelAssets_; }
-    ReelAssets& reelAssets() override { return reelAssets_; }
-
-  private:
     ReelAssets reelAssets_;
+    std::shared_ptr<const std::vector<std::uint8_t>> winLineSheet_;
+    std::shared_ptr<const nlohmann::json> winLineTable_;
+    std::shared_ptr<const platform::scene3d::Geometry> winLineGeometry_;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "kx7/zorvek/winLines3D/api/manager/IWinLine3DManager.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Touch.hpp"
@@ -132,10 +133,16 @@ void IdleableModel::onKey(platform::runtime::KeyEvent&) {
     restartCountdown();
 }
 
+void IdleableModel::addWinLinesManager(
+    const std::shared_ptr<kx7::zorvek::winLines3D::api::manager::IWinLine3DManager>& manager) {
+    winLinesId_ = manager->idleableSignal().add([this](bool idle) { onIdleStateChanged(idle); });
+}
+
 void IdleableModel::destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    winLinesId_.disconnect();
     touches_.clear();
     auto& scheduler = Timebase::scheduler();
     keyId_.disconnect();

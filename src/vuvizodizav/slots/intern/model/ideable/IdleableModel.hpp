@@ -19,6 +19,10 @@ namespace platform::display {
 class Stage;
 }
 
+namespace kx7::zorvek::winLines3D::api::manager {
+class IWinLine3DManager;
+}
+
 namespace vuvizodizav::slots::intern::signal::idle {
 class GameStateIdleSignal;
 }
@@ -47,6 +51,9 @@ class IdleableModel {
         if (!text.empty())
             fps_ = text;
     }
+    // A shown win line keeps the game busy until it is removed.
+    void addWinLinesManager(
+        const std::shared_ptr<kx7::zorvek::winLines3D::api::manager::IWinLine3DManager>& manager);
     std::int32_t busyCount() const { return count_; }
     bool countdownPending() const;
 
@@ -70,6 +77,7 @@ class IdleableModel {
     std::vector<platform::core::ScopedConnection> touches_;
     std::shared_ptr<platform::runtime::Keyboard> keyboard_;
     platform::core::ScopedConnection keyId_;
+    platform::core::ScopedConnection winLinesId_;
     bool destroyed_ = false;
     platform::core::Lifetime life_;
 };

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "kx7/zorvek/winLines3D/api/manager/IWinLine3DManager.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/scene3d/GlbLoader.hpp"
+#include "platform/scene3d/Mesh.hpp"
+#include "platform/scene3d/View3D.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+
+namespace {
+
+namespace sig = vuvizodizav::slots::intern::signal;
+using kx7::zorvek::winLines3D::api::manager::IWinLine3DManager;
+
+std::vector<std::uint8_t> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The sample game with its win-line assets in the slot model: the configuration builds the 3D
+// win lines on the game's view, and a shown line keeps the game at its frame rate.
+TEST(SlotWinLines, TheGameBuildsItsWinLinesAndAShownLineKeepsItBusy) {
+    slots_test::SlotGameRig rig;
+    platform::gpu::RecordingPainter painter;
+    auto proxy = std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1024, 768);
+    auto lobby = platform::inject::Context::create();
+    lobby->injector().mapSingleton<sig::menu::LevelUpdated>();
+    lobby->injector().mapSingleton<sig::MaxBetOfPlayingGameUpdated>();
+    lobby->injector().mapSingleton<sig::menu::UpdateSettingsInsideGame>();
+    lobby->initialize();
+    auto settings =
+        std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, true, 500);
+    auto game = vuvizodizav::slots::SlotsGame::create(proxy, "44", nullptr, std::nullopt,
+                                                      "lobby-token", settings, lobby);
+
+    const std::string assets = std::string(ML_ASSETS_DIR) + "/game/";
+    auto& model = *game->slotsModel();
+    model.setWinLineSpriteSheetByteArray(std::make_shared<const std::vector<std::uint8_t>>(
+        bytesOf(assets + "Binary/FestolinP/winLine.png")));
+    std::ifstream table(assets + "Text/FestolinP/winLineJSON.json");
+    model.setWinLineSpriteSheetJSON(
+        std::make_shared<const nlohmann::json>(nlohmann::json::parse(table)));
+    auto half = platform::scene3d::GlbLoader()
+                    .load(bytesOf(assets + "AWD/FestolinP/winLine3dSymbol.glb"))
+                    ->getChildAt(0);
+    model.setWinLine3DSymbolGeometry(
+        std::dynamic_pointer_cast<platform::scene3d::Mesh>(half)->geometry());
+    struct Ends {
+        std::shared_ptr<vuvizodizav::slots::SlotsGame> game;
+        ~Ends() { game->destroyGame(); }
+    } ends{game};
+    ASSERT_TRUE(rig.start(*game));
+
+    auto& in = game->context()->injector();
+    ASSERT_TRUE(in.satisfies<IWinLine3DManager>());
+    auto manager = in.getInstance<IWinLine3DManager>();
+    // Five frames and six connectors in one container of the game's scene.
+    EXPECT_EQ(1, game->view3D()->scene().numChildren());
+
+    auto& scheduler = rig.time.scheduler();
+    manager->showOneWinLine(4, "12321", 0);
+    rig.time.advance(6000);
+    EXPECT_EQ(30, scheduler.frameRate()) << "a shown line keeps the game busy";
+    manager->removeWinLine3d();
+    rig.time.advance(5100);
+    EXPECT_EQ(1, scheduler.frameRate());
+}
+
+}  // namespace
