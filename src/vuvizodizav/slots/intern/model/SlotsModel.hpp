@@ -46,6 +46,11 @@ class ISlotsModel : public virtual IGame {
     // The layout records of the 2D controls, as read so far.
     virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
     virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
+    // The balance check lowered denomination, bet or lines by itself.
+    virtual bool isAutoSet() const = 0;
+    virtual void setIsAutoSet(bool v) = 0;
+    virtual bool freeSpinActive() const = 0;
+    virtual void setFreeSpinActive(bool v) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -99,7 +104,14 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
         uiConfiguration_ = std::move(c);
     }
 
+    bool isAutoSet() const override { return isAutoSet_; }
+    void setIsAutoSet(bool v) override { isAutoSet_ = v; }
+    bool freeSpinActive() const override { return freeSpinActive_; }
+    void setFreeSpinActive(bool v) override { freeSpinActive_ = v; }
+
   private:
+    bool isAutoSet_ = false;
+    bool freeSpinActive_ = false;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
