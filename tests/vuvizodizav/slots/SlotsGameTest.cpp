@@ -447,12 +447,18 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {43, "ShowAnimatedMessage"},
           {44, "RemoveAnimatedMessage"},
           {45, "ShowWiningsWhileFreeSpins"},
+          {46, "CreditsCounter"},
+          {47, "WonCounter"},
           {49, "NoConnectionWarning"},
           {57, "IdleableModel"},
           {59, "HideableMenuPopulated"},
           {61, "LevelButtonClicked"}}},
         {SlotsConfig::mediatorRows(),
-         {{39, "IIdleable -> IIdleableMediator"}, {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
+         {{4, "BaseCounter -> BaseCounterMediator"},
+          {5, "WonCounter -> WonCounterMediator"},
+          {6, "CreditsCounter -> CreditsCounterMediator"},
+          {39, "IIdleable -> IIdleableMediator"},
+          {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
     };
     for (const auto& table : tables) {
         std::vector<std::pair<int, std::string>> got;

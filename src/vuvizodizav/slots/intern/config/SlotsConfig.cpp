@@ -33,6 +33,8 @@
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
+#include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
+#include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -170,6 +172,8 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {43, "ShowAnimatedMessage", &singleton<sig::messages::ShowAnimatedMessage>},
     {44, "RemoveAnimatedMessage", &singleton<sig::messages::RemoveAnimatedMessage>},
     {45, "ShowWiningsWhileFreeSpins", &singleton<sig::credits::ShowWiningsWhileFreeSpins>},
+    {46, "CreditsCounter", &singleton<view::counter::CreditsCounter>},
+    {47, "WonCounter", &singleton<view::counter::WonCounter>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},
     {59, "HideableMenuPopulated", &singleton<sig::config::HideableMenuPopulated>},
@@ -177,6 +181,12 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {
+    {4, "BaseCounter -> BaseCounterMediator",
+     &mediator<view::counter::BaseCounter, view::counter::BaseCounterMediator>},
+    {5, "WonCounter -> WonCounterMediator",
+     &mediator<view::counter::WonCounter, view::counter::WonCounterMediator>},
+    {6, "CreditsCounter -> CreditsCounterMediator",
+     &mediator<view::counter::CreditsCounter, view::counter::CreditsCounterMediator>},
     {39, "IIdleable -> IIdleableMediator",
      &mediator<vuvizodizav::intern::IIdleable, model::ideable::IIdleableMediator>},
     {43, "IHideAndSeek -> IHideAndSeekMediator", &mediator<IHideAndSeek, IHideAndSeekMediator>},

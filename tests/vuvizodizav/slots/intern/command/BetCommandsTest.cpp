@@ -89,8 +89,9 @@ TEST(RequestMaxBet, TheLargestAffordableBetAndLineCount) {
         const bool noCredits = std::count(rig.events.begin(), rig.events.end(), "0s NoMoreCredits");
         EXPECT_EQ(noCredits, r.noCredits) << why;
         EXPECT_EQ(rig.events.back(), "0s RequestSpin") << why;
-        if (!r.max && r.type == std::string("totalBet"))
+        if (!r.max && r.type == std::string("totalBet")) {
             EXPECT_EQ(rig.credits->betCredits(), 50) << "the min bet's total, lines kept";
+        }
     }
 }
 
