@@ -69,25 +69,36 @@ TEST_F(Counters, TheCountUpTakesTheWinIntoTheBalanceWithACueEveryThirdFrame) {
     EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "2s ReadyToSpin"), 0);
 }
 
-TEST_F(Counters, ASpinRequestFinishesTheCountUpOnce) {
+// The spin request's own command, which takes the bet off the balance and starts the reels.
+struct TakeTheBet : platform::inject::Command {
+    explicit TakeTheBet(platform::inject::Injector& in)
+        : credits(in.getInstance<intern::model::credits::CreditModel>()),
+          reels(in.getInstance<vuvizodizav::slotreels::api::impl::ReelsManager>()) {}
+    void execute() override {
+        credits->setCredits(credits->credits() - 10);
+        reels->startSpinning();
+    }
+    std::shared_ptr<intern::model::credits::CreditModel> credits;
+    std::shared_ptr<vuvizodizav::slotreels::api::impl::ReelsManager> reels;
+};
+
+TEST_F(Counters, ASpinRequestFinishesTheCountUpBeforeTheBetComesOff) {
+    rig.context->commandMap().map<sig::spin::RequestSpin>().toCommand<TakeTheBet>();
     rig.credits->setWonCredits(50);
     rig.credits->setCurrentCredits(1050);
     rig.dispatch<sig::credits::CollectCredits>();
     rig.seconds(0.2);
     rig.events.clear();
-    rig.reels.manager().startSpinning();
     rig.dispatch<sig::spin::RequestSpin>();
-    EXPECT_EQ(shown(), "1.050");
+    EXPECT_EQ(shown(), "1.040");
     EXPECT_EQ(rig.credits->wonCredits(), 0);
     EXPECT_FALSE(creditsView->creditTween());
-    EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "0s PlayCollectSound"), 2)
-        << "the last update's cue and the completion's";
+    EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "0s PlayCollectSound"), 1)
+        << "the last update's cue";
     rig.seconds(2);
-    EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "0s CheckCredits") +
-                  std::count(rig.events.begin(), rig.events.end(), "1s CheckCredits") +
-                  std::count(rig.events.begin(), rig.events.end(), "2s CheckCredits"),
-              3)
-        << "one completion: the restore's check and TweenCreditsComplete's two";
+    EXPECT_EQ(shown(), "1.040") << "nothing of the count-up is left to run";
+    EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "0s CheckCredits"), 0)
+        << "it completed while the reels still stood: nothing more to do";
 }
 
 TEST_F(Counters, AnAutoSetBetComesBackWhenTheBalanceAllows) {

@@ -222,10 +222,11 @@ void RemoveWinningLineCommand::execute() {
 }
 
 RemoveWinningLineRequestCommand::RemoveWinningLineRequestCommand(platform::inject::Injector& in)
-    : model_(in.getInstance<WinLinesModel>()) {}
+    : model_(in.getInstance<WinLinesModel>()), credits_(in.getInstance<CreditModel>()) {}
 
 void RemoveWinningLineRequestCommand::execute() {
     model_->removeWinLine3D();
+    credits_->finishCountUp();
 }
 
 ResetWinLinesShowedOnceSignalCommand::ResetWinLinesShowedOnceSignalCommand(

@@ -122,7 +122,8 @@ class RemoveWinningLineCommand : public platform::inject::Command {
     platform::inject::Injector& in_;
 };
 
-// A spin request first ends the show and removes whatever line is drawn.
+// A spin request first ends what the last spin still shows: the won-line show (whose end may
+// collect the win) and the credits' count-up, so that the new bet comes off the final balance.
 class RemoveWinningLineRequestCommand : public platform::inject::Command {
   public:
     explicit RemoveWinningLineRequestCommand(platform::inject::Injector& in);
@@ -130,6 +131,7 @@ class RemoveWinningLineRequestCommand : public platform::inject::Command {
 
   private:
     std::shared_ptr<model::winLine::WinLinesModel> model_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
 };
 
 // A collect cancels only a pending end-of-pass notice.

@@ -134,6 +134,8 @@ class CreditModel {
         tweenCredits_->dispatch(seconds, responseCredits);
     }
     signal::credits::TweenCredits& tweenCredits() { return *tweenCredits_; }
+    // A running count-up jumps to its end: its last update and its completion run.
+    void finishCountUp();
 
     // The big win held while free spins or a bonus run.
     const BigWinningVO& maxFreeSpinBigWinningInfoVO() const { return heldBigWin_; }

@@ -100,7 +100,8 @@ void BaseCounter::tweenCredits(const std::shared_ptr<CreditModel>& credits, doub
 }
 
 void BaseCounter::finishTween(const std::shared_ptr<CreditModel>& credits) {
-    platform::tween::finishTweensOf(credits.get());
+    if (credits)
+        credits->finishCountUp();
 }
 
 void CreditsCounter::init() {
