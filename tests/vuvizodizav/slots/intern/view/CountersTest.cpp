@@ -118,3 +118,54 @@ TEST_F(Counters, AnAutoSetBetComesBackWhenTheBalanceAllows) {
 }
 
 }  // namespace
+
+#include "platform/display/Fonts.hpp"
+#include "platform/display/Layer.hpp"
+#include "support/OffscreenGpu.hpp"
+
+namespace {
+
+// The counters after a collect, drawn on Mesa: white figures right-aligned on their x.
+TEST_F(Counters, DrawTheirAmountsAfterACountUp) {
+    support::OffscreenGpu gpu(320, 120);
+    REQUIRE_GPU(gpu);
+    platform::display::Layer layer(gpu.painter(), {0, 0, 320, 120});
+    layer.start();
+    creditsView->setX(300);
+    creditsView->setY(10);
+    won->setX(300);
+    won->setY(60);
+    layer.stage().addChild(creditsView);
+    layer.stage().addChild(won);
+    rig.credits->setWonCredits(123456);
+    rig.credits->setCurrentCredits(124456);
+    rig.dispatch<sig::credits::CollectCredits>();
+    rig.seconds(3.5);                 // 6 digits: 2 s
+    rig.credits->setWonCredits(777);  // the next win, waiting to be collected
+    EXPECT_EQ(shown(), "124.456");
+    EXPECT_EQ(won->won(), "777");
+
+    gpu.context().setClearColor(0x000000);
+    gpu.context().clear();
+    layer.nextFrame();
+    const auto px = gpu.context().readBackBuffer();
+    gpu.context().screenshot(std::string(ML_ASSETS_DIR) + "/../counters.png");
+    auto litIn = [&](int x0, int y0, int x1, int y1) {
+        int lit = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                lit += support::OffscreenGpu::at(px, x, y).r > 160;
+        return lit;
+    };
+    const auto credits = creditsView->textField().getBounds(&layer.stage());
+    EXPECT_GT(litIn(int(credits.x), int(credits.y), int(credits.x + credits.width),
+                    int(credits.y + credits.height)),
+              20)
+        << "the balance's figures";
+    EXPECT_LE(credits.x + credits.width, 300.f) << "right-aligned: the counter ends at its x";
+    EXPECT_GT(litIn(0, 55, 320, 120), 10) << "the win's figures";
+    EXPECT_EQ(litIn(0, 0, 320, 5), 0) << "nothing above the counters";
+    platform::display::Fonts::clear();
+}
+
+}  // namespace
