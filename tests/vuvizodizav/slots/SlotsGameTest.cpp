@@ -16,6 +16,9 @@
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
@@ -128,6 +131,17 @@ TEST_F(SlotsGameTest, ComesUpAsAFrameworkGameWithTheLobbysSettings) {
     EXPECT_TRUE(settings.followMe());
     EXPECT_EQ(-10.f, game->cameraController()->minPanAngle());
     EXPECT_EQ(0.f, game->cameraController()->maxTiltAngle());
+    // The rules' models from the configuration: all lines selected at the player's bet.
+    auto& in = game->context()->injector();
+    auto winLines = in.getInstance<vuvizodizav::slots::intern::model::winLine::WinLinesModel>();
+    EXPECT_EQ(5u, winLines->length());
+    EXPECT_EQ("5", winLines->actualWinLineId());
+    EXPECT_EQ(
+        100,
+        in.getInstance<vuvizodizav::slots::intern::model::credits::CreditModel>()->betCredits());
+    EXPECT_EQ("Welcome! Good luck!",
+              in.getInstance<vuvizodizav::slots::intern::model::message::MessagesModel>()
+                  ->currentGameStateMessage());
     game->destroyGame();
 }
 
