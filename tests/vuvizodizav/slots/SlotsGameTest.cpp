@@ -16,6 +16,9 @@
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
@@ -130,6 +133,17 @@ TEST_F(SlotsGameTest, ComesUpAsAFrameworkGameWithTheLobbysSettings) {
     EXPECT_TRUE(settings.followMe());
     EXPECT_EQ(-10.f, game->cameraController()->minPanAngle());
     EXPECT_EQ(0.f, game->cameraController()->maxTiltAngle());
+    // The rules' models from the configuration: all lines selected at the player's bet.
+    auto& in = game->context()->injector();
+    auto winLines = in.getInstance<vuvizodizav::slots::intern::model::winLine::WinLinesModel>();
+    EXPECT_EQ(5u, winLines->length());
+    EXPECT_EQ("5", winLines->actualWinLineId());
+    EXPECT_EQ(
+        100,
+        in.getInstance<vuvizodizav::slots::intern::model::credits::CreditModel>()->betCredits());
+    EXPECT_EQ("Welcome! Good luck!",
+              in.getInstance<vuvizodizav::slots::intern::model::message::MessagesModel>()
+                  ->currentGameStateMessage());
     game->destroyGame();
 }
 
@@ -388,6 +402,33 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {2, "GameVisible -> GameVisibleCommand"},
           {3, "ConfigureVO -> ConfigureVOCommand"},
           {4, "ConfigureUI -> ConfigureUICommand"},
+          {6, "PopulateWinLines -> PopulateWinLinesCommand"},
+          {8, "IncreaseCreditValue -> IncreaseCreditValueCommand"},
+          {9, "DecreaseCreditValue -> DecreaseCreditValueCommand"},
+          {10, "CheckCredits -> CheckCreditsCommand"},
+          {11, "GameConfigured -> CheckCreditsCommand"},
+          {12, "NoMoreCredits -> NoMoreCreditsLeftCommand"},
+          {13, "TweenCreditsComplete -> TweenCreditsCompleteCommand"},
+          {14, "IncreaseWinLine -> IncreaseWinLineCommand"},
+          {15, "DecreaseWinLine -> DecreaseWinLineCommand"},
+          {16, "ShowWinningLine -> ShowWinningLineCommand"},
+          {17, "RemoveWinningLine -> RemoveWinningLineCommand"},
+          {18, "CollectCredits -> ResetWinLinesShowedOnceSignalCommand"},
+          {19, "RequestSpin -> RemoveWinningLineRequestCommand"},
+          {20, "RequestFreeSpin -> RemoveWinningLineRequestCommand"},
+          {21, "RequestAutoSpin -> RemoveWinningLineRequestCommand"},
+          {22, "ShowWinLineOnce -> ShowWinLineOnceCommand"},
+          {23, "TestWinTypeForAnimationSignal -> TestWinTypeForAnimationCommand"},
+          {24,
+           "UpdateMaxFreeSpinWinTypeForAnimationSignal -> "
+           "UpdateMaxFreeSpinWinTypeForAnimationCommand"},
+          {25,
+           "TestWinTypeForAnimationAfterBonusSignal -> TestWinTypeForAnimationAfterBonusCommand"},
+          {27, "WinLine3DChanged -> WinLine3DChangedCommand"},
+          {28, "UpdatedWinLine -> OnUpdatedWinLineCommand"},
+          {29, "IncreaseBet -> IncreaseBetCommand"},
+          {30, "DecreaseBet -> DecreaseBetCommand"},
+          {31, "RequestMaxBet -> RequestMaxBetCommand"},
           {37, "ExitGameSignal -> ExitGameCommand"},
           {38, "RetrySpinMessage -> RetrySpinMessageCommand"},
           {43, "RequestSpin -> RequestSpinCommand"},
@@ -396,18 +437,43 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {46, "NotificationForNewLevelChecked -> NewLevelNotificationCheckedCommand"},
           {47, "TestWiningSpin -> TestWinningSpinCommand"},
           {48, "WonSpin -> OnWonSpinCommand"},
+          {49, "CollectCredits -> CollectCreditsCommand"},
           {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand"},
           {51, "NewLevelNotificationReady -> NewLeveNofiticationReadyCommand"},
           {52, "UpdateSettingsInsideGame -> UpdateSettingsInsideGameCommand"},
           {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand"},
           {69, "Resize -> ResizeCommand"},
+          {73, "ReadyToSpin -> ReadyToSpinMessageCommand"},
+          {74, "WonSpin -> WonSpinMessageCommand"},
+          {75, "RequestSpin -> RequestSpinMessageCommand"},
+          {76, "RequestAutoSpin -> RequestAutoSpinMessageCommand"},
+          {77, "WinLineTick -> ShowWinLineCreditsCommand"},
+          {78, "WinLinesCompleted -> RemoveAnimatedMessageCommand"},
+          {79, "LostSpin -> ShowGameSuggestionCommand"},
+          {80, "PlayWinningLinesSound -> PlaySoundBlankCommand"},
+          {81, "PlayMuteSpinSound -> PlaySoundBlankCommand"},
+          {82, "PlayMuteAutoSpinSound -> PlaySoundBlankCommand"},
+          {83, "PlayTipOpenSound -> PlaySoundBlankCommand"},
+          {84, "PlayTipCloseSound -> PlaySoundBlankCommand"},
+          {85, "PlayCollectSound -> PlaySoundBlankCommand"},
           {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},
         {SlotsConfig::injectorRows(),
-         {{3, "SlotsMessageBody"},
+         {{1, "DoCollect"},
+          {2, "ShowWinningAnimationSignal"},
+          {3, "SlotsMessageBody"},
+          {4, "WinLinesModel"},
           {5, "SlotsUITextureAtlas"},
           {6, "CreditModel"},
           {25, "GsidUpdated"},
+          {38, "MessagesModel"},
+          {41, "ShowGameStateMessage"},
+          {42, "ShowGameSuggestionMessage"},
+          {43, "ShowAnimatedMessage"},
+          {44, "RemoveAnimatedMessage"},
+          {45, "ShowWiningsWhileFreeSpins"},
+          {46, "CreditsCounter"},
+          {47, "WonCounter"},
           {49, "NoConnectionWarning"},
           {50, "SpinVO"},
           {51, "SpinResponseVO"},
@@ -418,7 +484,11 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {59, "HideableMenuPopulated"},
           {61, "LevelButtonClicked"}}},
         {SlotsConfig::mediatorRows(),
-         {{39, "IIdleable -> IIdleableMediator"}, {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
+         {{4, "BaseCounter -> BaseCounterMediator"},
+          {5, "WonCounter -> WonCounterMediator"},
+          {6, "CreditsCounter -> CreditsCounterMediator"},
+          {39, "IIdleable -> IIdleableMediator"},
+          {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
     };
     for (const auto& table : tables) {
         std::vector<std::pair<int, std::string>> got;

@@ -19,7 +19,10 @@
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/vo/CurrencyVO.hpp"
 
 namespace vuvizodizav::slots::intern::command {
@@ -121,6 +124,17 @@ void ConfigureVOCommand::execute() {
     model->setGameConfiguration(configuration);
     setUpReels(in_, *configuration, *model, reply.child("response"));
     setUpWinLines3D(in_, *configuration, *model);
+
+    auto winLines = in_.getInstance<model::winLine::WinLinesModel>();
+    winLines->setSubGames(configuration->freeSpinSubGame, configuration->bonusSubGame);
+    winLines->setWinLinesSelectable(configuration->winLinesSelectable);
+    in_.getInstance<signal::winLine::PopulateWinLines>()->dispatch(
+        platform::core::Xml::firstElement(document->document_element(), "winLines"));
+    auto messages = in_.getInstance<model::message::MessagesModel>();
+    for (const auto& [id, text] : configuration->messages)
+        messages->addMessages({id, text});
+    messages->setGameStateMessage(
+        messages->getMessageByID(model::message::MessagesModel::WELCOME_MESSAGE_ID));
 
     if (in_.satisfies<model::ideable::IdleableModel>())
         in_.getInstance<model::ideable::IdleableModel>()->setFps(configuration->fps);

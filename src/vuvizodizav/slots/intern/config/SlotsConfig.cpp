@@ -13,6 +13,9 @@
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
+#include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
+#include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
+#include "vuvizodizav/slots/intern/command/winLine/WinLineCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
@@ -23,12 +26,23 @@
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
+#include "vuvizodizav/slots/intern/signal/betPerLine/BetPerLineSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/creditValue/CreditValueSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
+#include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
+#include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -62,6 +76,57 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::config::ConfigureVO, cmd::ConfigureVOCommand>},
     {4, "ConfigureUI -> ConfigureUICommand",
      &command<sig::config::ConfigureUI, cmd::ConfigureUICommand>},
+    {6, "PopulateWinLines -> PopulateWinLinesCommand",
+     &command<sig::winLine::PopulateWinLines, cmd::PopulateWinLinesCommand>},
+    {8, "IncreaseCreditValue -> IncreaseCreditValueCommand",
+     &command<sig::creditValue::IncreaseCreditValue, cmd::IncreaseCreditValueCommand>},
+    {9, "DecreaseCreditValue -> DecreaseCreditValueCommand",
+     &command<sig::creditValue::DecreaseCreditValue, cmd::DecreaseCreditValueCommand>},
+    {10, "CheckCredits -> CheckCreditsCommand",
+     &command<sig::credits::CheckCredits, cmd::CheckCreditsCommand>},
+    {11, "GameConfigured -> CheckCreditsCommand",
+     &command<sig::config::GameConfigured, cmd::CheckCreditsCommand>},
+    {12, "NoMoreCredits -> NoMoreCreditsLeftCommand",
+     &command<sig::credits::NoMoreCredits, cmd::NoMoreCreditsLeftCommand>},
+    {13, "TweenCreditsComplete -> TweenCreditsCompleteCommand",
+     &command<sig::credits::TweenCreditsComplete, cmd::TweenCreditsCompleteCommand>},
+    {14, "IncreaseWinLine -> IncreaseWinLineCommand",
+     &command<sig::winLine::IncreaseWinLine, cmd::IncreaseWinLineCommand>},
+    {15, "DecreaseWinLine -> DecreaseWinLineCommand",
+     &command<sig::winLine::DecreaseWinLine, cmd::DecreaseWinLineCommand>},
+    {16, "ShowWinningLine -> ShowWinningLineCommand",
+     &command<sig::winLine::ShowWinningLine, cmd::ShowWinningLineCommand>},
+    {17, "RemoveWinningLine -> RemoveWinningLineCommand",
+     &command<sig::winLine::RemoveWinningLine, cmd::RemoveWinningLineCommand>},
+    {18, "CollectCredits -> ResetWinLinesShowedOnceSignalCommand",
+     &command<sig::credits::CollectCredits, cmd::ResetWinLinesShowedOnceSignalCommand>},
+    {19, "RequestSpin -> RemoveWinningLineRequestCommand",
+     &command<sig::spin::RequestSpin, cmd::RemoveWinningLineRequestCommand>},
+    {20, "RequestFreeSpin -> RemoveWinningLineRequestCommand",
+     &command<sig::spin::freeSpin::RequestFreeSpin, cmd::RemoveWinningLineRequestCommand>},
+    {21, "RequestAutoSpin -> RemoveWinningLineRequestCommand",
+     &command<sig::autoPlay::RequestAutoSpin, cmd::RemoveWinningLineRequestCommand>},
+    {22, "ShowWinLineOnce -> ShowWinLineOnceCommand",
+     &command<sig::winLine::ShowWinLineOnce, cmd::ShowWinLineOnceCommand>},
+    {23, "TestWinTypeForAnimationSignal -> TestWinTypeForAnimationCommand",
+     &command<sig::winLine::TestWinTypeForAnimationSignal, cmd::TestWinTypeForAnimationCommand>},
+    {24,
+     "UpdateMaxFreeSpinWinTypeForAnimationSignal -> UpdateMaxFreeSpinWinTypeForAnimationCommand",
+     &command<sig::winLine::UpdateMaxFreeSpinWinTypeForAnimationSignal,
+              cmd::UpdateMaxFreeSpinWinTypeForAnimationCommand>},
+    {25, "TestWinTypeForAnimationAfterBonusSignal -> TestWinTypeForAnimationAfterBonusCommand",
+     &command<sig::winLine::TestWinTypeForAnimationAfterBonusSignal,
+              cmd::TestWinTypeForAnimationAfterBonusCommand>},
+    {27, "WinLine3DChanged -> WinLine3DChangedCommand",
+     &command<sig::winLine::WinLine3DChanged, cmd::WinLine3DChangedCommand>},
+    {28, "UpdatedWinLine -> OnUpdatedWinLineCommand",
+     &command<sig::winLine::UpdatedWinLine, cmd::OnUpdatedWinLineCommand>},
+    {29, "IncreaseBet -> IncreaseBetCommand",
+     &command<sig::betPerLine::IncreaseBet, cmd::IncreaseBetCommand>},
+    {30, "DecreaseBet -> DecreaseBetCommand",
+     &command<sig::betPerLine::DecreaseBet, cmd::DecreaseBetCommand>},
+    {31, "RequestMaxBet -> RequestMaxBetCommand",
+     &command<sig::credits::RequestMaxBet, cmd::RequestMaxBetCommand>},
     {37, "ExitGameSignal -> ExitGameCommand", &command<sig::ExitGameSignal, cmd::ExitGameCommand>},
     {38, "RetrySpinMessage -> RetrySpinMessageCommand",
      &command<sig::RetrySpinMessage, cmd::RetrySpinMessageCommand>},
@@ -77,6 +142,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {47, "TestWiningSpin -> TestWinningSpinCommand",
      &command<sig::spin::TestWiningSpin, cmd::spin::TestWinningSpinCommand>},
     {48, "WonSpin -> OnWonSpinCommand", &command<sig::spin::WonSpin, cmd::spin::OnWonSpinCommand>},
+    {49, "CollectCredits -> CollectCreditsCommand",
+     &command<sig::credits::CollectCredits, cmd::CollectCreditsCommand>},
     {50, "UpdateCreditMeterInsideGameForNewLevel -> UpdateCreditMeterQuilloIosCommand",
      &command<sig::credits::UpdateCreditMeterInsideGameForNewLevel,
               cmd::UpdateCreditMeterQuilloIosCommand>},
@@ -87,6 +154,32 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand",
      &command<sig::PromoCodeGameNotificationReadySignal, cmd::NewPromoCodeReadyCommand>},
     {69, "Resize -> ResizeCommand", &command<sig::Resize, cmd::ResizeCommand>},
+    {73, "ReadyToSpin -> ReadyToSpinMessageCommand",
+     &command<sig::spin::ReadyToSpin, cmd::ReadyToSpinMessageCommand>},
+    {74, "WonSpin -> WonSpinMessageCommand",
+     &command<sig::spin::WonSpin, cmd::WonSpinMessageCommand>},
+    {75, "RequestSpin -> RequestSpinMessageCommand",
+     &command<sig::spin::RequestSpin, cmd::RequestSpinMessageCommand>},
+    {76, "RequestAutoSpin -> RequestAutoSpinMessageCommand",
+     &command<sig::autoPlay::RequestAutoSpin, cmd::RequestAutoSpinMessageCommand>},
+    {77, "WinLineTick -> ShowWinLineCreditsCommand",
+     &command<sig::winLine::WinLineTick, cmd::ShowWinLineCreditsCommand>},
+    {78, "WinLinesCompleted -> RemoveAnimatedMessageCommand",
+     &command<sig::messages::WinLinesCompleted, cmd::RemoveAnimatedMessageCommand>},
+    {79, "LostSpin -> ShowGameSuggestionCommand",
+     &command<sig::spin::LostSpin, cmd::ShowGameSuggestionCommand>},
+    {80, "PlayWinningLinesSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayWinningLinesSound, cmd::PlaySoundBlankCommand>},
+    {81, "PlayMuteSpinSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayMuteSpinSound, cmd::PlaySoundBlankCommand>},
+    {82, "PlayMuteAutoSpinSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayMuteAutoSpinSound, cmd::PlaySoundBlankCommand>},
+    {83, "PlayTipOpenSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayTipOpenSound, cmd::PlaySoundBlankCommand>},
+    {84, "PlayTipCloseSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayTipCloseSound, cmd::PlaySoundBlankCommand>},
+    {85, "PlayCollectSound -> PlaySoundBlankCommand",
+     &command<sig::sounds::PlayCollectSound, cmd::PlaySoundBlankCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",
      &command<sig::MaxBetOfPlayingGameUpdated, cmd::HandleMaxBetOfPlayingGameUpdatedCommand>},
     {97, "LevelUpdated -> LevelUpdatedCommand",
@@ -94,10 +187,21 @@ constexpr SlotsConfig::Row kCommandRows[] = {
 };
 
 constexpr SlotsConfig::Row kInjectorRows[] = {
+    {1, "DoCollect", &singleton<sig::credits::DoCollect>},
+    {2, "ShowWinningAnimationSignal", &singleton<sig::winLine::ShowWinningAnimationSignal>},
     {3, "SlotsMessageBody", &singleton<SlotsMessageBody>},
+    {4, "WinLinesModel", &singleton<model::winLine::WinLinesModel>},
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
+    {38, "MessagesModel", &singleton<model::message::MessagesModel>},
+    {41, "ShowGameStateMessage", &singleton<sig::messages::ShowGameStateMessage>},
+    {42, "ShowGameSuggestionMessage", &singleton<sig::messages::ShowGameSuggestionMessage>},
+    {43, "ShowAnimatedMessage", &singleton<sig::messages::ShowAnimatedMessage>},
+    {44, "RemoveAnimatedMessage", &singleton<sig::messages::RemoveAnimatedMessage>},
+    {45, "ShowWiningsWhileFreeSpins", &singleton<sig::credits::ShowWiningsWhileFreeSpins>},
+    {46, "CreditsCounter", &singleton<view::counter::CreditsCounter>},
+    {47, "WonCounter", &singleton<view::counter::WonCounter>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
@@ -110,6 +214,12 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {
+    {4, "BaseCounter -> BaseCounterMediator",
+     &mediator<view::counter::BaseCounter, view::counter::BaseCounterMediator>},
+    {5, "WonCounter -> WonCounterMediator",
+     &mediator<view::counter::WonCounter, view::counter::WonCounterMediator>},
+    {6, "CreditsCounter -> CreditsCounterMediator",
+     &mediator<view::counter::CreditsCounter, view::counter::CreditsCounterMediator>},
     {39, "IIdleable -> IIdleableMediator",
      &mediator<vuvizodizav::intern::IIdleable, model::ideable::IIdleableMediator>},
     {43, "IHideAndSeek -> IHideAndSeekMediator", &mediator<IHideAndSeek, IHideAndSeekMediator>},

@@ -101,6 +101,9 @@ class ISlotsModel : public virtual IGame {
         const = 0;
     virtual void setWinLine3DSymbolGeometry(
         std::shared_ptr<const platform::scene3d::Geometry> geometry) = 0;
+    // The balance check lowered denomination, bet or lines by itself.
+    virtual bool isAutoSet() const = 0;
+    virtual void setIsAutoSet(bool v) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -190,6 +193,9 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     }
 
 
+    bool isAutoSet() const override { return isAutoSet_; }
+    void setIsAutoSet(bool v) override { isAutoSet_ = v; }
+
   private:
     std::shared_ptr<spin::SpinVO> spin_;
     std::shared_ptr<freeSpin::FreeSpinVO> freeSpin_;
@@ -200,6 +206,7 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     std::shared_ptr<const std::vector<std::uint8_t>> winLineSheet_;
     std::shared_ptr<const nlohmann::json> winLineTable_;
     std::shared_ptr<const platform::scene3d::Geometry> winLineGeometry_;
+    bool isAutoSet_ = false;
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;

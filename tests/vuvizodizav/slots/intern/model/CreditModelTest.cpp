@@ -124,6 +124,10 @@ TEST(CreditModel, BalanceInBetUnitsUsesTheCurrencysMultiplier) {
     EXPECT_DOUBLE_EQ(125, m.betCreditsWithDenomination());
     m.setWonCredits(0);
     EXPECT_FALSE(m.insufficientBalance());
+    for (double odd : {0.0, 0.5, -100.0, CreditModel::NaN}) {
+        m.setCurrency({"$", "USD", "dollar", odd, "en-US"});
+        EXPECT_EQ(20000, m.creditsWithDenomination()) << odd << " counts as 1";
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ class SpinRoad : public ::testing::Test {
         hear<sig::freeSpin::TestFreeSpin>("TestFreeSpin");
         hear<sig::freeSpin::ReadyToContinueFreeSpins>("ReadyToContinueFreeSpins");
         hear<sig::winLine::ShowWinningLine>("ShowWinningLine");
-        hear<sig::animation::TestWinTypeForAnimationSignal>("TestWinTypeForAnimationSignal");
+        hear<sig::winLine::TestWinTypeForAnimationSignal>("TestWinTypeForAnimationSignal");
         hear<sig::bonus::CreateBonus>("CreateBonus");
         hear<sig::bonus::BonusServerUpdate>("BonusServerUpdate");
         hear<sig::bonus::UpdateCreditsAfterBonus>("UpdateCreditsAfterBonus");

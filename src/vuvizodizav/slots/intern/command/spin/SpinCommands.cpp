@@ -525,13 +525,13 @@ void OnWonSpinCommand::execute() {
     credits->setWonCredits(number(record->text(Field::tWin)));
     if (!in_.getInstance<model::bonus::BonusModel>()->bonusActive())
         dispatch<sig::credits::ReadyToCollect>(in_);
-    auto lines = std::make_shared<std::vector<model::winLine::WonLineVO>>();
+    auto lines = std::make_shared<model::winLine::vo::WonLines>();
     for (pugi::xml_node line : record->wonLines())
         lines->emplace_back(line.attribute("l").value(), line.attribute("p").value(),
                             number(line.attribute("w").value()), line.attribute("m").value(),
                             line.attribute("b").value(), line.attribute("fsRemaining").value());
     in_.getInstance<sig::winLine::ShowWinningLine>()->dispatch(lines);
-    in_.getInstance<sig::animation::TestWinTypeForAnimationSignal>()->dispatch(
+    in_.getInstance<sig::winLine::TestWinTypeForAnimationSignal>()->dispatch(
         credits->wonCredits());
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/tween/TweenEngine.hpp"
 
 namespace vuvizodizav::slots::intern::model::credits {
 
@@ -114,6 +115,9 @@ double CreditModel::denomination() const {
 
 double CreditModel::creditsWithDenomination() const {
     double multiplier = currency_ ? currency_->creditsMultiplier() : 100;
+    // A multiplier missing from the lobby's currency, or below 1, would blow the balance up.
+    if (!(multiplier >= 1))
+        multiplier = 1;
     return credits_ / denomination() / multiplier;
 }
 
@@ -147,6 +151,10 @@ void CreditModel::decreaseBetPerLine(const std::string& gameType) {
         }
     }
     betMaxed_ = false;
+}
+
+void CreditModel::finishCountUp() {
+    platform::tween::finishTweensOf(this);
 }
 
 void CreditModel::addWinnings(WinningVO vo) {

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/NumberFormatter.hpp"
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/model/credits/BigWinningVO.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 
 namespace vuvizodizav::slots::intern::model::credits {
 
@@ -128,6 +132,21 @@ class CreditModel {
     // Throws when no class has the rhythm.
     std::optional<WinningVO> getWinningVoByRhythm(const std::string& rhythm) const;
 
+    // Dispatches TweenCredits: the counters count credits up to the target and the win down.
+    void startTweenCredits(double seconds, double responseCredits) {
+        tweenCredits_->dispatch(seconds, responseCredits);
+    }
+    signal::credits::TweenCredits& tweenCredits() { return *tweenCredits_; }
+    // A running count-up jumps to its end: its last update and its completion run.
+    void finishCountUp();
+
+    // The big win held while free spins or a bonus run.
+    const BigWinningVO& maxFreeSpinBigWinningInfoVO() const { return heldBigWin_; }
+    void setMaxFreeSpinBigWinningInfoVO(BigWinningVO v) { heldBigWin_ = std::move(v); }
+
+    // "de_DE", shared with the credits counter, which sets it to whole numbers.
+    platform::core::NumberFormatter& creditFormatter() { return creditFormatter_; }
+
     platform::signals::Signal<>& updatedCreditValue() { return updatedCreditValue_; }
     platform::signals::Signal<>& updatedCredit() { return updatedCredit_; }
     platform::signals::Signal<>& updatedWon() { return updatedWon_; }
@@ -144,6 +163,10 @@ class CreditModel {
     double minDenomination_ = NaN;
     std::vector<double> denominations_;
     std::optional<std::vector<WinningVO>> winnings_;
+    std::shared_ptr<signal::credits::TweenCredits> tweenCredits_ =
+        std::make_shared<signal::credits::TweenCredits>();
+    BigWinningVO heldBigWin_;
+    platform::core::NumberFormatter creditFormatter_{"de_DE"};
     platform::signals::Signal<> updatedCreditValue_, updatedCredit_, updatedWon_,
         updatedBetPerLine_, updatedBetCredits_;
 };

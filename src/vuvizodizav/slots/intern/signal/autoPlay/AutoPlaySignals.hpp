@@ -4,7 +4,9 @@
 
 namespace vuvizodizav::slots::intern::signal::autoPlay {
 
-// A spin's outcome is known: the auto play may schedule the next one.
+// Auto play's delayed request of its next spin.
+class RequestAutoSpin : public platform::signals::Signal<> {};
+// Schedules the next automatic spin when auto play runs.
 class TestAutoPlay : public platform::signals::Signal<> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::autoPlay

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/signals/Signal.hpp"
+
+namespace vuvizodizav::slots::intern::signal::spin::freeSpin {
+
+class RequestFreeSpin : public platform::signals::Signal<> {};
+class EndFreeSpin : public platform::signals::Signal<> {};
+
+}  // namespace vuvizodizav::slots::intern::signal::spin::freeSpin

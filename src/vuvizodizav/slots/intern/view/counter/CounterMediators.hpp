@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/NumberFormatter.hpp"
+#include "platform/inject/Mediator.hpp"
+
+namespace platform::inject {
+class Injector;
+}
+namespace vuvizodizav::slots::intern::model {
+class ISlotsModelIOS;
+class GameSettingsModel;
+namespace credits {
+class CreditModel;
+}
+namespace winLine {
+class WinLinesModel;
+}
+}  // namespace vuvizodizav::slots::intern::model
+
+namespace vuvizodizav::slots::intern::signal::spin {
+class RequestSpin;
+}
+
+namespace vuvizodizav::slots::intern::view::counter {
+
+class BaseCounter;
+class CreditsCounter;
+class WonCounter;
+
+// Starts the counter's count-up on TweenCredits and carries the game on at its end.
+class BaseCounterMediator : public platform::inject::Mediator {
+  public:
+    explicit BaseCounterMediator(platform::inject::Injector& in);
+    void initialize() override;
+
+  private:
+    void complete();
+    // The player's own bet and all lines again, within the balance.
+    void restoreBet();
+
+    // The game's injector: the reels and the settings are mapped after the counters exist.
+    std::weak_ptr<platform::inject::Injector> in_;
+    std::shared_ptr<BaseCounter> view_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<model::ISlotsModelIOS> slots_;
+    std::shared_ptr<model::winLine::WinLinesModel> winLines_;
+};
+
+// Shows the balance; a spin request ends a running count-up.
+class CreditsCounterMediator : public platform::inject::Mediator {
+  public:
+    explicit CreditsCounterMediator(platform::inject::Injector& in);
+    void initialize() override;
+
+  private:
+    void show();
+    std::shared_ptr<signal::spin::RequestSpin> requestSpin_;
+    std::shared_ptr<CreditsCounter> view_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
+};
+
+class WonCounterMediator : public platform::inject::Mediator {
+  public:
+    explicit WonCounterMediator(platform::inject::Injector& in);
+    void initialize() override;
+
+  private:
+    std::shared_ptr<WonCounter> view_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
+    platform::core::NumberFormatter format_{"de_DE"};
+};
+
+}  // namespace vuvizodizav::slots::intern::view::counter
