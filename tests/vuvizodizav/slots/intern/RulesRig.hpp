@@ -41,7 +41,21 @@ class RecordingWinLines : public kx7::zorvek::winLines3D::api::manager::IWinLine
                         std::to_string(int(delay)));
     }
     void removeWinLine3d() override { calls.push_back("remove"); }
+    kx7::zorvek::winLines3D::api::manager::signal::SelectOneWinLine& selectOneWinLine() override {
+        return select_;
+    }
+    kx7::zorvek::winLines3D::api::manager::signal::RemoveWinLine& removeWinLine() override {
+        return remove_;
+    }
+    kx7::zorvek::winLines3D::impl::signal::IdleableSignal& idleableSignal() override {
+        return idleable_;
+    }
     std::vector<std::string> calls;
+
+  private:
+    kx7::zorvek::winLines3D::api::manager::signal::SelectOneWinLine select_;
+    kx7::zorvek::winLines3D::api::manager::signal::RemoveWinLine remove_;
+    kx7::zorvek::winLines3D::impl::signal::IdleableSignal idleable_;
 };
 
 // One slot game's rules in a context of their own: the models, the rules' commands mapped as

@@ -35,8 +35,6 @@ struct FreeSpinVO;
 }
 namespace vuvizodizav::slots::intern::model::bonus {
 struct BonusVO;
-namespace platform::scene3d {
-class Geometry;
 }
 
 namespace vuvizodizav::slots::intern::model {

@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.hpp"
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 
 // The slot game's own signals, singletons of its context.
 namespace vuvizodizav::slots::intern::signal {
@@ -32,8 +33,6 @@ class UpdateProgressBar : public Signal<bool> {};
 namespace vuvizodizav::slots::intern::signal::sounds {
 class IntroSound : public platform::signals::Signal<> {};
 class AllReelsStopped : public platform::signals::Signal<> {};
-class PlayMuteSpinSound : public platform::signals::Signal<> {};
-class PlayMuteAutoSpinSound : public platform::signals::Signal<> {};
 }  // namespace vuvizodizav::slots::intern::signal::sounds
 
 namespace vuvizodizav::slots::intern::signal::config {

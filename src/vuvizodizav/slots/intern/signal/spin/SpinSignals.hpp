@@ -32,9 +32,4 @@ class WonSpin : public Signal<> {};
 class LostSpin : public Signal<> {};
 class ReadyToSpin : public Signal<> {};
 
-class RequestSpin : public platform::signals::Signal<> {};
-class WonSpin : public platform::signals::Signal<> {};
-class LostSpin : public platform::signals::Signal<> {};
-class ReadyToSpin : public platform::signals::Signal<> {};
-
 }  // namespace vuvizodizav::slots::intern::signal::spin
