@@ -188,6 +188,30 @@ TEST_F(SpinEndToEnd, ALostReplyIsResentThenGivenUpAndLeavingMidSpinLeavesNothing
     EXPECT_EQ(4u, plays().size());
 }
 
+TEST_F(SpinEndToEnd,
+       AnEndAskedForGoesOutOnceBeforeTheReplyIsReadAndRetryingAnAnsweredIdSendsNothing) {
+    devserver::ScriptedSpin spin;
+    spin.trigger = "lose";
+    spin.pendingAct = "END";
+    devserver::findSlotPlayState(rig.server)->script(spin);
+    std::vector<std::string> actionAtRead;
+    auto read = in().getInstance<sig::spin::ReadResponseSpin>()->add(
+        [&](pugi::xml_node) { actionAtRead.push_back(game->slotsModel()->gameAction()); });
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.until([&] { return actionAtRead.size() == 2; }));
+    // The end request was sent while the first reply was handled, before it was read.
+    EXPECT_EQ((std::vector<std::string>{"END", "END"}), actionAtRead);
+    pump.advance(1000);
+    ASSERT_EQ(2u, plays().size());
+    pugi::xml_document end;
+    end.load_string(plays()[1].body.c_str());
+    EXPECT_STREQ("END", end.select_node("//slotGame/request").node().attribute("action").value());
+
+    in().getInstance<sig::RetrySpinMessage>()->dispatch(plays()[0].msgId);
+    pump.advance(1000);
+    EXPECT_EQ(2u, plays().size());
+}
+
 TEST_F(SpinEndToEnd, WithoutTheSettingNoKeyboardTestModeIsInstalled) {
     EXPECT_FALSE(in().satisfies<vuvizodizav::ICheat>());
     using platform::runtime::KeyPhase;

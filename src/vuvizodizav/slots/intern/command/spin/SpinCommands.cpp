@@ -140,7 +140,7 @@ void routeError(platform::inject::Injector& in, const std::string& code) {
 // The parts of a reply the reader looks at, found in one walk; the first element of each name.
 struct ReplyParts {
     pugi::xml_node clientMessage, response, slotGame, winLines, creditBalance;
-    std::string hasError;  // of every clientMessage, joined
+    std::string hasError;   // of every clientMessage, joined
     std::string lineBonus;  // b of every line, joined
     std::vector<std::string> stops, extraStops;
 
@@ -218,8 +218,8 @@ std::string faultOf(const ReplyParts& parts, platform::inject::Injector& in) {
         for (char c : p)
             fits = fits && (c == '-' || (c >= '1' && std::size_t(c - '0') <= rows));
         if (!fits)
-            return "the reply's won line " + std::string(l) + " has positions \"" +
-                   std::string(p) + "\"";
+            return "the reply's won line " + std::string(l) + " has positions \"" + std::string(p) +
+                   "\"";
     }
     return "";
 }
@@ -273,9 +273,8 @@ std::string ReadResponseSpinCommand::invalidReply(pugi::xml_node action,
 
 void ReadResponseSpinCommand::execute() {
     ReplyParts parts(action_);
-    const bool flagged =
-        parts.hasError == "true" ||
-        joinedAttributes(parts.clientMessage, "message", "infoType") != "Success";
+    const bool flagged = parts.hasError == "true" ||
+                         joinedAttributes(parts.clientMessage, "message", "infoType") != "Success";
     if (flagged) {
         routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;
@@ -310,8 +309,8 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
     }
     record->set(Field::credits, balance);
 
-    auto spin = std::make_shared<model::spin::SpinVO>(std::move(parts.stops),
-                                                      std::move(parts.extraStops));
+    auto spin =
+        std::make_shared<model::spin::SpinVO>(std::move(parts.stops), std::move(parts.extraStops));
 
     const std::string& subGame = record->text(Field::subGame);
     auto freeSpins = in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>();
