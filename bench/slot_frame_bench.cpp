@@ -6,12 +6,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <memory>
 
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
+#include "platform/runtime/AppFiles.hpp"
 #include "platform/scene3d/View3D.hpp"
 #include "support/OffscreenGpu.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
@@ -128,8 +133,15 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ML_ASSETS", ML_ASSETS_DIR, 0);
+    // The game's downloaded files go to a storage folder of this run, never the user's.
+    const auto storage =
+        std::filesystem::temp_directory_path() / ("slot-frame-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(storage);
+    platform::runtime::AppFiles::setStorageFolder(storage);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
     return 0;
 }

@@ -27,6 +27,8 @@ const std::vector<std::string> kWindow = {"A", "K", "B", "V", "S",   // row 1
 const std::vector<std::string> kExtra = {"S", "S", "S", "S", "S",    // above
                                          "K", "K", "K", "K", "K"};   // below
 
+class Unmapped : public platform::signals::Signal<> {};
+
 TEST(ReelsEngine, SetUpPlacesFiveReelsAroundTheMiddleOneAndNumbersTheVisibleCells) {
     ReelsRig rig;
     rig.setUp();
@@ -56,6 +58,11 @@ TEST(ReelsEngine, SetUpPlacesFiveReelsAroundTheMiddleOneAndNumbersTheVisibleCell
     EXPECT_EQ(rig.facade->getSymbolByID(0), nullptr);
     EXPECT_EQ(rig.facade->getSymbolByID(16), nullptr);
     EXPECT_EQ(rig.facade->reelState(), "IDLE");
+    // Unmapped signals are shared instances of the engine's context; other types are none.
+    auto& in = *rig.reels->injector();
+    EXPECT_EQ(in.getInstance<Unmapped>(), in.getInstance<Unmapped>());
+    EXPECT_NE(in.getInstance<Unmapped>(), nullptr);
+    EXPECT_EQ(in.getInstance<std::vector<int>>(), nullptr);
 }
 
 TEST(ReelsEngine, EvenReelCountsAreCentredAndEveryReelIsPlaced) {
@@ -379,9 +386,9 @@ TEST(ReelsEngine, ExpansionTimingFollowsTheQueueAndAReelAlreadyShowingTheSymbolR
     rig.run(1200);
     rig.facade->stop();
     rig.run(5000);
-    // From the last reel's rest (0.25 s after it began to settle): reel 1 reports done 0.3 s
-    // after its request at 0.5 s; reel 3's request comes at 0.8 s, its two steps at 0.8 and
-    // 0.9 s, done at 1.2 s.
+    // From the last reel's rest (0.25 s after it began to settle): reel 1 has nothing to change
+    // and reports done at its request, 0.5 s; reel 3's request comes at 0.8 s, its two steps at
+    // 0.8 and 0.9 s, done at 1.2 s.
     EXPECT_EQ(rig.facade->reelState(), "IDLE");
     EXPECT_NEAR(line.idleAt - line.settle[4], 250 + 1200, 2 * kFrame);
 }

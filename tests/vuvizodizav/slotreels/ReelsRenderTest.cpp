@@ -86,6 +86,8 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
             glm::vec2 p = tileCentre(rig, k, row, GpuReels::kW, GpuReels::kH);
             ASSERT_GT(p.x, 0);
             ASSERT_LT(p.x, GpuReels::kW);
+            ASSERT_GT(p.y, 0);
+            ASSERT_LT(p.y, GpuReels::kH);
             const std::string& id = kWindow[std::size_t((row - 1) * 5 + k)];
             Rgba seen = OffscreenGpu::at(rest, int(p.x), int(p.y));
             EXPECT_TRUE(OffscreenGpu::near(seen, colourOf(id), 12))
@@ -93,11 +95,15 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
                 << ")";
         }
 
+    // The middle row's places at rest; while spinning the hidden tiles stand turned away.
+    std::vector<glm::vec2> middle;
+    for (int k = 0; k < 5; ++k)
+        middle.push_back(tileCentre(rig, k, 2, GpuReels::kW, GpuReels::kH));
     rig.facade->startSpinning();
     rig.run(1500);
     platform::gpu::Pixels spinning = g.frame(rig);
     for (int k = 0; k < 5; ++k) {
-        glm::vec2 p = tileCentre(rig, k, 2, GpuReels::kW, GpuReels::kH);
+        glm::vec2 p = middle[std::size_t(k)];
         Rgba seen = OffscreenGpu::at(spinning, int(p.x), int(p.y));
         EXPECT_FALSE(OffscreenGpu::near(seen, colourOf(kWindow[std::size_t(5 + k)]), 40)) << k;
         // The blur's grey-blue stripes.

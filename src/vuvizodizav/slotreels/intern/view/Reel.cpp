@@ -327,14 +327,9 @@ void Reel::expand(const model::ExpandSymbolVO& vo) {
     }
     expanded_.reset();
     pendingSteps_ = count;
-    if (count == 0) {
-        // Nothing to change: still report the reel done, so that the stop can end.
-        tw::delayedCall(tw::Delay::seconds(vo.delayBetweenReels),
-                        [self = weakSelf(), spin = vo.spin] {
-                            if (auto reel = self.lock())
-                                reel->symbolExpanded.dispatch({true, true, spin});
-                        });
-    }
+    // Nothing to change: the reel is done at once, so that the stop can end.
+    if (count == 0)
+        symbolExpanded.dispatch({true, true, vo.spin});
 }
 
 void Reel::delayedExpand(const std::shared_ptr<SymbolReel>& tile, glm::vec2 position, bool animate,

@@ -155,7 +155,12 @@ void setUpReels(platform::inject::Injector& in, const config::GameConfiguration&
     if (in.satisfies<model::GameSettingsModel>())
         gestures = in.getInstance<model::GameSettingsModel>()->gestures();
     auto facade = reels->setupSlotReels(record, model3D, gestures);
-    in.mapValue(facade);
+    // Mapped in the game's context, not in this command's own scope.
+    auto game = in.satisfies<platform::inject::Injector>()
+                    ? in.getInstance<platform::inject::Injector>()
+                    : std::shared_ptr<platform::inject::Injector>();
+    platform::inject::Injector& target = game ? *game : in;
+    target.mapValue(facade);
 
     const std::vector<std::string> stops = split(response.attribute("stops").value());
     const std::vector<std::string> extraStops = split(response.attribute("extraStops").value());
@@ -163,10 +168,10 @@ void setUpReels(platform::inject::Injector& in, const config::GameConfiguration&
     facade->applyNextStopValuesImmediately();
     auto clicked = std::make_shared<api::impl::ReelClickedAPI>();
     facade->setReelClicked(clicked);
-    in.mapValue(clicked);
+    target.mapValue(clicked);
     auto tapped = std::make_shared<api::impl::ReelTappedAPI>();
     facade->setReelTapped(tapped);
-    in.mapValue(tapped);
+    target.mapValue(tapped);
     if (std::string(response.attribute("subGame").value()) == configuration.freeSpinSubGame)
         facade->setFreeSpinBackground();
     facade->applyNextStopValuesImmediately();

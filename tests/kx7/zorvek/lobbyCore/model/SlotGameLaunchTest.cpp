@@ -61,8 +61,8 @@ TEST(SlotGameLaunch, TheSampleGameIsDrawnOnTheLobbysContextAndLeavesNothingBehin
         ASSERT_TRUE(rig.start(*game));
         EXPECT_FALSE(game->error());
 
-        // What the configuration readers will place: the background picture, one 3D model
-        // and a panel on the UI layer.
+        // What the configuration readers will place: the background picture and a panel on
+        // the UI layer; the game's reels are in the 3D view already.
         auto& painter = gpu.painter();
         auto bg = game->slotsModel()->bgBitmapData();
         ASSERT_TRUE(bg);
@@ -71,10 +71,6 @@ TEST(SlotGameLaunch, TheSampleGameIsDrawnOnTheLobbysContextAndLeavesNothingBehin
         picture->setWidth(1024);
         picture->setHeight(768);
         game->backgroundLayer()->stage().addChild(picture);
-        auto reel = vuvizodizav::utils::Buffer::getObjectByKey("AWD_reel3dColor")
-                        .object<platform::scene3d::ObjectContainer3D>();
-        ASSERT_TRUE(reel);
-        game->view3D()->scene().addChild(reel);
         auto panel = std::make_shared<platform::display::Quad>(1024.f, 60.f, 0x20C020);
         panel->setY(708);
         game->uiLayer()->stage().addChild(panel);
@@ -85,18 +81,23 @@ TEST(SlotGameLaunch, TheSampleGameIsDrawnOnTheLobbysContextAndLeavesNothingBehin
         platform::gpu::writePng(
             (std::filesystem::path(ML_ASSETS_DIR).parent_path() / "slot-game-frame.png").string(),
             shot);
-        // The box of 1 x 3 units under an orthographic lens 8 units high: 96 x 288 pixels in
-        // the middle, white without a material.
-        const Rgba white{255, 255, 255, 255}, green{0x20, 0xC0, 0x20, 255};
-        EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(shot, 512, 384), white, 3))
-            << OffscreenGpu::at(shot, 512, 384);
-        EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(shot, 512, 250), white, 3));
+        // Five reels 104 units apart under an orthographic lens 480 units high: from x 96 to
+        // 928, and the UI panel over their bottom.
+        const Rgba green{0x20, 0xC0, 0x20, 255};
+        auto backgroundAt = [&](int x, int y) {
+            const std::uint8_t* p = bg->at(x / 8, y / 8);
+            return Rgba{p[0], p[1], p[2], 255};
+        };
+        EXPECT_FALSE(
+            OffscreenGpu::near(OffscreenGpu::at(shot, 512, 384), backgroundAt(512, 384), 12))
+            << "a reel in the middle: " << OffscreenGpu::at(shot, 512, 384);
+        EXPECT_FALSE(
+            OffscreenGpu::near(OffscreenGpu::at(shot, 120, 250), backgroundAt(120, 250), 12))
+            << "reel 0 at the left: " << OffscreenGpu::at(shot, 120, 250);
         EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(shot, 512, 740), green, 3));
-        // Beside the box the background picture shows, scaled 8 times from its 128 x 96.
-        const std::uint8_t* p = bg->at(100 / 8, 384 / 8);
-        const Rgba expected{p[0], p[1], p[2], 255};
-        EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(shot, 100, 384), expected, 12))
-            << OffscreenGpu::at(shot, 100, 384) << " want " << expected;
+        // Beside the reels the background picture shows, scaled 8 times from its 128 x 96.
+        EXPECT_TRUE(OffscreenGpu::near(OffscreenGpu::at(shot, 40, 384), backgroundAt(40, 384), 12))
+            << OffscreenGpu::at(shot, 40, 384) << " want " << backgroundAt(40, 384);
 
         game->destroyGame();
         rig.stage->removeChildren();
