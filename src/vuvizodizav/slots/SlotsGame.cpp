@@ -19,6 +19,7 @@
 #include "platform/scene3d/View3D.hpp"
 #include "platform/tween/DelayedCall.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/viewbridge/TouchPicking3D.hpp"
 #include "vuvizodizav/constants/GameName.hpp"
 #include "vuvizodizav/game/GameController.hpp"
 #include "vuvizodizav/game/events/GameEvent.hpp"
@@ -223,6 +224,7 @@ void SlotsGame::setUp() {
     view3D_ = std::make_shared<platform::scene3d::View3D>(gpu_);
     // The reels stand reel 0 first at the largest x, as a left-handed engine shows them.
     view3D_->setMirrorX(true);
+    picking3D_ = std::make_unique<platform::viewbridge::TouchPicking3D>(*ui_, view3D_);
     readCamera();
     cameraController_->setSteps(6);
 
@@ -521,6 +523,7 @@ void SlotsGame::destroyGame() {
     // The lobby keeps the ended game to read its error and settings, nothing more.
     context_.reset();
     model_.reset();
+    picking3D_.reset();
     reels_.reset();
     if (winLines_)
         winLines_->destroy();

@@ -28,6 +28,9 @@ class Application;
 namespace platform::tween {
 class Tween;
 }
+namespace platform::viewbridge {
+class TouchPicking3D;
+}
 namespace kx7::zorvek::winLines3D {
 class WinLines3D;
 }
@@ -151,6 +154,8 @@ class SlotsGame : public game::Game,
     std::shared_ptr<platform::display::Layer> background_, bonus_, ui_;
     std::shared_ptr<platform::scene3d::View3D> view3D_;
     std::shared_ptr<platform::scene3d::HoverController> cameraController_;
+    // Touches the user-interface layer leaves to the 3D view (taps on the reels).
+    std::unique_ptr<platform::viewbridge::TouchPicking3D> picking3D_;
     std::shared_ptr<intern::view::SlotsReelsIOS> reels_;
     std::shared_ptr<kx7::zorvek::winLines3D::WinLines3D> winLines_;
     platform::viewbridge::DisplayRoots roots_;

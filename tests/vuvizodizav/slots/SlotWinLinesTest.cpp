@@ -9,10 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "kx7/zorvek/winLines3D/api/manager/IWinLine3DManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/Touch.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/scene3d/GlbLoader.hpp"
 #include "platform/scene3d/Mesh.hpp"
+#include "platform/scene3d/PointerInput3D.hpp"
 #include "platform/scene3d/View3D.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
@@ -76,6 +79,44 @@ TEST(SlotWinLines, TheGameBuildsItsWinLinesAndAShownLineKeepsItBusy) {
     manager->removeWinLine3d();
     rig.time.advance(5100);
     EXPECT_EQ(1, scheduler.frameRate());
+}
+
+// A touch that no 2D control of the user-interface layer takes reaches the mesh under it in
+// the game's 3D view.
+TEST(SlotWinLines, TouchesTheUserInterfaceLeavesReachThe3DView) {
+    slots_test::SlotGameRig rig;
+    platform::gpu::RecordingPainter painter;
+    auto proxy = std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1024, 768);
+    auto lobby = platform::inject::Context::create();
+    lobby->injector().mapSingleton<sig::menu::LevelUpdated>();
+    lobby->injector().mapSingleton<sig::MaxBetOfPlayingGameUpdated>();
+    lobby->injector().mapSingleton<sig::menu::UpdateSettingsInsideGame>();
+    lobby->initialize();
+    auto settings =
+        std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, true, 500);
+    auto game = vuvizodizav::slots::SlotsGame::create(proxy, "44", nullptr, std::nullopt,
+                                                      "lobby-token", settings, lobby);
+    struct Ends {
+        std::shared_ptr<vuvizodizav::slots::SlotsGame> game;
+        ~Ends() { game->destroyGame(); }
+    } ends{game};
+    ASSERT_TRUE(rig.start(*game));
+
+    // A square over the whole middle of the view, wherever the camera stands.
+    auto view = game->view3D();
+    auto g = std::make_shared<platform::scene3d::Geometry>();
+    platform::scene3d::SubGeometry s;
+    s.positions = {{-500, -500, 0}, {500, -500, 0}, {-500, 500, 0}, {500, 500, 0}};
+    s.indices = {0, 1, 2, 1, 3, 2};
+    g->addSubGeometry(s);
+    auto mesh = std::make_shared<platform::scene3d::Mesh>(g);
+    mesh->setPickingEnabled(true);
+    view->scene().addChild(mesh);
+    int presses = 0;
+    auto id = mesh->addEventListener(platform::scene3d::PointerEvent3D::DOWN,
+                                     [&](platform::core::Event&) { ++presses; });
+    game->uiLayer()->injectTouch(1, platform::display::TouchPhase::BEGAN, 512, 384);
+    EXPECT_EQ(1, presses);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void ReelsManager::setClickedSpinningReel(const std::string& reelId) {
         return;
     char* end = nullptr;
     unsigned long index = std::strtoul(reelId.c_str(), &end, 10);
-    // The id names a reel the engine built, so the marks grow to any reel count.
+    // The id names a reel the engine built, so the marks grow to the game's reel count; an id
+    // past 255 is no game's reel.
     if (end == reelId.c_str() || *end != '\0' || index > 255)
         return;
     if (index >= arrayIdClicked_.size())
