@@ -4,6 +4,7 @@
 
 #include "platform/core/Random.hpp"
 #include "vuvizodizav/slots/intern/RulesRig.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 
 namespace {
 
@@ -66,7 +67,8 @@ void addTexts(RulesRig& rig) {
               "${numberOfScatters} scatters${newLine}pay ${lineWonCredits}${newLine}!"},
              {"animatedWonFreeSpin", "${numberOfFreeSpinsWon} free spins x${multiplier}"},
              {"gameSuggestionBet", "Raise the bet"},
-             {"gameSuggestionLines", "Play more lines"}})
+             {"gameSuggestionLines", "Play more lines"},
+             {"bonusMultiplier", "x${multiplier} ${multiplier}"}})
         rig.messages->addMessages({id, text});
 }
 
@@ -135,6 +137,26 @@ TEST_F(Messages, ALostSpinSuggestsByChanceWhatIsNotAtItsMaximum) {
             << r.r << r.betMaxed << r.linesMaxed;
     }
     platform::core::Random::setSource(nullptr);
+}
+
+TEST_F(Messages, TheMultiplierShowsWithTheNextSeriesAndHidesWhenReady) {
+    std::vector<std::string> changes;
+    auto c = rig.messages->bonusMultiplierChanged().add([&](bool visible, const std::string& t) {
+        changes.push_back((visible ? "show " : "hide ") + t);
+    });
+    rig.messages->setBonusMult(2);
+    rig.messages->setBonusMult(3);  // the show already waits: not a second one
+    rig.dispatch<sig::spin::ReadyToSpin>();
+    EXPECT_TRUE(changes.empty());
+    rig.dispatch<sig::spin::freeSpin::FreeSpinStarted>();
+    rig.dispatch<sig::spin::freeSpin::FreeSpinStarted>();
+    rig.messages->setBonusMult(1);
+    rig.dispatch<sig::spin::ReadyToSpin>();
+    rig.dispatch<sig::spin::ReadyToSpin>();
+    EXPECT_EQ(changes, (std::vector<std::string>{"show x3 ${multiplier}", "hide "}));
+    rig.messages->setBonusMult(4);
+    rig.messages->startMultiplierManually();
+    EXPECT_EQ(changes.back(), "show x4 ${multiplier}");
 }
 
 TEST(MessagesModel, AMissingTextIsAnError) {

@@ -3,6 +3,8 @@
 #include "platform/core/Errors.hpp"
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 
 namespace vuvizodizav::slots::intern::model::message {
 
@@ -10,7 +12,29 @@ MessagesModel::MessagesModel(platform::inject::Injector& in)
     : showState_(in.getInstance<signal::messages::ShowGameStateMessage>()),
       showSuggestion_(in.getInstance<signal::messages::ShowGameSuggestionMessage>()),
       showAnimated_(in.getInstance<signal::messages::ShowAnimatedMessage>()),
-      removeAnimated_(in.getInstance<signal::messages::RemoveAnimatedMessage>()) {}
+      removeAnimated_(in.getInstance<signal::messages::RemoveAnimatedMessage>()),
+      freeSpinStarted_(in.getInstance<signal::spin::freeSpin::FreeSpinStarted>()),
+      readyToSpin_(in.getInstance<signal::spin::ReadyToSpin>()) {}
+
+void MessagesModel::setBonusMult(std::int32_t multiplier) {
+    bonusMult_ = multiplier;
+    if (multiplier > 1) {
+        multiplierText_ = replaceFirst(getMessageByID(BONUS_MULTIPLIER), "${multiplier}",
+                                       std::to_string(multiplier));
+        if (!pendingShow_.connected())
+            pendingShow_ = freeSpinStarted_->addOnce(
+                [this] { multiplierChanged_.dispatch(true, multiplierText_); });
+    } else {
+        multiplierText_.clear();
+        if (!pendingHide_.connected())
+            pendingHide_ = readyToSpin_->addOnce(
+                [this] { multiplierChanged_.dispatch(false, std::string()); });
+    }
+}
+
+void MessagesModel::startMultiplierManually() {
+    multiplierChanged_.dispatch(true, multiplierText_);
+}
 
 void MessagesModel::addMessages(const MessageVO& message) {
     texts_.insert_or_assign(message.id, message.message);

@@ -18,6 +18,13 @@ class ShowAnimatedMessage;
 class RemoveAnimatedMessage;
 }  // namespace vuvizodizav::slots::intern::signal::messages
 
+namespace vuvizodizav::slots::intern::signal::spin {
+class ReadyToSpin;
+namespace freeSpin {
+class FreeSpinStarted;
+}
+}  // namespace vuvizodizav::slots::intern::signal::spin
+
 namespace vuvizodizav::slots::intern::model::message {
 
 struct MessageVO {
@@ -58,6 +65,13 @@ class MessagesModel {
     const std::optional<std::string>& currentAnimatedMessage() const { return animated_; }
     const std::optional<std::string>& currentGameSuggestionMessage() const { return suggestion_; }
     std::int32_t bonusMult() const { return bonusMult_; }
+    // Above 1 the multiplier text shows when the next free-spin series starts; 1 or less hides
+    // it when the game is next ready to spin. Throws when the text is missing.
+    void setBonusMult(std::int32_t multiplier);
+    void startMultiplierManually();
+    platform::signals::Signal<bool, std::string>& bonusMultiplierChanged() {
+        return multiplierChanged_;
+    }
     platform::signals::Signal<>& showBonusSuggestionMessage() { return bonusSuggestion_; }
 
   private:
@@ -70,6 +84,11 @@ class MessagesModel {
     std::shared_ptr<signal::messages::ShowGameSuggestionMessage> showSuggestion_;
     std::shared_ptr<signal::messages::ShowAnimatedMessage> showAnimated_;
     std::shared_ptr<signal::messages::RemoveAnimatedMessage> removeAnimated_;
+    std::string multiplierText_;
+    platform::signals::Signal<bool, std::string> multiplierChanged_;
+    std::shared_ptr<signal::spin::freeSpin::FreeSpinStarted> freeSpinStarted_;
+    std::shared_ptr<signal::spin::ReadyToSpin> readyToSpin_;
+    platform::signals::ScopedConnection pendingShow_, pendingHide_;
 };
 
 // Each placeholder replaced at its first occurrence only.

@@ -6,5 +6,7 @@ namespace vuvizodizav::slots::intern::signal::spin::freeSpin {
 
 class RequestFreeSpin : public platform::signals::Signal<> {};
 class EndFreeSpin : public platform::signals::Signal<> {};
+// A series of free spins has started.
+class FreeSpinStarted : public platform::signals::Signal<> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::spin::freeSpin
