@@ -135,6 +135,32 @@ TEST_F(TweenTest, RepeatWithYoyoComesBackAndEndsAtTheStart) {
     EXPECT_EQ(sprite->y, 1);
 }
 
+// A stepped blink holds each look for a step, so frames between steps leave the target as it
+// was; the ends stay exact.
+TEST_F(TweenTest, SteppedYoyoHoldsEachLookForAStep) {
+    auto credits = std::make_shared<Credits>();
+    credits->setValue(1);
+    auto blink = tw::to(credits, 0.5, {Value.to(0.2)});
+    blink->repeat(-1).yoyo().ease(&tw::ease::steps<4>);
+    for (int frame = 0; frame < 63; ++frame) {
+        time.advance(16);
+    }
+    std::vector<double> looks;
+    for (double v : credits->announced) {
+        if (looks.empty() || std::abs(looks.back() - v) > 1e-9) {
+            looks.push_back(v);
+        }
+    }
+    const std::vector<double> expected = {1, 0.8, 0.6, 0.4, 0.2, 0.4, 0.6, 0.8, 1};
+    ASSERT_EQ(looks.size(), expected.size());
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_NEAR(looks[i], expected[i], 1e-9) << i;
+    }
+    EXPECT_EQ(tw::ease::steps<4>(0.249), 0);
+    EXPECT_EQ(tw::ease::steps<4>(0.25), 0.25);
+    EXPECT_EQ(tw::ease::steps<4>(1), 1);
+}
+
 TEST_F(TweenTest, SeekRendersThatTime) {
     auto t = tw::to(sprite, 2.0, {X.to(100)});
     t->seek(1.5);
