@@ -16,6 +16,7 @@
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
@@ -207,7 +208,12 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     EXPECT_EQ(presents + 1, proxy->presents()) << "one present per frame";
 
     auto& in = game->context()->injector();
+    auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
+    int tipsClosed = 0;
+    info->menuOnScreenSignal.add([&tipsClosed] { ++tipsClosed; });
     in.getInstance<sig::GameVisible>()->dispatch(false);
+    EXPECT_FALSE(info->tipEnabled()) << "no symbol tips under a bonus";
+    EXPECT_EQ(1, tipsClosed);
     EXPECT_EQ("bonus", game->mode());
     EXPECT_EQ(bonusFrame, frame());
     EXPECT_TRUE(game->display2DBonus()->isStarted());
@@ -223,7 +229,10 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
 
     in.getInstance<sig::GameVisible>()->dispatch(false);
     EXPECT_EQ(bonusFrame, frame()) << "switching to the current mode changes nothing";
+    EXPECT_EQ(2, tipsClosed) << "but a repeated false closes an open tip again";
     in.getInstance<sig::GameVisible>()->dispatch(true);
+    EXPECT_TRUE(info->tipEnabled());
+    EXPECT_EQ(2, tipsClosed);
     EXPECT_EQ("ui", game->mode());
     EXPECT_EQ(uiFrame, frame());
     EXPECT_FALSE(game->display2DBonus()->isStarted());
@@ -233,6 +242,44 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     EXPECT_TRUE(frame().empty());
     game->activate();
     EXPECT_EQ(uiFrame, frame());
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, MenuSignalsSwitchTipsAndSettings) {
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    auto& in = game->context()->injector();
+    using vuvizodizav::slots::intern::model::GameSettingsModel;
+    auto settings = in.getInstance<GameSettingsModel>();
+    auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
+
+    // The settings panel opening (the main panel was showing: false) and closing.
+    in.getInstance<sig::menu::MenuShowed>()->dispatch(false);
+    EXPECT_FALSE(info->tipEnabled());
+    in.getInstance<sig::menu::MenuShowed>()->dispatch(true);
+    EXPECT_TRUE(info->tipEnabled());
+
+    const auto state = [&] {
+        return std::vector<bool>{settings->bgMusic(), settings->soundFx(), settings->followMe(),
+                                 settings->gestures()};
+    };
+    in.getInstance<sig::menu::SoundFxButtonClicked>()->dispatch();
+    std::vector<bool> expected = {true, false, true, true};
+    EXPECT_EQ(expected, state());
+    in.getInstance<sig::menu::SoundFxButtonClicked>()->dispatch();
+    expected[1] = true;
+    EXPECT_EQ(expected, state());
+
+    const std::vector<std::string> names = {"bgMusic", "soundFx", "followMe", "gestures"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        in.getInstance<sig::menu::UpdateGameSettings>()->dispatch(names[i]);
+        expected[i] = !expected[i];
+        EXPECT_EQ(expected, state()) << names[i];
+    }
+    for (const std::string other : {"", "music", "BgMusic", "trigger"}) {
+        in.getInstance<sig::menu::UpdateGameSettings>()->dispatch(other);
+        EXPECT_EQ(expected, state()) << "'" << other << "' is no switch";
+    }
     game->destroyGame();
 }
 
@@ -391,12 +438,19 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {52, "UpdateSettingsInsideGame -> UpdateSettingsInsideGameCommand"},
           {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand"},
           {69, "Resize -> ResizeCommand"},
+          {86, "MenuShowed -> MenuShowedCommand"},
+          {89, "SoundFxButtonClicked -> SoundFxSettingsCommand"},
+          {92, "UpdateGameSettings -> UpdateGameSettingsCommand"},
           {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},
         {SlotsConfig::injectorRows(),
          {{5, "SlotsUITextureAtlas"},
           {6, "CreditModel"},
+          {7, "InfoModel"},
           {25, "GsidUpdated"},
+          {31, "BetButtonClicked"},
+          {32, "LinesButtonClicked"},
+          {48, "ScrollableNumberSelectorEnabled"},
           {49, "NoConnectionWarning"},
           {57, "IdleableModel"},
           {59, "HideableMenuPopulated"},

@@ -10,11 +10,13 @@
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
+#include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IIdleableMediator.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
@@ -59,6 +61,12 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand",
      &command<sig::PromoCodeGameNotificationReadySignal, cmd::NewPromoCodeReadyCommand>},
     {69, "Resize -> ResizeCommand", &command<sig::Resize, cmd::ResizeCommand>},
+    {86, "MenuShowed -> MenuShowedCommand",
+     &command<sig::menu::MenuShowed, cmd::menu::MenuShowedCommand>},
+    {89, "SoundFxButtonClicked -> SoundFxSettingsCommand",
+     &command<sig::menu::SoundFxButtonClicked, cmd::menu::SoundFxSettingsCommand>},
+    {92, "UpdateGameSettings -> UpdateGameSettingsCommand",
+     &command<sig::menu::UpdateGameSettings, cmd::menu::UpdateGameSettingsCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",
      &command<sig::MaxBetOfPlayingGameUpdated, cmd::HandleMaxBetOfPlayingGameUpdatedCommand>},
     {97, "LevelUpdated -> LevelUpdatedCommand",
@@ -68,7 +76,11 @@ constexpr SlotsConfig::Row kCommandRows[] = {
 constexpr SlotsConfig::Row kInjectorRows[] = {
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
+    {7, "InfoModel", &singleton<model::info::InfoModel>},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
+    {31, "BetButtonClicked", &singleton<sig::menu::BetButtonClicked>},
+    {32, "LinesButtonClicked", &singleton<sig::menu::LinesButtonClicked>},
+    {48, "ScrollableNumberSelectorEnabled", &singleton<sig::menu::ScrollableNumberSelectorEnabled>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},
     {59, "HideableMenuPopulated", &singleton<sig::config::HideableMenuPopulated>},
