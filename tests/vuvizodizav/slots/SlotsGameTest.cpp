@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/A3D/Views/A3D.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
@@ -270,6 +271,23 @@ TEST_F(SlotsGameTest, MenuSignalsSwitchTipsAndSettings) {
     expected[1] = true;
     EXPECT_EQ(expected, state());
 
+    // The sample game enables the tilt camera: the switch turns it off and on.
+    auto camera = in.getInstance<kx7::A3D::Views::A3D>();
+    ASSERT_TRUE(camera->enabled());
+    int updates = 0;
+    in.getInstance<sig::menu::GameSettingsUpdated>()->add([&updates](const auto&) { ++updates; });
+    game->cameraController()->setPanAngle(8);
+    in.getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+    EXPECT_FALSE(settings->followMe());
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_EQ(2, updates) << "the switch, then the written result";
+    rig.time.advance(1020);
+    EXPECT_EQ(0, game->cameraController()->panAngle()) << "the view is home";
+    in.getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+    EXPECT_TRUE(settings->followMe());
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_EQ(4, updates);
+
     const std::vector<std::string> names = {"bgMusic", "soundFx", "followMe", "gestures"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         in.getInstance<sig::menu::UpdateGameSettings>()->dispatch(names[i]);
@@ -440,6 +458,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {69, "Resize -> ResizeCommand"},
           {86, "MenuShowed -> MenuShowedCommand"},
           {89, "SoundFxButtonClicked -> SoundFxSettingsCommand"},
+          {90, "FollowMeButtonClicked -> FollowMeSettingsCommand"},
           {92, "UpdateGameSettings -> UpdateGameSettingsCommand"},
           {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},

@@ -65,6 +65,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::menu::MenuShowed, cmd::menu::MenuShowedCommand>},
     {89, "SoundFxButtonClicked -> SoundFxSettingsCommand",
      &command<sig::menu::SoundFxButtonClicked, cmd::menu::SoundFxSettingsCommand>},
+    {90, "FollowMeButtonClicked -> FollowMeSettingsCommand",
+     &command<sig::menu::FollowMeButtonClicked, cmd::menu::FollowMeSettingsCommand>},
     {92, "UpdateGameSettings -> UpdateGameSettingsCommand",
      &command<sig::menu::UpdateGameSettings, cmd::menu::UpdateGameSettingsCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",

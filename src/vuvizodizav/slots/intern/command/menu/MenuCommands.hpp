@@ -39,6 +39,18 @@ class SoundFxSettingsCommand : public platform::inject::Command {
     std::shared_ptr<model::GameSettingsModel> settings_;
 };
 
+// The follow-me switch: the tilt camera follows it only where the game's configuration enables
+// the camera; otherwise the switch falls back to off at once and the view pans home.
+class FollowMeSettingsCommand : public platform::inject::Command {
+  public:
+    explicit FollowMeSettingsCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    platform::inject::Injector& in_;
+    std::shared_ptr<model::GameSettingsModel> settings_;
+};
+
 // Turns one named switch of the settings model over, and nothing else: volume, camera and
 // gesture listeners stay as they are.
 class UpdateGameSettingsCommand : public platform::inject::Command {
