@@ -29,13 +29,13 @@ double backInOut(double t);
 double elasticIn(double t);
 double elasticOut(double t);
 double elasticInOut(double t);
-// Progress held in N equal steps: a long fade that changes its look N times instead of on
-// every frame, so that the frames between draw nothing. N is a template argument so that the
-// ease stays a plain function.
+// Progress rounded to the nearest of the levels 0, 1/N, ..., 1: a long fade that changes its
+// look N times instead of on every frame, so that the frames between draw nothing, and that
+// still shows both ends. N is a template argument so that the ease stays a plain function.
 template <int N>
 double steps(double t) {
     static_assert(N > 0);
-    return t >= 1 ? 1 : std::floor(t * N) / N;
+    return t >= 1 ? 1 : std::round(t * N) / N;
 }
 }  // namespace ease
 

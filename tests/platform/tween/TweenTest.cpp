@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -135,8 +136,8 @@ TEST_F(TweenTest, RepeatWithYoyoComesBackAndEndsAtTheStart) {
     EXPECT_EQ(sprite->y, 1);
 }
 
-// A stepped blink holds each look for a step, so frames between steps leave the target as it
-// was; the ends stay exact.
+// A stepped blink holds each look for a while, so frames between steps leave the target as it
+// was; it still reaches both ends.
 TEST_F(TweenTest, SteppedYoyoHoldsEachLookForAStep) {
     auto credits = std::make_shared<Credits>();
     credits->setValue(1);
@@ -156,9 +157,13 @@ TEST_F(TweenTest, SteppedYoyoHoldsEachLookForAStep) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
         EXPECT_NEAR(looks[i], expected[i], 1e-9) << i;
     }
-    EXPECT_EQ(tw::ease::steps<4>(0.249), 0);
-    EXPECT_EQ(tw::ease::steps<4>(0.25), 0.25);
-    EXPECT_EQ(tw::ease::steps<4>(1), 1);
+    // Both ends are held for a while, not only for the frame of a turn.
+    const double held = std::count_if(credits->announced.begin(), credits->announced.end(),
+                                      [](double v) { return std::abs(v - 0.2) < 1e-9; });
+    EXPECT_GE(held, 6) << "the lowest look lasts about an eighth of a second";
+    EXPECT_EQ(tw::ease::steps<4>(0.12), 0);
+    EXPECT_EQ(tw::ease::steps<4>(0.13), 0.25);
+    EXPECT_EQ(tw::ease::steps<4>(0.9), 1);
 }
 
 TEST_F(TweenTest, SeekRendersThatTime) {
