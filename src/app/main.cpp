@@ -130,9 +130,10 @@ int main(int argc, char** argv) {
             2);
     }
     // One level for the whole run: every context starts with it, and below debug the runtime's
-    // debug trace stays silent.
+    // debug trace and debug console stay silent (their text is then never built).
     platform::inject::Context::setDefaultLogLevel(*logLevel);
     platform::core::setTraceEnabled(*logLevel >= platform::inject::kLogDebug);
+    platform::core::setConsoleEnabled(*logLevel >= platform::inject::kLogDebug);
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -20,6 +20,11 @@ bool& traceOn() {
     return on;
 }
 
+bool& consoleOn() {
+    static bool on = true;
+    return on;
+}
+
 void appendHex(std::string& out, const char* prefix, unsigned value, int digits) {
     static const char* hex = "0123456789ABCDEF";
     out += prefix;
@@ -107,7 +112,16 @@ void trace(std::string_view line) {
 }
 
 void console(std::string_view channel, std::string_view line) {
-    emit(channel, line);
+    if (consoleOn())
+        emit(channel, line);
+}
+
+bool consoleEnabled() {
+    return consoleOn();
+}
+
+void setConsoleEnabled(bool enabled) {
+    consoleOn() = enabled;
 }
 
 bool traceEnabled() {

@@ -21,8 +21,19 @@ void trace(Build&& build) {
     if (traceEnabled())
         trace(std::string_view(std::invoke(build)));
 }
-// A named debug console channel, such as "DEBUG"; written whether or not the trace is enabled.
+// A named debug console channel, such as "DEBUG"; written whether or not the trace is enabled,
+// while the console is (on by default).
 void console(std::string_view channel, std::string_view line);
+bool consoleEnabled();
+void setConsoleEnabled(bool enabled);
+// As trace(build): the line is built only when the console writes it.
+template <typename Build>
+requires std::invocable<Build&> &&
+    std::convertible_to<std::invoke_result_t<Build&>, std::string_view>
+void console(std::string_view channel, Build&& build) {
+    if (consoleEnabled())
+        console(channel, std::string_view(std::invoke(build)));
+}
 
 // Whether trace() writes anything (on by default).
 void setTraceEnabled(bool enabled);

@@ -89,7 +89,7 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
 const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
                                                   std::string_view name) const {
     for (const auto& s : scoped_) {
-        if (s.type == type && s.name == name) {
+        if (sameType(s.type, type) && s.name == name) {
             return s.value;
         }
     }

@@ -139,8 +139,9 @@ class Injector : public std::enable_shared_from_this<Injector> {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return a.first != b.first ? a.first < b.first
-                                      : std::string_view(a.second) < std::string_view(b.second);
+            return !sameType(a.first, b.first)
+                       ? TypeOrder{}(a.first, b.first)
+                       : std::string_view(a.second) < std::string_view(b.second);
         }
     };
     using Key = std::pair<std::type_index, std::string>;

@@ -16,8 +16,12 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     void put(const std::shared_ptr<detail::CommandMapping>& mapping) {
         mapping->serial = nextSerial_++;
         for (auto& m : mappings_) {
-            if (!m->removed && m->command == mapping->command) {
+            if (!m->removed && sameType(m->command, mapping->command)) {
                 m->removed = true;
+                if (depth_ > 0) {
+                    // A running dispatch may be inside it.
+                    retired_.push_back(std::move(m));
+                }
                 m = mapping;
                 return;
             }
@@ -27,7 +31,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
 
     bool remove(std::type_index command) {
         for (auto& m : mappings_) {
-            if (!m->removed && m->command == command) {
+            if (!m->removed && sameType(m->command, command)) {
                 m->removed = true;
                 removedAny_ = true;
                 compact();
@@ -39,7 +43,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
 
     const detail::CommandMapping* find(std::type_index command) const {
         for (const auto& m : mappings_) {
-            if (!m->removed && m->command == command) {
+            if (!m->removed && sameType(m->command, command)) {
                 return m.get();
             }
         }
@@ -81,11 +85,13 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             }
         } leave{*this};
         for (std::size_t i = 0; i < mappings_.size(); ++i) {
-            const auto mapping = mappings_[i];
-            if (mapping->removed || mapping->serial >= limit) {
+            // Not copied: a mapping replaced or removed meanwhile stays alive until the
+            // outermost dispatch ends.
+            detail::CommandMapping& mapping = *mappings_[i];
+            if (mapping.removed || mapping.serial >= limit) {
                 continue;
             }
-            run(*injector, *mapping, payload);
+            run(*injector, mapping, payload);
         }
     }
 
@@ -143,6 +149,9 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     void compact() {
+        if (depth_ == 0) {
+            retired_.clear();
+        }
         if (depth_ == 0 && removedAny_) {
             removedAny_ = false;
             std::erase_if(mappings_, [](const auto& m) { return m->removed; });
@@ -152,6 +161,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     std::weak_ptr<Injector> injector_;
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
+    std::vector<std::shared_ptr<detail::CommandMapping>> retired_;
     std::shared_ptr<void> triggerName_;  // a std::string
     std::uint64_t nextSerial_ = 1;
     int depth_ = 0;

@@ -107,7 +107,7 @@ class SignalCommandMap {
                                               std::type_index command) const;
 
     std::weak_ptr<Injector> injector_;
-    std::map<std::type_index, std::shared_ptr<Trigger>> triggers_;
+    std::map<std::type_index, std::shared_ptr<Trigger>, TypeOrder> triggers_;
     // Shared with the triggers, which may outlive a dispatch that drops the map.
     std::shared_ptr<ExecuteObserver> observer_ = std::make_shared<ExecuteObserver>();
 };

@@ -17,6 +17,17 @@ class Injector;
 // "a::b::C" for a C++ type.
 std::string cxxTypeName(const std::type_info& type);
 
+// The program is one executable (no plugins), so each type has one type_info and one name
+// string: their addresses tell types apart without the string compares type_index makes.
+inline bool sameType(std::type_index a, std::type_index b) {
+    return a.name() == b.name();
+}
+struct TypeOrder {
+    bool operator()(std::type_index a, std::type_index b) const {
+        return std::less<const char*>{}(a.name(), b.name());
+    }
+};
+
 namespace detail {
 template <class T>
 struct IsSignalTemplate : std::false_type {};

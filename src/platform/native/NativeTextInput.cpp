@@ -196,9 +196,27 @@ void NativeTextInput::replaceText(std::u32string text, int caret) {
     refresh();
 }
 
+void NativeTextInput::restartBlink() {
+    mCaretOn = true;
+    if (!mBlink) {
+        mBlink = std::make_unique<core::Timer>(core::Timebase::scheduler(), kCaretBlinkMs);
+        mBlink->onTick = [this] {
+            mCaretOn = !mCaretOn;
+            mCaretMark->setVisible(mFocused && mCaretOn);
+        };
+    }
+    mBlink->reset();
+    mBlink->start();
+}
+
 void NativeTextInput::refresh() {
     mField->setText(displayedText());
-    mCaretMark->setVisible(mFocused);
+    if (mFocused) {
+        restartBlink();
+    } else {
+        mBlink.reset();
+    }
+    mCaretMark->setVisible(mFocused && mCaretOn);
     if (mFocused) {
         const float h = std::max(mFontSize, 1.f);
         mCaretMark->setSize(std::max(mFontSize / 12, 1.f), h);

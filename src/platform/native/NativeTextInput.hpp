@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Scheduler.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
@@ -64,6 +65,10 @@ class NativeTextInput {
     // caret.
     std::string displayedText() const;
     int caret() const { return mCaret; }
+    // While focused the caret blinks: shown, then hidden, this long each; an edit shows it
+    // again. Only a blink changes the picture, so an idle input costs two frames a second.
+    static constexpr std::int64_t kCaretBlinkMs = 530;
+    bool caretShown() const { return mCaretMark->visible(); }
 
     // Handles an SDL text, editing-key or clipboard event while focused; true when used.
     bool handle(const SDL_Event& event);
@@ -84,6 +89,7 @@ class NativeTextInput {
     void insert(const std::u32string& typed);
     void replaceText(std::u32string text, int caret);
     void refresh();
+    void restartBlink();
 
     std::u32string mChars;
     std::string mText;
@@ -102,6 +108,8 @@ class NativeTextInput {
     std::shared_ptr<display::Sprite> mView;
     std::shared_ptr<display::TextField> mField;
     std::shared_ptr<display::Quad> mCaretMark;
+    bool mCaretOn = true;
+    std::unique_ptr<core::Timer> mBlink;
 };
 
 // The application's native display: the native inputs over every 2D layer, drawn in device

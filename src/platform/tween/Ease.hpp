@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace platform::tween {
 
 // An easing maps linear progress 0..1 to eased progress (0 at 0, 1 at 1).
@@ -27,6 +29,14 @@ double backInOut(double t);
 double elasticIn(double t);
 double elasticOut(double t);
 double elasticInOut(double t);
+// Progress rounded to the nearest of the levels 0, 1/N, ..., 1: a long fade that changes its
+// look N times instead of on every frame, so that the frames between draw nothing, and that
+// still shows both ends. N is a template argument so that the ease stays a plain function.
+template <int N>
+double steps(double t) {
+    static_assert(N > 0);
+    return t >= 1 ? 1 : std::round(t * N) / N;
+}
 }  // namespace ease
 
 }  // namespace platform::tween

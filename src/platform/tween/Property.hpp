@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -9,18 +10,29 @@ namespace platform::tween {
 
 namespace detail {
 
-// One tweened property of one tween, on a target reached through void*.
-struct Channel {
-    enum class Mode { To, From, FromTo };
+// How one property is read and written on a target reached through void*. One per property,
+// shared by every tween of it, so that a tween's step touches only its own small channel.
+struct Accessor {
     std::string key;
     std::function<double(void*)> get;
     std::function<void(void*, double)> set;
     std::function<void(void*, bool)> setVisible;  // set for alpha: the fade rule applies
+};
+
+// One tweened property of one tween.
+struct Channel {
+    enum class Mode { To, From, FromTo };
+    std::shared_ptr<const Accessor> property;
     Mode mode = Mode::To;
     double a = 0;  // the "to" value, or the "from" value for From and FromTo
     double b = 0;  // the "to" value of FromTo
     double start = 0;
     double end = 0;
+
+    const std::string& key() const { return property->key; }
+    bool sameProperty(const Channel& other) const {
+        return property == other.property || property->key == other.property->key;
+    }
 };
 
 }  // namespace detail
@@ -41,16 +53,23 @@ class Property {
     // call, so a step costs one call per property.
     template <class Get, class Set>
     Property(std::string key, Get get, Set set)
-        : key_(std::move(key)),
-          get_([get = std::move(get)](void* t) {
-              return static_cast<double>(get(*static_cast<const T*>(t)));
-          }),
-          set_([set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); }) {}
+        : accessor_(std::make_shared<detail::Accessor>(detail::Accessor{
+              std::move(key),
+              [get = std::move(get)](void* t) {
+                  return static_cast<double>(get(*static_cast<const T*>(t)));
+              },
+              [set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); },
+              {}})) {}
 
     // The fade rule: a tween to 0 hides the target at its end; a tween raising the value
     // shows it when it starts.
     Property& fades(std::function<void(T&, bool)> setVisible) {
-        setVisible_ = [sv = std::move(setVisible)](void* t, bool v) { sv(*static_cast<T*>(t), v); };
+        // A copy: changes made before keep the accessor they were made with.
+        auto accessor = std::make_shared<detail::Accessor>(*accessor_);
+        accessor->setVisible = [sv = std::move(setVisible)](void* t, bool v) {
+            sv(*static_cast<T*>(t), v);
+        };
+        accessor_ = std::move(accessor);
         return *this;
     }
 
@@ -59,26 +78,20 @@ class Property {
     Change<T> fromTo(double from, double to) const {
         return make(detail::Channel::Mode::FromTo, from, to);
     }
-    const std::string& key() const { return key_; }
-    double read(const T& target) const { return get_(const_cast<T*>(&target)); }
+    const std::string& key() const { return accessor_->key; }
+    double read(const T& target) const { return accessor_->get(const_cast<T*>(&target)); }
 
   private:
     Change<T> make(detail::Channel::Mode mode, double a, double b) const {
         detail::Channel c;
-        c.key = key_;
-        c.get = get_;
-        c.set = set_;
-        c.setVisible = setVisible_;
+        c.property = accessor_;
         c.mode = mode;
         c.a = a;
         c.b = b;
         return Change<T>{std::move(c)};
     }
 
-    std::string key_;
-    std::function<double(void*)> get_;
-    std::function<void(void*, double)> set_;
-    std::function<void(void*, bool)> setVisible_;
+    std::shared_ptr<const detail::Accessor> accessor_;
 };
 
 // A property read and written through member functions.

@@ -8,6 +8,14 @@
 
 namespace platform::tween {
 
+Tween::Tween(double seconds) : duration_(seconds < 0 ? 0 : seconds) {
+    const double ms = duration_ * 1000.0;
+    const double whole = std::round(ms);
+    if (whole >= 1 && whole < 1e12 && std::abs(ms - whole) < 1e-6) {
+        durationMs_ = static_cast<std::int64_t>(whole);
+    }
+}
+
 std::shared_ptr<Tween> Tween::createTimed(double seconds) {
     return std::shared_ptr<Tween>(new Tween(seconds));
 }
@@ -16,7 +24,7 @@ std::shared_ptr<Tween> Tween::createCall(std::function<void()> fn, std::weak_ptr
                                          bool hasOwner) {
     auto t = std::shared_ptr<Tween>(new Tween(0));
     t->delayedCall_ = true;
-    t->onComplete_ = std::move(fn);
+    t->callbacks().onComplete = std::move(fn);
     t->target_ = std::move(owner);
     t->hasTarget_ = hasOwner;
     return t;
@@ -49,7 +57,7 @@ bool Tween::tweens(const void* target, const std::string& key) const {
         return false;
     }
     for (const auto& c : channels_) {
-        if (c.key == key) {
+        if (c.key() == key) {
             return true;
         }
     }
@@ -57,17 +65,18 @@ bool Tween::tweens(const void* target, const std::string& key) const {
 }
 
 void Tween::identifyCall(const void* object, const void* method, std::size_t size) {
-    if (size > sizeof(callMethod_)) {
+    if (size > sizeof(Callbacks::callMethod)) {
         throw std::invalid_argument("delayed call: member function pointer too large");
     }
-    callObject_ = object;
-    std::memcpy(callMethod_, method, size);
-    callIdentified_ = true;
+    Callbacks& c = callbacks();
+    c.callObject = object;
+    std::memcpy(c.callMethod, method, size);
+    c.callIdentified = true;
 }
 
 bool Tween::callsFunction(const void* object, const void* method, std::size_t size) const {
-    return callIdentified_ && callObject_ == object && size <= sizeof(callMethod_) &&
-           std::memcmp(callMethod_, method, size) == 0;
+    return calls_ && calls_->callIdentified && calls_->callObject == object &&
+           size <= sizeof(calls_->callMethod) && std::memcmp(calls_->callMethod, method, size) == 0;
 }
 
 void Tween::begin(TweenEngine& engine, std::int64_t nowMs) {
@@ -83,8 +92,8 @@ void Tween::begin(TweenEngine& engine, std::int64_t nowMs) {
     }
     for (auto& c : channels_) {
         if (c.mode == detail::Channel::Mode::From) {
-            c.end = c.get(target.get());
-            c.set(target.get(), c.a);
+            c.end = c.property->get(target.get());
+            c.property->set(target.get(), c.a);
         }
     }
 }
@@ -101,7 +110,7 @@ void Tween::startNow(std::int64_t startMs) {
         for (auto& c : channels_) {
             switch (c.mode) {
                 case detail::Channel::Mode::To:
-                    c.start = c.get(target.get());
+                    c.start = c.property->get(target.get());
                     c.end = c.a;
                     break;
                 case detail::Channel::Mode::From:
@@ -112,15 +121,33 @@ void Tween::startNow(std::int64_t startMs) {
                     c.end = c.b;
                     break;
             }
-            if (c.setVisible && c.end > c.start) {
-                c.setVisible(target.get(), true);
+            if (c.property->setVisible && c.end > c.start) {
+                c.property->setVisible(target.get(), true);
             }
         }
     }
-    if (onStart_) {
+    if (calls_ && calls_->onStart) {
         auto keep = shared_from_this();
-        onStart_();
+        calls_->onStart();
     }
+}
+
+[[gnu::always_inline]] inline double Tween::progressAtMs(std::int64_t elapsedMs) const {
+    double p = 1.0;
+    const std::int64_t total = durationMs_ * (repeat_ + 1);
+    bool reversed = false;
+    if (repeat_ >= 0 && elapsedMs >= total) {
+        reversed = yoyo_ && (repeat_ % 2 == 1);
+    } else {
+        // A 32-bit division where it fits (every tween shorter than seven weeks): far cheaper.
+        const std::int64_t cycle =
+            elapsedMs <= 0xFFFFFFFF && durationMs_ <= 0xFFFFFFFF
+                ? std::int64_t(std::uint32_t(elapsedMs) / std::uint32_t(durationMs_))
+                : elapsedMs / durationMs_;
+        p = static_cast<double>(elapsedMs - cycle * durationMs_) / static_cast<double>(durationMs_);
+        reversed = yoyo_ && (cycle % 2 == 1);
+    }
+    return reversed ? 1.0 - p : p;
 }
 
 void Tween::render(double local, void* target) {
@@ -139,17 +166,24 @@ void Tween::render(double local, void* target) {
             p = 1.0 - p;
         }
     }
-    const double eased = ease_(p < 0 ? 0 : p);
+    apply(p, target);
+}
+
+[[gnu::always_inline]] inline void Tween::apply(double p, void* target) {
+    if (p < 0) {
+        p = 0;
+    }
+    const double eased = ease_ == &ease::linear ? p : ease_(p);
     if (target) {
         for (auto& c : channels_) {
             // Exact at the ends: a counter must land on its value, not next to it.
-            c.set(target, eased == 1.0   ? c.end
-                          : eased == 0.0 ? c.start
-                                         : c.start + (c.end - c.start) * eased);
+            c.property->set(target, eased == 1.0   ? c.end
+                                    : eased == 0.0 ? c.start
+                                                   : c.start + (c.end - c.start) * eased);
         }
     }
-    if (onUpdate_) {
-        onUpdate_();
+    if (calls_ && calls_->onUpdate) {
+        calls_->onUpdate();
     }
 }
 
@@ -157,13 +191,13 @@ void Tween::complete(void* target) {
     state_ = State::Done;
     if (target) {
         for (auto& c : channels_) {
-            if (c.setVisible && c.end == 0) {
-                c.setVisible(target, false);
+            if (c.property->setVisible && c.end == 0) {
+                c.property->setVisible(target, false);
             }
         }
     }
-    if (onComplete_) {
-        auto fn = onComplete_;
+    if (calls_ && calls_->onComplete) {
+        auto fn = calls_->onComplete;
         fn();
     }
 }
@@ -174,11 +208,10 @@ bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
     }
     // Only callbacks can let go of this tween or its target during a step; a plain step holds
     // neither.
-    const bool calls = onStart_ || onUpdate_ || onComplete_;
     std::shared_ptr<Tween> keep;
     std::shared_ptr<void> held;
     void* target = nullptr;
-    if (calls) {
+    if (calls_) {
         keep = shared_from_this();
         held = target_.lock();
         target = held.get();
@@ -205,7 +238,20 @@ bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
             return false;
         }
     }
-    const double local = static_cast<double>(nowMs - startMs_) / 1000.0;
+    const std::int64_t elapsedMs = nowMs - startMs_;
+    if (durationMs_ > 0 && elapsedMs >= 0) {
+        // Whole milliseconds: one division a step instead of three.
+        apply(progressAtMs(elapsedMs), target);
+        if (state_ == State::Done) {
+            return false;
+        }
+        if (repeat_ >= 0 && elapsedMs >= durationMs_ * (repeat_ + 1)) {
+            complete(target);
+            return false;
+        }
+        return true;
+    }
+    const double local = static_cast<double>(elapsedMs) / 1000.0;
     render(local, target);
     if (state_ == State::Done) {
         return false;
@@ -276,8 +322,8 @@ void Tween::kill() {
     state_ = State::Done;
 }
 
-void Tween::dropChannel(const std::string& key) {
-    std::erase_if(channels_, [&](const detail::Channel& c) { return c.key == key; });
+void Tween::dropChannel(const detail::Channel& channel) {
+    std::erase_if(channels_, [&](const detail::Channel& c) { return c.sameProperty(channel); });
 }
 
 }  // namespace platform::tween

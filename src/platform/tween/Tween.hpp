@@ -26,6 +26,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
         t->target_ = target;
         t->targetKey_ = target.get();
         t->hasTarget_ = true;
+        t->channels_.reserve(changes.size());
         for (const auto& c : changes) {
             t->channels_.push_back(c.channel);
         }
@@ -55,15 +56,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
         return *this;
     }
     Tween& onStart(std::function<void()> fn) {
-        onStart_ = std::move(fn);
+        callbacks().onStart = std::move(fn);
         return *this;
     }
     Tween& onUpdate(std::function<void()> fn) {
-        onUpdate_ = std::move(fn);
+        callbacks().onUpdate = std::move(fn);
         return *this;
     }
     Tween& onComplete(std::function<void()> fn) {
-        onComplete_ = std::move(fn);
+        callbacks().onComplete = std::move(fn);
         return *this;
     }
 
@@ -91,39 +92,57 @@ class Tween : public std::enable_shared_from_this<Tween> {
     friend class Timeline;
     enum class State { Idle, Waiting, Running, Done };
 
-    explicit Tween(double seconds) : duration_(seconds < 0 ? 0 : seconds) {}
+    explicit Tween(double seconds);
     void begin(TweenEngine& engine, std::int64_t nowMs);
     // One frame; false once the tween is over.
     bool tick(std::int64_t nowMs, std::int64_t frame);
     void startNow(std::int64_t nowMs);
     void render(double localSeconds, void* target);
+    // The eased cycle position p (0..1) written to the target.
+    void apply(double p, void* target);
+    // The cycle position after elapsedMs (0 or more), for a duration of whole milliseconds.
+    double progressAtMs(std::int64_t elapsedMs) const;
     void complete(void* target);
-    void dropChannel(const std::string& key);
+    void dropChannel(const detail::Channel& channel);
 
-    // Delayed calls: not tweens for kill and finish by target; cancelled by their function.
-    bool delayedCall_ = false;
-    const void* callObject_ = nullptr;
-    unsigned char callMethod_[2 * sizeof(void*)] = {};
-    bool callIdentified_ = false;
-
-    std::weak_ptr<void> target_;
-    const void* targetKey_ = nullptr;
-    bool hasTarget_ = false;
-    std::vector<detail::Channel> channels_;
-    double duration_;
-    double delay_ = 0;
-    int delayFrames_ = -1;
-    int repeat_ = 0;
-    bool yoyo_ = false;
-    Ease ease_ = &ease::linear;
-    std::function<void()> onStart_, onUpdate_, onComplete_;
-
+    // What a step reads comes first, so that a frame of many tweens touches few cache lines.
     State state_ = State::Idle;
+    bool hasTarget_ = false;
+    bool yoyo_ = false;
+    int repeat_ = 0;
+    int delayFrames_ = -1;
+    const void* targetKey_ = nullptr;
+    std::weak_ptr<void> target_;
+    double duration_;
+    std::int64_t durationMs_ = 0;  // the duration when it is whole milliseconds, else 0
+    std::int64_t startMs_ = 0;
+    Ease ease_ = &ease::linear;
+    std::vector<detail::Channel> channels_;
+
+    // Callbacks and a delayed call's identity, kept apart: most tweens have none, and a step
+    // should not carry them through the cache.
+    struct Callbacks {
+        std::function<void()> onStart, onUpdate, onComplete;
+        const void* callObject = nullptr;
+        unsigned char callMethod[2 * sizeof(void*)] = {};
+        bool callIdentified = false;
+    };
+    Callbacks& callbacks() {
+        if (!calls_) {
+            calls_ = std::make_unique<Callbacks>();
+        }
+        return *calls_;
+    }
+    std::unique_ptr<Callbacks> calls_;
+
+    double delay_ = 0;
     bool indexed_ = false;  // in the engine's index of running tweens by target
     TweenEngine* engine_ = nullptr;
     std::int64_t createdMs_ = 0;
     std::int64_t createdFrame_ = 0;
-    std::int64_t startMs_ = 0;
+
+    // Delayed calls: not tweens for kill and finish by target; cancelled by their function.
+    bool delayedCall_ = false;
 };
 
 }  // namespace platform::tween

@@ -124,7 +124,7 @@ void TweenEngine::overwrite(const Tween& starting) {
             continue;
         }
         for (const auto& c : starting.channels_) {
-            other.dropChannel(c.key);
+            other.dropChannel(c);
         }
         if (other.channels_.empty()) {
             other.kill();

@@ -135,8 +135,9 @@ void WebServiceWrapper::listen() {
             auto parsed = Xml::parse(body);
             if (parsed && controller_)
                 controller_->handle_ServerResponse(parsed.document);
-            platform::core::console("DEBUG",
-                                    platform::core::clipForLog(platform::core::maskSecrets(body)));
+            platform::core::console("DEBUG", [&body] {
+                return platform::core::clipForLog(platform::core::maskSecrets(body));
+            });
         }));
     connections_.emplace_back(service.addEventListener(
         ServiceErrorEvent::SERVICE_ERROR, [this](platform::core::Event& e) {
@@ -185,7 +186,8 @@ void WebServiceWrapper::sendMessage(int actionTypeID) {
             "WebServiceWrapper could not build a request: the model holds no header builder");
     lastRequest_ = request;
     service->send(std::make_shared<Message>(request), assembler->URLSuffix(), 0);
-    platform::core::console("DEBUG", platform::core::maskSecrets(Xml::serialize(*request)));
+    platform::core::console(
+        "DEBUG", [&request] { return platform::core::maskSecrets(Xml::serialize(*request)); });
 }
 
 void WebServiceWrapper::destroy() {

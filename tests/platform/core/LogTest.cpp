@@ -165,6 +165,32 @@ TEST(LogTest, DisabledTraceDropsTraceLinesButNotConsoleLines) {
     EXPECT_EQ(err, "");
 }
 
+TEST(LogTest, LazyLinesAreBuiltOnlyWhenTheirChannelWrites) {
+    std::vector<std::pair<std::string, std::string>> got;
+    platform::core::setLogSink(
+        [&](std::string_view channel, std::string_view line) { got.emplace_back(channel, line); });
+    int built = 0;
+    const auto line = [&built] {
+        ++built;
+        return std::string("<a pwd=\"secret\"/>");
+    };
+    platform::core::setTraceEnabled(false);
+    platform::core::setConsoleEnabled(false);
+    platform::core::trace(line);
+    platform::core::console("DEBUG", line);
+    platform::core::console("DEBUG", "plain");
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(got.empty());
+    platform::core::setTraceEnabled(true);
+    platform::core::setConsoleEnabled(true);
+    platform::core::trace(line);
+    platform::core::console("DEBUG", line);
+    platform::core::setLogSink({});
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
+                       {"", "<a pwd=\"secret\"/>"}, {"DEBUG", "<a pwd=\"secret\"/>"}}));
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/FrameLoop.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "support/ManualTime.hpp"
+
 namespace {
 
 using platform::native::NativeDisplay;
@@ -215,6 +220,63 @@ TEST_F(NativeTextInputTest, TextFromCodeIsCutButNotReported) {
     EXPECT_EQ(input->text(), "bana");
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(input->handle(typed("x"))) << "not focused";
+}
+
+}  // namespace
+
+namespace {
+
+// The caret blinks on the scheduler's clock; between blinks an idle input changes nothing, so
+// the frame loop presents only at a blink, an edit or a focus change.
+TEST_F(NativeTextInputTest, FocusedCaretBlinksAndOnlyItsBlinksPresentFrames) {
+    support::ManualTime time;
+    platform::gpu::RecordingPainter painter;
+    platform::display::Layer layer{painter, {0, 0, 200, 40}};
+    int presents = 0;
+    platform::display::FrameLoop loop{
+        {[](const std::optional<platform::gpu::Rect>&) {}, [&] { ++presents; }}};
+    loop.add(layer);
+    layer.start();
+    auto input = std::make_shared<NativeTextInput>();
+    input->setViewPort({0, 0, 200, 40});
+    layer.stage().addChild(input->view());
+    constexpr std::int64_t blink = NativeTextInput::kCaretBlinkMs;
+    // 16 ms frames until the clock reaches ms; the presents they made.
+    const auto runUntil = [&](std::int64_t ms) {
+        const int before = presents;
+        while (time.now() < ms) {
+            time.advance(16);
+            loop.frame();
+        }
+        return presents - before;
+    };
+    runUntil(16);
+    EXPECT_FALSE(input->caretShown()) << "no caret without the focus";
+    EXPECT_EQ(runUntil(2 * blink), 0) << "an unfocused input draws nothing";
+
+    std::int64_t t = time.now();
+    input->assignFocus();
+    EXPECT_TRUE(input->caretShown());
+    EXPECT_EQ(runUntil(t + blink - 20), 1) << "the focus is one frame, then nothing";
+    EXPECT_EQ(runUntil(t + blink + 20), 1) << "the caret hides";
+    EXPECT_FALSE(input->caretShown());
+    EXPECT_EQ(runUntil(t + 2 * blink + 20), 1) << "and shows again";
+    EXPECT_TRUE(input->caretShown());
+    EXPECT_EQ(runUntil(t + 6 * blink + 20), 4) << "one frame per blink";
+
+    // An edit shows the caret and starts the blink over.
+    runUntil(t + 7 * blink + 20);
+    EXPECT_FALSE(input->caretShown());
+    t = time.now();
+    input->handle(typed("a"));
+    EXPECT_TRUE(input->caretShown());
+    EXPECT_EQ(runUntil(t + blink - 20), 1) << "the edit's frame only";
+    EXPECT_TRUE(input->caretShown()) << "shown for a whole interval after the edit";
+
+    input->loseFocus();
+    EXPECT_FALSE(input->caretShown());
+    runUntil(time.now() + 16);
+    EXPECT_EQ(runUntil(time.now() + 3 * blink), 0) << "no blinking without the focus";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,6 +134,36 @@ TEST_F(TweenTest, RepeatWithYoyoComesBackAndEndsAtTheStart) {
     EXPECT_TRUE(endless->active());
     endless->finish();
     EXPECT_EQ(sprite->y, 1);
+}
+
+// A stepped blink holds each look for a while, so frames between steps leave the target as it
+// was; it still reaches both ends.
+TEST_F(TweenTest, SteppedYoyoHoldsEachLookForAStep) {
+    auto credits = std::make_shared<Credits>();
+    credits->setValue(1);
+    auto blink = tw::to(credits, 0.5, {Value.to(0.2)});
+    blink->repeat(-1).yoyo().ease(&tw::ease::steps<4>);
+    for (int frame = 0; frame < 63; ++frame) {
+        time.advance(16);
+    }
+    std::vector<double> looks;
+    for (double v : credits->announced) {
+        if (looks.empty() || std::abs(looks.back() - v) > 1e-9) {
+            looks.push_back(v);
+        }
+    }
+    const std::vector<double> expected = {1, 0.8, 0.6, 0.4, 0.2, 0.4, 0.6, 0.8, 1};
+    ASSERT_EQ(looks.size(), expected.size());
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_NEAR(looks[i], expected[i], 1e-9) << i;
+    }
+    // Both ends are held for a while, not only for the frame of a turn.
+    const double held = std::count_if(credits->announced.begin(), credits->announced.end(),
+                                      [](double v) { return std::abs(v - 0.2) < 1e-9; });
+    EXPECT_GE(held, 6) << "the lowest look lasts about an eighth of a second";
+    EXPECT_EQ(tw::ease::steps<4>(0.12), 0);
+    EXPECT_EQ(tw::ease::steps<4>(0.13), 0.25);
+    EXPECT_EQ(tw::ease::steps<4>(0.9), 1);
 }
 
 TEST_F(TweenTest, SeekRendersThatTime) {

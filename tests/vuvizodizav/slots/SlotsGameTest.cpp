@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/A3D/Views/A3D.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
@@ -19,6 +20,7 @@
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
@@ -223,7 +225,12 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     EXPECT_EQ(presents + 1, proxy->presents()) << "one present per frame";
 
     auto& in = game->context()->injector();
+    auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
+    int tipsClosed = 0;
+    info->menuOnScreenSignal.add([&tipsClosed] { ++tipsClosed; });
     in.getInstance<sig::GameVisible>()->dispatch(false);
+    EXPECT_FALSE(info->tipEnabled()) << "no symbol tips under a bonus";
+    EXPECT_EQ(1, tipsClosed);
     EXPECT_EQ("bonus", game->mode());
     EXPECT_EQ(bonusFrame, frame());
     EXPECT_TRUE(game->display2DBonus()->isStarted());
@@ -239,7 +246,10 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
 
     in.getInstance<sig::GameVisible>()->dispatch(false);
     EXPECT_EQ(bonusFrame, frame()) << "switching to the current mode changes nothing";
+    EXPECT_EQ(2, tipsClosed) << "but a repeated false closes an open tip again";
     in.getInstance<sig::GameVisible>()->dispatch(true);
+    EXPECT_TRUE(info->tipEnabled());
+    EXPECT_EQ(2, tipsClosed);
     EXPECT_EQ("ui", game->mode());
     EXPECT_EQ(uiFrame, frame());
     EXPECT_FALSE(game->display2DBonus()->isStarted());
@@ -249,6 +259,61 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     EXPECT_TRUE(frame().empty());
     game->activate();
     EXPECT_EQ(uiFrame, frame());
+    game->destroyGame();
+}
+
+TEST_F(SlotsGameTest, MenuSignalsSwitchTipsAndSettings) {
+    auto game = make();
+    ASSERT_TRUE(rig.start(*game));
+    auto& in = game->context()->injector();
+    using vuvizodizav::slots::intern::model::GameSettingsModel;
+    auto settings = in.getInstance<GameSettingsModel>();
+    auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
+
+    // The settings panel opening (the main panel was showing: false) and closing.
+    in.getInstance<sig::menu::MenuShowed>()->dispatch(false);
+    EXPECT_FALSE(info->tipEnabled());
+    in.getInstance<sig::menu::MenuShowed>()->dispatch(true);
+    EXPECT_TRUE(info->tipEnabled());
+
+    const auto state = [&] {
+        return std::vector<bool>{settings->bgMusic(), settings->soundFx(), settings->followMe(),
+                                 settings->gestures()};
+    };
+    in.getInstance<sig::menu::SoundFxButtonClicked>()->dispatch();
+    std::vector<bool> expected = {true, false, true, true};
+    EXPECT_EQ(expected, state());
+    in.getInstance<sig::menu::SoundFxButtonClicked>()->dispatch();
+    expected[1] = true;
+    EXPECT_EQ(expected, state());
+
+    // The sample game enables the tilt camera: the switch turns it off and on.
+    auto camera = in.getInstance<kx7::A3D::Views::A3D>();
+    ASSERT_TRUE(camera->enabled());
+    int updates = 0;
+    in.getInstance<sig::menu::GameSettingsUpdated>()->add([&updates](const auto&) { ++updates; });
+    game->cameraController()->setPanAngle(8);
+    in.getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+    EXPECT_FALSE(settings->followMe());
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_EQ(2, updates) << "the switch, then the written result";
+    rig.time.advance(1020);
+    EXPECT_EQ(0, game->cameraController()->panAngle()) << "the view is home";
+    in.getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+    EXPECT_TRUE(settings->followMe());
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_EQ(4, updates);
+
+    const std::vector<std::string> names = {"bgMusic", "soundFx", "followMe", "gestures"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        in.getInstance<sig::menu::UpdateGameSettings>()->dispatch(names[i]);
+        expected[i] = !expected[i];
+        EXPECT_EQ(expected, state()) << names[i];
+    }
+    for (const std::string other : {"", "music", "BgMusic", "trigger"}) {
+        in.getInstance<sig::menu::UpdateGameSettings>()->dispatch(other);
+        EXPECT_EQ(expected, state()) << "'" << other << "' is no switch";
+    }
     game->destroyGame();
 }
 
@@ -456,6 +521,10 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {83, "PlayTipOpenSound -> PlaySoundBlankCommand"},
           {84, "PlayTipCloseSound -> PlaySoundBlankCommand"},
           {85, "PlayCollectSound -> PlaySoundBlankCommand"},
+          {86, "MenuShowed -> MenuShowedCommand"},
+          {89, "SoundFxButtonClicked -> SoundFxSettingsCommand"},
+          {90, "FollowMeButtonClicked -> FollowMeSettingsCommand"},
+          {92, "UpdateGameSettings -> UpdateGameSettingsCommand"},
           {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},
         {SlotsConfig::injectorRows(),
@@ -465,7 +534,10 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {4, "WinLinesModel"},
           {5, "SlotsUITextureAtlas"},
           {6, "CreditModel"},
+          {7, "InfoModel"},
           {25, "GsidUpdated"},
+          {31, "BetButtonClicked"},
+          {32, "LinesButtonClicked"},
           {38, "MessagesModel"},
           {41, "ShowGameStateMessage"},
           {42, "ShowGameSuggestionMessage"},
@@ -474,6 +546,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {45, "ShowWiningsWhileFreeSpins"},
           {46, "CreditsCounter"},
           {47, "WonCounter"},
+          {48, "ScrollableNumberSelectorEnabled"},
           {49, "NoConnectionWarning"},
           {50, "SpinVO"},
           {51, "SpinResponseVO"},

@@ -30,6 +30,9 @@ namespace {
 
 using Prop = tween::Property<DisplayObject>;
 
+// Looks of each half of the caption's blink.
+constexpr int kCaptionBlinkSteps = 4;
+
 const Prop& alphaProp() {
     static const Prop p(
         "alpha", [](const DisplayObject& o) { return double(o.alpha()); },
@@ -275,7 +278,9 @@ void MobileLobby::startCaptionBlink() {
     }
     mCaptionOne->setAlpha(1);
     mBlink = tween::Tween::create(asObject(mCaptionOne), 0.5, {alphaProp().to(0.1)});
-    mBlink->repeat(-1).yoyo(true);
+    // In steps: the loading screen may sit there for minutes, and a smooth fade would
+    // redraw it on every frame.
+    mBlink->repeat(-1).yoyo(true).ease(&tween::ease::steps<kCaptionBlinkSteps>);
     start(mBlink);
 }
 

@@ -10,6 +10,7 @@
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
 #include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 
 namespace vuvizodizav::slots::intern::command {
 
@@ -20,9 +21,12 @@ GameVisibleCommand::GameVisibleCommand(platform::inject::Injector& in)
       reels_(in.getInstance<reels::ISlotReels>()),
       ui_(in.getInstance<Stage>("ui")),
       background_(in.getInstance<Stage>("background")),
-      contextView_(in.getInstance<platform::inject::View>()) {}
+      contextView_(in.getInstance<platform::inject::View>()),
+      info_(in.getInstance<model::info::InfoModel>()) {}
 
 void GameVisibleCommand::execute() {
+    // First: hiding the game for a bonus closes an open tip before its layers go.
+    info_->setTipEnabled(visible_);
     if (background_)
         background_->setVisible(visible_);
     if (ui_)

@@ -16,12 +16,15 @@ class Stage;
 namespace vuvizodizav::slotreels::api {
 class ISlotReels;
 }
+namespace vuvizodizav::slots::intern::model::info {
+class InfoModel;
+}
 
 // The commands that switch and lay out the game's layers, and the screen-change mediator.
 namespace vuvizodizav::slots::intern::command {
 
-// False hides the game's layers and the reels and runs the bonus layer alone; true brings the
-// game back.
+// False switches the symbol tips off, hides the game's layers and the reels and runs the bonus
+// layer alone; true brings the game and its tips back.
 class GameVisibleCommand : public platform::inject::Command {
   public:
     explicit GameVisibleCommand(platform::inject::Injector& in);
@@ -32,6 +35,7 @@ class GameVisibleCommand : public platform::inject::Command {
     std::shared_ptr<slotreels::api::ISlotReels> reels_;
     std::shared_ptr<platform::display::Stage> ui_, background_;
     std::shared_ptr<platform::inject::View> contextView_;
+    std::shared_ptr<model::info::InfoModel> info_;
 };
 
 // Centres the background layer's root on its stage.

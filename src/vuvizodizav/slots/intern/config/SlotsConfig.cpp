@@ -16,6 +16,7 @@
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
 #include "vuvizodizav/slots/intern/command/winLine/WinLineCommands.hpp"
+#include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
@@ -28,6 +29,7 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
@@ -180,6 +182,14 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::sounds::PlayTipCloseSound, cmd::PlaySoundBlankCommand>},
     {85, "PlayCollectSound -> PlaySoundBlankCommand",
      &command<sig::sounds::PlayCollectSound, cmd::PlaySoundBlankCommand>},
+    {86, "MenuShowed -> MenuShowedCommand",
+     &command<sig::menu::MenuShowed, cmd::menu::MenuShowedCommand>},
+    {89, "SoundFxButtonClicked -> SoundFxSettingsCommand",
+     &command<sig::menu::SoundFxButtonClicked, cmd::menu::SoundFxSettingsCommand>},
+    {90, "FollowMeButtonClicked -> FollowMeSettingsCommand",
+     &command<sig::menu::FollowMeButtonClicked, cmd::menu::FollowMeSettingsCommand>},
+    {92, "UpdateGameSettings -> UpdateGameSettingsCommand",
+     &command<sig::menu::UpdateGameSettings, cmd::menu::UpdateGameSettingsCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",
      &command<sig::MaxBetOfPlayingGameUpdated, cmd::HandleMaxBetOfPlayingGameUpdatedCommand>},
     {97, "LevelUpdated -> LevelUpdatedCommand",
@@ -193,7 +203,10 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {4, "WinLinesModel", &singleton<model::winLine::WinLinesModel>},
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
+    {7, "InfoModel", &singleton<model::info::InfoModel>},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
+    {31, "BetButtonClicked", &singleton<sig::menu::BetButtonClicked>},
+    {32, "LinesButtonClicked", &singleton<sig::menu::LinesButtonClicked>},
     {38, "MessagesModel", &singleton<model::message::MessagesModel>},
     {41, "ShowGameStateMessage", &singleton<sig::messages::ShowGameStateMessage>},
     {42, "ShowGameSuggestionMessage", &singleton<sig::messages::ShowGameSuggestionMessage>},
@@ -202,6 +215,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {45, "ShowWiningsWhileFreeSpins", &singleton<sig::credits::ShowWiningsWhileFreeSpins>},
     {46, "CreditsCounter", &singleton<view::counter::CreditsCounter>},
     {47, "WonCounter", &singleton<view::counter::WonCounter>},
+    {48, "ScrollableNumberSelectorEnabled", &singleton<sig::menu::ScrollableNumberSelectorEnabled>},
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},

@@ -1,0 +1,80 @@
+#include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
+
+#include <pugixml.hpp>
+
+#include <string_view>
+
+#include "kx7/A3D/Views/A3D.hpp"
+#include "platform/inject/Injector.hpp"
+#include "platform/inject/Logger.hpp"
+#include "platform/scene3d/HoverController.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
+
+namespace vuvizodizav::slots::intern::command::menu {
+
+MenuShowedCommand::MenuShowedCommand(platform::inject::Injector& in)
+    : value_(*in.getInstance<bool>()), info_(in.getInstance<model::info::InfoModel>()) {}
+
+void MenuShowedCommand::execute() {
+    info_->setTipEnabled(value_);
+}
+
+SoundFxSettingsCommand::SoundFxSettingsCommand(platform::inject::Injector& in)
+    : settings_(in.getInstance<model::GameSettingsModel>()) {}
+
+void SoundFxSettingsCommand::execute() {
+    settings_->changeSoundFxState();
+}
+
+FollowMeSettingsCommand::FollowMeSettingsCommand(platform::inject::Injector& in)
+    : in_(in), settings_(in.getInstance<model::GameSettingsModel>()) {}
+
+void FollowMeSettingsCommand::execute() {
+    settings_->changeFollowMeState();
+    bool configured = false;
+    if (auto doc = in_.getInstance<model::ISlotsModelIOS>()->gameConfig()) {
+        const pugi::xml_node a3d =
+            doc->find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "a3D"; });
+        configured = a3d && std::string_view(a3d.text().get()) == "true";
+    }
+    std::shared_ptr<kx7::A3D::Views::A3D> camera;
+    if (in_.satisfies<kx7::A3D::Views::A3D>())
+        camera = in_.getInstance<kx7::A3D::Views::A3D>();
+    if (configured && settings_->followMe()) {
+        if (camera)
+            camera->resetCamera();  // back to its rest position, and on
+        settings_->setFollowMe(true);
+        return;
+    }
+    if (camera)
+        camera->disable();
+    if (in_.satisfies<platform::scene3d::HoverController>()) {
+        static const auto pan =
+            platform::tween::property("panAngle", &platform::scene3d::HoverController::panAngle,
+                                      &platform::scene3d::HoverController::setPanAngle);
+        platform::tween::to(in_.getInstance<platform::scene3d::HoverController>(), 1.0,
+                            {pan.to(0)});
+    }
+    in_.getInstance<platform::inject::Logger>()->debug("a3d Disabled");
+    settings_->setFollowMe(false);
+}
+
+UpdateGameSettingsCommand::UpdateGameSettingsCommand(platform::inject::Injector& in)
+    : name_(*in.getInstance<std::string>()),
+      settings_(in.getInstance<model::GameSettingsModel>()) {}
+
+void UpdateGameSettingsCommand::execute() {
+    if (name_ == "bgMusic")
+        settings_->changeBgMusicState();
+    else if (name_ == "soundFx")
+        settings_->changeSoundFxState();
+    else if (name_ == "followMe")
+        settings_->changeFollowMeState();
+    else if (name_ == "gestures")
+        settings_->changeGesturesState();
+}
+
+}  // namespace vuvizodizav::slots::intern::command::menu
