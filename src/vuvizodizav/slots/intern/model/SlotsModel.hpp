@@ -190,7 +190,6 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
         winLineGeometry_ = std::move(geometry);
     }
 
-
     bool isAutoSet() const override { return isAutoSet_; }
     void setIsAutoSet(bool v) override { isAutoSet_ = v; }
 

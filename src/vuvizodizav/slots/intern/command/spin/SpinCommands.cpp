@@ -530,8 +530,7 @@ void OnWonSpinCommand::execute() {
                             number(line.attribute("w").value()), line.attribute("m").value(),
                             line.attribute("b").value(), line.attribute("fsRemaining").value());
     in_.getInstance<sig::winLine::ShowWinningLine>()->dispatch(lines);
-    in_.getInstance<sig::winLine::TestWinTypeForAnimationSignal>()->dispatch(
-        credits->wonCredits());
+    in_.getInstance<sig::winLine::TestWinTypeForAnimationSignal>()->dispatch(credits->wonCredits());
 }
 
 }  // namespace vuvizodizav::slots::intern::command::spin
