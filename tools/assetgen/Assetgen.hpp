@@ -11,5 +11,7 @@ void writeSounds(const std::filesystem::path& out);
 void writeParticles(const std::filesystem::path& out);
 // The sample slot game under out/game: configuration, pictures, sounds, models, JSON tables.
 void writeSampleGame(const std::filesystem::path& out);
+// The sample game launched from a lobby tile: shipped files and downloadable sprite sheets.
+void writeLaunchGame(const std::filesystem::path& out);
 
 }  // namespace assetgen

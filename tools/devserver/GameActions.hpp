@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ struct GameActionOptions {
     bool resume = false;
     // The lobby's resource root below the server's address, as the asset folders lay it out.
     std::string lobbyResourcePath = "/lobbyresources/iOS/";
+    // Grid games started with another game's configuration: the sample game stands in for
+    // the first tile.
+    std::map<std::string, std::string> standIns = {{"14", "44"}};
 };
 
 // A game's start-up: UserLogin, GetConfig (configuration id "0" is the lobby's, answered with

@@ -27,6 +27,8 @@ double backInOut(double t);
 double elasticIn(double t);
 double elasticOut(double t);
 double elasticInOut(double t);
+// Comes to rest after three bounces.
+double bounceOut(double t);
 }  // namespace ease
 
 }  // namespace platform::tween

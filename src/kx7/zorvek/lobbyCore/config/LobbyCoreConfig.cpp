@@ -10,6 +10,7 @@
 #include "kx7/zorvek/lobbyCore/command/SessionCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"
 #include "kx7/zorvek/lobbyCore/controller/AssetChainCommands.hpp"
+#include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
 #include "kx7/zorvek/lobbyCore/controller/DownloadCommands.hpp"
 #include "kx7/zorvek/lobbyCore/guards/LobbyGuards.hpp"
 #include "kx7/zorvek/lobbyCore/hooks/ApplyCreditMeterVisualFunctionality.hpp"
@@ -127,7 +128,7 @@ void LobbyCoreConfig::mapCommands() {
         .withGuards<guards::CheckConnectionGuard>();
     m.map<svs::RegistrationResponse>().toCommand<cmd::RegistrationResponseCommand>();
     m.map<ls::CheckNetwork>().toCommand<cmd::CheckNetworkCommand>();
-    m.map<ls::CheckGameAssets>().toCommand<cmd::CheckGameAssetsCommand>();
+    m.map<ls::CheckGameAssets>().toCommand<ctl::CheckGameAssetsCommand>();
     m.map<ls::MainContentContainerInitialized>()
         .toCommand<ctl::MainContentContainerInitializedCommand>();
     m.map<ls::UserGamesInfoUpdated>().toCommand<cmd::UpdateGameLevelBarCommand>();

@@ -109,6 +109,7 @@ void MainContentContainer::initView(std::shared_ptr<display::TextureAtlas> textu
              mGrid, mPromotions, mDots}) {
         part->removeFromParent();
     }
+    buildLoadingText();
     initialised.dispatch();
     mViewsBuilt = true;
     viewInitialized.dispatch();

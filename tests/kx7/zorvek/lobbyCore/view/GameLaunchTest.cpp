@@ -1,0 +1,178 @@
+// A tile's launch in the lobby context, on a recording painter and the manual clock: the
+// timeline from the tap to GameChosen, the way back without a network, and the chain's return to
+// idle when the content area refuses a launch.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
+#include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+
+namespace {
+
+namespace display = platform::display;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+using kx7::zorvek::lobbyCore::model::GamesSourcesModel;
+using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
+using kx7::zorvek::lobbyCore::model::UserModel;
+using kx7::zorvek::lobbyCore::model::vo::ShowScreenVO;
+using kx7::zorvek::lobbyCore::view::GameIcon;
+using kx7::zorvek::lobbyCore::view::MainContentContainer;
+using Phase = display::TouchPhase;
+
+constexpr const char* kSheets = "assets/Binary/game/slotGame/spriteSheet/Statuan/";
+
+class GameLaunchTest : public lobbytest::LobbyContextFixture {
+  protected:
+    void SetUp() override {
+        LobbyContextFixture::SetUp();
+        start();
+        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+        auto sources = get<GamesSourcesModel>();
+        sources->setGamNameById("14", "Statuan");
+        nlohmann::json rows = nlohmann::json::array();
+        for (const char* file : {"ui", "winLine", "fruits"}) {
+            rows.push_back({{"appPath", "assets/Binary/game/slotGame/spriteSheet/{gameName}/"},
+                            {"file", file},
+                            {"ext", ".txt"}});
+            write(storage() / kSheets / (std::string(file) + ".txt"), "sheet");
+        }
+        sources->setPathBinaryArray(rows);
+
+        atlas = lobbytest::lobbyTestAtlas(*painter);
+        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
+        area = std::make_shared<MainContentContainer>();
+        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
+        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        area->setScreen(ShowScreenVO("Lobby"));
+        get<LobbyScreenModel>()->showScreen("Lobby");
+        run(3000);
+        get<ls::GameChosen>()->add([this](const std::string& id) { chosenGames.push_back(id); });
+        get<ls::StartGameAnimationSignal>()->add([this](bool on) { warp.push_back(on); });
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            time_.advance(16);
+            layer->nextFrame();
+        }
+    }
+    void tap(const std::shared_ptr<GameIcon>& tile) {
+        const auto p = tile->localToGlobal({float(tile->width() / 2), float(tile->height() / 2)});
+        layer->injectTouch(1, Phase::BEGAN, 2 * p.x, 2 * p.y);
+        time_.advance(16);
+        layer->injectTouch(1, Phase::ENDED, 2 * p.x, 2 * p.y);
+    }
+    std::shared_ptr<GameIcon> tile(const std::string& id) { return area->getIconForBrokenGame(id); }
+    int visibleTiles() {
+        int n = 0;
+        for (const auto& t : area->gamesContainer()->icons()) {
+            n += t->visible() ? 1 : 0;
+        }
+        return n;
+    }
+
+    platform::viewbridge::DisplayRoots roots;
+    std::shared_ptr<display::Layer> layer;
+    std::shared_ptr<display::TextureAtlas> atlas;
+    std::shared_ptr<MainContentContainer> area;
+    std::vector<std::string> chosenGames;
+    std::vector<bool> warp;
+};
+
+TEST_F(GameLaunchTest, AStoredGameLaunchesOnTheTimelineAndComesBackWithoutANetwork) {
+    get<UserModel>()->addDownloadedAsset("14");
+    tap(tile("14"));
+    // Within the tap: the check of the stored files, the tile alone in the grid, the warp
+    // stars, an untouchable area and an invisible tip.
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+    EXPECT_EQ(visibleTiles(), 1);
+    EXPECT_EQ(warp, std::vector<bool>{true});
+    EXPECT_FALSE(area->touchable());
+    EXPECT_TRUE(get<UserModel>()->isUserPlaying());
+    ASSERT_EQ(area->loadingText()->parent(), area.get());
+    EXPECT_NE(area->loadingText()->text(), "LOADING") << "a tip is set at once";
+    EXPECT_EQ(area->loadingText()->alpha(), 0.f);
+    // A second tap during the launch starts nothing.
+    tap(tile("42"));
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+
+    run(2500);
+    EXPECT_EQ(area->loadingText()->alpha(), 0.f) << "the tip shows only after the 2 s hold";
+    // The network goes before the game is made.
+    network->setState({false, false});
+    run(300);
+    EXPECT_GT(area->loadingText()->alpha(), 0.f);
+    EXPECT_TRUE(chosenGames.empty());
+    run(400);
+    EXPECT_EQ(chosenGames, std::vector<std::string>{"14"});
+    EXPECT_FALSE(get<UserModel>()->isUserPlaying()) << "no game was made";
+    EXPECT_TRUE(root->children.empty());
+
+    // Five seconds of the tip, then the way back.
+    run(4900);
+    EXPECT_FALSE(area->touchable());
+    run(1300);
+    EXPECT_TRUE(area->touchable());
+    EXPECT_FALSE(area->chosenTile());
+    EXPECT_EQ(visibleTiles(), int(area->gamesContainer()->icons().size()));
+    EXPECT_EQ(area->loadingText()->parent(), nullptr);
+    EXPECT_FALSE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
+
+    // The chain is idle again: with the network back the next tap launches.
+    network->setState({true, true});
+    run(100);
+    tap(tile("14"));
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+}
+
+TEST_F(GameLaunchTest, ALaunchTheAreaRefusesLeavesTheChainReadyForTheNextTap) {
+    // Stored but not marked: the answer comes 0.6 s later, while the pages slide.
+    tap(tile("14"));
+    EXPECT_TRUE(get<UserModel>()->isAssetDownloaded("14"));
+    auto* grid = area->gamesContainer().get();
+    layer->injectTouch(1, Phase::BEGAN, 2 * 500.f, 2 * 150.f);
+    for (int i = 1; i <= 10; ++i) {
+        time_.advance(30);
+        layer->injectTouch(1, Phase::MOVED, 2 * (500.f - 35 * i), 2 * 150.f);
+    }
+    layer->injectTouch(1, Phase::ENDED, 2 * 150.f, 2 * 150.f);
+    time_.advance(16);
+    layer->nextFrame();
+    ASSERT_TRUE(grid->animating());
+    run(400);
+    EXPECT_FALSE(area->chosenTile()) << "no launch while the pages slide";
+    EXPECT_FALSE(get<UserModel>()->isUserPlaying());
+    EXPECT_FALSE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
+    EXPECT_TRUE(warp.empty());
+
+    run(1500);
+    for (int page = grid->currentPanelIndex(); page > 0; --page) {
+        layer->injectTouch(1, Phase::BEGAN, 2 * 150.f, 2 * 150.f);
+        for (int i = 1; i <= 10; ++i) {
+            time_.advance(30);
+            layer->injectTouch(1, Phase::MOVED, 2 * (150.f + 35 * i), 2 * 150.f);
+        }
+        layer->injectTouch(1, Phase::ENDED, 2 * 500.f, 2 * 150.f);
+        run(1500);
+    }
+    tap(tile("14"));
+    EXPECT_EQ(area->chosenTile(), tile("14")) << "the stored game launches on the next tap";
+}
+
+}  // namespace
