@@ -22,7 +22,8 @@ std::string textOf(const nlohmann::json& entry, const char* key) {
 
 void SetLobbyGameListCommand::run() {
     const auto games = mList->find("games");
-    if (games != mList->end() && games->is_array()) {
+    // An array or an object of entries, in the collection's order.
+    if (games != mList->end() && (games->is_array() || games->is_object())) {
         for (const auto& entry : *games) {
             if (!entry.is_object()) {
                 continue;

@@ -114,6 +114,12 @@ TEST_F(GameLaunchTest, AStoredGameLaunchesOnTheTimelineAndComesBackWithoutANetwo
 
     run(2500);
     EXPECT_EQ(area->loadingText()->alpha(), 0.f) << "the tip shows only after the 2 s hold";
+    // The picture rests in the middle of the stage, 18 below its centre line's 0.85.
+    const auto middle = tile("14")->picture()->localToGlobal({0, 0});
+    const auto pivot = tile("14")->picture()->localToGlobal(
+        {tile("14")->picture()->pivotX(), tile("14")->picture()->pivotY()});
+    EXPECT_NEAR(pivot.x, 284, 0.5) << middle.x;
+    EXPECT_NEAR(pivot.y, 0.85 * 320 / 2 + 18, 0.5);
     // The network goes before the game is made.
     network->setState({false, false});
     run(300);
