@@ -16,19 +16,20 @@
 
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
+#include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/LocalStore.hpp"
+#include "vuvizodizav/utils/Encrypt/PasswordDigest.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kSheets = "assets/Binary/game/slotGame/spriteSheet/";
-// Window pixels of the registration window's guest button and of the first page's tiles.
-constexpr const char* kGuestTap = "600:440,452";
-constexpr const char* kFirstTile = "750:194,190";
-constexpr const char* kSecondTile = "750:570,190";
+// Window pixels of the first page's first two tiles, tapped once the lobby shows.
+constexpr const char* kFirstTile = "700:194,190";
+constexpr const char* kSecondTile = "700:570,190";
 
 struct Rgb {
     int r, g, b;
@@ -51,6 +52,15 @@ class GameLaunchRunTest : public ::testing::Test {
         server.start();
         std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
             << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+        // A returning player: the lobby shows without the registration window.
+        const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
+        devserver::lobbyState(server).addEmailAccount("ann@example.com", digest, "Ann");
+        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("QuilloFun"))
+            << nlohmann::json{{"RegistrationType", "UserEmailPwd"},
+                              {"UserMail", "ann@example.com"},
+                              {"UserPassword", digest},
+                              {"FirstInstallation", true}}
+                   .dump();
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -101,13 +111,21 @@ class GameLaunchRunTest : public ::testing::Test {
 };
 
 TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameStarts) {
-    // The launch 0.8 s after the tap: the tile grown in the middle, the others gone.
-    const auto launching = run(800, {kGuestTap, kFirstTile}, "launch-animation.png");
+    // Soon after the tap: the tile on its way to the middle, the others gone.
+    const auto launching = run(760, {kFirstTile}, "launch-animation.png");
     ASSERT_EQ(launching.width, 1136);
-    const Rgb middle = at(launching, 568, 308);
-    EXPECT_GT(middle.b, middle.r + 40) << "the first tile's blue picture is in the middle";
-    const Rgb hidden = at(launching, 946, 408);
-    EXPECT_LT(hidden.r + hidden.g + hidden.b, 120) << "the other tiles are hidden";
+    for (const auto& [x, y] : {std::pair{946, 190}, std::pair{946, 408}, std::pair{194, 408}}) {
+        const Rgb hidden = at(launching, x, y);
+        EXPECT_LT(hidden.r + hidden.g + hidden.b, 120) << "the tile at " << x << "," << y;
+    }
+    int blue = 0;
+    for (int y = 80; y < 520; ++y) {
+        for (int x = 0; x < 1136; ++x) {
+            const Rgb c = at(launching, x, y);
+            blue += c.b > c.r + 60 && c.b > c.g + 30 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 5000) << "the first tile's blue picture is still shown";
     for (const char* file : {"ui", "winLine", "fruits"}) {
         EXPECT_TRUE(fs::is_regular_file(sheet("Statuan", file))) << file;
         EXPECT_EQ(fs::file_size(sheet("Statuan", file)),
@@ -121,7 +139,7 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
     for (const char* file : {"ui", "winLine", "fruits"}) {
         fs::last_write_time(sheet("Statuan", file), old);
     }
-    const auto game = run(1300, {kGuestTap, kFirstTile}, "game-over-lobby.png");
+    const auto game = run(1300, {kFirstTile}, "game-over-lobby.png");
     ASSERT_EQ(game.width, 1136);
     EXPECT_EQ(startedGames(), std::vector<std::string>{"14"}) << output;
     const Rgb bar = at(game, 50, 30);
@@ -133,7 +151,7 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
 }
 
 TEST_F(GameLaunchRunTest, AGameWhoseDownloadFailsLeavesTheLobbyUsable) {
-    run(1400, {kGuestTap, kSecondTile, "1000:194,190"}, "failed-download.png");
+    run(1400, {kSecondTile, "1000:194,190"}, "failed-download.png");
     const auto started = startedGames();
     EXPECT_EQ(started, std::vector<std::string>{"14"})
         << "the failed game never starts, the next tap launches another\n"

@@ -30,6 +30,7 @@
 #include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/FeatureMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
@@ -352,7 +353,7 @@ void LobbyCoreConfig::mapMediators() {
     m.map<vw::AboutView>().toMediator<med::AboutViewMediator>();
     m.map<game_button::LevelButton>().toMediator<game_mediator::LevelButtonMediator>();
     m.map<game_button::ProgressBar>().toMediator<game_mediator::ProgressBarMediator>();
-    m.map<vw::WonCounter>().toMediator<med::WonCounterMediator>();
+    m.map<vw::counter::WonCounter>().toMediator<vw::counter::WonCounterMediator>();
     m.map<vw::ICreditMeterButton>()
         .toMediator<med::CreditMeterMediator>()
         .withGuards<guards::CheckForCreditMeterGuard>()

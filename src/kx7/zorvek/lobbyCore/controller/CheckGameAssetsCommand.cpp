@@ -107,12 +107,12 @@ void CheckGameAssetsCommand::onFileSaved(bool saved) {
         nextRow();
         return;
     }
-    const bool firstDownload = !mUserModel->isAssetDownloaded(mGameId);
-    mUserModel->addDownloadedAsset(mGameId);
-    if (!firstDownload) {
+    if (mUserModel->isAssetDownloaded(mGameId)) {
+        // Marked already: no store write on the way to the game.
         answer(false);
         return;
     }
+    mUserModel->addDownloadedAsset(mGameId);
     std::weak_ptr<Command> self = weak_from_this();
     mDelay = platform::core::Timebase::scheduler().setTimeout(kFirstDownloadDelayMs, [self, this] {
         if (self.lock()) {

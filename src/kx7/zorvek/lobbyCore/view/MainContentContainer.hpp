@@ -8,6 +8,7 @@
 #include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Touch.hpp"
 #include "platform/signals/Signal.hpp"
@@ -78,6 +79,8 @@ class MainContentContainer : public LobbyView {
         mStartGameAnimation = std::move(signal);
     }
     const std::shared_ptr<GameIcon>& chosenTile() const { return mChosen; }
+    // Under the credit meter once the grid's first tile animation has ended.
+    const std::shared_ptr<counter::WonCounter>& wonCounter() const { return mWonCounter; }
     const std::shared_ptr<platform::display::TextField>& loadingText() const {
         return mLoadingText;
     }
@@ -95,6 +98,7 @@ class MainContentContainer : public LobbyView {
     void buildLoadingText();
     void placeLoadingText();
     void onLaunchAnimationComplete();
+    void buildWonCounter();
 
     std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
@@ -126,6 +130,7 @@ class MainContentContainer : public LobbyView {
     std::shared_ptr<platform::signals::Signal<bool>> mStartGameAnimation;
     platform::signals::ScopedConnection mChosenDone;
     std::shared_ptr<platform::tween::Tween> mLaunchStep;
+    std::shared_ptr<counter::WonCounter> mWonCounter;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

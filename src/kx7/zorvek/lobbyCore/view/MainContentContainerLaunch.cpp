@@ -141,4 +141,44 @@ void MainContentContainer::returnToStart() {
     });
 }
 
+void MainContentContainer::buildWonCounter() {
+    if (mWonCounter || !mAtlas) {
+        return;
+    }
+    const auto half = [this](const char* name) -> std::shared_ptr<display::Image> {
+        auto texture = mAtlas->getTexture(name);
+        if (!texture) {
+            return nullptr;
+        }
+        auto image = std::make_shared<display::Image>(texture);
+        image->setScale(0.5f);
+        return image;
+    };
+    auto left = half("HomeButtonLeft.png");
+    auto centre = half("HomeButtonCenter.png");
+    auto right = half("HomeButtonRight.png");
+    mWonCounter = std::make_shared<counter::WonCounter>();
+    if (left && centre && right) {
+        mWonCounter->setBackground(
+            std::make_shared<scale3Image::Scale3Background>(left, centre, right));
+    }
+    mWonCounter->setIcon(half("totalWonIconBig.png"));
+    mWonCounter->setTouchable(false);
+    mWonCounter->setAlpha(0);
+    mWonCounter->setHAlign("right");
+    mWonCounter->setOffsetY(6);
+    mWonCounter->setX(float(mWidth));
+    const auto& meter = mHeader->creditsButton();
+    const float meterY = meter ? meter->y() : 0.f;
+    const float below = meter ? meterY + meter->height() + 1 : 0.f;
+    mWonCounter->setY(below);
+    mWonCounter->setOriginalPosition(below);
+    mWonCounter->setFinalPosition(meterY);
+    // Joining the tree gives it its mediator.
+    addChild(mWonCounter);
+    if (meter && meter->parent() == this) {
+        setChildIndex(meter.get(), numChildren() - 1);
+    }
+}
+
 }  // namespace kx7::zorvek::lobbyCore::view

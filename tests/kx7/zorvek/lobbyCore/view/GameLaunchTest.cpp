@@ -182,3 +182,53 @@ TEST_F(GameLaunchTest, ALaunchTheAreaRefusesLeavesTheChainReadyForTheNextTap) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace vo = kx7::zorvek::lobbyCore::signal::vo;
+
+TEST_F(GameLaunchTest, TheWonBadgePopsInForCreditsOutsideAGameAndFliesIntoTheMeter) {
+    const auto& badge = area->wonCounter();
+    ASSERT_TRUE(badge) << "built when the grid's first tile animation ended";
+    int invitations = 0;
+    get<ls::ShowFacebookNotification>()->add([&] { ++invitations; });
+    const auto collect = [&](int amount) {
+        get<ls::FreeCreditsCollected>()->dispatch(
+            std::make_shared<vo::FreeCreditsCollectedVO>(600, amount, false));
+    };
+
+    // Nothing won, nothing shown; a wheel request on the way back from a game neither.
+    collect(0);
+    get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
+        std::make_shared<vo::WheelOfFortuneVO>(true, false, 900));
+    run(100);
+    EXPECT_EQ(badge->alpha(), 0.f);
+
+    collect(1500);
+    run(1000);
+    EXPECT_EQ(badge->alpha(), 1.f);
+    EXPECT_EQ(badge->textField()->text(), "1.500");
+    EXPECT_NEAR(badge->scaleX(), 1, 1e-3);
+    const float start = badge->y();
+    // The new balance 1 s after the pop-in: 1.5 s later the badge rises and empties.
+    get<ls::TweenWinningsSignal>()->dispatch(251500);
+    run(1400);
+    EXPECT_EQ(badge->y(), start);
+    run(1200);
+    EXPECT_LT(badge->y(), start);
+    EXPECT_EQ(badge->textField()->text(), "0");
+    EXPECT_EQ(badge->alpha(), 0.f) << "gone at the end of its flight";
+    EXPECT_EQ(invitations, 1) << "no social login yet: the invitation follows";
+
+    // A second amount while shown restarts the five seconds.
+    collect(200);
+    run(3000);
+    collect(300);
+    run(3000);
+    EXPECT_EQ(badge->alpha(), 1.f);
+    EXPECT_EQ(badge->textField()->text(), "300");
+    run(2100);
+    EXPECT_EQ(badge->alpha(), 0.f);
+}
+
+}  // namespace
