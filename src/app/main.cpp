@@ -16,6 +16,7 @@
 #include "app/ServerSettings.hpp"
 #include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
 #include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
+#include "kx7/zorvek/lobbyCore/model/AssetModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
@@ -29,6 +30,7 @@
 #include "platform/display/ClassicRoot.hpp"
 #include "platform/display/TouchInput.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/native/NativeTextInput.hpp"
 #include "platform/runtime/AppFiles.hpp"
@@ -112,6 +114,46 @@ std::shared_ptr<platform::audio::AudioEngine> makeAudio() {
             scheduler);
     }
 }
+
+// While a slot game runs it takes the touches on its own layers; the lobby's layer is stopped
+// and takes none.
+class GameTouches {
+  public:
+    explicit GameTouches(platform::display::TouchInput& touches) : touches_(touches) {}
+    ~GameTouches() { release(); }
+
+    // The running game, once its layers exist; none otherwise.
+    std::shared_ptr<vuvizodizav::slots::SlotsGame> follow(
+        const std::shared_ptr<kx7::zorvek::lobbyCore::model::AssetModel>& assets) {
+        auto game = assets ? assets->currentGame() : nullptr;
+        if (!game || game->destroyed() || !game->uiLayer()) {
+            release();
+            return nullptr;
+        }
+        if (routed_.empty()) {
+            for (const auto& layer :
+                 {game->backgroundLayer(), game->uiLayer(), game->display2DBonus()}) {
+                if (layer) {
+                    routed_.push_back(layer);
+                    touches_.addLayer(*layer);
+                }
+            }
+        }
+        return game;
+    }
+
+  private:
+    void release() {
+        for (const auto& layer : routed_) {
+            touches_.removeLayer(*layer);
+        }
+        routed_.clear();
+    }
+
+    platform::display::TouchInput& touches_;
+    // Held, so that a layer is never used after the game let it go.
+    std::vector<std::shared_ptr<platform::display::Layer>> routed_;
+};
 
 }  // namespace
 
@@ -204,6 +246,27 @@ int main(int argc, char** argv) {
                 application.quit();
             }
         };
+        GameTouches gameTouches(touches);
+        std::shared_ptr<kx7::zorvek::lobbyCore::model::AssetModel> lobbyAssets;
+        std::shared_ptr<vuvizodizav::slots::SlotsGame> runningGame;
+        // Before the frames are counted: a tap of this frame reaches the game's layers.
+        platform::core::ScopedConnection gameFollower =
+            platform::core::Timebase::scheduler().addFrameCallback([&] {
+                if (!lobbyAssets && classic) {
+                    auto root = std::dynamic_pointer_cast<MobileLobby>(classic->root());
+                    auto& in = root->context()->injector();
+                    if (in.satisfies<kx7::zorvek::lobbyCore::model::AssetModel>()) {
+                        lobbyAssets = in.getInstance<kx7::zorvek::lobbyCore::model::AssetModel>();
+                    }
+                }
+                runningGame = gameTouches.follow(lobbyAssets);
+            });
+        // The back key leaves the application only from the lobby: a game handles it itself.
+        auto backInGame = application.keys.onKeyDown.add([&](platform::runtime::KeyEvent& key) {
+            if (key.isBack() && runningGame) {
+                key.preventDefault();
+            }
+        });
         // Frames are counted whether drawn or not; the screenshot is taken in a drawn one.
         platform::core::ScopedConnection frameCounter;
         if (options.frames > 0 || !options.taps.empty()) {
@@ -218,6 +281,10 @@ int main(int argc, char** argv) {
                     return;
                 }
                 if (options.screenshot.empty()) {
+                    application.quit();
+                } else if (runningGame) {
+                    // The lobby's loop rests while a game runs: the game draws the shot.
+                    platform::gpu::writePng(options.screenshot, runningGame->screenShot());
                     application.quit();
                 } else {
                     shotDue = true;
@@ -265,6 +332,10 @@ int main(int argc, char** argv) {
         }
         application.run();
         frameCounter.disconnect();
+        gameFollower.disconnect();
+        backInGame.disconnect();
+        runningGame.reset();
+        lobbyAssets.reset();
         vuvizodizav::mvc::Cheat::setKeyboard(nullptr);
         vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
         lobby.reset();

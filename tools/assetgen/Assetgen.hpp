@@ -17,5 +17,7 @@ void writeSampleGame(const std::filesystem::path& out);
 inline constexpr double kWinLineDrumRadius = 5;
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
                          int itemsOnReel);
+// The sample game launched from a lobby tile: shipped files and downloadable sprite sheets.
+void writeLaunchGame(const std::filesystem::path& out);
 
 }  // namespace assetgen

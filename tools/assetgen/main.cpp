@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         assetgen::writeParticles(out);
         assetgen::writeSampleGame(out);
         assetgen::writeLobby(out);
+        assetgen::writeLaunchGame(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -157,9 +157,14 @@ void handleGetConfig(const Session& session, const Server& server, const Request
         handleLobbyGetConfig(session, server, request, reply);
         return;
     }
+    std::string id = config.attribute("id").value();
+    if (const auto standIn = session.options.standIns.find(id);
+        standIn != session.options.standIns.end()) {
+        id = standIn->second;
+    }
     std::optional<std::string> text =
-        findGameConfig(configFolderOf(session.options), config.attribute("id").value(),
-                       config.attribute("sufix").value(), config.attribute("culture").value());
+        findGameConfig(configFolderOf(session.options), id, config.attribute("sufix").value(),
+                       config.attribute("culture").value());
     if (std::string_view(config.name()) != "config" || !text) {
         fail(reply, "no configuration for game " + std::string(config.attribute("id").value()));
         return;

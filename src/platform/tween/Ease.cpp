@@ -84,4 +84,23 @@ double elasticInOut(double t) {
     return inOutOf<elasticIn>(t);
 }
 
+double bounceOut(double t) {
+    // Four falling arcs, each a quarter of the height of the one before.
+    constexpr double n = 7.5625;
+    constexpr double d = 2.75;
+    if (t < 1 / d) {
+        return n * t * t;
+    }
+    if (t < 2 / d) {
+        t -= 1.5 / d;
+        return n * t * t + 0.75;
+    }
+    if (t < 2.5 / d) {
+        t -= 2.25 / d;
+        return n * t * t + 0.9375;
+    }
+    t -= 2.625 / d;
+    return n * t * t + 0.984375;
+}
+
 }  // namespace platform::tween::ease

@@ -37,6 +37,8 @@ double steps(double t) {
     static_assert(N > 0);
     return t >= 1 ? 1 : std::round(t * N) / N;
 }
+// Comes to rest after three bounces.
+double bounceOut(double t);
 }  // namespace ease
 
 }  // namespace platform::tween

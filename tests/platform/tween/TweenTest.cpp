@@ -308,12 +308,13 @@ TEST_F(TweenTest, ThrowLandsInsideItsBounds) {
 }
 
 TEST(Ease, EndpointsAndShapes) {
-    for (auto e :
-         {&tw::ease::linear, &tw::ease::quadIn, &tw::ease::quadOut, &tw::ease::quadInOut,
-          &tw::ease::cubicIn, &tw::ease::cubicOut, &tw::ease::cubicInOut, &tw::ease::quintIn,
-          &tw::ease::quintOut, &tw::ease::quintInOut, &tw::ease::expoIn, &tw::ease::expoOut,
-          &tw::ease::expoInOut, &tw::ease::backIn, &tw::ease::backOut, &tw::ease::backInOut,
-          &tw::ease::elasticIn, &tw::ease::elasticOut, &tw::ease::elasticInOut}) {
+    for (auto e : {&tw::ease::linear,       &tw::ease::quadIn,    &tw::ease::quadOut,
+                   &tw::ease::quadInOut,    &tw::ease::cubicIn,   &tw::ease::cubicOut,
+                   &tw::ease::cubicInOut,   &tw::ease::quintIn,   &tw::ease::quintOut,
+                   &tw::ease::quintInOut,   &tw::ease::expoIn,    &tw::ease::expoOut,
+                   &tw::ease::expoInOut,    &tw::ease::backIn,    &tw::ease::backOut,
+                   &tw::ease::backInOut,    &tw::ease::elasticIn, &tw::ease::elasticOut,
+                   &tw::ease::elasticInOut, &tw::ease::bounceOut}) {
         EXPECT_NEAR(e(0), 0, 1e-3);
         EXPECT_NEAR(e(1), 1, 1e-3);
         EXPECT_NEAR(e(0.5) + e(0.5), e(0.5) * 2, 0);  // finite
@@ -329,6 +330,11 @@ TEST(Ease, EndpointsAndShapes) {
     // Elastic out with period 0.3 first crosses 1 at 0.075 of the way.
     EXPECT_NEAR(tw::ease::elasticOut(0.075), 1.0, 1e-12);
     EXPECT_GT(tw::ease::elasticOut(0.15), 1.0);
+    // Bounce touches 1 at the end of its first fall and never passes it.
+    EXPECT_NEAR(tw::ease::bounceOut(1 / 2.75), 1.0, 1e-12);
+    for (int i = 0; i <= 1000; ++i) {
+        EXPECT_LE(tw::ease::bounceOut(i / 1000.0), 1.0 + 1e-12);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kx7/zorvek/lobbyCore/command/SessionCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"
 #include "kx7/zorvek/lobbyCore/controller/AssetChainCommands.hpp"
+#include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
 #include "kx7/zorvek/lobbyCore/controller/DownloadCommands.hpp"
 #include "kx7/zorvek/lobbyCore/guards/LobbyGuards.hpp"
 #include "kx7/zorvek/lobbyCore/hooks/ApplyCreditMeterVisualFunctionality.hpp"
@@ -29,6 +30,7 @@
 #include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/FeatureMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
@@ -127,7 +129,7 @@ void LobbyCoreConfig::mapCommands() {
         .withGuards<guards::CheckConnectionGuard>();
     m.map<svs::RegistrationResponse>().toCommand<cmd::RegistrationResponseCommand>();
     m.map<ls::CheckNetwork>().toCommand<cmd::CheckNetworkCommand>();
-    m.map<ls::CheckGameAssets>().toCommand<cmd::CheckGameAssetsCommand>();
+    m.map<ls::CheckGameAssets>().toCommand<ctl::CheckGameAssetsCommand>();
     m.map<ls::MainContentContainerInitialized>()
         .toCommand<ctl::MainContentContainerInitializedCommand>();
     m.map<ls::UserGamesInfoUpdated>().toCommand<cmd::UpdateGameLevelBarCommand>();
@@ -351,7 +353,7 @@ void LobbyCoreConfig::mapMediators() {
     m.map<vw::AboutView>().toMediator<med::AboutViewMediator>();
     m.map<game_button::LevelButton>().toMediator<game_mediator::LevelButtonMediator>();
     m.map<game_button::ProgressBar>().toMediator<game_mediator::ProgressBarMediator>();
-    m.map<vw::WonCounter>().toMediator<med::WonCounterMediator>();
+    m.map<vw::counter::WonCounter>().toMediator<vw::counter::WonCounterMediator>();
     m.map<vw::ICreditMeterButton>()
         .toMediator<med::CreditMeterMediator>()
         .withGuards<guards::CheckForCreditMeterGuard>()

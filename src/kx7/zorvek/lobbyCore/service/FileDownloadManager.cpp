@@ -90,8 +90,12 @@ void FileDownloadManager::loadImage(const std::shared_ptr<model::vo::DownloadVO>
 void FileDownloadManager::startTransfer(const std::string& url, std::string target) {
     mTarget = std::move(target);
     mStatus = 0;
+    mAnnounced = -1;
     auto loader = std::make_shared<platform::net::UrlLoader>();
     loader->onProgress = [this](std::int64_t loaded, std::int64_t total) {
+        if (total > 0) {
+            mAnnounced = total;
+        }
         mPercent = progressOf(loaded, total);
         onDownloadUpdate.dispatch(mPercent);
     };
@@ -101,6 +105,13 @@ void FileDownloadManager::startTransfer(const std::string& url, std::string targ
         const auto keep = mLoader;
         if (mStatus < 200 || mStatus > 299) {
             trace("HTTP status " + std::to_string(mStatus) + " for " + mFileName);
+            finishTransfer(false);
+            return;
+        }
+        if (mAnnounced > 0 && std::int64_t(body.size()) != mAnnounced) {
+            // A cut connection must not leave half a file that counts as stored.
+            trace("short body for " + mFileName + ": " + std::to_string(body.size()) + " of " +
+                  std::to_string(mAnnounced) + " bytes");
             finishTransfer(false);
             return;
         }

@@ -59,6 +59,8 @@ class FileDownloadManager {
     std::string mTarget;
     double mPercent = 0;
     int mStatus = 0;
+    // The size the answer announced; -1 when it announced none.
+    std::int64_t mAnnounced = -1;
     bool mDownloading = false;
 };
 

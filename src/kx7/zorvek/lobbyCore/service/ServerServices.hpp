@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -102,10 +104,13 @@ class IUserDataManipulationService {
   public:
     virtual ~IUserDataManipulationService() = default;
     virtual void initialize() = 0;
+    // One game's {gameId, bet, lines}.
+    virtual void saveUserPreference(const nlohmann::json& preference) = 0;
 };
 class UserDataManipulationService final : public IUserDataManipulationService {
   public:
     void initialize() override {}
+    void saveUserPreference(const nlohmann::json&) override {}
 };
 
 class IWheelOfFortuneUpdateService {

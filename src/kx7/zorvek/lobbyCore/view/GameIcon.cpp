@@ -6,6 +6,7 @@
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
 
@@ -299,6 +300,65 @@ void GameIcon::adjustFreeCreditsButton() {
     if (mPill) {
         mPill->setX(float(mIconWidth - (mPill->pillWidth() + 5)));
     }
+}
+
+void GameIcon::loading() {
+    if (!mPicture) {
+        return;
+    }
+    auto& engine = platform::tween::TweenEngine::shared();
+    for (const auto* target : {static_cast<const display::DisplayObject*>(mPicture.get()),
+                               static_cast<const display::DisplayObject*>(mFrame.get())}) {
+        engine.killTweensOf(target);
+    }
+    mFrameX = mFrame->x();
+    mFrameY = mFrame->y();
+    mPictureX = mPicture->x();
+    mPictureY = mPicture->y();
+    const auto* top = stage();
+    const float stageWidth = top ? top->stageWidth() : 568.f;
+    const float stageHeight = top ? top->stageHeight() : 320.f;
+    // The middle of the stage, in this tile's coordinates.
+    const auto to = globalToLocal({stageWidth / 2, 0.85f * stageHeight / 2 + 18});
+    const double pictureScale = stageWidth / 592.0;
+    const double frameScale = mOpenScale > 0 ? pictureScale / mOpenScale : 1;
+
+    if (mPill) {
+        tweens::start(mPill, 0.1, {tweens::fade().to(0)});
+    }
+    tweens::start(mLevelBar, 0.3, {tweens::fade().to(0)});
+    tweens::start(mFrame, 0.3, {tweens::x().to(to.x), tweens::y().to(to.y)});
+    tweens::start(mPicture, 0.3, {tweens::x().to(to.x), tweens::y().to(to.y)});
+    tweens::start(mPicture, 0.3, {tweens::scale().to(pictureScale)}, 0.25, &ease::bounceOut);
+    mFrame->launchSpin(frameScale);
+    std::weak_ptr<GameIcon> weak = std::static_pointer_cast<GameIcon>(shared_from_this());
+    mLaunchCall = tweens::later(kLaunchSeconds + kLaunchHoldSeconds, weak, [weak] {
+        if (auto tile = weak.lock()) {
+            tile->animationIconComplete.dispatch();
+        }
+    });
+}
+
+void GameIcon::returnToStart() {
+    if (!mPicture) {
+        return;
+    }
+    mFrame->returnSpin();
+    tweens::start(mFrame, 0.15, {tweens::fade().to(0.5)});
+    tweens::start(mFrame, 0.3, {tweens::x().to(mFrameX), tweens::y().to(mFrameY)});
+    tweens::start(mPicture, 0.3, {tweens::x().to(mPictureX), tweens::y().to(mPictureY)});
+    tweens::start(mPicture, 0.3, {tweens::scale().to(mOpenScale)}, 0.25);
+    tweens::start(mLevelBar, 0.3, {tweens::fade().to(1)}, 0.25);
+    std::weak_ptr<GameIcon> weak = std::static_pointer_cast<GameIcon>(shared_from_this());
+    mLaunchCall = tweens::later(kLaunchSeconds, weak, [weak] {
+        if (auto tile = weak.lock()) {
+            if (tile->mPill) {
+                tile->mPill->setAlpha(1);
+                tile->animateFreeCreditsButton();
+            }
+            tile->animationIconBackComplete.dispatch();
+        }
+    });
 }
 
 void GameIcon::animateIconComeBack() {

@@ -95,6 +95,14 @@ class GameIcon : public LobbyView {
     void adjustFreeCreditsButton();
     void animateIconComeBack();
 
+    // The launch: the tile flies to the middle of the stage and grows; animationIconComplete
+    // comes 2 s after its 0.55 s timeline.
+    void loading();
+    // Back to the saved places; animationIconBackComplete at 0.55 s.
+    void returnToStart();
+    static constexpr double kLaunchSeconds = 0.55;
+    static constexpr double kLaunchHoldSeconds = 2;
+
     const std::shared_ptr<GameLevelBar>& levelBar() const { return mLevelBar; }
     const std::shared_ptr<FreeCreditsButton>& freeCreditsButton() const { return mPill; }
     const std::shared_ptr<downloadProgressBar>& downloadBar() const { return mDownloadBar; }
@@ -142,6 +150,9 @@ class GameIcon : public LobbyView {
     std::shared_ptr<platform::display::TextField> mCaptionOne;
     std::shared_ptr<platform::display::TextField> mCaptionTwo;
     std::shared_ptr<platform::display::Image> mLock;
+    // Where the frame and the picture rest in the grid, kept by loading.
+    float mFrameX = 0, mFrameY = 0, mPictureX = 0, mPictureY = 0;
+    std::shared_ptr<platform::tween::Tween> mLaunchCall;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

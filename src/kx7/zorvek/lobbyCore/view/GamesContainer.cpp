@@ -299,4 +299,24 @@ void ScrollIndicator::enableScrollIndicator(int page) {
     }
 }
 
+void GamesContainer::removeScrollRect() {
+    setClipRect(std::nullopt);
+}
+
+void GamesContainer::addScrollRect() {
+    setClipRect(mPageBounds);
+}
+
+void GamesContainer::loadingScreen(const std::string& gameId) {
+    for (const auto& tile : mIcons) {
+        tile->setVisible(tile->id() == gameId);
+    }
+}
+
+void GamesContainer::returnToLobby() {
+    for (const auto& tile : mIcons) {
+        tile->setVisible(true);
+    }
+}
+
 }  // namespace kx7::zorvek::lobbyCore::view

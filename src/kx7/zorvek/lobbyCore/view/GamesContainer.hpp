@@ -37,6 +37,12 @@ class GamesContainer : public LobbyView {
     void animateIcons(bool open, const std::string& screenName = "Profile View");
     void setContainerOnConnection(bool connected);
     void moveLobbyToPageOfRequestedGame(const std::shared_ptr<GameIcon>& tile);
+    // A launched tile may fly over the whole screen.
+    void removeScrollRect();
+    void addScrollRect();
+    // Hides every tile but the game's.
+    void loadingScreen(const std::string& gameId);
+    void returnToLobby();
 
     void setScaleFactor(double factor) { mScaleFactor = factor > 0 && factor < 1 ? factor : 1; }
     void setGamesActive(int count) { mGamesActive = count; }

@@ -12,7 +12,6 @@ using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 class LobbyBackgroundContainer : public LobbyView {};
 class SpaceBackground : public LobbyView {};
 class SpaceWarpSpeed : public LobbyView {};
-class WonCounter : public LobbyView {};
 // An older credits shop; nothing in the running lobby creates it.
 class CreditsContainer : public LobbyView {};
 // Reports the name of a touched button; nothing in the running lobby creates it.

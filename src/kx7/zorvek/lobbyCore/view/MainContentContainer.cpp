@@ -81,7 +81,10 @@ void MainContentContainer::initView(std::shared_ptr<display::TextureAtlas> textu
     addChild(mGrid);
     const double gridHeight = 0.6875 * mHeight;
     mGrid->init(mAtlas, mWidth, gridHeight);
-    mGrid->iconsAnimated.addOnce([this] { checkWOFAvailable.dispatch(); });
+    mGrid->iconsAnimated.addOnce([this] {
+        buildWonCounter();
+        checkWOFAvailable.dispatch();
+    });
 
     mPromotions = std::make_shared<PromotionsContainer>();
     addChild(mPromotions);
@@ -109,6 +112,7 @@ void MainContentContainer::initView(std::shared_ptr<display::TextureAtlas> textu
              mGrid, mPromotions, mDots}) {
         part->removeFromParent();
     }
+    buildLoadingText();
     initialised.dispatch();
     mViewsBuilt = true;
     viewInitialized.dispatch();

@@ -8,6 +8,7 @@
 #include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Touch.hpp"
 #include "platform/signals/Signal.hpp"
@@ -66,12 +67,38 @@ class MainContentContainer : public LobbyView {
     platform::signals::Signal<std::string> gamesComingSoonValue;
     platform::signals::Signal<std::string> gamesDownloadValue;
 
+    // ---- the game launch ----
+    // Starts the tile's launch; false, and nothing changes, for a disabled tile or while the
+    // grid slides.
+    bool gameChosen(const std::shared_ptr<GameIcon>& tile);
+    void gameCreated();
+    void setLoadingScreenText(const std::string& text);
+    void showNoConnection();
+    void returnToStart();
+    void setStartGameAnimation(std::shared_ptr<platform::signals::Signal<bool>> signal) {
+        mStartGameAnimation = std::move(signal);
+    }
+    const std::shared_ptr<GameIcon>& chosenTile() const { return mChosen; }
+    // Under the credit meter once the grid's first tile animation has ended.
+    const std::shared_ptr<counter::WonCounter>& wonCounter() const { return mWonCounter; }
+    const std::shared_ptr<platform::display::TextField>& loadingText() const {
+        return mLoadingText;
+    }
+    static constexpr double kNoConnectionSeconds = 5;
+    platform::signals::Signal<> loadingScreenStarted;
+    platform::signals::Signal<std::string> iconClicked;
+    platform::signals::Signal<> returnToStartAnimationComplete;
+
   private:
     void buildTopBar();
     void onTouch(platform::display::TouchEvent& event);
     bool menuActive() const;
     void toggleMenu();
     void leaveGrid(const std::string& screenName);
+    void buildLoadingText();
+    void placeLoadingText();
+    void onLaunchAnimationComplete();
+    void buildWonCounter();
 
     std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
@@ -98,6 +125,12 @@ class MainContentContainer : public LobbyView {
     bool mTapArmed = false;
     float mStartX = 0;
     float mLatestX = 0;
+    std::shared_ptr<platform::display::TextField> mLoadingText;
+    std::shared_ptr<GameIcon> mChosen;
+    std::shared_ptr<platform::signals::Signal<bool>> mStartGameAnimation;
+    platform::signals::ScopedConnection mChosenDone;
+    std::shared_ptr<platform::tween::Tween> mLaunchStep;
+    std::shared_ptr<counter::WonCounter> mWonCounter;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

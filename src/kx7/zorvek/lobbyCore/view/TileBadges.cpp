@@ -189,4 +189,47 @@ void GameIconFrame::animateBackToLobby(double duration) {
     turn(mBig, 1.2 * k, true);
 }
 
+namespace {
+
+const tweens::DisplayProperty& rotationProperty() {
+    static const tweens::DisplayProperty rotation(
+        "rotation", [](const display::DisplayObject& o) { return double(o.rotation()); },
+        [](display::DisplayObject& o, double v) { o.setRotation(float(v)); });
+    return rotation;
+}
+
+}  // namespace
+
+void GameIconFrame::launchSpin(double factor) {
+    const double turns[] = {-2.5, 6, 1.5};
+    int i = 0;
+    for (const auto& picture : {mSmall, mRing, mBig}) {
+        const double by = turns[i++];
+        if (!picture) {
+            continue;
+        }
+        tweens::start(picture, 0.3, {tweens::scale().to(mBaseScale * factor)}, 0.25,
+                      &tween::ease::bounceOut);
+        const double from = picture->rotation();
+        tweens::start(picture, 5 * 0.7, {rotationProperty().fromTo(from, from + by)}, 0,
+                      &tween::ease::expoInOut);
+    }
+}
+
+void GameIconFrame::returnSpin() {
+    const double turns[] = {0.3, -0.6, -0.2};
+    int i = 0;
+    for (const auto& picture : {mSmall, mRing, mBig}) {
+        const double by = turns[i++];
+        if (!picture) {
+            continue;
+        }
+        tween::TweenEngine::shared().killTweensOf(picture.get());
+        tweens::start(picture, 0.3, {tweens::scale().to(mBaseScale)}, 0.25,
+                      &tween::ease::bounceOut);
+        const double from = picture->rotation();
+        tweens::start(picture, 1.5, {rotationProperty().fromTo(from, from + by)});
+    }
+}
+
 }  // namespace kx7::zorvek::lobbyCore::view

@@ -107,6 +107,10 @@ class GameIconFrame : public platform::display::Sprite {
     int id() const { return mId; }
     // The wobble when the app comes back: larger for higher game ids; none without an id.
     void animateBackToLobby(double duration);
+    // The launch: the rings grow by factor between 0.25 s and 0.55 s and turn for 3.5 s.
+    void launchSpin(double factor);
+    // Back to the resting size, the rings turning back a little over 1.5 s.
+    void returnSpin();
     const std::shared_ptr<platform::display::Image>& ring() const { return mRing; }
     const std::shared_ptr<platform::display::Image>& frameSmall() const { return mSmall; }
     const std::shared_ptr<platform::display::Image>& frameBig() const { return mBig; }

@@ -228,6 +228,7 @@ class FakeUserData : public lc::service::IUserDataManipulationService {
   public:
     explicit FakeUserData(CallLog& log) : log_(log) {}
     void initialize() override { log_.add("userData.initialize"); }
+    void saveUserPreference(const nlohmann::json&) override {}
 
   private:
     CallLog& log_;

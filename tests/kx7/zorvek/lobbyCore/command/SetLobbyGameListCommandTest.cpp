@@ -27,6 +27,11 @@ TEST_F(SetLobbyGameListCommandTest, NamesTheGamesAndMarksTheBetsKnown) {
     EXPECT_EQ(sources->getGameNameById("17"), "Aurhoard");
     EXPECT_EQ(sources->getGameNameById("9"), "Numbered");
     EXPECT_TRUE(get<UserModel>()->experienceUpdated());
+
+    // The collection may also be an object of entries.
+    get<ls::SetLobbyGameList>()->dispatch(std::make_shared<const nlohmann::json>(
+        nlohmann::json::parse(R"({"games": {"a": {"id": "42", "name": "Arenox"}}})")));
+    EXPECT_EQ(sources->getGameNameById("42"), "Arenox");
 }
 
 TEST_F(SetLobbyGameListCommandTest, AListWithoutGamesStillMarksTheBetsKnown) {

@@ -147,9 +147,15 @@ TEST_F(LobbyScreensTest, ATapOnATileChoosesItButNotWhilePagesSlideNorAfterAMove)
     };
     // The tile under the finger, first page, second row.
     const auto at = centre(tiles[4]);
+    // Inbox notices are held back while the tapped game is checked; the check fails here (the
+    // game has no name), and the idle chain holds nothing back.
+    bool heldBack = false;
+    get<ls::OnGameAssetsChecked>()->add(
+        [&](const auto&) { heldBack = get<LobbyScreenModel>()->blockNotificationIfGameChosen(); });
     tap(at.x, at.y);
     EXPECT_EQ(chosen, std::vector<std::string>{"20"});
-    EXPECT_TRUE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
+    EXPECT_TRUE(heldBack);
+    EXPECT_FALSE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
 
     // A touch that moves 3 units is no tap, even when it ends where it began.
     layer->injectTouch(1, Phase::BEGAN, 2 * at.x, 2 * at.y);

@@ -51,7 +51,6 @@ KX7_VIEW_MEDIATOR(OptionsDialogMediator, OptionsDialog);
 KX7_VIEW_MEDIATOR(LoginScreenMediator, LoginScreen);
 KX7_VIEW_MEDIATOR(AppSettingsMediator, AppSettingsView);
 KX7_VIEW_MEDIATOR(AboutViewMediator, AboutView);
-KX7_VIEW_MEDIATOR(WonCounterMediator, WonCounter);
 KX7_VIEW_MEDIATOR(SpaceWarpSpeedMediator, SpaceWarpSpeed);
 // Its initialize does nothing.
 KX7_VIEW_MEDIATOR(FreeCreditsLobbyHeaderButtonMediator, IFreeCreditButton);

@@ -1,5 +1,6 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
 
+#include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
 #include "platform/core/Log.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -23,7 +24,22 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
       mKeepAliveMissing(in.getInstance<signal::KeepAliveResponseNotReceived>()),
       mComingSoonText(in.getInstance<signal::UpdateGameIconText>()),
       mDownloadText(in.getInstance<signal::UpdateGameIconDownloadText>()),
-      mInitializeQuilloServices(in.getInstance<signal::InitializeQuilloServices>()) {}
+      mInitializeQuilloServices(in.getInstance<signal::InitializeQuilloServices>()),
+      mSounds(in.getInstance<model::LobbySoundModel>()),
+      mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
+      mAssetsChecked(in.getInstance<signal::OnGameAssetsChecked>()),
+      mLoadingScreenStarted(in.getInstance<signal::LoadingScreenStarted>()),
+      mGameChosen(in.getInstance<signal::GameChosen>()),
+      mNoConnection(in.getInstance<signal::ShowNoConnectionIcon>()),
+      mGameExited(in.getInstance<signal::GameExited>()),
+      mStartBrokenGame(in.getInstance<signal::StartBrokenGame>()),
+      mCheckStartBrokenGame(in.getInstance<signal::CheckStartBrokenGame>()),
+      mStartupComplete(in.getInstance<signal::StartupAnimationComplete>()),
+      mStartGameAnimation(in.getInstance<signal::StartGameAnimationSignal>()),
+      mSetLoadingText(in.getInstance<signal::SetLoadingText>()),
+      mWheelTimer(in.getInstance<signal::UpdateWheelOfFortuneTimer>()),
+      mTestForInbox(in.getInstance<signal::TestForInboxNotification>()),
+      mSaveDownloadedFiles(in.getInstance<signal::SaveDownloadedFiles>()) {}
 
 void MainContentContainerMediator::initialize() {
     const auto& area = view();
@@ -61,9 +77,36 @@ void MainContentContainerMediator::initialize() {
                 [this](const std::shared_ptr<GameIcon>& tile) { onGameSelected(tile); });
     addListener(*mSliding, [this](bool sliding) { view()->setEnableTouch(sliding); });
     addListener(*mNetworkStatus, [this](const std::shared_ptr<signal::NetworkStatusVO>& status) {
-        const bool connected = status && status->isConnected();
-        view()->connectionStatus(connected);
-        mIconsState->dispatch(connected);
+        onNetworkStatus(status && status->isConnected());
+    });
+    area->setStartGameAnimation(mStartGameAnimation);
+    addListener(area->loadingScreenStarted, [this] {
+        mSounds->pauseBackground();
+        mSounds->playStartGame();
+        mSounds->playShine();
+        const bool resumed = mIsGameBroken;
+        mIsGameBroken = false;
+        mLoadingScreenStarted->dispatch(resumed);
+    });
+    addListener(area->iconClicked, [this](const std::string& id) { mGameChosen->dispatch(id); });
+    addListener(*mSetLoadingText,
+                [this](const std::shared_ptr<model::vo::LoadingScreenTextVO>& tip) {
+                    if (tip) {
+                        view()->setLoadingScreenText(tip->text());
+                    }
+                });
+    addListener(*mNoConnection, [this] {
+        view()->showNoConnection();
+        mUser->setIsUserPlaying(false);
+        toIdle();
+    });
+    addListener(*mGameExited, [this] { onGameExited(); });
+    addListener(*mStartBrokenGame, [this](const std::shared_ptr<signal::vo::BrokenGameVO>& vo) {
+        onStartBrokenGame(vo);
+    });
+    addListener(*mStartupComplete, [this] {
+        mSounds->playBackground();
+        mCheckStartBrokenGame->dispatch();
     });
     addListener(*mKeepAliveMissing, [this](bool missing) { view()->serverStatus(missing); });
     addListener(area->reInitService, [this] { mInitializeQuilloServices->dispatch(); });
@@ -74,12 +117,122 @@ void MainContentContainerMediator::initialize() {
 }
 
 void MainContentContainerMediator::onGameSelected(const std::shared_ptr<GameIcon>& tile) {
-    if (!tile) {
+    if (!tile || !mTapsHeard) {
         return;
     }
     // A launch holds back inbox notices until the game is left.
     mScreens->setBlockNotificationIfGameChosen(true);
-    platform::core::trace("MainContentContainerMediator: game " + tile->id() + " chosen");
+    if (mDownloadingGame) {
+        return;
+    }
+    mIconChosen = tile;
+    mCheckNetwork->dispatch();
+}
+
+void MainContentContainerMediator::onNetworkStatus(bool connected) {
+    view()->connectionStatus(connected);
+    mIconsState->dispatch(connected);
+    mHasConnection = connected;
+    if (!mIconChosen || !connected) {
+        return;
+    }
+    const auto tile = mIconChosen;
+    if (mUser->isAssetDownloaded(tile->id())) {
+        mTapsHeard = false;
+    } else {
+        if (mDownloadingGame) {
+            return;
+        }
+        tile->startDownload();
+        mDownloadingGame = true;
+    }
+    // The check may answer within its dispatch, so the listener comes first.
+    mCheckedListener = mAssetsChecked->addOnce(
+        [this](const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& result) {
+            onGameChosen(result);
+        });
+    mCheckGameAssets->dispatch(tile->id());
+}
+
+void MainContentContainerMediator::onGameChosen(
+    const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& result) {
+    const bool failed = !result || result->assetsFail();
+    if (mIconChosen && mHasConnection && !failed) {
+        if (mScreens->screenActive() != model::enum_::LobbyScreenName::LOBBY) {
+            // The player went elsewhere meanwhile; the files stay stored.
+            toIdle();
+        } else if (result->gameId() != mIconChosen->id()) {
+            platform::core::trace("MainContentContainerMediator: answer for game " +
+                                  result->gameId() + " ignored");
+        } else {
+            mDownloadingGame = false;
+            mIconChosen->hideDownloadIcon();
+            mIconChosen->finishDownload();
+            launch(mIconChosen);
+        }
+    }
+    if (failed && mIconChosen) {
+        mIconChosen->setIsDownloading(false);
+        mIconChosen->setAssetsDownloaded(false);
+        mIconChosen->finishDownload();
+        if (!mHasConnection) {
+            mIconChosen->setEnabled(false);
+        }
+        toIdle();
+    }
+    if (!mHasConnection) {
+        toIdle();
+    }
+}
+
+void MainContentContainerMediator::launch(std::shared_ptr<GameIcon> tile) {
+    mUser->setIsUserPlaying(true);
+    mUser->setGameInitialBet(mUser->getGameTotalBetById(tile->id()));
+    mSounds->playGameChosen();
+    mIconChosen.reset();
+    mTapsHeard = false;
+    if (!view()->gameChosen(tile)) {
+        // Refused (disabled tile, sliding grid): nothing runs, so the chain starts over.
+        mUser->setIsUserPlaying(false);
+        mIsGameBroken = false;
+        toIdle();
+    }
+}
+
+void MainContentContainerMediator::toIdle() {
+    mIconChosen.reset();
+    mDownloadingGame = false;
+    mTapsHeard = true;
+    mCheckedListener.disconnect();
+    // A launch that ends without a game holds back no inbox notices.
+    mScreens->setBlockNotificationIfGameChosen(false);
+}
+
+void MainContentContainerMediator::onGameExited() {
+    mUser->setIsUserPlaying(false);
+    mTapsHeard = true;
+    mStartGameAnimation->dispatch(false);
+    view()->returnToStart();
+    if (!mUser->reLogin()) {
+        mWheelTimer->dispatch(std::make_shared<signal::vo::WheelOfFortuneVO>(true, false));
+    }
+    mTestForInbox->dispatch();
+    if (!mUser->filesToDownload().empty()) {
+        mSaveDownloadedFiles->dispatch();
+    }
+}
+
+void MainContentContainerMediator::onStartBrokenGame(
+    const std::shared_ptr<signal::vo::BrokenGameVO>& broken) {
+    if (!broken || !broken->hasBrokenGame() || !broken->isContainerInitialized()) {
+        return;
+    }
+    const auto tile = view()->getIconForBrokenGame(broken->idBrokenGame());
+    if (!tile) {
+        return;
+    }
+    mIsGameBroken = true;
+    launch(tile);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::view::mediator

@@ -5,6 +5,7 @@
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbySoundModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
@@ -22,6 +23,13 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
 
   private:
     void onGameSelected(const std::shared_ptr<GameIcon>& tile);
+    void onNetworkStatus(bool connected);
+    void onGameChosen(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& result);
+    void launch(std::shared_ptr<GameIcon> tile);
+    // Nothing pending: taps start a launch again.
+    void toIdle();
+    void onGameExited();
+    void onStartBrokenGame(const std::shared_ptr<signal::vo::BrokenGameVO>& broken);
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
@@ -42,6 +50,29 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     std::shared_ptr<signal::UpdateGameIconDownloadText> mDownloadText;
     std::shared_ptr<signal::InitializeQuilloServices> mInitializeQuilloServices;
     platform::signals::ScopedConnection mAtlasListener;
+
+    std::shared_ptr<model::LobbySoundModel> mSounds;
+    std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
+    std::shared_ptr<signal::OnGameAssetsChecked> mAssetsChecked;
+    std::shared_ptr<signal::LoadingScreenStarted> mLoadingScreenStarted;
+    std::shared_ptr<signal::GameChosen> mGameChosen;
+    std::shared_ptr<signal::ShowNoConnectionIcon> mNoConnection;
+    std::shared_ptr<signal::GameExited> mGameExited;
+    std::shared_ptr<signal::StartBrokenGame> mStartBrokenGame;
+    std::shared_ptr<signal::CheckStartBrokenGame> mCheckStartBrokenGame;
+    std::shared_ptr<signal::StartupAnimationComplete> mStartupComplete;
+    std::shared_ptr<signal::StartGameAnimationSignal> mStartGameAnimation;
+    std::shared_ptr<signal::SetLoadingText> mSetLoadingText;
+    std::shared_ptr<signal::UpdateWheelOfFortuneTimer> mWheelTimer;
+    std::shared_ptr<signal::TestForInboxNotification> mTestForInbox;
+    std::shared_ptr<signal::SaveDownloadedFiles> mSaveDownloadedFiles;
+    std::shared_ptr<GameIcon> mIconChosen;
+    bool mDownloadingGame = false;
+    bool mHasConnection = false;
+    bool mIsGameBroken = false;
+    // Taps reach the chain; off while stored files are checked and while a game runs.
+    bool mTapsHeard = true;
+    platform::signals::ScopedConnection mCheckedListener;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view::mediator

@@ -1,0 +1,234 @@
+// A tile's launch in the lobby context, on a recording painter and the manual clock: the
+// timeline from the tap to GameChosen, the way back without a network, and the chain's return to
+// idle when the content area refuses a launch.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
+#include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+
+namespace {
+
+namespace display = platform::display;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+using kx7::zorvek::lobbyCore::model::GamesSourcesModel;
+using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
+using kx7::zorvek::lobbyCore::model::UserModel;
+using kx7::zorvek::lobbyCore::model::vo::ShowScreenVO;
+using kx7::zorvek::lobbyCore::view::GameIcon;
+using kx7::zorvek::lobbyCore::view::MainContentContainer;
+using Phase = display::TouchPhase;
+
+constexpr const char* kSheets = "assets/Binary/game/slotGame/spriteSheet/Statuan/";
+
+class GameLaunchTest : public lobbytest::LobbyContextFixture {
+  protected:
+    void SetUp() override {
+        LobbyContextFixture::SetUp();
+        start();
+        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+        auto sources = get<GamesSourcesModel>();
+        sources->setGamNameById("14", "Statuan");
+        nlohmann::json rows = nlohmann::json::array();
+        for (const char* file : {"ui", "winLine", "fruits"}) {
+            rows.push_back({{"appPath", "assets/Binary/game/slotGame/spriteSheet/{gameName}/"},
+                            {"file", file},
+                            {"ext", ".txt"}});
+            write(storage() / kSheets / (std::string(file) + ".txt"), "sheet");
+        }
+        sources->setPathBinaryArray(rows);
+
+        atlas = lobbytest::lobbyTestAtlas(*painter);
+        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
+        area = std::make_shared<MainContentContainer>();
+        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
+        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        area->setScreen(ShowScreenVO("Lobby"));
+        get<LobbyScreenModel>()->showScreen("Lobby");
+        run(3000);
+        get<ls::GameChosen>()->add([this](const std::string& id) { chosenGames.push_back(id); });
+        get<ls::StartGameAnimationSignal>()->add([this](bool on) { warp.push_back(on); });
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            time_.advance(16);
+            layer->nextFrame();
+        }
+    }
+    void tap(const std::shared_ptr<GameIcon>& tile) {
+        const auto p = tile->localToGlobal({float(tile->width() / 2), float(tile->height() / 2)});
+        layer->injectTouch(1, Phase::BEGAN, 2 * p.x, 2 * p.y);
+        time_.advance(16);
+        layer->injectTouch(1, Phase::ENDED, 2 * p.x, 2 * p.y);
+    }
+    std::shared_ptr<GameIcon> tile(const std::string& id) { return area->getIconForBrokenGame(id); }
+    int visibleTiles() {
+        int n = 0;
+        for (const auto& t : area->gamesContainer()->icons()) {
+            n += t->visible() ? 1 : 0;
+        }
+        return n;
+    }
+
+    platform::viewbridge::DisplayRoots roots;
+    std::shared_ptr<display::Layer> layer;
+    std::shared_ptr<display::TextureAtlas> atlas;
+    std::shared_ptr<MainContentContainer> area;
+    std::vector<std::string> chosenGames;
+    std::vector<bool> warp;
+};
+
+TEST_F(GameLaunchTest, AStoredGameLaunchesOnTheTimelineAndComesBackWithoutANetwork) {
+    get<UserModel>()->addDownloadedAsset("14");
+    tap(tile("14"));
+    // Within the tap: the check of the stored files, the tile alone in the grid, the warp
+    // stars, an untouchable area and an invisible tip.
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+    EXPECT_EQ(visibleTiles(), 1);
+    EXPECT_EQ(warp, std::vector<bool>{true});
+    EXPECT_FALSE(area->touchable());
+    EXPECT_TRUE(get<UserModel>()->isUserPlaying());
+    ASSERT_EQ(area->loadingText()->parent(), area.get());
+    EXPECT_NE(area->loadingText()->text(), "LOADING") << "a tip is set at once";
+    EXPECT_EQ(area->loadingText()->alpha(), 0.f);
+    // A second tap during the launch starts nothing.
+    tap(tile("42"));
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+
+    run(2500);
+    EXPECT_EQ(area->loadingText()->alpha(), 0.f) << "the tip shows only after the 2 s hold";
+    // The picture rests in the middle of the stage, 18 below its centre line's 0.85.
+    const auto middle = tile("14")->picture()->localToGlobal({0, 0});
+    const auto pivot = tile("14")->picture()->localToGlobal(
+        {tile("14")->picture()->pivotX(), tile("14")->picture()->pivotY()});
+    EXPECT_NEAR(pivot.x, 284, 0.5) << middle.x;
+    EXPECT_NEAR(pivot.y, 0.85 * 320 / 2 + 18, 0.5);
+    // The network goes before the game is made.
+    network->setState({false, false});
+    run(300);
+    EXPECT_GT(area->loadingText()->alpha(), 0.f);
+    EXPECT_TRUE(chosenGames.empty());
+    run(400);
+    EXPECT_EQ(chosenGames, std::vector<std::string>{"14"});
+    EXPECT_FALSE(get<UserModel>()->isUserPlaying()) << "no game was made";
+    EXPECT_TRUE(root->children.empty());
+
+    // Five seconds of the tip, then the way back.
+    run(4900);
+    EXPECT_FALSE(area->touchable());
+    run(1300);
+    EXPECT_TRUE(area->touchable());
+    EXPECT_FALSE(area->chosenTile());
+    EXPECT_EQ(visibleTiles(), int(area->gamesContainer()->icons().size()));
+    EXPECT_EQ(area->loadingText()->parent(), nullptr);
+    EXPECT_FALSE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
+
+    // The chain is idle again: with the network back the next tap launches.
+    network->setState({true, true});
+    run(100);
+    tap(tile("14"));
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+}
+
+TEST_F(GameLaunchTest, ALaunchTheAreaRefusesLeavesTheChainReadyForTheNextTap) {
+    // Stored but not marked: the answer comes 0.6 s later, while the pages slide.
+    tap(tile("14"));
+    EXPECT_TRUE(get<UserModel>()->isAssetDownloaded("14"));
+    auto* grid = area->gamesContainer().get();
+    layer->injectTouch(1, Phase::BEGAN, 2 * 500.f, 2 * 150.f);
+    for (int i = 1; i <= 10; ++i) {
+        time_.advance(30);
+        layer->injectTouch(1, Phase::MOVED, 2 * (500.f - 35 * i), 2 * 150.f);
+    }
+    layer->injectTouch(1, Phase::ENDED, 2 * 150.f, 2 * 150.f);
+    time_.advance(16);
+    layer->nextFrame();
+    ASSERT_TRUE(grid->animating());
+    run(400);
+    EXPECT_FALSE(area->chosenTile()) << "no launch while the pages slide";
+    EXPECT_FALSE(get<UserModel>()->isUserPlaying());
+    EXPECT_FALSE(get<LobbyScreenModel>()->blockNotificationIfGameChosen());
+    EXPECT_TRUE(warp.empty());
+
+    run(1500);
+    for (int page = grid->currentPanelIndex(); page > 0; --page) {
+        layer->injectTouch(1, Phase::BEGAN, 2 * 150.f, 2 * 150.f);
+        for (int i = 1; i <= 10; ++i) {
+            time_.advance(30);
+            layer->injectTouch(1, Phase::MOVED, 2 * (150.f + 35 * i), 2 * 150.f);
+        }
+        layer->injectTouch(1, Phase::ENDED, 2 * 500.f, 2 * 150.f);
+        run(1500);
+    }
+    tap(tile("14"));
+    EXPECT_EQ(area->chosenTile(), tile("14")) << "the stored game launches on the next tap";
+}
+
+}  // namespace
+
+namespace {
+
+namespace vo = kx7::zorvek::lobbyCore::signal::vo;
+
+TEST_F(GameLaunchTest, TheWonBadgePopsInForCreditsOutsideAGameAndFliesIntoTheMeter) {
+    const auto& badge = area->wonCounter();
+    ASSERT_TRUE(badge) << "built when the grid's first tile animation ended";
+    int invitations = 0;
+    get<ls::ShowFacebookNotification>()->add([&] { ++invitations; });
+    const auto collect = [&](int amount) {
+        get<ls::FreeCreditsCollected>()->dispatch(
+            std::make_shared<vo::FreeCreditsCollectedVO>(600, amount, false));
+    };
+
+    // Nothing won, nothing shown; a wheel request on the way back from a game neither.
+    collect(0);
+    get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
+        std::make_shared<vo::WheelOfFortuneVO>(true, false, 900));
+    run(100);
+    EXPECT_EQ(badge->alpha(), 0.f);
+
+    collect(1500);
+    run(1000);
+    EXPECT_EQ(badge->alpha(), 1.f);
+    EXPECT_EQ(badge->textField()->text(), "1.500");
+    EXPECT_NEAR(badge->scaleX(), 1, 1e-3);
+    const float start = badge->y();
+    // The new balance 1 s after the pop-in: 1.5 s later the badge rises and empties.
+    get<ls::TweenWinningsSignal>()->dispatch(251500);
+    run(1400);
+    EXPECT_EQ(badge->y(), start);
+    run(1200);
+    EXPECT_LT(badge->y(), start);
+    EXPECT_EQ(badge->textField()->text(), "0");
+    EXPECT_EQ(badge->alpha(), 0.f) << "gone at the end of its flight";
+    EXPECT_EQ(invitations, 1) << "no social login yet: the invitation follows";
+
+    // A second amount while shown restarts the five seconds.
+    collect(200);
+    run(3000);
+    collect(300);
+    run(3000);
+    EXPECT_EQ(badge->alpha(), 1.f);
+    EXPECT_EQ(badge->textField()->text(), "300");
+    run(2100);
+    EXPECT_EQ(badge->alpha(), 0.f);
+}
+
+}  // namespace
