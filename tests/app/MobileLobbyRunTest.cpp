@@ -340,6 +340,15 @@ TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPage
         }
     }
     EXPECT_GT(lettering, 200) << "the logo shows no text";
+    // The player-level caption's second line, white under "PLAYER".
+    int level = 0;
+    for (int x = 110; x < 200; ++x) {
+        for (int y = 40; y < 58; ++y) {
+            const Rgb p = at(x, y);
+            level += (p.r > 220 && p.g > 220 && p.b > 220) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(level, 30) << "the caption's second line is missing";
     // Both lines span the content area, at the left, in the middle and at the right: the gold
     // line under the top bar and the promotions bar's dark violet along the bottom.
     for (int x : {40, 568, 1096}) {

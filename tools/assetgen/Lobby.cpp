@@ -272,9 +272,10 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
     frames.push_back({kLobbyFonts[0],
                       Canvas::readPng(bitmapFonts / "OpenSans-Regular.png"),
                       {std::begin(kLobbyFonts) + 1, std::end(kLobbyFonts)}});
-    frames.push_back({"HomeButtonLeft.png", bar(24, 48, kGold, {160, 110, 10, 255})});
-    frames.push_back({"HomeButtonCenter.png", bar(32, 48, kGold, {160, 110, 10, 255})});
-    frames.push_back({"HomeButtonRight.png", bar(24, 48, kGold, {160, 110, 10, 255})});
+    // Tall enough for the player-level caption's two lines at size 18.
+    frames.push_back({"HomeButtonLeft.png", bar(24, 56, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonCenter.png", bar(32, 56, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonRight.png", bar(24, 56, kGold, {160, 110, 10, 255})});
     // The popups' frame pieces ("cashierBG_...") come with the registration art below.
     frames.push_back({"creditsButton.png", icon(kGold)});
     frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
