@@ -1,7 +1,8 @@
 // One lobby frame at 1136x640: the top bar, the game grid's first page with its tiles and page
 // dots, and the promotions bar, built from the sample pack's lobby atlas. Prints the CPU time
 // of a frame on the recording and GL backends with its draw calls and heap allocations per
-// unchanged frame, beside a raw GL ES drawing of as many quads in one draw call.
+// unchanged frame, beside a raw GL ES drawing of the same quads from the same atlas in one draw
+// call.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -19,6 +20,7 @@
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/GpuContext.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "support/AllocationCounter.hpp"
@@ -42,7 +44,15 @@ std::shared_ptr<display::TextureAtlas> lobbyAtlas(gpu::Painter& painter) {
     const std::string png = readAll(folder / "sprites.png");
     auto texture = display::Texture::fromPng(
         painter, {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
-    return display::TextureAtlas::fromXml(texture, readAll(folder / "sprites.xml"));
+    auto atlas = display::TextureAtlas::fromXml(texture, readAll(folder / "sprites.xml"));
+    // The lobby's fonts, their page a frame of the atlas, as the asset store pairs them.
+    for (const char* font : {"OpenSans-Regular", "NickNameFont", "profilefont"}) {
+        if (auto page = atlas->getTexture(font)) {
+            display::Fonts::registerBitmapFont(
+                page, readAll(folder / "fonts" / (std::string(font) + ".xml")), font);
+        }
+    }
+    return atlas;
 }
 
 // The lobby screen as the content area lays it out, settled after its opening animation.
@@ -162,11 +172,16 @@ void BM_RawGlQuadsOneCall(benchmark::State& state) {
     }
     std::vector<gpu::Vertex> vertices = lobbyVertices();
     const std::size_t quads = vertices.size() / 4;
-    std::vector<std::uint8_t> pixels(64 * 64 * 4, 200);
+    // The lobby's own atlas, so that both sample the same pixels.
+    const std::string png = readAll(std::filesystem::path(ML_ASSETS_DIR) /
+                                    "assets/Binary/lobby/mobileLobby/sprites.png");
+    const gpu::Pixels pixels =
+        gpu::decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.rgba.data());
     {
         benchsupport::RawQuads raw(std::move(vertices), texture, kWidth, kHeight);
         for (auto _ : state) {

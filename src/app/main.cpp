@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
         platform::runtime::Application application;
         platform::display::TouchInput touches;
         touches.setSurfaceSize(gpu->backBufferWidth(), gpu->backBufferHeight());
+        platform::native::NativeDisplay::shared().setSurfaceSize(gpu->backBufferWidth(),
+                                                                 gpu->backBufferHeight());
         platform::viewbridge::DisplayRoots roots;
         int frames = 0;
         bool shotDue = false;
@@ -320,6 +322,8 @@ int main(int argc, char** argv) {
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     classic->resize(event.window.data1, event.window.data2);
                     touches.setSurfaceSize(event.window.data1, event.window.data2);
+                    platform::native::NativeDisplay::shared().setSurfaceSize(event.window.data1,
+                                                                             event.window.data2);
                     gpu->requestFrame();
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     // The window system dropped what the window showed.

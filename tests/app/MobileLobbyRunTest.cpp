@@ -329,8 +329,41 @@ TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPage
             << "tile " << tile.id << " shows " << got.r << "," << got.g << "," << got.b;
     }
     // The top bar: the logo's gold band in the middle and the home button's gold at the left.
-    EXPECT_TRUE(at(568, 30).r > 180 && at(568, 30).g > 100 && at(568, 30).b < 100);
+    EXPECT_TRUE(at(568, 10).r > 180 && at(568, 10).g > 100 && at(568, 10).b < 100);
     EXPECT_TRUE(at(30, 30).r > 150 && at(30, 30).b < 100);
+    // The logo's lettering, dark red on the gold between its discs.
+    int lettering = 0;
+    for (int x = 500; x < 636; ++x) {
+        for (int y = 15; y < 55; ++y) {
+            const Rgb p = at(x, y);
+            lettering += (p.r > 80 && p.r < 150 && p.g < 60 && p.b < 60) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lettering, 200) << "the logo shows no text";
+    // The player-level caption's second line, white under "PLAYER".
+    int level = 0;
+    for (int x = 110; x < 200; ++x) {
+        for (int y = 40; y < 58; ++y) {
+            const Rgb p = at(x, y);
+            level += (p.r > 220 && p.g > 220 && p.b > 220) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(level, 30) << "the caption's second line is missing";
+    // Both lines span the content area, at the left, in the middle and at the right: the gold
+    // line under the top bar and the promotions bar's dark violet along the bottom.
+    for (int x : {40, 568, 1096}) {
+        bool gold = false;
+        for (int y = 66; y < 86; ++y) {
+            const Rgb p = at(x, y);
+            gold = gold || (p.r > 150 && p.g > 100 && p.b < 120);
+        }
+        EXPECT_TRUE(gold) << "no line under the top bar at x " << x;
+    }
+    for (int x : {20, 568, 1116}) {
+        const Rgb p = at(x, 632);
+        EXPECT_TRUE(p.b > p.r && p.b > p.g && p.b > 40)
+            << "no promotions bar at x " << x << ": " << p.r << "," << p.g << "," << p.b;
+    }
     // The page dots under the grid: one lit dot, two dimmed, in the dot colour.
     int lit = 0;
     int dim = 0;

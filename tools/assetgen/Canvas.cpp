@@ -2,6 +2,8 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +92,18 @@ void Canvas::writePng(const std::filesystem::path& path) const {
     if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+Canvas Canvas::readPng(const std::filesystem::path& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    Canvas c(w, h);
+    c.pixels_.assign(data, data + std::size_t(w) * std::size_t(h) * 4);
+    stbi_image_free(data);
+    return c;
 }
 
 void writeText(const std::filesystem::path& path, const std::string& text) {

@@ -31,6 +31,8 @@ class Canvas {
 
     // Throws std::runtime_error when the file cannot be written.
     void writePng(const std::filesystem::path& path) const;
+    // Throws std::runtime_error when the file cannot be read as a picture.
+    static Canvas readPng(const std::filesystem::path& path);
 
   private:
     void blend(int x, int y, Rgba c, double coverage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Canvas.hpp"
 #include "CultureTexts.hpp"
 #include "Registration.hpp"
+#include "platform/display/text/TrueTypeFont.hpp"
 
 namespace assetgen {
 
@@ -21,7 +23,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 const Rgba kGold{240, 190, 40, 255};
-const Rgba kDeepBlue{20, 30, 90, 255};
 const Rgba kWhite{255, 255, 255, 255};
 
 // Mono 16-bit PCM at 22050 Hz: a tone gliding from one pitch to another, with soft ends.
@@ -136,11 +137,63 @@ Canvas menuIcon() {
     return c;
 }
 
-Canvas logo() {
+// Writes text in one line, its box's left edge at x and its baseline at y.
+void drawText(Canvas& c, const fs::path& ttf, const std::u32string& text, int size, double x,
+              double y, Rgba colour) {
+    auto set = platform::display::text::TrueTypeFont::fromFile(ttf.string())->glyphSet(size, false);
+    double pen = x;
+    const double top = y - set->baseline();
+    for (char32_t ch : text) {
+        const auto* g = set->glyph(ch);
+        if (!g) {
+            continue;
+        }
+        const auto* page = set->pagePixels(g->page);
+        for (int j = 0; page && j < int(g->source.height); ++j) {
+            for (int i = 0; i < int(g->source.width); ++i) {
+                const auto a = page->alpha[std::size_t((int(g->source.y) + j) * page->width +
+                                                       int(g->source.x) + i)];
+                const int px = int(std::lround(pen + g->xOffset)) + i;
+                const int py = int(std::lround(top + g->yOffset)) + j;
+                if (a == 0 || px < 0 || py < 0 || px >= c.width() || py >= c.height()) {
+                    continue;
+                }
+                // Coverage blended over what is there.
+                const Rgba under = c.get(px, py);
+                const auto mix = [a](std::uint8_t from, std::uint8_t to) {
+                    return std::uint8_t((from * (255 - a) + to * a) / 255);
+                };
+                c.set(
+                    px, py,
+                    {mix(under.r, colour.r), mix(under.g, colour.g), mix(under.b, colour.b), 255});
+            }
+        }
+        pen += g->xAdvance;
+    }
+}
+
+// Width of one line of text.
+double textWidth(const fs::path& ttf, const std::u32string& text, int size) {
+    auto set = platform::display::text::TrueTypeFont::fromFile(ttf.string())->glyphSet(size, false);
+    double width = 0;
+    for (char32_t ch : text) {
+        if (const auto* g = set->glyph(ch)) {
+            width += g->xAdvance;
+        }
+    }
+    return width;
+}
+
+// The casino's name in dark red on a gold plate, a red disc at each end.
+Canvas logo(const fs::path& fontDir) {
     Canvas c(240, 60);
     c.gradientRect(0, 0, 240, 60, {255, 220, 90, 255}, {200, 120, 20, 255});
-    c.disc(30, 30, 22, {200, 40, 60, 255});
-    c.disc(210, 30, 22, {200, 40, 60, 255});
+    c.disc(24, 30, 14, {200, 40, 60, 255});
+    c.disc(216, 30, 14, {200, 40, 60, 255});
+    const fs::path bold = fontDir / "OpenSans-Bold.ttf";
+    const std::u32string name = U"VELMORA";
+    const int size = 28;
+    drawText(c, bold, name, size, (240 - textWidth(bold, name, size)) / 2, 40, {110, 20, 30, 255});
     return c;
 }
 
@@ -169,51 +222,68 @@ void writeEmbedded(const fs::path& dir) {
 struct Frame {
     std::string name;
     Canvas art;
+    // More names for the same picture.
+    std::vector<std::string> alsoNamed = {};
 };
 
-void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<Frame>& frames) {
-    const int size = 1024;
-    Canvas sheet(size, size);
+// Shelf packing, tallest frames first, so that the short ones share rows.
+void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<Frame>& frames,
+                int width = 1024, int height = 1024) {
+    std::vector<const Frame*> order;
+    for (const Frame& f : frames)
+        order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) {
+        return a->art.height() > b->art.height();
+    });
+    Canvas sheet(width, height);
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" << name
         << ".png\">\n";
     int x = 1, y = 1, shelf = 0;
-    for (const Frame& f : frames) {
-        if (x + f.art.width() + 1 > size) {
+    for (const Frame* f : order) {
+        if (x + f->art.width() + 1 > width) {
             x = 1;
             y += shelf + 1;
             shelf = 0;
         }
-        if (y + f.art.height() + 1 > size)
-            throw std::runtime_error("lobby atlas too small");
-        sheet.blit(f.art, x, y);
-        xml << "  <SubTexture name=\"" << f.name << "\" x=\"" << x << "\" y=\"" << y
-            << "\" width=\"" << f.art.width() << "\" height=\"" << f.art.height() << "\"/>\n";
-        x += f.art.width() + 1;
-        shelf = std::max(shelf, f.art.height());
+        if (y + f->art.height() + 1 > height)
+            throw std::runtime_error(name + " atlas too small");
+        sheet.blit(f->art, x, y);
+        std::vector<std::string> names{f->name};
+        names.insert(names.end(), f->alsoNamed.begin(), f->alsoNamed.end());
+        for (const std::string& n : names) {
+            xml << "  <SubTexture name=\"" << n << "\" x=\"" << x << "\" y=\"" << y << "\" width=\""
+                << f->art.width() << "\" height=\"" << f->art.height() << "\"/>\n";
+        }
+        x += f->art.width() + 1;
+        shelf = std::max(shelf, f->art.height());
     }
     xml << "</TextureAtlas>\n";
     sheet.writePng(dir / (name + ".png"));
     writeText(dir / (name + ".xml"), xml.str());
 }
 
-void writeLobbyAtlas(const fs::path& dir) {
+// The lobby's fonts, one glyph page under four names.
+const char* const kLobbyFonts[] = {"OpenSans-Regular", "NickNameFont", "profilefont", "WOFFont"};
+
+void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::path& bitmapFonts) {
     std::vector<Frame> frames;
-    frames.push_back({"HomeButtonLeft.png", bar(24, 48, kGold, {160, 110, 10, 255})});
-    frames.push_back({"HomeButtonCenter.png", bar(32, 48, kGold, {160, 110, 10, 255})});
-    frames.push_back({"HomeButtonRight.png", bar(24, 48, kGold, {160, 110, 10, 255})});
-    for (const char* piece : {"top_left", "top_center", "top_right", "center_left", "center",
-                              "center_right", "bottom_left", "bottom_center", "bottom_right"}) {
-        frames.push_back({std::string("cashierBG_") + piece + ".png",
-                          bar(32, 32, kDeepBlue, {10, 10, 30, 255})});
-    }
+    // The glyph page lives in the atlas, so that text draws in the same batch as the pictures.
+    frames.push_back({kLobbyFonts[0],
+                      Canvas::readPng(bitmapFonts / "OpenSans-Regular.png"),
+                      {std::begin(kLobbyFonts) + 1, std::end(kLobbyFonts)}});
+    // Tall enough for the player-level caption's two lines at size 18.
+    frames.push_back({"HomeButtonLeft.png", bar(24, 56, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonCenter.png", bar(32, 56, kGold, {160, 110, 10, 255})});
+    frames.push_back({"HomeButtonRight.png", bar(24, 56, kGold, {160, 110, 10, 255})});
+    // The popups' frame pieces ("cashierBG_...") come with the registration art below.
     frames.push_back({"creditsButton.png", icon(kGold)});
     frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
     frames.push_back({"freeCreditsButton.png", icon({40, 180, 60, 255})});
     frames.push_back({"lobbyBackground.png", bar(256, 144, {40, 60, 160, 255}, {10, 10, 50, 255})});
     frames.push_back({"menuMainButton.png", menuIcon()});
     frames.push_back({"freeCreditsIcon.png", icon({40, 180, 60, 255})});
-    frames.push_back({"Logo.png", logo()});
+    frames.push_back({"Logo.png", logo(fontDir)});
     for (const char* piece : {"left", "middle", "right"}) {
         frames.push_back({std::string("no-network-button_") + piece + ".png",
                           bar(24, 40, {200, 40, 40, 255}, {120, 10, 10, 255})});
@@ -229,9 +299,10 @@ void writeLobbyAtlas(const fs::path& dir) {
                           bar(12, 40, {60, 200, 90, 255}, {20, 120, 40, 255})});
     }
     frames.push_back({"circle.png", ring(20, 10, 0, kWhite)});
-    frames.push_back({"net.png", bar(560, 8, {250, 220, 120, 255}, {180, 120, 20, 255})});
-    frames.push_back({"net2.png", bar(560, 8, {180, 120, 20, 255}, {250, 220, 120, 255})});
-    frames.push_back({"promoBar.png", bar(1000, 40, {60, 40, 120, 255}, {20, 10, 60, 255})});
+    // Drawn at half size, the lines and the bar span the content area's 564 units.
+    frames.push_back({"net.png", bar(1128, 8, {250, 220, 120, 255}, {180, 120, 20, 255})});
+    frames.push_back({"net2.png", bar(1128, 8, {180, 120, 20, 255}, {250, 220, 120, 255})});
+    frames.push_back({"promoBar.png", bar(1128, 40, {60, 40, 120, 255}, {20, 10, 60, 255})});
     frames.push_back({"promoLeftButton.png", bar(300, 60, {60, 90, 200, 255}, {20, 40, 120, 255})});
     frames.push_back({"promoMiddleButton.png", ring(80, 38, 0, kGold)});
     frames.push_back({"promoMiddleButton2.png", ring(80, 38, 30, kWhite)});
@@ -251,7 +322,30 @@ void writeLobbyAtlas(const fs::path& dir) {
     for (auto& [name, art] : registrationSpriteFrames()) {
         frames.push_back({name, std::move(art)});
     }
-    writeAtlas(dir, "sprites", frames);
+    writeAtlas(dir, "sprites", frames, 2048, 1024);
+}
+
+// A coin turning about its upright axis: a gold ellipse narrowing and widening, frame by frame.
+void writeCoinAtlas(const fs::path& dir) {
+    std::vector<Frame> frames;
+    const int size = 120;
+    for (int i = 0; i < 12; ++i) {
+        Canvas c(size, size);
+        const double half = 56 * std::max(0.08, std::fabs(std::cos(i * kPi / 12)));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const double dx = (x + 0.5 - size / 2.0) / half, dy = (y + 0.5 - size / 2.0) / 56;
+                const double d = dx * dx + dy * dy;
+                if (d <= 1) {
+                    c.set(x, y, d > 0.6 ? Rgba{200, 140, 20, 255} : kGold);
+                }
+            }
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "Duzider_Final Color Output%04d", i);
+        frames.push_back({name, std::move(c)});
+    }
+    writeAtlas(dir, "coinTexture", frames, 1024, 256);
 }
 
 void writeRegistrationAtlas(const fs::path& dir) {
@@ -262,12 +356,13 @@ void writeRegistrationAtlas(const fs::path& dir) {
     writeAtlas(dir, "registration", frames);
 }
 
-void copyFont(const fs::path& fonts, const fs::path& dir, const std::string& as) {
+// The glyph table alone: its page is the atlas frame of the same name.
+void copyFontTable(const fs::path& fonts, const fs::path& dir, const std::string& as) {
     fs::create_directories(dir);
-    fs::copy_file(fonts / "OpenSans-Regular.png", dir / (as + ".png"),
-                  fs::copy_options::overwrite_existing);
     fs::copy_file(fonts / "OpenSans-Regular.xml", dir / (as + ".xml"),
                   fs::copy_options::overwrite_existing);
+    // A page file left by an older pack would be taken before the atlas frame.
+    fs::remove(dir / (as + ".png"));
 }
 
 // A resource root as the server publishes it: the versioned configuration and its files.
@@ -300,16 +395,17 @@ void writeResourceRoot(const fs::path& root) {
 
 }  // namespace
 
-void writeLobby(const fs::path& out) {
+void writeLobby(const fs::path& out, const fs::path& fontDir) {
     writeEmbedded(out / "embedded");
 
     const fs::path binary = out / "assets/Binary/lobby/mobileLobby";
     const fs::path text = out / "assets/Text/lobby/mobileLobby";
     const fs::path sound = out / "assets/Sound/lobby/mobileLobby";
-    writeLobbyAtlas(binary);
+    writeLobbyAtlas(binary, fontDir, out / "fonts");
     writeRegistrationAtlas(binary);
-    for (const char* font : {"NickNameFont", "profilefont", "WOFFont", "OpenSans-Regular"}) {
-        copyFont(out / "fonts", binary / "fonts", font);
+    writeCoinAtlas(binary);
+    for (const char* font : kLobbyFonts) {
+        copyFontTable(out / "fonts", binary / "fonts", font);
     }
     writeBytes(sound / "openLobby.wav", tone(523, 784, 300, 0.3));
     writeBytes(sound / "gameChosen.wav", tone(660, 990, 200, 0.3));

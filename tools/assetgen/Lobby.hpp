@@ -8,7 +8,8 @@ namespace assetgen {
 // the shipped lobby folders (atlas "sprites", bitmap fonts, sounds, culture files, game paths),
 // the server settings, and under out/server the folder the loopback server serves, with the
 // built-in resource root lobbyresources/iOS/ holding the versioned lobby
-// configuration and the files it lists. Needs the bitmap fonts written before.
-void writeLobby(const std::filesystem::path& out);
+// configuration and the files it lists. Needs the bitmap fonts written before; the logo's
+// lettering is drawn from the TrueType files in fontDir.
+void writeLobby(const std::filesystem::path& out, const std::filesystem::path& fontDir);
 
 }  // namespace assetgen

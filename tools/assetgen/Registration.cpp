@@ -56,6 +56,7 @@ NamedArt registrationFrames() {
         {"starsBackgroundForNotification.png", stars()},
         {"facebookButton.png", button(400, 70, social)},
         {"registerWithEmailButton.png", button(400, 60, email)},
+        {"InviteFriendsButton.png", button(400, 60, social)},
         {"guestButton.png", button(190, 60, guest)},
         {"VeduzivEzodadButton.png", button(190, 60, gold)},
         {"orButton.png", button(60, 24, {200, 200, 200, 255})},

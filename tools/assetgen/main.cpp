@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         assetgen::writeSounds(out);
         assetgen::writeParticles(out);
         assetgen::writeSampleGame(out);
-        assetgen::writeLobby(out);
+        assetgen::writeLobby(out, fontDir);
         assetgen::writeLaunchGame(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

@@ -189,38 +189,40 @@ void AssetManager::store(const Item& item, Bytes bytes) {
 }
 
 void AssetManager::finish() {
-    // Tables are paired with their pictures once everything is in, whatever the order.
-    for (const auto& item : xmlLoaded_) {
-        const std::string& name = item.name;
-        auto it = xmls_.find(name);
-        if (it == xmls_.end())
-            continue;
-        auto doc = it->second;
-        std::string root = doc->document_element().name();
-        if (root != "TextureAtlas" && root != "font")
-            continue;
-        auto texture = getTexture(name);
-        if (!texture) {
-            fail(item.location, "no picture named \"" + name + "\" for its " +
-                                    (root == "font" ? "glyph table" : "frame table"));
-            continue;
-        }
-        std::ostringstream text;
-        doc->save(text);
-        try {
-            if (root == "TextureAtlas") {
-                atlases_[name] = TextureAtlas::fromXml(texture, text.str());
-                if (!keepAtlasXml_)
-                    xmls_.erase(name);
-            } else {
-                Fonts::registerBitmapFont(texture, text.str(), name);
-                if (!keepFontXml_)
-                    xmls_.erase(name);
+    // Tables are paired with their pictures once everything is in, whatever the order; atlases
+    // first, so that a font's page may be a frame of one.
+    for (const char* kind : {"TextureAtlas", "font"})
+        for (const auto& item : xmlLoaded_) {
+            const std::string& name = item.name;
+            auto it = xmls_.find(name);
+            if (it == xmls_.end())
+                continue;
+            auto doc = it->second;
+            std::string root = doc->document_element().name();
+            if (root != kind)
+                continue;
+            auto texture = getTexture(name);
+            if (!texture) {
+                fail(item.location, "no picture named \"" + name + "\" for its " +
+                                        (root == "font" ? "glyph table" : "frame table"));
+                continue;
             }
-        } catch (const std::exception& e) {
-            fail(item.location, e.what());
+            std::ostringstream text;
+            doc->save(text);
+            try {
+                if (root == "TextureAtlas") {
+                    atlases_[name] = TextureAtlas::fromXml(texture, text.str());
+                    if (!keepAtlasXml_)
+                        xmls_.erase(name);
+                } else {
+                    Fonts::registerBitmapFont(texture, text.str(), name);
+                    if (!keepFontXml_)
+                        xmls_.erase(name);
+                }
+            } catch (const std::exception& e) {
+                fail(item.location, e.what());
+            }
         }
-    }
     xmlLoaded_.clear();
     loading_ = false;
     loading_items_.clear();

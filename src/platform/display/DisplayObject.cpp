@@ -132,11 +132,21 @@ Matrix2D DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace
     return toTopmost(targetSpace).inverted() * self;
 }
 
+namespace {
+// The bounds in the parent's space; without a parent, in the space one would give it, so that a
+// scaled object measures the same before and after it is added.
+Rect boundsInParent(const DisplayObject& o) {
+    if (o.parent())
+        return o.getBounds(o.parent());
+    return gpu::transformedBounds(o.transformationMatrix(), o.getBounds(&o));
+}
+}  // namespace
+
 float DisplayObject::width() const {
-    return getBounds(parent_ ? (const DisplayObject*)parent_ : nullptr).width;
+    return boundsInParent(*this).width;
 }
 float DisplayObject::height() const {
-    return getBounds(parent_ ? (const DisplayObject*)parent_ : nullptr).height;
+    return boundsInParent(*this).height;
 }
 
 void DisplayObject::setWidth(float w) {

@@ -1,5 +1,7 @@
 #include "platform/display/RenderSupport.hpp"
 
+#include <algorithm>
+
 namespace platform::display {
 
 RenderSupport::RenderSupport(gpu::Painter& painter) : painter_(&painter) {
@@ -81,22 +83,107 @@ inline gpu::Vertex placed(gpu::Vertex v, const Matrix2D& matrix, float alpha) {
 }
 }  // namespace
 
+namespace {
+inline gpu::Vertex lerp(const gpu::Vertex& a, const gpu::Vertex& b, float t) {
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return std::uint8_t(float(from) + (float(to) - float(from)) * t + 0.5f);
+    };
+    gpu::Vertex v;
+    v.x = a.x + (b.x - a.x) * t;
+    v.y = a.y + (b.y - a.y) * t;
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    v.r = channel(a.r, b.r);
+    v.g = channel(a.g, b.g);
+    v.b = channel(a.b, b.b);
+    v.a = channel(a.a, b.a);
+    return v;
+}
+
+// The parameters (0..1 from `from` to `to`) of the part of [from, to] inside [low, high].
+inline void span(float from, float to, float low, float high, float& s0, float& s1) {
+    const float a = std::max(std::min(from, to), low), b = std::min(std::max(from, to), high);
+    const float ta = (a - from) / (to - from), tb = (b - from) / (to - from);
+    s0 = std::min(ta, tb);
+    s1 = std::max(ta, tb);
+}
+
+// Cuts an upright quad (TL, TR, BL, BR; mirrored or not) to the clip, its texture coordinates
+// and colours following, so that it needs no scissor. False for a turned or sheared quad.
+bool cropUpright(gpu::Vertex* q, const Rect& clip) {
+    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[2].x || q[1].x != q[3].x ||
+        q[0].x == q[1].x || q[0].y == q[2].y)
+        return false;
+    float s0, s1, t0, t1;
+    span(q[0].x, q[1].x, clip.x, clip.right(), s0, s1);
+    span(q[0].y, q[2].y, clip.y, clip.bottom(), t0, t1);
+    const gpu::Vertex top0 = lerp(q[0], q[1], s0), top1 = lerp(q[0], q[1], s1);
+    const gpu::Vertex bottom0 = lerp(q[2], q[3], s0), bottom1 = lerp(q[2], q[3], s1);
+    q[0] = lerp(top0, bottom0, t0);
+    q[1] = lerp(top1, bottom1, t0);
+    q[2] = lerp(top0, bottom0, t1);
+    q[3] = lerp(top1, bottom1, t1);
+    return true;
+}
+
+// Blend and clip alike: the texture may still differ where one side draws plain colour.
+inline bool sameButTexture(const gpu::DrawState& a, const gpu::DrawState& b) {
+    return a.blend == b.blend && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+}  // namespace
+
+void RenderSupport::setQuadState(const gpu::DrawState& s) {
+    // Plain-colour corners carry the no-texture mark, so they share any texture's batch.
+    if (!vertices_.empty() && sameButTexture(s, state_)) {
+        if (!s.texture)
+            return;
+        if (!state_.texture) {
+            state_.texture = s.texture;
+            state_.smoothing = s.smoothing;
+            return;
+        }
+    }
+    setState(s);
+}
+
 void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
                             const std::shared_ptr<gpu::TextureSource>& texture, bool smoothing) {
+    gpu::Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = placed(corners[i], matrix_, alpha);
+        if (!texture)
+            quad[i].u = quad[i].v = gpu::kNoTexture;
+    }
     gpu::DrawState s;
     s.texture = texture.get();
     s.blend = blend_;
     s.smoothing = texture ? smoothing : true;
     if (!clips_.empty()) {
-        s.clipped = true;
-        s.clip = clips_.back();
+        // A quad inside the clip, or cut to it, needs no scissor and joins the unclipped quads
+        // around it in one draw; one wholly outside is not drawn at all.
+        float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, quad[i].x);
+            right = std::max(right, quad[i].x);
+            top = std::min(top, quad[i].y);
+            bottom = std::max(bottom, quad[i].y);
+        }
+        const Rect& clip = clips_.back();
+        if (right <= clip.x || left >= clip.right() || bottom <= clip.y || top >= clip.bottom())
+            return;
+        const bool inside =
+            left >= clip.x && right <= clip.right() && top >= clip.y && bottom <= clip.bottom();
+        if (!inside && !cropUpright(quad, clip)) {
+            s.clipped = true;
+            s.clip = clip;
+        }
     }
-    setState(s);
+    setQuadState(s);
     if (capture_ && texture && (capture_->textures.empty() || capture_->textures.back() != texture))
         capture_->textures.push_back(texture);
     std::size_t at = pushCorners(4);
     for (int i = 0; i < 4; ++i)
-        vertices_[at + std::size_t(i)] = placed(corners[i], matrix_, alpha);
+        vertices_[at + std::size_t(i)] = quad[i];
 }
 
 void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
@@ -116,7 +203,7 @@ void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
             s.clipped = true;
             s.clip = clips_.back();
         }
-        setState(s);
+        setQuadState(s);
         std::size_t at = pushCorners(run.count);
         for (std::size_t i = 0; i < run.count; ++i)
             vertices_[at + i] = placed(batch.vertices[run.first + i], matrix_, alpha);

@@ -53,6 +53,7 @@ class RenderSupport {
   private:
     void flush();
     void setState(const gpu::DrawState& state);
+    void setQuadState(const gpu::DrawState& state);
     std::size_t pushCorners(std::size_t count);
 
     gpu::Painter* painter_;

@@ -38,7 +38,8 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTex, vUv) * vColor;
+    // Corners with negative coordinates draw plain colour.
+    fragColor = mix(texture(uTex, vUv), vec4(1.0), step(vUv.x, -0.5)) * vColor;
 }
 )";
 

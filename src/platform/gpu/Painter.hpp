@@ -22,6 +22,10 @@ struct Vertex {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
+// Texture coordinates of a plain-colour corner: it draws its colour whatever texture is bound,
+// so plain quads share a batch with textured ones.
+inline constexpr float kNoTexture = -1;
+
 // Pixels living on a backend; render targets can also be drawn into.
 class TextureSource {
   public:

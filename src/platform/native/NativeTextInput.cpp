@@ -369,8 +369,12 @@ bool NativeDisplay::press(float x, float y) {
 }
 
 bool NativeDisplay::handle(const SDL_Event& event) {
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
+        event.button.which != SDL_TOUCH_MOUSEID) {
         return press(float(event.button.x), float(event.button.y));
+    }
+    if (event.type == SDL_FINGERDOWN && mWidth > 0 && mHeight > 0) {
+        return press(event.tfinger.x * float(mWidth), event.tfinger.y * float(mHeight));
     }
     if (const auto input = focused()) {
         return input->handle(event);

@@ -120,8 +120,14 @@ class NativeDisplay {
 
     void attach(const std::shared_ptr<NativeTextInput>& input);
     void detach(const NativeTextInput* input);
-    // Routes an SDL event; true when a native input used it (the 2D layers then skip it).
+    // Routes an SDL event; true when a native input used it (the 2D layers then skip it). A
+    // finger presses like the mouse; the mouse events SDL makes up from fingers are skipped.
     bool handle(const SDL_Event& event);
+    // Back-buffer size in pixels, to place fingers (SDL gives them from 0 to 1).
+    void setSurfaceSize(int width, int height) {
+        mWidth = width;
+        mHeight = height;
+    }
     // Put on a stage of device pixels, above the 2D layers.
     const std::shared_ptr<display::Sprite>& overlay() const { return mOverlay; }
     std::shared_ptr<NativeTextInput> focused() const;
@@ -134,6 +140,8 @@ class NativeDisplay {
 
     std::vector<std::weak_ptr<NativeTextInput>> mInputs;
     std::shared_ptr<display::Sprite> mOverlay;
+    int mWidth = 0;
+    int mHeight = 0;
 };
 
 }  // namespace platform::native

@@ -141,5 +141,30 @@ TEST_F(AssetFolder, GlyphTablesBecomeFontsAndCanBeKeptForLaterRegistration) {
     EXPECT_EQ(AssetManager::nameOf("/a/b/c.atlas.png"), "c.atlas");
 }
 
+// A glyph table listed before the atlas that holds its page (the folder's sorted order): the
+// font draws from the atlas's own texture, so its text batches with the atlas's pictures.
+TEST_F(AssetFolder, AFontsPageMayBeAFrameOfAnAtlasLoadedAfterIt) {
+    fs::create_directories(dir / "a_fonts");
+    write("a_fonts/Digits.xml", R"(<font><info face="Digits" size="10"/>
+        <common lineHeight="12" base="10" scaleW="16" scaleH="16" pages="1"/>
+        <pages><page id="0" file="Digits.png"/></pages>
+        <chars count="1"><char id="49" x="0" y="0" width="5" height="8" xoffset="0" yoffset="2" xadvance="6" page="0"/></chars>
+        </font>)");
+    writePng("sprites.png", 32, 32);
+    write("sprites.xml",
+          R"(<TextureAtlas><SubTexture name="Digits" x="16" y="16" width="16" height="16"/>
+             <SubTexture name="icon" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+    assets.enqueue(dir.string());
+    load();
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    ASSERT_TRUE(Fonts::isRegistered("Digits"));
+    auto glyphs = Fonts::find("Digits")->glyphsFor(10, false);
+    auto page = Fonts::pageTexture(*glyphs, 0, painter);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->source(), assets.getTexture("icon")->source());
+    // The glyph's corner maps into the frame's part of the sheet.
+    EXPECT_FLOAT_EQ(page->rootUv(0, 0).x, 0.5f);
+}
+
 }  // namespace
 }  // namespace platform::display

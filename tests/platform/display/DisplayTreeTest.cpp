@@ -96,6 +96,26 @@ TEST(DisplayTransform, SettingWidthScalesAndKeepsMirror) {
     EXPECT_FLOAT_EQ(empty->scaleX(), 1);
 }
 
+// Pictures are often scaled and measured before they are added, to place them.
+TEST(DisplayTransform, AnObjectMeasuresTheSameBeforeAndAfterItIsAdded) {
+    auto q = std::make_shared<Quad>(100, 40);
+    q->setScale(0.5f);
+    q->setRotation(kPi / 2);
+    EXPECT_NEAR(q->width(), 20, 1e-3);
+    EXPECT_NEAR(q->height(), 50, 1e-3);
+    auto box = std::make_shared<Sprite>();
+    box->addChild(std::make_shared<Quad>(60, 10));
+    box->setScaleX(2);
+    EXPECT_FLOAT_EQ(box->width(), 120);
+    box->setWidth(30);
+    EXPECT_FLOAT_EQ(box->scaleX(), 0.5f);
+
+    auto parent = std::make_shared<Sprite>();
+    parent->setScale(3);
+    parent->addChild(q);
+    EXPECT_NEAR(q->width(), 20, 1e-3);
+}
+
 TEST(DisplayTransform, ContainerBoundsUniteChildrenAndAreCutByClip) {
     auto c = std::make_shared<Sprite>();
     auto a = c->addChild(std::make_shared<Quad>(10, 10));

@@ -55,7 +55,8 @@ TEST(FrameLoop, AnUnchangedFramePresentsNothingAndAChangedOnePresentsOnce) {
     auto inner = sprite->addChild(std::make_shared<Quad>(5, 5));
     auto text = s.top.stage().addChild(std::make_shared<TextField>(50, 20, "a", "mini", 12));
     EXPECT_EQ(s.frame(), 1) << "the first frame";
-    EXPECT_EQ(s.painter.drawCalls(), 3u) << "every layer is drawn in a drawn frame";
+    // The top layer's quad and text share one call.
+    EXPECT_EQ(s.painter.drawCalls(), 2u) << "every layer is drawn in a drawn frame";
     EXPECT_EQ(s.frame(), 0);
     EXPECT_EQ(s.clears, 1);
 

@@ -37,20 +37,60 @@ TEST(Batching, QuadsShareADrawCallUntilTextureBlendOrClipChanges) {
     EXPECT_EQ(s.frame().calls().size(), 1u);
     EXPECT_EQ(s.painter.calls()[0].quadCount, 2u);
 
-    stage.addChild(std::make_shared<Quad>(5, 5));          // no texture: a new call
+    // A plain quad joins whatever texture is drawing; its corners say it draws no texture.
+    stage.addChild(std::make_shared<Quad>(5, 5));
     stage.addChild(std::make_shared<Image>(s.texture()));  // other texture
     auto added = stage.addChild(std::make_shared<Image>(a));
     added->setBlendMode(BlendMode::Add);
+    // A turned picture that crosses the clip needs the scissor.
     auto clipped = stage.addChild(std::make_shared<Sprite>());
     clipped->setClipRect(Rect{0, 0, 10, 10});
-    clipped->addChild(std::make_shared<Image>(a));
+    clipped->addChild(std::make_shared<Image>(a))->setRotation(0.5f);
     const auto& calls = s.frame().calls();
-    ASSERT_EQ(calls.size(), 5u);
-    EXPECT_EQ(calls[1].state.texture, nullptr);
-    EXPECT_EQ(calls[3].state.blend, gpu::BlendMode::Add);
-    EXPECT_TRUE(calls[4].state.clipped);
-    EXPECT_EQ(calls[4].state.clip, (Rect{0, 0, 10, 10}));
-    EXPECT_EQ(s.painter.drawCalls(), 5u);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].quadCount, 3u);
+    EXPECT_EQ(s.painter.quads(calls[0])[2].v[0].u, gpu::kNoTexture);
+    EXPECT_EQ(calls[2].state.blend, gpu::BlendMode::Add);
+    EXPECT_TRUE(calls[3].state.clipped);
+    EXPECT_EQ(calls[3].state.clip, (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(s.painter.drawCalls(), 4u);
+}
+
+// Upright quads are cut to the clip on the CPU, so clipped and unclipped drawing share a call;
+// what lies outside is not drawn at all.
+TEST(Batching, UprightQuadsAreCutToTheClipWithTheirTextureAndColours) {
+    Scene s;
+    auto atlas = s.texture(64, 64);
+    auto& stage = s.layer.stage();
+    stage.addChild(std::make_shared<Image>(Texture::fromTexture(atlas, {0, 0, 32, 32})));
+    auto box = stage.addChild(std::make_shared<Sprite>());
+    box->setClipRect(Rect{40, 0, 20, 10});
+    auto picture =
+        box->addChild(std::make_shared<Image>(Texture::fromTexture(atlas, {0, 0, 32, 32})));
+    picture->setX(30);  // 30..62 across, 0..32 down: cut to 40..60 and 0..10
+    auto plain = box->addChild(std::make_shared<Quad>(40, 20, 0xFF0000));
+    plain->setX(50);
+    plain->setY(-10);  // 50..90 across: cut to 50..60; colours follow the cut
+    box->addChild(std::make_shared<Quad>(5, 5))->setX(100);  // outside: not drawn
+    const auto& calls = s.frame().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].state.clipped);
+    ASSERT_EQ(calls[0].quadCount, 3u);
+    const auto& cut = s.painter.quads(calls[0])[1];
+    EXPECT_FLOAT_EQ(cut.v[0].x, 40);
+    EXPECT_FLOAT_EQ(cut.v[3].x, 60);
+    EXPECT_FLOAT_EQ(cut.v[3].y, 10);
+    // Texture coordinates of the picture's pixels 10..30 and 0..10 of 64.
+    EXPECT_FLOAT_EQ(cut.v[0].u, 10.f / 64);
+    EXPECT_FLOAT_EQ(cut.v[3].u, 30.f / 64);
+    EXPECT_FLOAT_EQ(cut.v[3].v, 10.f / 64);
+    const auto& red = s.painter.quads(calls[0])[2];
+    EXPECT_FLOAT_EQ(red.v[0].x, 50);
+    EXPECT_FLOAT_EQ(red.v[0].y, 0);
+    EXPECT_FLOAT_EQ(red.v[3].x, 60);
+    EXPECT_EQ(red.v[0].u, gpu::kNoTexture);
+    EXPECT_EQ(red.v[3].r, 255);
+    EXPECT_EQ(red.v[3].g, 0);
 }
 
 TEST(Batching, HiddenTransparentAndZeroScaleObjectsDrawNothing) {
@@ -85,7 +125,7 @@ TEST(Batching, ClipRectsNestByIntersectionAndEmptyClipsDrawNothing) {
     outer->setX(10);
     auto inner = outer->addChild(std::make_shared<Sprite>());
     inner->setClipRect(Rect{25, 25, 100, 100});
-    inner->addChild(std::make_shared<Quad>(200, 200));
+    inner->addChild(std::make_shared<Quad>(200, 200))->setRotation(0.1f);
     const auto& calls = s.frame().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].state.clip, (Rect{35, 25, 25, 25}));
@@ -170,7 +210,8 @@ TEST(Batching, AnUnchangedSceneDrawsWithoutAllocating) {
     }
     auto clipped = stage.addChild(std::make_shared<Sprite>());
     clipped->setClipRect(Rect{0, 0, 50, 50});
-    clipped->addChild(std::make_shared<Quad>(10, 10));
+    // Turned across its clip: it is drawn with the scissor, in a call of its own.
+    clipped->addChild(std::make_shared<Quad>(100, 100))->setRotation(0.3f);
     auto flat = stage.addChild(std::make_shared<Sprite>());
     flat->addChild(std::make_shared<Image>(tex));
     flat->flatten();

@@ -48,6 +48,14 @@ SDL_Event press(int x, int y) {
     return e;
 }
 
+SDL_Event finger(float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
 class NativeTextInputTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -208,6 +216,30 @@ TEST_F(NativeTextInputTest, FocusFollowsPressesAndEnterClosesTheKeyboard) {
     EXPECT_FALSE(display.handle(press(20, 70)));
     EXPECT_EQ(events, (std::vector<std::string>{"first in", "first out", "second in", "first in",
                                                 "first done"}));
+}
+
+// On a phone the inputs are tapped by finger; SDL also makes a mouse press of each finger,
+// which must not press a second time.
+TEST_F(NativeTextInputTest, AFingerFocusesLikeThePressAndItsMouseCopyIsSkipped) {
+    auto& display = NativeDisplay::shared();
+    auto input = std::make_shared<NativeTextInput>();
+    input->setViewPort({100, 50, 200, 40});
+    display.attach(input);
+    int focusIns = 0;
+    input->onFocusIn.add([&] { ++focusIns; });
+    // Without the surface size a finger cannot be placed.
+    EXPECT_FALSE(display.handle(finger(0.25f, 0.2f)));
+    display.setSurfaceSize(800, 350);
+    EXPECT_TRUE(display.handle(finger(0.25f, 0.2f)));  // (200, 70)
+    EXPECT_TRUE(input->focused());
+    SDL_Event copy = press(200, 70);
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(display.handle(copy));
+    EXPECT_EQ(focusIns, 1);
+    // A finger outside takes the focus away.
+    EXPECT_FALSE(display.handle(finger(0.9f, 0.9f)));
+    EXPECT_FALSE(input->focused());
+    display.setSurfaceSize(0, 0);
 }
 
 TEST_F(NativeTextInputTest, TextFromCodeIsCutButNotReported) {

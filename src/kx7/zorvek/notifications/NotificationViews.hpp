@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Juggler.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/display/Touch.hpp"
 #include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 
@@ -18,11 +22,59 @@ namespace kx7::zorvek::notifications {
 
 using PopupView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 
-// The small popup: a frame with a header, a description and a close button, laid out per kind.
+// A labelled pill button; every piece bears the button's name, so a tap on any reports it.
+class NotificationButton : public platform::display::Sprite {
+  public:
+    // Name the button first: the pill and the label take its name.
+    void init(std::shared_ptr<scale3Image::Scale3Background> background, const std::string& label);
+    void adjustTextFields();
+    const std::string& label() const { return mLabelText; }
+    // Dimmed and deaf to touches while off.
+    void setEnabled(bool on);
+    bool enabled() const { return mEnabled; }
+
+  private:
+    std::shared_ptr<scale3Image::Scale3Background> mBackground;
+    std::shared_ptr<platform::display::TextField> mLabel;
+    std::string mLabelText;
+    bool mEnabled = true;
+};
+
+// The spinning coin over its background; it takes no touches.
+class LoadingCoin : public platform::display::Sprite {
+  public:
+    static constexpr const char* kFramePrefix = "Duzider_Final Color Output00";
+    // Without coin frames only the background shows.
+    void init(const std::shared_ptr<platform::display::TextureAtlas>& coinAtlas,
+              std::shared_ptr<platform::display::DisplayObject> background);
+    void scaleCoin(float factor);
+    // On the current layer's frame clock.
+    void rotateCoin();
+    void stopAnimation();
+    bool spinning() const { return mSpinning; }
+
+  private:
+    std::shared_ptr<platform::display::DisplayObject> mBackground;
+    std::shared_ptr<platform::display::MovieClip> mCoin;
+    std::weak_ptr<platform::display::Juggler> mClock;
+    bool mSpinning = false;
+};
+
+// The small message popup: a framed 270 x 190 panel with the logo, a close button, a header and
+// a description, and per notice type a labelled button, image buttons or the coin loader. It
+// never closes itself: taps are reported as signals.
 class NotificationView : public PopupView {
   public:
     static constexpr float kWidth = 270;
     static constexpr float kHeight = 190;
+    static constexpr float kCloseMargin = 7.5f;
+    static constexpr float kBackgroundMargin = 6;
+    static constexpr float kCloseSize = 36;
+    static constexpr float kTextWidth = 0.9f * kWidth;
+    static constexpr float kTextHeight = 0.95f * kHeight;
+    static constexpr const char* NOTIFICATION_BUTTON = "notificationButton";
+    static constexpr const char* RECONNECT = "reconnect";
+    static constexpr const char* RETRY = "retry";
 
     void setTextureAtlas(std::shared_ptr<platform::display::TextureAtlas> atlas) {
         mAtlas = std::move(atlas);
@@ -33,47 +85,76 @@ class NotificationView : public PopupView {
     void setRegistrationAtlas(std::shared_ptr<platform::display::TextureAtlas> atlas) {
         mRegistrationAtlas = std::move(atlas);
     }
+    // Builds the panel and starts listening to touches; called once.
     void init();
-    // The kind's layout; the server codes "60509" and "10071" have layouts of their own.
+    // Prepares the popup for one notice type; the server codes "60509" and "10071" have layouts
+    // of their own.
     void setupNotification(const std::string& kind);
+    // The last type set up; empty after a reset.
     const std::string& layout() const { return mLayout; }
     const std::string& headerTextFieldText() const { return mHeaderText; }
     void setHeaderTextFieldText(const std::string& text);
     const std::string& descriptionTextFieldText() const { return mDescriptionText; }
     void setDescriptionTextFieldText(const std::string& text);
     bool active() const { return mActive; }
-    // Off: removes the added buttons, empties the texts, accepts the close again.
+    // Off: resets the popup for the next notice.
     void setActive(bool on);
     void setDisableApp(bool on) { mDisableApp = on; }
     bool disableApp() const { return mDisableApp; }
+    void setReconnect(bool on) { mReconnect = on; }
+    bool reconnect() const { return mReconnect; }
+    // The close image only; its hit area stays.
     void showCloseButton(bool on);
     bool closeButtonShown() const { return mCloseShown; }
     void adjustTextFields();
-    // The close button: closeNotification unless the close is refused.
+    void enableNotificationButton();
+    // A tap on the close area: closeNotification unless the close is blocked.
     void pressClose();
-    const std::vector<std::string>& buttons() const { return mButtons; }
+    const std::shared_ptr<NotificationButton>& notificationButton() const { return mButton; }
+    const std::shared_ptr<LoadingCoin>& loadingCoin() const { return mCoin; }
+    // The named controls the current type added, bottom to top.
+    std::vector<std::string> controls() const;
 
     platform::signals::Signal<> closeNotification;
-    platform::signals::Signal<> retryConnection;
-    platform::signals::Signal<> registerWithEmail;
+    platform::signals::Signal<> openLink;
     platform::signals::Signal<> loginWithFacebook;
-    platform::signals::Signal<> openStore;
-    platform::signals::Signal<> reconnect;
+    platform::signals::Signal<> inviteFacebookFriends;
+    platform::signals::Signal<> registerWithEmail;
+    platform::signals::Signal<> reconnectDevice;
+    platform::signals::Signal<> retryConnection;
 
   private:
+    void onTouch(platform::display::TouchEvent& event);
+    void addLabelledButton(const std::string& name, const std::string& label);
+    std::shared_ptr<platform::display::Image> addImageButton(const std::string& picture,
+                                                             const std::string& name, float top);
+    void disableButton();
+    void setFrameAlpha(float alpha);
+    void placeDescription(float top);
+
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
     std::shared_ptr<platform::display::TextureAtlas> mCoinAtlas;
     std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;
-    std::shared_ptr<platform::display::Quad> mFrame;
+    std::shared_ptr<platform::display::DisplayObject> mFrame;
+    std::shared_ptr<platform::display::DisplayObject> mStars;
+    std::shared_ptr<platform::display::DisplayObject> mLogo;
+    std::shared_ptr<platform::display::DisplayObject> mCloseImage;
+    std::shared_ptr<LoadingCoin> mCoin;
     std::shared_ptr<platform::display::TextField> mHeader;
     std::shared_ptr<platform::display::TextField> mDescription;
-    std::string mHeaderText;
+    std::shared_ptr<NotificationButton> mButton;
+    std::shared_ptr<platform::display::Image> mSocialLogin;
+    std::shared_ptr<platform::display::Image> mOr;
+    std::shared_ptr<platform::display::Image> mEmailSignUp;
+    std::shared_ptr<platform::display::Image> mInvite;
+    std::string mHeaderText = "We are sorry, something went wrong.";
     std::string mDescriptionText;
     std::string mLayout;
-    std::vector<std::string> mButtons;
     bool mActive = false;
     bool mDisableApp = false;
+    bool mReconnect = false;
     bool mCloseShown = true;
+    bool mInitialised = false;
 };
 
 // The server's inbox notice: its picture with invisible tap areas.

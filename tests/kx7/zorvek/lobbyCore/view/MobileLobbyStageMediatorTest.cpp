@@ -93,7 +93,10 @@ TEST_F(MobileLobbyStageMediatorTest,
     user()->exitGameEmergency.dispatch("10071");
     EXPECT_EQ(onScreen(), "notification");
     EXPECT_EQ(stage->notificationView()->layout(), "10071");
+    // It waits for the reconnect: the close area is refused, a completed login closes it.
     stage->notificationView()->pressClose();
+    EXPECT_EQ(onScreen(), "notification");
+    stage->notificationView()->closeNotification.dispatch();
     EXPECT_EQ(onScreen(), "");
 
     std::vector<std::shared_ptr<ls::vo::FreeCreditsCollectedVO>> collected;

@@ -60,11 +60,11 @@ class NotificationViewMediatorTest : public lobbytest::LobbyContextFixture {
 };
 
 TEST_F(NotificationViewMediatorTest, TheStoreButtonOpensTheStorePageOnly) {
-    popup->openStore.dispatch();
+    popup->openLink.dispatch();
     med::StorePageSettings::setStorePage("https://store.example/app");
-    popup->openStore.dispatch();
+    popup->openLink.dispatch();
     med::StorePageSettings::setStorePage("file:///etc/passwd");
-    popup->openStore.dispatch();
+    popup->openLink.dispatch();
     EXPECT_EQ(opened, (std::vector<std::string>{med::StorePageSettings::kDefaultStorePage,
                                                 "https://store.example/app"}));
 }

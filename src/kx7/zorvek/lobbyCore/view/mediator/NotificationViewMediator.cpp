@@ -28,11 +28,12 @@ NotificationViewMediator::NotificationViewMediator(platform::inject::Injector& i
       mLoginAction(in.getInstance<signal::LoginAction>()),
       mUser(in.getInstance<model::UserModel>()),
       mLoggedIn(in.getInstance<service::signal::LoggedInSignal>()),
-      mMenuCategorySelected(in.getInstance<signal::MenuCategorySelected>()) {}
+      mMenuCategorySelected(in.getInstance<signal::MenuCategorySelected>()),
+      mInviteFriends(in.getInstance<ProfileView::signal::InviteFriendsRequested>()) {}
 
 void NotificationViewMediator::initialize() {
     const auto& popup = view();
-    addListener(popup->openStore, [] {
+    addListener(popup->openLink, [] {
         platform::runtime::UrlNavigation::navigateToUrl(StorePageSettings::storePage());
     });
     addListener(popup->loginWithFacebook, [this] {
@@ -42,7 +43,8 @@ void NotificationViewMediator::initialize() {
     });
     addListener(popup->registerWithEmail,
                 [this] { mUser->openRegistrationWindow.dispatch("email"); });
-    addListener(popup->reconnect, [this] {
+    addListener(popup->inviteFacebookFriends, [this] { mInviteFriends->dispatch(); });
+    addListener(popup->reconnectDevice, [this] {
         mUser->reInitiateLogin();
         awaitLogin();
     });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LoginSignals.hpp"
@@ -21,8 +22,8 @@ class StorePageSettings {
 };
 
 // Carries the message popup's button requests into the lobby: the store page, the social login,
-// the e-mail sign-up and the reconnect. A login request completes (closing the popup and
-// showing the sign-in screen) only on a login that went through.
+// the friends invite, the e-mail sign-up and the reconnect. A login request completes (closing the
+// popup and showing the sign-in screen) only on a login that went through.
 class NotificationViewMediator : public ViewMediator<notifications::NotificationView> {
   public:
     explicit NotificationViewMediator(platform::inject::Injector& in);
@@ -37,6 +38,7 @@ class NotificationViewMediator : public ViewMediator<notifications::Notification
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<service::signal::LoggedInSignal> mLoggedIn;
     std::shared_ptr<signal::MenuCategorySelected> mMenuCategorySelected;
+    std::shared_ptr<ProfileView::signal::InviteFriendsRequested> mInviteFriends;
     platform::signals::ScopedConnection mLoginDone;
 };
 
