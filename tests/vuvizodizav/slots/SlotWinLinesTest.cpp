@@ -69,8 +69,8 @@ TEST(SlotWinLines, TheGameBuildsItsWinLinesAndAShownLineKeepsItBusy) {
     auto& in = game->context()->injector();
     ASSERT_TRUE(in.satisfies<IWinLine3DManager>());
     auto manager = in.getInstance<IWinLine3DManager>();
-    // Five frames and six connectors in one container of the game's scene.
-    EXPECT_EQ(1, game->view3D()->scene().numChildren());
+    // The five reels, and the five frames and six connectors in one container beside them.
+    EXPECT_EQ(6, game->view3D()->scene().numChildren());
 
     auto& scheduler = rig.time.scheduler();
     manager->showOneWinLine(4, "12321", 0);
