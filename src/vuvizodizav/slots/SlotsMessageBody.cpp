@@ -29,7 +29,10 @@ std::string SlotsMessageBody::shortestDecimal(double value) {
 
 std::string SlotsMessageBody::linesPlayed(platform::inject::Injector& in, IGame& model) const {
     if (in.satisfies<intern::model::winLine::ISelectedWinLine>())
-        return in.getInstance<intern::model::winLine::ISelectedWinLine>()->winLineSelectedId();
+        if (auto id =
+                in.getInstance<intern::model::winLine::ISelectedWinLine>()->winLineSelectedId();
+            !id.empty())
+            return id;
     // No selection yet: every configured line, as the win-line model starts.
     if (auto* slots = dynamic_cast<intern::model::ISlotsModel*>(&model))
         if (const auto& config = slots->gameConfiguration(); config && !config->lines.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/betPerLine/BetPerLineSignals.hpp"
@@ -80,6 +82,7 @@ class RulesRig {
         in.mapSingleton<intern::model::credits::CreditModel>();
         in.mapSingleton<intern::model::winLine::WinLinesModel>();
         in.mapSingleton<intern::model::message::MessagesModel>();
+        in.mapSingleton<intern::model::spin::SpinResponseVO>();
         in.mapValue<kx7::zorvek::winLines3D::api::manager::IWinLine3DManager>(winLines3D);
         in.mapValue(reels.shared());
         credits = in.getInstance<intern::model::credits::CreditModel>();
@@ -148,6 +151,16 @@ class RulesRig {
     void seconds(double s) {
         for (int i = 0; i < int(s * 20 + 0.5); ++i)
             time.advance(50);
+    }
+    // A field of the last good reply's record.
+    void replyField(intern::model::spin::SpinResponseVO::Field field, std::string text) {
+        context->injector().getInstance<intern::model::spin::SpinResponseVO>()->set(
+            field, std::move(text));
+    }
+    void replyBalance(double balance) {
+        std::ostringstream text;
+        text << balance;
+        replyField(intern::model::spin::SpinResponseVO::Field::credits, text.str());
     }
     template <class S, class... A>
     void dispatch(A&&... args) {

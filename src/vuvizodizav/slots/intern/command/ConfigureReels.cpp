@@ -13,7 +13,9 @@
 #include "vuvizodizav/slotreels/api/vo/SlotReelsConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/utils/Buffer.hpp"
 #include "vuvizodizav/utils/BufferKeys.hpp"
 
@@ -176,6 +178,10 @@ void setUpReels(platform::inject::Injector& in, const config::GameConfiguration&
         facade->setFreeSpinBackground();
     facade->applyNextStopValuesImmediately();
     facade->expandSymbolsImmediately();
+    if (in.satisfies<model::GameStateModel>())
+        in.getInstance<model::GameStateModel>()->addReelsManager(facade);
+    if (in.satisfies<model::ideable::IdleableModel>())
+        in.getInstance<model::ideable::IdleableModel>()->addReelsManager(facade);
 }
 
 }  // namespace vuvizodizav::slots::intern::command

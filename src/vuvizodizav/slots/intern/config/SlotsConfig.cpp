@@ -61,6 +61,14 @@ template <class T>
 void singleton(SlotsConfig& c) {
     c.injector().mapSingleton<T>();
 }
+// Requests for I get the context's one T, which must be mapped too.
+template <class I, class T>
+void sameAs(SlotsConfig& c) {
+    auto& in = c.injector();
+    in.mapRawProvider(typeid(I), [&in] {
+        return std::static_pointer_cast<void>(std::static_pointer_cast<I>(in.getInstance<T>()));
+    });
+}
 template <class T>
 void perRequest(SlotsConfig& c) {
     c.injector().mapType<T>();
@@ -225,6 +233,8 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {58, "GameStateModel", &singleton<model::GameStateModel>},
     {59, "HideableMenuPopulated", &singleton<sig::config::HideableMenuPopulated>},
     {61, "LevelButtonClicked", &singleton<sig::menu::LevelButtonClicked>},
+    {62, "ISelectedWinLine -> WinLinesModel",
+     &sameAs<model::winLine::ISelectedWinLine, model::winLine::WinLinesModel>},
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {

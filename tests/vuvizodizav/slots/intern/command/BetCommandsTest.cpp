@@ -147,7 +147,7 @@ TEST(Collect, CountsUpForTheWinsDigitsAndIsReadyAtOnce) {
 
     RulesRig rig;
     money(rig, 10);
-    rig.credits->setCurrentCredits(4200);
+    rig.replyBalance(4200);
     rig.credits->setWonCredits(1500);
     rig.dispatch<sig::credits::CollectCredits>();
     EXPECT_EQ(rig.countUps, (std::vector<std::pair<double, double>>{{2, 4200}}));

@@ -106,10 +106,16 @@ TEST_F(Messages, EachShownLineGetsItsAnimatedText) {
         EXPECT_EQ(animated(), r.text);
         EXPECT_EQ(*rig.winLines->actualWonLineVO(), r.line);
     }
+    // Once the trigger reply states the series' count, that count is the one won.
+    rig.replyField(vuvizodizav::slots::intern::model::spin::SpinResponseVO::Field::fsRemaining,
+                   "12");
+    rig.dispatch<sig::winLine::WinLineTick>(
+        std::make_shared<WonLineVO>("0", "333--", 40, "", "FREESPINS", "10"));
+    EXPECT_EQ(animated(), "12 free spins x${multiplier}");
     // No text for the bonus kind: logged, the text stays, the line is still the current one.
     WonLineVO bonus("0", "333--", 40, "", "BONUS");
     rig.dispatch<sig::winLine::WinLineTick>(std::make_shared<WonLineVO>(bonus));
-    EXPECT_EQ(animated(), "10 free spins x${multiplier}");
+    EXPECT_EQ(animated(), "12 free spins x${multiplier}");
     EXPECT_EQ(*rig.winLines->actualWonLineVO(), bonus);
 }
 

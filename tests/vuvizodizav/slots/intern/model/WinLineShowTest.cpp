@@ -132,6 +132,34 @@ TEST_F(WinLineShow, AReplysOneTriggerLineGivesEveryLineItsSubGameClass) {
     EXPECT_EQ(rig.events[1], "2s line 0") << "the model's step keeps the paying line's time";
 }
 
+// The reply as a whole decides: one "b" attribute in all lends its sub-game's class, two (even
+// an empty one) leave every line its own.
+TEST(WinLineShowReply, TheReplysBAttributesDecideTheSubGameClass) {
+    struct Row {
+        const char* reply;
+        std::vector<std::string> sounds;
+    } rows[] = {
+        {R"(<winLines><line l="2"/><line l="0" b="FREESPINS"/></winLines>)",
+         {"freespin 4 ", "freespin 4 "}},
+        {R"(<winLines><line l="2" b=""/><line l="0" b="FREESPINS"/></winLines>)",
+         {"small 2 ", "nice 3 "}},
+    };
+    for (const Row& r : rows) {
+        RulesRig rig;
+        rig.lines(20);
+        rig.standardClasses();
+        pugi::xml_document reply;
+        ASSERT_TRUE(reply.load_string(r.reply));
+        rig.context->injector()
+            .getInstance<vuvizodizav::slots::intern::model::spin::SpinResponseVO>()
+            ->setWonLines(reply.document_element());
+        rig.dispatch<sig::winLine::ShowWinningLine>(
+            wonLines({{"2", "111--", 50}, {"0", "-3-3-", 150, "", "FREESPINS"}}));
+        rig.seconds(20);
+        EXPECT_EQ(rig.sounds, r.sounds) << r.reply;
+    }
+}
+
 TEST(WinLineSymbols, DistinctSymbolsOfTheWonPositionsInReelOrder) {
     // Strips of 5 reels: the row above, rows 1 to 3, the row below.
     std::vector<std::vector<std::string>> strips = {{"x", "A", "F", "K", "y"},

@@ -47,7 +47,7 @@ struct Counters : ::testing::Test {
 TEST_F(Counters, TheCountUpTakesTheWinIntoTheBalanceWithACueEveryThirdFrame) {
     rig.credits->setWonCredits(1234);
     EXPECT_EQ(won->won(), "1.234");
-    rig.credits->setCurrentCredits(2234);
+    rig.replyBalance(2234);
     rig.dispatch<sig::credits::CollectCredits>();  // 4 digits: 2 s
     EXPECT_EQ(rig.countUps.back(), (std::pair<double, double>{2, 2234}));
     rig.seconds(1);
@@ -85,7 +85,7 @@ struct TakeTheBet : platform::inject::Command {
 TEST_F(Counters, ASpinRequestFinishesTheCountUpBeforeTheBetComesOff) {
     rig.context->commandMap().map<sig::spin::RequestSpin>().toCommand<TakeTheBet>();
     rig.credits->setWonCredits(50);
-    rig.credits->setCurrentCredits(1050);
+    rig.replyBalance(1050);
     rig.dispatch<sig::credits::CollectCredits>();
     rig.seconds(0.2);
     rig.events.clear();
@@ -108,7 +108,7 @@ TEST_F(Counters, AnAutoSetBetComesBackWhenTheBalanceAllows) {
     rig.winLines->setWinLineById("2");
     rig.slots->setIsAutoSet(true);
     rig.credits->setWonCredits(100);
-    rig.credits->setCurrentCredits(5000);
+    rig.replyBalance(5000);
     rig.dispatch<sig::credits::CollectCredits>();
     rig.seconds(1.5);
     EXPECT_EQ(rig.credits->bet(), 5);
@@ -138,7 +138,7 @@ TEST_F(Counters, DrawTheirAmountsAfterACountUp) {
     layer.stage().addChild(creditsView);
     layer.stage().addChild(won);
     rig.credits->setWonCredits(123456);
-    rig.credits->setCurrentCredits(124456);
+    rig.replyBalance(124456);
     rig.dispatch<sig::credits::CollectCredits>();
     rig.seconds(3.5);                 // 6 digits: 2 s
     rig.credits->setWonCredits(777);  // the next win, waiting to be collected

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Log.hpp"
 #include "platform/inject/Injector.hpp"
@@ -10,6 +11,7 @@
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
@@ -159,8 +161,13 @@ double CollectCreditsCommand::countUpSeconds(double wonCredits) {
 
 void CollectCreditsCommand::execute() {
     auto& c = *credits_;
-    // The latest reply's balance; without one the balance shown stays.
-    const double target = std::isnan(c.currentCredits()) ? c.credits() : c.currentCredits();
+    // The last good reply's balance; before any reply carried one the balance shown stays.
+    double target = c.credits();
+    if (in_.satisfies<model::spin::SpinResponseVO>())
+        if (const std::string& balance = in_.getInstance<model::spin::SpinResponseVO>()->text(
+                model::spin::SpinResponseVO::Field::credits);
+            !balance.empty())
+            target = std::atof(balance.c_str());
     c.startTweenCredits(countUpSeconds(c.wonCredits()), target);
     if (!model_->freeSpinActive()) {
         in_.getInstance<signal::spin::ReadyToSpin>()->dispatch();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/NumberFormatter.hpp"
@@ -11,6 +12,7 @@
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 
 namespace vuvizodizav::slots::intern::command {
@@ -69,7 +71,10 @@ ShowWinLineCreditsCommand::ShowWinLineCreditsCommand(platform::inject::Injector&
     : MessageCommandBase(in),
       line_(in.getInstance<model::winLine::vo::WonLineVO>()),
       winLines_(in.getInstance<model::winLine::WinLinesModel>()),
-      slots_(in.getInstance<model::ISlotsModelIOS>()) {}
+      slots_(in.getInstance<model::ISlotsModelIOS>()),
+      reply_(in.satisfies<model::spin::SpinResponseVO>()
+                 ? in.getInstance<model::spin::SpinResponseVO>()
+                 : nullptr) {}
 
 void ShowWinLineCreditsCommand::execute() {
     if (!line_)
@@ -83,8 +88,14 @@ void ShowWinLineCreditsCommand::execute() {
     auto config = slots_ ? slots_->gameConfiguration() : nullptr;
     const std::string freeSpin = config ? config->freeSpinSubGame : "noFreeSpin";
     const std::string bonus = config ? config->bonusSubGame : "noBonusGame";
-    // Free spins won are the free-spin series' count once it runs; the line states them before.
-    const std::string freeSpinsWon = line.fsRemaining().empty() ? "0" : line.fsRemaining();
+    // Free spins won: the count the trigger reply starts the series with; the line's own count
+    // when the reply states none.
+    std::string freeSpinsWon = line.fsRemaining().empty() ? "0" : line.fsRemaining();
+    if (reply_) {
+        const std::string& series = reply_->text(model::spin::SpinResponseVO::Field::fsRemaining);
+        if (std::atoi(series.c_str()) > 0)
+            freeSpinsWon = series;
+    }
     orLog([&] {
         if (line.bonus().empty()) {
             if (line.line() == "0") {

@@ -15,6 +15,9 @@ class CreditModel;
 namespace message {
 class MessagesModel;
 }
+namespace spin {
+class SpinResponseVO;
+}
 namespace winLine {
 class WinLinesModel;
 namespace vo {
@@ -72,6 +75,7 @@ class ShowWinLineCreditsCommand : public MessageCommandBase {
     std::shared_ptr<model::winLine::vo::WonLineVO> line_;
     std::shared_ptr<model::winLine::WinLinesModel> winLines_;
     std::shared_ptr<model::ISlotsModelIOS> slots_;
+    std::shared_ptr<model::spin::SpinResponseVO> reply_;
 };
 
 class RemoveAnimatedMessageCommand : public MessageCommandBase {

@@ -13,6 +13,7 @@
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
@@ -28,6 +29,24 @@ using WinLineManager = kx7::zorvek::winLines3D::api::manager::IWinLine3DManager;
 using Korva = kx7::tools::sound::api::VO::KorvaVO;
 
 namespace {
+
+// The sub-game the reply as a whole gives its lines: the value of its lines' one "b" attribute,
+// "" with none or several. A show that came with no reply lines judges by its own lines.
+std::string replyTrigger(platform::inject::Injector& in, const WinLinesModel& model) {
+    if (!in.satisfies<model::spin::SpinResponseVO>())
+        return model.showTrigger();
+    const auto& lines = in.getInstance<model::spin::SpinResponseVO>()->wonLines();
+    if (lines.empty())
+        return model.showTrigger();
+    std::string trigger;
+    int count = 0;
+    for (const pugi::xml_node& line : lines)
+        if (pugi::xml_attribute b = line.attribute("b")) {
+            trigger = b.value();
+            ++count;
+        }
+    return count == 1 ? trigger : std::string();
+}
 double number(const char* text) {
     double v = 0;
     const char* end = text + std::strlen(text);
@@ -181,7 +200,7 @@ void ShowWinLineOnceCommand::execute() {
     // The line's class by its whole credits; a trigger line gives its sub-game's class to the
     // whole reply.
     WonLineVO classed(line_->line(), line_->amount(), std::trunc(line_->lineWonCredits()),
-                      line_->m(), model_->showTrigger(), line_->fsRemaining());
+                      line_->m(), replyTrigger(in_, *model_), line_->fsRemaining());
     double seconds = model_->showTime(classed, single);
     const std::string rhythm = model_->rhythmOf(classed);
 

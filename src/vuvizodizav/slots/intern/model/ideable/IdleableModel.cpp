@@ -8,6 +8,7 @@
 #include "platform/display/Touch.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 
 namespace vuvizodizav::slots::intern::model::ideable {
@@ -138,11 +139,30 @@ void IdleableModel::addWinLinesManager(
     winLinesId_ = manager->idleableSignal().add([this](bool idle) { onIdleStateChanged(idle); });
 }
 
+void IdleableModel::addReelsManager(
+    const std::shared_ptr<slotreels::api::impl::ReelsManager>& reels) {
+    if (!reels)
+        return;
+    std::weak_ptr<slotreels::api::impl::ReelsManager> weak = reels;
+    // Only the changes between idle and moving count, or every step of a stop would add one.
+    reelsId_ = reels->stateChanged().add([this, weak] {
+        auto facade = weak.lock();
+        if (!facade)
+            return;
+        const bool busy = facade->reelState() != "IDLE";
+        if (busy == reelsBusy_)
+            return;
+        reelsBusy_ = busy;
+        onIdleStateChanged(!busy);
+    });
+}
+
 void IdleableModel::destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
     winLinesId_.disconnect();
+    reelsId_.disconnect();
     touches_.clear();
     auto& scheduler = Timebase::scheduler();
     keyId_.disconnect();

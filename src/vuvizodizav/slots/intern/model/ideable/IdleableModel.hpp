@@ -23,6 +23,10 @@ namespace kx7::zorvek::winLines3D::api::manager {
 class IWinLine3DManager;
 }
 
+namespace vuvizodizav::slotreels::api::impl {
+class ReelsManager;
+}
+
 namespace vuvizodizav::slots::intern::signal::idle {
 class GameStateIdleSignal;
 }
@@ -51,6 +55,8 @@ class IdleableModel {
         if (!text.empty())
             fps_ = text;
     }
+    // Spinning reels keep the game busy until they are back at "IDLE".
+    void addReelsManager(const std::shared_ptr<slotreels::api::impl::ReelsManager>& reels);
     // A shown win line keeps the game busy until it is removed.
     void addWinLinesManager(
         const std::shared_ptr<kx7::zorvek::winLines3D::api::manager::IWinLine3DManager>& manager);
@@ -78,6 +84,8 @@ class IdleableModel {
     std::shared_ptr<platform::runtime::Keyboard> keyboard_;
     platform::core::ScopedConnection keyId_;
     platform::core::ScopedConnection winLinesId_;
+    platform::core::ScopedConnection reelsId_;
+    bool reelsBusy_ = false;
     bool destroyed_ = false;
     platform::core::Lifetime life_;
 };

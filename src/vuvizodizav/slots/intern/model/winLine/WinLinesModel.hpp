@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/ISelectedWinLine.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLineVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/vo/WonLineVO.hpp"
 
@@ -36,10 +37,12 @@ namespace vuvizodizav::slots::intern::model::winLine {
 
 // The game's win lines: the configured ones, the selected count (held as the id of the line
 // of that number) and the won-line show, one line at a time for its win class's time.
-class WinLinesModel : public std::enable_shared_from_this<WinLinesModel> {
+class WinLinesModel : public ISelectedWinLine, public std::enable_shared_from_this<WinLinesModel> {
   public:
     explicit WinLinesModel(platform::inject::Injector& in);
-    ~WinLinesModel();
+    ~WinLinesModel() override;
+
+    std::string winLineSelectedId() const override { return actualWinLineId_; }
 
     void addWinLine(const WinLineVO& line);
     std::shared_ptr<WinLineVO> getWinLineById(const std::string& id) const;

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "devserver/LobbyActions.hpp"
+#include "devserver/SlotPlay.hpp"
+#include "platform/core/Xml.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
+#include "support/NetPump.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/vo/WonLineVO.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+
+namespace {
+
+using vuvizodizav::slotreels::api::impl::ReelsManager;
+using vuvizodizav::slots::SlotsGame;
+namespace sig = vuvizodizav::slots::intern::signal;
+namespace mdl = vuvizodizav::slots::intern::model;
+using Field = mdl::spin::SpinResponseVO::Field;
+
+// One round of the sample game on its real reels engine and the recording painter, against the
+// loopback server on the manual clock. The stop and collect presses go through the signals the
+// panel's buttons dispatch.
+class SlotRound : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        devserver::lobbyState(rig.server).acceptToken("lobby-token");
+        auto settings =
+            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
+        game =
+            SlotsGame::create(proxy, "44", nullptr, std::nullopt, "lobby-token", settings, lobby);
+        ASSERT_TRUE(rig.start(*game));
+        pump.watch(rig.server);
+        reels = in().getInstance<ReelsManager>();
+        credits = in().getInstance<mdl::credits::CreditModel>();
+        record = in().getInstance<mdl::spin::SpinResponseVO>();
+        state = in().getInstance<mdl::GameStateModel>();
+        log<sig::spin::WonSpin>("won");
+        log<sig::spin::LostSpin>("lost");
+        log<sig::credits::NoMoreCredits>("no credits");
+        log<sig::credits::TweenCreditsComplete>("counted");
+        connections.push_back(in().getInstance<sig::winLine::ShowWinLineOnce>()->add(
+            [this](const std::shared_ptr<mdl::winLine::vo::WonLineVO>& line, bool) {
+                events.push_back("line " + line->line());
+            }));
+        // The lobby has no new level to announce.
+        connections.push_back(in().getInstance<sig::spin::CheckForNewLevelNotification>()->add(
+            [this] { in().getInstance<sig::spin::NotificationForNewLevelChecked>()->dispatch(); }));
+        // The stop control stops by itself once the reply and the start animation are in.
+        connections.push_back(state->responseAndAnimationCompleteSignal().add([this] {
+            state->setStartingAnimationComplete(false);
+            state->setResponseAvailable(false);
+            in().getInstance<sig::spin::StopSpinning>()->dispatch(
+                std::make_shared<mdl::spin::StopReasonVO>(mdl::spin::StopReasonVO::TIMER));
+        }));
+    }
+    void TearDown() override {
+        connections.clear();
+        if (game)
+            game->destroyGame();
+        rig.stage->removeChildren();
+    }
+    template <class S>
+    void log(std::string name) {
+        connections.push_back(
+            in().getInstance<S>()->add([this, name] { events.push_back(std::move(name)); }));
+    }
+    platform::inject::Injector& in() { return game->context()->injector(); }
+    std::vector<devserver::Request> plays() const {
+        std::vector<devserver::Request> out;
+        for (const auto& r : rig.server.requests())
+            if (r.actionType == "PlayGame")
+                out.push_back(r);
+        return out;
+    }
+    void script(std::vector<std::string> stops) {
+        devserver::ScriptedSpin spin;
+        spin.stops = std::move(stops);
+        devserver::findSlotPlayState(rig.server)->script(spin);
+    }
+    // Spins and runs until the reels rest on the reply's stops.
+    void spinToRest() {
+        in().getInstance<sig::spin::RequestSpin>()->dispatch();
+        ASSERT_TRUE(pump.until([&] { return !record->text(Field::stops).empty(); }));
+        ASSERT_TRUE(pump.within(20'000, [&] { return reels->reelState() == "IDLE"; }));
+    }
+    std::vector<std::string> shownStops() {
+        std::vector<std::string> out;
+        auto& model = reels->reelsModel();
+        for (int row = 0; row < 3; ++row)
+            for (int reel = 0; reel < 5; ++reel)
+                // A reel's stops start with the row above the window.
+                out.push_back(model.getStopsById(std::to_string(reel))->at(std::size_t(row + 1)));
+        return out;
+    }
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> out;
+        std::string item;
+        for (char c : text + ";")
+            if (c == ';') {
+                out.push_back(item);
+                item.clear();
+            } else {
+                item += c;
+            }
+        return out;
+    }
+
+    slots_test::SlotGameRig rig;
+    support::NetPump pump{rig.time};
+    platform::gpu::RecordingPainter painter;
+    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
+        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
+    std::shared_ptr<platform::inject::Context> lobby = [] {
+        auto c = platform::inject::Context::create();
+        c->initialize();
+        return c;
+    }();
+    std::shared_ptr<SlotsGame> game;
+    std::shared_ptr<ReelsManager> reels;
+    std::shared_ptr<mdl::credits::CreditModel> credits;
+    std::shared_ptr<mdl::spin::SpinResponseVO> record;
+    std::shared_ptr<mdl::GameStateModel> state;
+    std::vector<std::string> events;
+    std::vector<platform::core::ScopedConnection> connections;
+};
+
+TEST_F(SlotRound, TheReelsAreHandedOverAndStartOnTheStartReplysStops) {
+    EXPECT_EQ(reels, state->reelManager());
+    EXPECT_EQ(reels->reelState(), "IDLE");
+    auto reply = game->slotsModel()->serverResponse();
+    ASSERT_TRUE(reply);
+    const std::string startStops = platform::core::Xml::firstElement(*reply, "slotGame")
+                                       .child("response")
+                                       .attribute("stops")
+                                       .value();
+    ASSERT_FALSE(startStops.empty()) << "the start reply carries stops";
+    EXPECT_EQ(split(startStops), shownStops());
+    for (const std::string& id : shownStops())
+        EXPECT_NE(std::string("AKBVWS").find(id), std::string::npos) << id;
+    // A moving reel keeps the game busy until it rests.
+    auto idle = in().getInstance<mdl::ideable::IdleableModel>();
+    const auto before = idle->busyCount();
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    EXPECT_EQ(before + 1, idle->busyCount());
+    ASSERT_TRUE(pump.within(20'000, [&] { return reels->reelState() == "IDLE"; }));
+    EXPECT_EQ(before, idle->busyCount());
+
+    // The play request carries the selected lines.
+    auto lines = in().getInstance<mdl::winLine::WinLinesModel>();
+    lines->setWinLineById("3");
+    pump.advance(5000);
+    in().getInstance<sig::credits::CollectCredits>()->dispatch();
+    pump.advance(5000);
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(20'000, [&] { return plays().size() == 2; }));
+    pugi::xml_document sent;
+    ASSERT_TRUE(sent.load_string(plays()[1].body.c_str()));
+    EXPECT_STREQ("3", sent.select_node("//slotGame/request").node().attribute("lin").value());
+}
+
+TEST_F(SlotRound, AWonSpinStopsOnTheReplyShowsItsLineOnceAndCountsTheWinIn) {
+    const double start = credits->credits();
+    const double bet = credits->betCreditsWithDenomination();
+    // Five "A" on the middle row: line 1.
+    script({"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"});
+    spinToRest();
+    EXPECT_EQ(split(record->text(Field::stops)), shownStops());
+    pump.advance(3000);
+    // The show runs inside the win's commands, before the win's listeners hear of it.
+    EXPECT_EQ((std::vector<std::string>{"line 1", "won"}), events);
+    const double won = std::atof(record->text(Field::tWin).c_str());
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(won, credits->wonCredits());
+    EXPECT_EQ(start - bet, credits->credits()) << "not counted in before the collect";
+
+    // The collect counts up to the reply's balance, for as long as the win's digits ask.
+    std::vector<std::pair<double, double>> countUps;
+    auto heard = credits->tweenCredits().add([&](double seconds, double target) {
+        countUps.push_back({seconds, target});
+    });
+    in().getInstance<sig::credits::CollectCredits>()->dispatch();
+    const double balance = std::atof(record->text(Field::credits).c_str());
+    EXPECT_EQ(start - bet + won, balance);
+    EXPECT_EQ((std::vector<std::pair<double, double>>{
+                  {vuvizodizav::slots::intern::command::CollectCreditsCommand::countUpSeconds(won),
+                   balance}}),
+              countUps);
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "line 1")) << "shown once";
+}
+
+TEST_F(SlotRound, ALostSpinLeavesTheBalanceLessTheBet) {
+    const double start = credits->credits();
+    const double bet = credits->betCreditsWithDenomination();
+    script({"K", "B", "K", "B", "K", "A", "K", "B", "A", "K", "B", "K", "B", "K", "B"});
+    spinToRest();
+    EXPECT_EQ(split(record->text(Field::stops)), shownStops());
+    ASSERT_TRUE(pump.within(5'000, [&] { return !events.empty(); }));
+    EXPECT_EQ("lost", events[0]);
+    EXPECT_EQ(start - bet, credits->credits());
+}
+
+}  // namespace
