@@ -19,6 +19,7 @@
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/BigWinningVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
@@ -221,3 +222,19 @@ TEST_F(SlotRound, ALostSpinLeavesTheBalanceLessTheBet) {
 }
 
 }  // namespace
+
+TEST_F(SlotRound, ABigWinAnnouncesItsClassOnce) {
+    std::vector<std::string> announced;
+    connections.push_back(in().getInstance<sig::winLine::ShowWinningAnimationSignal>()->add(
+        [&](const std::shared_ptr<mdl::credits::BigWinningVO>& vo) {
+            announced.push_back(vo->maxWinningRhythm + " " + vo->maxWinningLineAmount);
+        }));
+    // Five "V" on the middle row.
+    script({"K", "B", "K", "B", "K", "V", "V", "V", "V", "V", "B", "K", "B", "K", "B"});
+    spinToRest();
+    pump.advance(3000);
+    EXPECT_EQ(split(record->text(Field::stops)), shownStops());
+    EXPECT_EQ((std::vector<std::string>{"line 1", "won"}), events);
+    // The win falls in the sample game's "big" class: announced once, with its amount.
+    EXPECT_EQ(std::vector<std::string>{"big " + record->text(Field::tWin)}, announced);
+}
