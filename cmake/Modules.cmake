@@ -1,8 +1,12 @@
 # One library target per module folder; sources are picked up by glob so that adding a file
 # needs no edit here.
 function(ml_module target dir)
-  cmake_parse_arguments(M "" "" "DEPS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  # Folders that a module of their own builds.
+  foreach(x ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/src/${dir}/${x}/")
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE})

@@ -1,25 +1,56 @@
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 
+#include "platform/display/Layer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/gesture/DisplayTouchFeed.hpp"
+#include "platform/gesture/SwipeGesture.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/inject/MediatorMap.hpp"
 #include "platform/inject/SignalCommandMap.hpp"
+#include "platform/native/NativeServices.hpp"
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
+#include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/BaseButtonMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/BetLinesButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/LevelButtonMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/PlayButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/ProgressBarMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/SettingsButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/SlotsMenuMediator.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
+#include "vuvizodizav/slots/intern/model/FreeSpinAutoPlayModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
+#include "vuvizodizav/slots/intern/model/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IIdleableMediator.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/vo/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/service/TouchGestureService.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/view/KeyRoutingMediators.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
+#include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LabelButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/PlusMinusSelectors.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelector.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelectorMediator.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/WheelMediators.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -39,6 +70,133 @@ void singleton(SlotsConfig& c) {
 template <class V, class M>
 void mediator(SlotsConfig& c) {
     c.mediatorMap().map<V>().template toMediator<M>();
+}
+
+namespace btn = view::menu::button;
+namespace sel = view::menu::selector;
+namespace med = mediator::menu;
+
+// One instance of every panel control.
+void panelControls(SlotsConfig& c) {
+    auto& in = c.injector();
+    in.mapSingleton<view::menu::SlotsMenu>();
+    in.mapSingleton<btn::SpinButton>();
+    in.mapSingleton<btn::StopButton>();
+    in.mapSingleton<btn::CollectButton>();
+    in.mapSingleton<btn::ContinueButton>();
+    in.mapSingleton<btn::AutoButton>();
+    in.mapSingleton<btn::QuitAutoButton>();
+    in.mapSingleton<btn::FreeSpinsButton>();
+    in.mapSingleton<btn::BetButton>();
+    in.mapSingleton<btn::LinesButton>();
+    in.mapSingleton<btn::InfoMenuButton>();
+    in.mapSingleton<btn::BackgroundMusicButton>();
+    in.mapSingleton<btn::SoundFxButton>();
+    in.mapSingleton<btn::SpinStopGestureButton>();
+    in.mapSingleton<btn::FollowMeReelsButton>();
+    in.mapSingleton<btn::GameLevelButton>();
+    in.mapSingleton<btn::PlayerLevelButton>();
+    in.mapSingleton<sel::BetSelectorScrollable>();
+    in.mapSingleton<sel::LinesSelectorScrollable>();
+    in.mapSingleton<sel::BetSelector>();
+    in.mapSingleton<sel::LinesSelector>();
+    in.mapSingleton<sel::CreditValueSelector>();
+    in.mapSingleton<btn::TotalBetSelector>();
+}
+
+// The game's signals and the round's models that the panel follows.
+void panelSignalsAndModels(SlotsConfig& c) {
+    auto& in = c.injector();
+    namespace spin = sig::spin;
+    in.mapSingleton<spin::RequestSpin>();
+    in.mapSingleton<spin::RequestAutoSpin>();
+    in.mapSingleton<spin::RequestFreeSpin>();
+    in.mapSingleton<spin::StopSpinning>();
+    in.mapSingleton<spin::ReadyToSpin>();
+    in.mapSingleton<spin::ReadyToCollect>();
+    in.mapSingleton<spin::ReadyToContinueFreeSpins>();
+    in.mapSingleton<spin::CollectCredits>();
+    in.mapSingleton<spin::NoMoreCredits>();
+    in.mapSingleton<spin::EnableExitGameAutoSpinNoMoreCredits>();
+    in.mapSingleton<spin::StartAutoPlay>();
+    in.mapSingleton<spin::QuitAutoPlay>();
+    in.mapSingleton<spin::AutoPlayQuited>();
+    in.mapSingleton<spin::WonFreeSpin>();
+    in.mapSingleton<spin::FreeSpinStarted>();
+    in.mapSingleton<spin::EndFreeSpin>();
+    in.mapSingleton<spin::AllWinLinesDisplayedOnce>();
+    in.mapSingleton<spin::WinLinesCompleted>();
+    in.mapSingleton<spin::ExitGameSignal>();
+    in.mapSingleton<sig::sounds::PlayMuteSpinSound>();
+    in.mapSingleton<sig::sounds::PlayMuteAutoSpinSound>();
+    in.mapSingleton<sig::info::ShowInfo>();
+    in.mapSingleton<sig::info::ExitInfo>();
+    in.mapSingleton<sig::info::ExitedInfo>();
+    in.mapSingleton<sig::bonus::AddBonus>();
+    in.mapSingleton<sig::menu::BetButtonClicked>();
+    in.mapSingleton<sig::menu::LinesButtonClicked>();
+    in.mapSingleton<sig::menu::MenuShowed>();
+    in.mapSingleton<sig::menu::BackgroundMusicButtonClicked>();
+    in.mapSingleton<sig::menu::SoundFxButtonClicked>();
+    in.mapSingleton<sig::menu::SpinStopGesturesButtonClicked>();
+    in.mapSingleton<sig::menu::FollowMeButtonClicked>();
+    in.mapSingleton<model::AutoPlayModel>();
+    in.mapSingleton<model::FreeSpinAutoPlayModel>();
+    in.mapSingleton<model::GameStateModel>();
+    in.mapSingleton<model::InfoModel>();
+    in.mapSingleton<model::vo::SpinResponseVO>();
+    in.mapSingleton<sig::credits::UpdatedWinLine>();
+    in.mapValue(
+        std::make_shared<model::WinLinesModel>(in.getInstance<sig::credits::UpdatedWinLine>()));
+}
+
+// The swipes of the game's UI stage, listening as the player's gestures setting says.
+void keyService(SlotsConfig& c) {
+    auto& in = c.injector();
+    if (!in.satisfies<platform::display::Stage>("ui"))
+        return;
+    auto stage = in.getInstance<platform::display::Stage>("ui");
+    double scale = 1.0;
+    if (in.satisfies<platform::display::Layer>("ui"))
+        scale = platform::gesture::DisplayTouchFeed::pixelsPerUnit(
+            *in.getInstance<platform::display::Layer>("ui"));
+    const double dpi = platform::native::NativeServices::deviceInfo()->screenDpi();
+    auto service = std::make_shared<service::TouchGestureService>(
+        *stage, platform::gesture::swipeThresholdForDpi(dpi), scale);
+    if (in.satisfies<model::GameSettingsModel>())
+        service->toggleListeners(in.getInstance<model::GameSettingsModel>()->gestures());
+    in.mapValue<IKeyDownService>(service);
+}
+
+void controlMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<btn::SpinButton>().toMediator<med::SpinButtonMediator>();
+    m.map<btn::StopButton>().toMediator<med::StopButtonMediator>();
+    m.map<btn::CollectButton>().toMediator<med::CollectButtonMediator>();
+    m.map<btn::ContinueButton>().toMediator<med::ContinueButtonMediator>();
+    m.map<btn::AutoButton>().toMediator<med::AutoButtonMediator>();
+    m.map<btn::QuitAutoButton>().toMediator<med::QuitAutoButtonMediator>();
+    m.map<btn::FreeSpinsButton>().toMediator<med::FreeSpinsButtonMediator>();
+    m.map<btn::BetButton>().toMediator<med::BetButtonMediator>();
+    m.map<btn::LinesButton>().toMediator<med::LinesButtonMediator>();
+    m.map<btn::InfoMenuButton>().toMediator<med::InfoButtonMediator>();
+    m.map<btn::BackgroundMusicButton>().toMediator<med::BackgroundMusicButtonMediator>();
+    m.map<btn::SoundFxButton>().toMediator<med::SoundFxButtonMediator>();
+    m.map<btn::SpinStopGestureButton>().toMediator<med::SpinStopGestureButtonMediator>();
+    m.map<btn::FollowMeReelsButton>().toMediator<med::FollowMeReelsButtonMediator>();
+}
+
+void wheelMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<sel::ScrollableNumberSelector>().toMediator<sel::ScrollableNumberSelectorMediator>();
+    m.map<sel::BetSelectorScrollable>().toMediator<sel::BetSelectorScrollableMediator>();
+    m.map<sel::LinesSelectorScrollable>().toMediator<sel::LinesSelectorScrollableMediator>();
+}
+
+void levelMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<btn::GameLevelButton>().toMediator<med::GameLevelButtonMediator>();
+    m.map<btn::PlayerLevelButton>().toMediator<med::PlayerLevelButtonMediator>();
 }
 
 constexpr SlotsConfig::Row kCommandRows[] = {
@@ -73,9 +231,27 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},
     {59, "HideableMenuPopulated", &singleton<sig::config::HideableMenuPopulated>},
     {61, "LevelButtonClicked", &singleton<sig::menu::LevelButtonClicked>},
+    {62, "ScrollableNumberSelectorEnabled", &singleton<sig::menu::ScrollableNumberSelectorEnabled>},
+    {63, "panel and its controls", &panelControls},
+    {64, "panel's signals and round models", &panelSignalsAndModels},
+    {65, "IKeyDownService -> TouchGestureService", &keyService},
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {
+    {26, "SlotsMenu -> SlotsMenuMediator",
+     &mediator<view::menu::SlotsMenu, med::SlotsMenuMediator>},
+    {27, "BaseButton -> BaseButtonMediator", &mediator<btn::BaseButton, med::BaseButtonMediator>},
+    {28, "panel controls -> their mediators", &controlMediators},
+    {29, "ScrollableNumberSelector -> ScrollableNumberSelectorMediator", &wheelMediators},
+    {30, "level meters -> their mediators", &levelMediators},
+    {31, "ProgressBar -> ProgressBarMediator",
+     &mediator<btn::ProgressBar, med::ProgressBarMediator>},
+    {36, "IButtonClickable -> IButtonClickableMediator",
+     &mediator<view::IButtonClickable, view::IButtonClickableMediator>},
+    {37, "ISelectorClickable -> ISelectorClickableMediator",
+     &mediator<view::ISelectorClickable, view::ISelectorClickableMediator>},
+    {38, "IHideableUI -> IHideableUIMediator",
+     &mediator<view::IHideableUI, view::IHideableUIMediator>},
     {39, "IIdleable -> IIdleableMediator",
      &mediator<vuvizodizav::intern::IIdleable, model::ideable::IIdleableMediator>},
     {43, "IHideAndSeek -> IHideAndSeekMediator", &mediator<IHideAndSeek, IHideAndSeekMediator>},

@@ -8,6 +8,8 @@
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
 #include "vuvizodizav/game/GameModel.hpp"
+#include "vuvizodizav/slots/intern/model/vo/ButtonVO.hpp"
+#include "vuvizodizav/slots/intern/model/vo/FreeSpinVO.hpp"
 #include "vuvizodizav/slots/intern/service/vo/DeviceInfoVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/vo/NewLevelVO.hpp"
@@ -46,6 +48,11 @@ class ISlotsModel : public virtual IGame {
     // The layout records of the 2D controls, as read so far.
     virtual const std::shared_ptr<const config::UIConfiguration>& uiConfiguration() const = 0;
     virtual void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) = 0;
+    // The layout record of a control, none when the configuration has none of that name.
+    virtual const vo::ButtonVO* buttonVO(const std::string& name) const = 0;
+    // The free-spin state while the last reply belongs to free spins, else none.
+    virtual const std::shared_ptr<vo::FreeSpinVO>& freeSpin() const = 0;
+    virtual void setFreeSpin(std::shared_ptr<vo::FreeSpinVO> v) = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -63,6 +70,11 @@ class ISlotsModelIOS : public virtual ISlotsModel {
     virtual platform::signals::Signal<>& newLevelNotificationReady() = 0;
     virtual platform::signals::Signal<>& newPromoCodeNotificationReady() = 0;
     virtual platform::signals::Signal<>& newLevelCreditsReady() = 0;
+    // True while the bet or the lines wheel is open.
+    virtual bool betSelectorActive() const = 0;
+    virtual void setBetSelectorActive(bool v) = 0;
+    virtual bool linesSelectorActive() const = 0;
+    virtual void setLinesSelectorActive(bool v) = 0;
 };
 
 class SlotsModel : public game::GameModel, public virtual ISlotsModel {
@@ -98,11 +110,15 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setUIConfiguration(std::shared_ptr<const config::UIConfiguration> c) override {
         uiConfiguration_ = std::move(c);
     }
+    const vo::ButtonVO* buttonVO(const std::string& name) const override;
+    const std::shared_ptr<vo::FreeSpinVO>& freeSpin() const override { return freeSpin_; }
+    void setFreeSpin(std::shared_ptr<vo::FreeSpinVO> v) override { freeSpin_ = std::move(v); }
 
   private:
     std::shared_ptr<const config::GameConfiguration> configuration_;
     std::optional<std::string> linePreference_;
     std::shared_ptr<const config::UIConfiguration> uiConfiguration_;
+    std::shared_ptr<vo::FreeSpinVO> freeSpin_;
     std::shared_ptr<signal::GsidUpdated> gsidSignal_;
     platform::display::Stage* stage_ = nullptr;
     platform::signals::Signal<std::int32_t> introEnterFrame_;
@@ -131,8 +147,14 @@ class SlotsModelIOS : public SlotsModel, public virtual ISlotsModelIOS, public I
     platform::signals::Signal<>& newLevelNotificationReady() override { return levelReady_; }
     platform::signals::Signal<>& newPromoCodeNotificationReady() override { return promoReady_; }
     platform::signals::Signal<>& newLevelCreditsReady() override { return creditsReady_; }
+    bool betSelectorActive() const override { return betSelectorActive_; }
+    void setBetSelectorActive(bool v) override { betSelectorActive_ = v; }
+    bool linesSelectorActive() const override { return linesSelectorActive_; }
+    void setLinesSelectorActive(bool v) override { linesSelectorActive_ = v; }
 
   private:
+    bool betSelectorActive_ = false;
+    bool linesSelectorActive_ = false;
     service::vo::DeviceInfoVO deviceInfo_;
     std::shared_ptr<vuvizodizav::vo::NewLevelVO> newLevelVO_;
     std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO> newPromoCodeVO_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NumberFormatter.hpp"
 #include "platform/signals/Signal.hpp"
 
 namespace vuvizodizav::slots::intern::model::credits {
@@ -125,6 +126,13 @@ class CreditModel {
     // Throws when no class has the rhythm.
     std::optional<WinningVO> getWinningVoByRhythm(const std::string& rhythm) const;
 
+    // The shared "de_DE" formatter of everyone who writes credits through the model.
+    platform::core::NumberFormatter& creditFormatter() { return formatter_; }
+    // The short form of a plain number ("125.000" -> "125K"); "" from 10^12 on.
+    std::string formatNumberAddSimbol(const std::string& plain) const;
+    // The plain number of a short form, as text.
+    std::string formatNumberRemoveSimbol(const std::string& shortForm) const;
+
     platform::signals::Signal<>& updatedCreditValue() { return updatedCreditValue_; }
     platform::signals::Signal<>& updatedCredit() { return updatedCredit_; }
     platform::signals::Signal<>& updatedWon() { return updatedWon_; }
@@ -140,6 +148,7 @@ class CreditModel {
     double minDenomination_ = NaN;
     std::vector<double> denominations_;
     std::optional<std::vector<WinningVO>> winnings_;
+    platform::core::NumberFormatter formatter_{"de_DE"};
     platform::signals::Signal<> updatedCreditValue_, updatedCredit_, updatedWon_,
         updatedBetPerLine_, updatedBetCredits_;
 };
