@@ -102,6 +102,7 @@ class StopButtonMediator : public platform::inject::Mediator {
 class CollectButtonMediator : public platform::inject::Mediator {
   public:
     explicit CollectButtonMediator(platform::inject::Injector& in);
+    ~CollectButtonMediator() override { cancelTimer(); }
     void initialize() override;
     void destroy() override;
 

@@ -43,7 +43,11 @@ using slots::model::vo::ButtonVO;
 // picture; build() makes the panel as the game's configuration step does.
 class PanelRig {
   public:
-    PanelRig() {
+    // On a given stage (a real layer's) with a given UI atlas, or on a stage of its own with
+    // plain pieces of every picture.
+    explicit PanelRig(std::shared_ptr<display::Stage> onStage = nullptr,
+                      std::shared_ptr<display::TextureAtlas> uiAtlas = nullptr)
+        : stage(onStage ? std::move(onStage) : std::make_shared<display::Stage>(1136.f, 640.f)) {
         auto& in = context->injector();
         in.mapValue<display::Stage>(stage, "ui");
         in.mapValue<platform::inject::View>(uiRoot);
@@ -61,7 +65,7 @@ class PanelRig {
         for (const auto& row : slots::config::SlotsConfig::mediatorRows())
             row.apply(*config);
         context->addViewTree(tree);
-        in.getInstance<slots::model::SlotsUITextureAtlas>()->setAtlas(atlas());
+        in.getInstance<slots::model::SlotsUITextureAtlas>()->setAtlas(uiAtlas ? uiAtlas : atlas());
         in.getInstance<slots::model::GameStateModel>()->setReelManager(reels.shared());
         stage->addChild(uiRoot);
         // A "betPerLine" game of 20 lines, all selected, 25 per line, 100,000 credits to play.
@@ -172,7 +176,7 @@ class PanelRig {
     support::ManualTime time{1'000'000};
     std::shared_ptr<platform::gpu::RecordingPainter> painter =
         std::make_shared<platform::gpu::RecordingPainter>();
-    std::shared_ptr<display::Stage> stage = std::make_shared<display::Stage>(1136.f, 640.f);
+    std::shared_ptr<display::Stage> stage;
     std::shared_ptr<platform::inject::Context> context = platform::inject::Context::create();
     platform::viewbridge::StageViewTree tree{*stage};
     std::shared_ptr<platform::viewbridge::DisplayView<display::Sprite>> uiRoot =
