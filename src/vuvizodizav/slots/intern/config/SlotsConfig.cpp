@@ -19,6 +19,7 @@
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/BaseButtonMediator.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/BetLinesButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/LegacyMediators.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/LevelButtonMediator.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/PlayButtonMediators.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/ProgressBarMediator.hpp"
@@ -102,6 +103,9 @@ void panelControls(SlotsConfig& c) {
     in.mapSingleton<sel::LinesSelector>();
     in.mapSingleton<sel::CreditValueSelector>();
     in.mapSingleton<btn::TotalBetSelector>();
+    in.mapSingleton<btn::ExitButton>();
+    in.mapSingleton<btn::MaxBetButton>();
+    in.mapSingleton<btn::MinBetButton>();
 }
 
 // The game's signals and the round's models that the panel follows.
@@ -145,6 +149,13 @@ void panelSignalsAndModels(SlotsConfig& c) {
     in.mapSingleton<model::GameStateModel>();
     in.mapSingleton<model::InfoModel>();
     in.mapSingleton<model::vo::SpinResponseVO>();
+    in.mapSingleton<sig::spin::RequestMaxBet>();
+    in.mapSingleton<sig::credits::IncreaseBet>();
+    in.mapSingleton<sig::credits::DecreaseBet>();
+    in.mapSingleton<sig::credits::IncreaseWinLine>();
+    in.mapSingleton<sig::credits::DecreaseWinLine>();
+    in.mapSingleton<sig::credits::IncreaseCreditValue>();
+    in.mapSingleton<sig::credits::DecreaseCreditValue>();
     in.mapSingleton<sig::credits::UpdatedWinLine>();
     in.mapValue(
         std::make_shared<model::WinLinesModel>(in.getInstance<sig::credits::UpdatedWinLine>()));
@@ -184,6 +195,15 @@ void controlMediators(SlotsConfig& c) {
     m.map<btn::SoundFxButton>().toMediator<med::SoundFxButtonMediator>();
     m.map<btn::SpinStopGestureButton>().toMediator<med::SpinStopGestureButtonMediator>();
     m.map<btn::FollowMeReelsButton>().toMediator<med::FollowMeReelsButtonMediator>();
+    m.map<btn::ImageBaseButton>().toMediator<med::ImageBaseButtonMediator>();
+    m.map<btn::ExitButton>().toMediator<med::ExitButtonMediator>();
+    m.map<btn::MaxBetButton>().toMediator<med::MaxBetButtonMediator>();
+    m.map<btn::MinBetButton>().toMediator<med::MinBetButtonMediator>();
+    m.map<sel::BaseSelector>().toMediator<med::BaseSelectorMediator>();
+    m.map<sel::BetSelector>().toMediator<med::BetSelectorMediator>();
+    m.map<sel::LinesSelector>().toMediator<med::LinesSelectorMediator>();
+    m.map<sel::CreditValueSelector>().toMediator<med::CreditValueSelectorMediator>();
+    m.map<btn::TotalBetSelector>().toMediator<med::TotalBetSelectorMediator>();
 }
 
 void wheelMediators(SlotsConfig& c) {

@@ -231,6 +231,7 @@ class PanelRig {
             {"bgIconBottomLeft", 40, 40},
             {"bgIconBottomMiddle", 40, 40},
             {"bgIconBottomRight", 40, 40},
+            {"vSeparator", 2, 30},
         };
         for (const auto& p : pieces)
             a->addRegion(p.name, display::Rect{0, 0, p.w, p.h});
