@@ -15,6 +15,7 @@
 #include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
+#include "vuvizodizav/slots/intern/command/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/BaseButtonMediator.hpp"
@@ -108,7 +109,8 @@ void panelControls(SlotsConfig& c) {
     in.mapSingleton<btn::MinBetButton>();
 }
 
-// The game's signals and the round's models that the panel follows.
+// The game's signals and the round's models that the panel follows (those with a command are
+// mapped by their command's row).
 void panelSignalsAndModels(SlotsConfig& c) {
     auto& in = c.injector();
     namespace spin = sig::spin;
@@ -139,10 +141,7 @@ void panelSignalsAndModels(SlotsConfig& c) {
     in.mapSingleton<sig::bonus::AddBonus>();
     in.mapSingleton<sig::menu::BetButtonClicked>();
     in.mapSingleton<sig::menu::LinesButtonClicked>();
-    in.mapSingleton<sig::menu::MenuShowed>();
     in.mapSingleton<sig::menu::BackgroundMusicButtonClicked>();
-    in.mapSingleton<sig::menu::SoundFxButtonClicked>();
-    in.mapSingleton<sig::menu::SpinStopGesturesButtonClicked>();
     in.mapSingleton<sig::menu::FollowMeButtonClicked>();
     in.mapSingleton<model::AutoPlayModel>();
     in.mapSingleton<model::FreeSpinAutoPlayModel>();
@@ -237,6 +236,12 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand",
      &command<sig::PromoCodeGameNotificationReadySignal, cmd::NewPromoCodeReadyCommand>},
     {69, "Resize -> ResizeCommand", &command<sig::Resize, cmd::ResizeCommand>},
+    {70, "MenuShowed -> MenuShowedCommand",
+     &command<sig::menu::MenuShowed, cmd::MenuShowedCommand>},
+    {71, "SpinStopGesturesButtonClicked -> SpinStopGestureCommand",
+     &command<sig::menu::SpinStopGesturesButtonClicked, cmd::SpinStopGestureCommand>},
+    {72, "SoundFxButtonClicked -> SoundFxCommand",
+     &command<sig::menu::SoundFxButtonClicked, cmd::SoundFxCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",
      &command<sig::MaxBetOfPlayingGameUpdated, cmd::HandleMaxBetOfPlayingGameUpdatedCommand>},
     {97, "LevelUpdated -> LevelUpdatedCommand",

@@ -60,6 +60,8 @@ class PanelRig {
         in.mapSingleton<slots::signal::idle::GameStateIdleSignal>();
         in.mapSingleton<slots::signal::SaveBetOnChangeSignal>();
         auto config = platform::inject::construct<slots::config::SlotsConfig>(in);
+        for (const auto& row : slots::config::SlotsConfig::commandRows())
+            row.apply(*config);
         for (const auto& row : slots::config::SlotsConfig::injectorRows())
             row.apply(*config);
         for (const auto& row : slots::config::SlotsConfig::mediatorRows())

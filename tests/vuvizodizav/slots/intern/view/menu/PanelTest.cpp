@@ -221,6 +221,25 @@ TEST(ControlPanel, TouchesOnTheOpenSettingsPanelStayThere) {
     EXPECT_EQ(0, stageTouches);
 }
 
+TEST(ControlPanel, TheGesturesSwitchTurnsSwipesAndReelTapsOffAndShowsIt) {
+    PanelRig rig;
+    auto panel = rig.build();
+    auto gestures = rig.get<b::SpinStopGestureButton>();
+    EXPECT_EQ("ON", gestures->label());
+    panel->show();
+    rig.frames(60);
+    const auto at = PanelRig::centre(*gestures);
+    rig.tap(at.x, at.y);
+    EXPECT_EQ("OFF", gestures->label());
+    EXPECT_FALSE(
+        static_cast<slots::service::TouchGestureService&>(*rig.get<slots::IKeyDownService>())
+            .listening());
+    EXPECT_FALSE(rig.reels.manager().touchable());
+    rig.tap(at.x, at.y);
+    EXPECT_EQ("ON", gestures->label()) << "a switch can be tapped again at once";
+    EXPECT_TRUE(rig.reels.manager().touchable());
+}
+
 // --- the state machine --------------------------------------------------------------------------
 
 struct Looks {
