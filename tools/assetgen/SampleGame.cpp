@@ -12,6 +12,7 @@
 
 #include "Assetgen.hpp"
 #include "Canvas.hpp"
+#include "PanelPictures.hpp"
 #include "Wav.hpp"
 
 namespace assetgen {
@@ -290,18 +291,19 @@ Canvas background() {
 
 // The UI sheet and its frame table.
 void writeUi(const std::filesystem::path& images, const std::filesystem::path& texts) {
-    Canvas sheet(128, 64);
+    Canvas sheet(640, 64 + kPanelPicturesHeight);
     sheet.gradientRect(1, 1, 60, 28, {90, 200, 90, 255}, {30, 120, 30, 255});
     sheet.gradientRect(63, 1, 60, 28, {200, 90, 90, 255}, {120, 30, 30, 255});
     sheet.disc(16, 46, 14, {250, 210, 60, 255});
+    const std::string panel = drawPanelPictures(sheet, 64);
     sheet.writePng(images / "ui.png");
     writeText(texts / "uiXML.xml",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<TextureAtlas imagePath=\"ui.png\">\n"
               "  <SubTexture name=\"spin_up\" x=\"1\" y=\"1\" width=\"60\" height=\"28\"/>\n"
               "  <SubTexture name=\"spin_down\" x=\"63\" y=\"1\" width=\"60\" height=\"28\"/>\n"
-              "  <SubTexture name=\"coin\" x=\"2\" y=\"32\" width=\"28\" height=\"28\"/>\n"
-              "</TextureAtlas>\n");
+              "  <SubTexture name=\"coin\" x=\"2\" y=\"32\" width=\"28\" height=\"28\"/>\n" +
+                  panel + "</TextureAtlas>\n");
 }
 
 std::string configXml() {

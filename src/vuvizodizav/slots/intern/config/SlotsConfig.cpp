@@ -1,13 +1,19 @@
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 
+#include "platform/display/Layer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/gesture/DisplayTouchFeed.hpp"
+#include "platform/gesture/SwipeGesture.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/inject/MediatorMap.hpp"
 #include "platform/inject/SignalCommandMap.hpp"
+#include "platform/native/NativeServices.hpp"
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
+#include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
@@ -18,6 +24,16 @@
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 #include "vuvizodizav/slots/intern/command/winLine/WinLineCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/BaseButtonMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/BetLinesButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/LegacyMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/LevelButtonMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/PlayButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/ProgressBarMediator.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/SettingsButtonMediators.hpp"
+#include "vuvizodizav/slots/intern/mediator/menu/SlotsMenuMediator.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
@@ -30,6 +46,7 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
+#include "vuvizodizav/slots/intern/service/TouchGestureService.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
@@ -42,9 +59,18 @@
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+#include "vuvizodizav/slots/intern/view/KeyRoutingMediators.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
 #include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LabelButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/PlusMinusSelectors.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelector.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelectorMediator.hpp"
+#include "vuvizodizav/slots/intern/view/menu/selector/WheelMediators.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -76,6 +102,99 @@ void perRequest(SlotsConfig& c) {
 template <class V, class M>
 void mediator(SlotsConfig& c) {
     c.mediatorMap().map<V>().template toMediator<M>();
+}
+
+namespace btn = view::menu::button;
+namespace sel = view::menu::selector;
+namespace med = mediator::menu;
+
+// One instance of the panel and of every control on it.
+void panelControls(SlotsConfig& c) {
+    auto& in = c.injector();
+    in.mapSingleton<view::menu::SlotsMenu>();
+    in.mapSingleton<btn::SpinButton>();
+    in.mapSingleton<btn::StopButton>();
+    in.mapSingleton<btn::CollectButton>();
+    in.mapSingleton<btn::ContinueButton>();
+    in.mapSingleton<btn::AutoButton>();
+    in.mapSingleton<btn::QuitAutoButton>();
+    in.mapSingleton<btn::FreeSpinsButton>();
+    in.mapSingleton<btn::BetButton>();
+    in.mapSingleton<btn::LinesButton>();
+    in.mapSingleton<btn::InfoMenuButton>();
+    in.mapSingleton<btn::BackgroundMusicButton>();
+    in.mapSingleton<btn::SoundFxButton>();
+    in.mapSingleton<btn::SpinStopGestureButton>();
+    in.mapSingleton<btn::FollowMeReelsButton>();
+    in.mapSingleton<btn::GameLevelButton>();
+    in.mapSingleton<btn::PlayerLevelButton>();
+    in.mapSingleton<sel::BetSelectorScrollable>();
+    in.mapSingleton<sel::LinesSelectorScrollable>();
+    in.mapSingleton<sel::BetSelector>();
+    in.mapSingleton<sel::LinesSelector>();
+    in.mapSingleton<sel::CreditValueSelector>();
+    in.mapSingleton<btn::TotalBetSelector>();
+    in.mapSingleton<btn::ExitButton>();
+    in.mapSingleton<btn::MaxBetButton>();
+    in.mapSingleton<btn::MinBetButton>();
+}
+
+// The swipes of the game's UI stage, listening as the player's gestures setting says.
+void keyService(SlotsConfig& c) {
+    auto& in = c.injector();
+    if (!in.satisfies<platform::display::Stage>("ui"))
+        return;
+    auto stage = in.getInstance<platform::display::Stage>("ui");
+    double scale = 1.0;
+    if (in.satisfies<platform::display::Layer>("ui"))
+        scale = platform::gesture::DisplayTouchFeed::pixelsPerUnit(
+            *in.getInstance<platform::display::Layer>("ui"));
+    const double dpi = platform::native::NativeServices::deviceInfo()->screenDpi();
+    auto service = std::make_shared<service::TouchGestureService>(
+        *stage, platform::gesture::swipeThresholdForDpi(dpi), scale);
+    if (in.satisfies<model::GameSettingsModel>())
+        service->toggleListeners(in.getInstance<model::GameSettingsModel>()->gestures());
+    in.mapValue<IKeyDownService>(service);
+}
+
+void controlMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<btn::SpinButton>().toMediator<med::SpinButtonMediator>();
+    m.map<btn::StopButton>().toMediator<med::StopButtonMediator>();
+    m.map<btn::CollectButton>().toMediator<med::CollectButtonMediator>();
+    m.map<btn::ContinueButton>().toMediator<med::ContinueButtonMediator>();
+    m.map<btn::AutoButton>().toMediator<med::AutoButtonMediator>();
+    m.map<btn::QuitAutoButton>().toMediator<med::QuitAutoButtonMediator>();
+    m.map<btn::FreeSpinsButton>().toMediator<med::FreeSpinsButtonMediator>();
+    m.map<btn::BetButton>().toMediator<med::BetButtonMediator>();
+    m.map<btn::LinesButton>().toMediator<med::LinesButtonMediator>();
+    m.map<btn::InfoMenuButton>().toMediator<med::InfoButtonMediator>();
+    m.map<btn::BackgroundMusicButton>().toMediator<med::BackgroundMusicButtonMediator>();
+    m.map<btn::SoundFxButton>().toMediator<med::SoundFxButtonMediator>();
+    m.map<btn::SpinStopGestureButton>().toMediator<med::SpinStopGestureButtonMediator>();
+    m.map<btn::FollowMeReelsButton>().toMediator<med::FollowMeReelsButtonMediator>();
+    m.map<btn::ImageBaseButton>().toMediator<med::ImageBaseButtonMediator>();
+    m.map<btn::ExitButton>().toMediator<med::ExitButtonMediator>();
+    m.map<btn::MaxBetButton>().toMediator<med::MaxBetButtonMediator>();
+    m.map<btn::MinBetButton>().toMediator<med::MinBetButtonMediator>();
+    m.map<sel::BaseSelector>().toMediator<med::BaseSelectorMediator>();
+    m.map<sel::BetSelector>().toMediator<med::BetSelectorMediator>();
+    m.map<sel::LinesSelector>().toMediator<med::LinesSelectorMediator>();
+    m.map<sel::CreditValueSelector>().toMediator<med::CreditValueSelectorMediator>();
+    m.map<btn::TotalBetSelector>().toMediator<med::TotalBetSelectorMediator>();
+}
+
+void wheelMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<sel::ScrollableNumberSelector>().toMediator<sel::ScrollableNumberSelectorMediator>();
+    m.map<sel::BetSelectorScrollable>().toMediator<sel::BetSelectorScrollableMediator>();
+    m.map<sel::LinesSelectorScrollable>().toMediator<sel::LinesSelectorScrollableMediator>();
+}
+
+void levelMediators(SlotsConfig& c) {
+    auto& m = c.mediatorMap();
+    m.map<btn::GameLevelButton>().toMediator<med::GameLevelButtonMediator>();
+    m.map<btn::PlayerLevelButton>().toMediator<med::PlayerLevelButtonMediator>();
 }
 
 constexpr SlotsConfig::Row kCommandRows[] = {
@@ -196,6 +315,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::menu::SoundFxButtonClicked, cmd::menu::SoundFxSettingsCommand>},
     {90, "FollowMeButtonClicked -> FollowMeSettingsCommand",
      &command<sig::menu::FollowMeButtonClicked, cmd::menu::FollowMeSettingsCommand>},
+    {91, "SpinStopGesturesButtonClicked -> SpinStopGestureCommand",
+     &command<sig::menu::SpinStopGesturesButtonClicked, cmd::menu::SpinStopGestureCommand>},
     {92, "UpdateGameSettings -> UpdateGameSettingsCommand",
      &command<sig::menu::UpdateGameSettings, cmd::menu::UpdateGameSettingsCommand>},
     {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand",
@@ -212,9 +333,13 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
     {7, "InfoModel", &singleton<model::info::InfoModel>},
+    {8, "AutoPlayModel", &singleton<model::AutoPlayModel>},
+    {9, "the panel and its controls", &panelControls},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
     {31, "BetButtonClicked", &singleton<sig::menu::BetButtonClicked>},
     {32, "LinesButtonClicked", &singleton<sig::menu::LinesButtonClicked>},
+    {37, "EnableExitGameAutoSpinNoMoreCredits",
+     &singleton<sig::credits::EnableExitGameAutoSpinNoMoreCredits>},
     {38, "MessagesModel", &singleton<model::message::MessagesModel>},
     {41, "ShowGameStateMessage", &singleton<sig::messages::ShowGameStateMessage>},
     {42, "ShowGameSuggestionMessage", &singleton<sig::messages::ShowGameSuggestionMessage>},
@@ -228,6 +353,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
     {54, "FreeSpinAutoPlayModel", &singleton<model::freeSpin::FreeSpinAutoPlayModel>},
+    {55, "IKeyDownService -> TouchGestureService", &keyService},
     {56, "BonusModel", &singleton<model::bonus::BonusModel>},
     {57, "IdleableModel", &singleton<model::ideable::IdleableModel>},
     {58, "GameStateModel", &singleton<model::GameStateModel>},
@@ -238,14 +364,27 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {
+    {2, "SlotsMenu -> SlotsMenuMediator", &mediator<view::menu::SlotsMenu, med::SlotsMenuMediator>},
     {4, "BaseCounter -> BaseCounterMediator",
      &mediator<view::counter::BaseCounter, view::counter::BaseCounterMediator>},
     {5, "WonCounter -> WonCounterMediator",
      &mediator<view::counter::WonCounter, view::counter::WonCounterMediator>},
     {6, "CreditsCounter -> CreditsCounterMediator",
      &mediator<view::counter::CreditsCounter, view::counter::CreditsCounterMediator>},
+    {7, "BaseButton -> BaseButtonMediator", &mediator<btn::BaseButton, med::BaseButtonMediator>},
+    {8, "panel controls -> their mediators", &controlMediators},
+    {24, "level meters -> their mediators", &levelMediators},
+    {26, "ProgressBar -> ProgressBarMediator",
+     &mediator<btn::ProgressBar, med::ProgressBarMediator>},
+    {31, "ScrollableNumberSelector -> ScrollableNumberSelectorMediator", &wheelMediators},
+    {37, "IButtonClickable -> IButtonClickableMediator",
+     &mediator<view::IButtonClickable, view::IButtonClickableMediator>},
+    {38, "ISelectorClickable -> ISelectorClickableMediator",
+     &mediator<view::ISelectorClickable, view::ISelectorClickableMediator>},
     {39, "IIdleable -> IIdleableMediator",
      &mediator<vuvizodizav::intern::IIdleable, model::ideable::IIdleableMediator>},
+    {40, "IHideableUI -> IHideableUIMediator",
+     &mediator<view::IHideableUI, view::IHideableUIMediator>},
     {43, "IHideAndSeek -> IHideAndSeekMediator", &mediator<IHideAndSeek, IHideAndSeekMediator>},
 };
 

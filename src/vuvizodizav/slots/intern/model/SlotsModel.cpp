@@ -1,5 +1,7 @@
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 
+#include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
+
 namespace vuvizodizav::slots::intern::model {
 
 SlotsModel::SlotsModel() {
@@ -29,6 +31,13 @@ void SlotsModelIOS::setNewPromoCodeVO(std::shared_ptr<vuvizodizav::vo::PromoCode
 void SlotsModelIOS::setNewLevelCredits(std::int32_t credits) {
     newLevelCredits_ = credits;
     creditsReady_.dispatch();
+}
+
+const vo::ButtonVO* SlotsModel::buttonVO(const std::string& name) const {
+    if (!uiConfiguration_)
+        return nullptr;
+    auto it = uiConfiguration_->buttons.find(name);
+    return it == uiConfiguration_->buttons.end() ? nullptr : &it->second;
 }
 
 }  // namespace vuvizodizav::slots::intern::model

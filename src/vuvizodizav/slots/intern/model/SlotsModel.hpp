@@ -11,6 +11,7 @@
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/ITest.hpp"
 #include "vuvizodizav/game/GameModel.hpp"
+#include "vuvizodizav/slots/intern/model/vo/ButtonVO.hpp"
 #include "vuvizodizav/slots/intern/service/vo/DeviceInfoVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/vo/NewLevelVO.hpp"
@@ -102,6 +103,8 @@ class ISlotsModel : public virtual IGame {
     // The balance check lowered denomination, bet or lines by itself.
     virtual bool isAutoSet() const = 0;
     virtual void setIsAutoSet(bool v) = 0;
+    // The layout record of a control, none when the configuration has none of that name.
+    virtual const vo::ButtonVO* buttonVO(const std::string& name) const = 0;
 };
 
 // Hand-ins from the lobby, each announced as it arrives.
@@ -119,6 +122,11 @@ class ISlotsModelIOS : public virtual ISlotsModel {
     virtual platform::signals::Signal<>& newLevelNotificationReady() = 0;
     virtual platform::signals::Signal<>& newPromoCodeNotificationReady() = 0;
     virtual platform::signals::Signal<>& newLevelCreditsReady() = 0;
+    // True while the bet or the lines wheel is open.
+    virtual bool betSelectorActive() const = 0;
+    virtual void setBetSelectorActive(bool v) = 0;
+    virtual bool linesSelectorActive() const = 0;
+    virtual void setLinesSelectorActive(bool v) = 0;
 };
 
 class SlotsModel : public game::GameModel, public virtual ISlotsModel {
@@ -192,6 +200,7 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
 
     bool isAutoSet() const override { return isAutoSet_; }
     void setIsAutoSet(bool v) override { isAutoSet_ = v; }
+    const vo::ButtonVO* buttonVO(const std::string& name) const override;
 
   private:
     std::shared_ptr<spin::SpinVO> spin_;
@@ -235,8 +244,14 @@ class SlotsModelIOS : public SlotsModel, public virtual ISlotsModelIOS, public I
     platform::signals::Signal<>& newLevelNotificationReady() override { return levelReady_; }
     platform::signals::Signal<>& newPromoCodeNotificationReady() override { return promoReady_; }
     platform::signals::Signal<>& newLevelCreditsReady() override { return creditsReady_; }
+    bool betSelectorActive() const override { return betSelectorActive_; }
+    void setBetSelectorActive(bool v) override { betSelectorActive_ = v; }
+    bool linesSelectorActive() const override { return linesSelectorActive_; }
+    void setLinesSelectorActive(bool v) override { linesSelectorActive_ = v; }
 
   private:
+    bool betSelectorActive_ = false;
+    bool linesSelectorActive_ = false;
     service::vo::DeviceInfoVO deviceInfo_;
     std::shared_ptr<vuvizodizav::vo::NewLevelVO> newLevelVO_;
     std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO> newPromoCodeVO_;

@@ -390,19 +390,24 @@ TEST_F(LobbyConfigTest, GameLevelViewsFollowTheUserModelsLevelRecordsOfTheirType
     auto levels = get<UserModel>()->playerLevelUpdated();
     levels->dispatch(
         std::make_shared<PlayerLevelVO>(3, 40, 100, PlayerLevelVO::LEVEL_TYPE_PLAYER_LEVEL));
+    // The bar's caption fades out before each update.
+    time_.advance(600);
     EXPECT_EQ(bar->level(), 0);
     levels->dispatch(
         std::make_shared<PlayerLevelVO>(5, 60, 200, PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL));
+    time_.advance(600);
     EXPECT_EQ(bar->level(), 5);
     EXPECT_EQ(bar->experience(), 60);
     EXPECT_EQ(bar->experiencePerLevel(), 200);
 
     auto levelButton = std::make_shared<button::LevelButton>();
+    levelButton->init(nullptr);
     tree.added.dispatch(levelButton);
-    levelButton->click();
-    EXPECT_TRUE(levelButton->showsLevel());
-    levelButton->click();
-    EXPECT_FALSE(levelButton->showsLevel());
+    std::dynamic_pointer_cast<platform::signals::Signal<>>(levelButton->clickedSignal())
+        ->dispatch();
+    EXPECT_TRUE(levelButton->progressTextField()->visible());
+    time_.advance(2600);
+    EXPECT_FALSE(levelButton->progressTextField()->visible());
 }
 
 TEST_F(LobbyConfigTest, HeaderButtonsGetTheMediatorOfTheirNameOnly) {

@@ -9,7 +9,10 @@
 #include "platform/inject/Logger.hpp"
 #include "platform/scene3d/HoverController.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 
@@ -27,6 +30,20 @@ SoundFxSettingsCommand::SoundFxSettingsCommand(platform::inject::Injector& in)
 
 void SoundFxSettingsCommand::execute() {
     settings_->changeSoundFxState();
+}
+
+SpinStopGestureCommand::SpinStopGestureCommand(platform::inject::Injector& in)
+    : settings_(in.getInstance<model::GameSettingsModel>()),
+      keys_(in.satisfies<IKeyDownService>() ? in.getInstance<IKeyDownService>() : nullptr),
+      state_(in.getInstance<model::GameStateModel>()) {}
+
+void SpinStopGestureCommand::execute() {
+    settings_->changeGesturesState();
+    const bool on = settings_->gestures();
+    if (keys_)
+        keys_->toggleListeners(on);
+    if (const auto& reels = state_->reelManager())
+        reels->setTouchable(on);
 }
 
 FollowMeSettingsCommand::FollowMeSettingsCommand(platform::inject::Injector& in)

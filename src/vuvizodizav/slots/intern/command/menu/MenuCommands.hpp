@@ -9,8 +9,12 @@ namespace platform::inject {
 class Injector;
 }
 
+namespace vuvizodizav::slots::intern {
+class IKeyDownService;
+}
 namespace vuvizodizav::slots::intern::model {
 class GameSettingsModel;
+class GameStateModel;
 namespace info {
 class InfoModel;
 }
@@ -49,6 +53,18 @@ class FollowMeSettingsCommand : public platform::inject::Command {
   private:
     platform::inject::Injector& in_;
     std::shared_ptr<model::GameSettingsModel> settings_;
+};
+
+// The gestures switch governs the swipes and the reels' taps alike.
+class SpinStopGestureCommand : public platform::inject::Command {
+  public:
+    explicit SpinStopGestureCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::shared_ptr<model::GameSettingsModel> settings_;
+    std::shared_ptr<IKeyDownService> keys_;
+    std::shared_ptr<model::GameStateModel> state_;
 };
 
 // Turns one named switch of the settings model over, and nothing else: volume, camera and

@@ -4,30 +4,57 @@
 
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Mediator.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/ProgressBar.hpp"
 
 namespace vuvizodizav::slots::intern::mediator::menu {
 
-// Redraws the bar for every level record of the bar's own level type.
+// Builds a level bar from the game's atlas and moves it for each level record of its own type
+// that arrives outside free spins. Outside a game (no atlas, no slot model) the bar stays bare.
 class ProgressBarMediator : public platform::inject::Mediator {
   public:
     explicit ProgressBarMediator(platform::inject::Injector& in)
-        : mBar(in.getInstance<view::menu::button::ProgressBar>()),
-          mLevelUpdated(in.getInstance<signal::menu::LevelUpdated>()) {}
+        : bar_(in.getInstance<view::menu::button::ProgressBar>()),
+          levelUpdated_(in.getInstance<signal::menu::LevelUpdated>()),
+          atlas_(in.satisfies<model::SlotsUITextureAtlas>()
+                     ? in.getInstance<model::SlotsUITextureAtlas>()
+                     : nullptr),
+          model_(in.satisfies<model::ISlotsModelIOS>() ? in.getInstance<model::ISlotsModelIOS>()
+                                                       : nullptr) {}
 
     void initialize() override {
-        addListener(*mLevelUpdated, [this](const std::shared_ptr<signal::menu::PlayerLevelVO>& r) {
-            if (r && r->type() == mBar->name()) {
-                mBar->redraw(r->currentLevel(), r->experiencePoints(),
-                             r->experiencePointsPerLevel());
-            }
+        addListener(*levelUpdated_, [this](const std::shared_ptr<signal::menu::PlayerLevelVO>& r) {
+            if (!r || r->type() != bar_->name() || (model_ && model_->freeSpin()))
+                return;
+            bar_->hideTextThenUpdateProgressBar(r->currentLevel(), r->experiencePoints(),
+                                                r->experiencePointsPerLevel());
         });
+        std::shared_ptr<platform::display::Image> fill, background;
+        if (atlas_ && atlas_->atlas()) {
+            fill = atlas_->getImage("levelMeterBg");
+            const bool game = bar_->name() == signal::menu::PlayerLevelVO::LEVEL_TYPE_GAME_LEVEL;
+            background = atlas_->getImage(game ? "gameLevel_bar" : "userLevel_bar");
+            fill->setScale(0.5f);
+            background->setScale(0.5f);
+            if (game) {
+                background->setWidth(fill->width());
+                fill->setHeight(background->height());
+            } else {
+                background->setWidth(background->width() + 10);
+                fill->setHeight(background->height());
+                fill->setWidth(background->width());
+            }
+        }
+        bar_->init(background, fill);
     }
 
   private:
-    std::shared_ptr<view::menu::button::ProgressBar> mBar;
-    std::shared_ptr<signal::menu::LevelUpdated> mLevelUpdated;
+    std::shared_ptr<view::menu::button::ProgressBar> bar_;
+    std::shared_ptr<signal::menu::LevelUpdated> levelUpdated_;
+    std::shared_ptr<model::SlotsUITextureAtlas> atlas_;
+    std::shared_ptr<model::ISlotsModelIOS> model_;
 };
 
 }  // namespace vuvizodizav::slots::intern::mediator::menu

@@ -187,4 +187,32 @@ std::optional<WinningVO> CreditModel::getWinningVoByRhythm(const std::string& rh
     throw platform::core::Error("winning is missing for : " + rhythm);
 }
 
+std::string CreditModel::formatNumberAddSimbol(const std::string& plain) const {
+    const double n = std::strtod(plain.c_str(), nullptr);
+    auto shortened = [&](double unit, const char* symbol) {
+        const double v = std::floor(n / unit * 100 + 0.5) / 100;
+        return creditFormatter_.formatNumber(v) + symbol;
+    };
+    if (n < 1e5)
+        return creditFormatter_.formatNumber(n);
+    if (n < 1e6)
+        return shortened(1e3, "K");
+    if (n < 1e9)
+        return shortened(1e6, "M");
+    if (n < 1e12)
+        return shortened(1e9, "B");
+    return {};
+}
+
+std::string CreditModel::formatNumberRemoveSimbol(const std::string& shortForm) const {
+    double n = creditFormatter_.parseNumber(shortForm);
+    if (shortForm.find('B') != std::string::npos)
+        n *= 1e9;
+    else if (shortForm.find('M') != std::string::npos)
+        n *= 1e6;
+    else if (shortForm.find('K') != std::string::npos)
+        n *= 1e3;
+    return numberText(std::round(n * 100) / 100);
+}
+
 }  // namespace vuvizodizav::slots::intern::model::credits

@@ -146,6 +146,10 @@ class CreditModel {
 
     // "de_DE", shared with the credits counter, which sets it to whole numbers.
     platform::core::NumberFormatter& creditFormatter() { return creditFormatter_; }
+    // The short form of a plain number ("125.000" -> "125K"); "" from 10^12 on.
+    std::string formatNumberAddSimbol(const std::string& plain) const;
+    // The plain number of a short form, as text.
+    std::string formatNumberRemoveSimbol(const std::string& shortForm) const;
 
     platform::signals::Signal<>& updatedCreditValue() { return updatedCreditValue_; }
     platform::signals::Signal<>& updatedCredit() { return updatedCredit_; }

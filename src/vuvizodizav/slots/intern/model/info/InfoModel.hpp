@@ -15,8 +15,24 @@ class InfoModel {
 
     platform::signals::Signal<> menuOnScreenSignal;
 
+    // The paytable is on screen.
+    bool infoActive() const { return infoActive_; }
+    void setInfoActive(bool v) { infoActive_ = v; }
+    // A request to close the paytable; heard only while it is on screen.
+    void setExitInfoRequestedFlag(bool v) {
+        if (!infoActive_)
+            return;
+        exitRequested_ = v;
+        if (v)
+            exitInfoRequested.dispatch();
+    }
+    bool exitInfoRequestedFlag() const { return exitRequested_; }
+    platform::signals::Signal<> exitInfoRequested;
+
   private:
     bool tipEnabled_ = true;
+    bool infoActive_ = false;
+    bool exitRequested_ = false;
 };
 
 }  // namespace vuvizodizav::slots::intern::model::info

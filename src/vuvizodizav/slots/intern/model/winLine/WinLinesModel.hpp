@@ -49,6 +49,9 @@ class WinLinesModel : public ISelectedWinLine, public std::enable_shared_from_th
     // Selects the count when a line has that id; the selected line either way.
     std::shared_ptr<WinLineVO> setWinLineById(const std::string& id);
     const std::string& actualWinLineId() const { return actualWinLineId_; }
+    const std::shared_ptr<signal::winLine::UpdatedWinLine>& updatedWinLineSignal() const {
+        return updatedWinLine_;
+    }
     // Dispatches UpdatedWinLine, also for the id already selected.
     void setActualWinLineId(const std::string& id);
     std::shared_ptr<WinLineVO> winLineSelected() const { return getWinLineById(actualWinLineId_); }

@@ -8,5 +8,9 @@ namespace vuvizodizav::slots::intern::signal::autoPlay {
 class RequestAutoSpin : public platform::signals::Signal<> {};
 // Schedules the next automatic spin when auto play runs.
 class TestAutoPlay : public platform::signals::Signal<> {};
+// The panel starts and stops auto play; the round confirms the stop.
+class StartAutoPlay : public platform::signals::Signal<> {};
+class QuitAutoPlay : public platform::signals::Signal<> {};
+class AutoPlayQuited : public platform::signals::Signal<> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::autoPlay

@@ -22,6 +22,8 @@ class BonusServerUpdateResponseVO {
 };
 
 class CreateBonus : public platform::signals::Signal<> {};
+// The bonus game is being put on screen.
+class AddBonus : public platform::signals::Signal<> {};
 class PopulateBonusSetters : public platform::signals::Signal<> {};
 class BonusServerUpdate
     : public platform::signals::Signal<std::shared_ptr<BonusServerUpdateResponseVO>> {};

@@ -2,32 +2,44 @@
 
 #include <memory>
 
-#include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/signals/Signal.hpp"
-#include "platform/viewbridge/DisplayView.hpp"
+#include "platform/display/TextField.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/BaseButton.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/ProgressBar.hpp"
 
 namespace vuvizodizav::slots::intern::view::menu::button {
 
-// The game's level button: its icon or its level number, with the level's progress bar. A click
-// dispatches the signal its mediator hands it.
-class LevelButton : public platform::viewbridge::DisplayView<platform::display::Sprite> {
+// A level meter: icon, progress bar and a hidden level number that a tap shows for 2.5 s.
+class LevelButton : public BaseButton {
   public:
-    const std::shared_ptr<platform::signals::Signal<>>& clickedSignal() const { return mClicked; }
-    void setClickedSignal(std::shared_ptr<platform::signals::Signal<>> signal) {
-        mClicked = std::move(signal);
-    }
-    void click() {
-        if (mClicked) {
-            mClicked->dispatch();
-        }
-    }
+    static constexpr double kToggleSeconds = 2.5;
 
-    bool showsLevel() const { return mShowsLevel; }
-    void toggleIconAndLevel() { mShowsLevel = !mShowsLevel; }
+    void init(std::shared_ptr<Background> background, bool useIcon = true) override;
+    void repositionItems() override;
+    void repositionItemsMini();
+    void updateTextField(double level);
+    void toggleIconWithLevel();
+
+    const std::shared_ptr<ProgressBar>& progressBar() const { return bar_; }
+    const std::shared_ptr<platform::display::TextField>& progressTextField() const {
+        return number_;
+    }
+    bool tweenIcon() const { return tweenIcon_; }
+    void setIsMiniButton(bool v) { mini_ = v; }
 
   private:
-    std::shared_ptr<platform::signals::Signal<>> mClicked;
-    bool mShowsLevel = false;
+    std::shared_ptr<ProgressBar> bar_;
+    std::shared_ptr<platform::display::TextField> number_;
+    bool mini_ = false;
+    bool tweenIcon_ = false;
+    platform::core::ScopedConnection barReady_;
 };
+
+class PlayerLevelButton : public LevelButton {
+  public:
+    void changeColorBar(std::uint32_t colour);
+    void addLevelButton(const std::shared_ptr<LevelButton>& gameLevel) { addChild(gameLevel); }
+};
+
+class GameLevelButton : public LevelButton {};
 
 }  // namespace vuvizodizav::slots::intern::view::menu::button

@@ -1,27 +1,69 @@
 #pragma once
 
-#include "platform/display/DisplayObjectContainer.hpp"
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "platform/core/Scheduler.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 
 namespace vuvizodizav::slots::intern::view::menu::button {
 
-// The level progress bar inside a level button. Its name is the level type it follows
-// ("gameLevels" or "userLevels").
+// A level meter's bar: a fill shown through a clip that grows with the experience. Its name
+// is the level type it follows ("gameLevels" or "userLevels").
 class ProgressBar : public platform::viewbridge::DisplayView<platform::display::Sprite> {
   public:
-    void redraw(double level, double experience, double experiencePerLevel) {
-        mLevel = level;
-        mExperience = experience;
-        mExperiencePerLevel = experiencePerLevel;
-    }
-    double level() const { return mLevel; }
-    double experience() const { return mExperience; }
-    double experiencePerLevel() const { return mExperiencePerLevel; }
+    static constexpr const char* LEVEL_INTRO = "L ";
+    static constexpr double DEFAULT_PARTICLE_DENSITY = 50;
+
+    ProgressBar();
+    ~ProgressBar() override;
+
+    void init(std::shared_ptr<platform::display::Image> background,
+              std::shared_ptr<platform::display::Image> fill);
+    // Fades the caption out first unless it is already out, then animates.
+    void hideTextThenUpdateProgressBar(double level, double experience, double perLevel);
+    void updateProgressBarClipRect();
+    void setProgressText(const std::string& text);
+
+    platform::signals::Signal<>& initialised() { return initialised_; }
+    const std::shared_ptr<platform::display::Image>& progressBar() const { return fill_; }
+    const std::shared_ptr<platform::display::Image>& background() const { return background_; }
+    const std::shared_ptr<platform::display::TextField>& caption() const { return caption_; }
+    double level() const { return std::isnan(level_) ? 0 : level_; }
+    double experience() const { return experience_; }
+    double experiencePerLevel() const { return perLevel_; }
+    double clipWidth() const { return clipWidth_; }
+    void setClipWidth(double w);
+    double particleDensity() const { return density_; }
+    // Whole pixels of the fill for an experience.
+    double fillWidthFor(double experience) const;
 
   private:
-    double mLevel = 0;
-    double mExperience = 0;
-    double mExperiencePerLevel = 0;
+    void update(double level, double experience, double perLevel);
+    void animateTo(double experience);
+    void animateToMax();
+    void animateToMin();
+    void endStep();
+    void captionTick();
+    void startCaptionTimer();
+    void stopCaptionTimer();
+
+    std::shared_ptr<platform::display::Image> background_, fill_;
+    std::shared_ptr<platform::display::Sprite> fillContainer_;
+    std::shared_ptr<platform::display::TextField> caption_;
+    double clipX_ = 2, clipWidth_ = 0, clipHeight_ = 0;
+    double level_ = std::numeric_limits<double>::quiet_NaN();
+    double experience_ = 0, previousExperience_ = 0;
+    double perLevel_ = 0, previousPerLevel_ = 0;
+    double density_ = 0;
+    bool captionShown_ = false;
+    platform::core::TimerId captionTimer_ = 0;
+    platform::signals::Signal<> initialised_;
 };
 
 }  // namespace vuvizodizav::slots::intern::view::menu::button
