@@ -116,7 +116,9 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
     ASSERT_EQ(launching.width, 1136);
     for (const auto& [x, y] : {std::pair{946, 190}, std::pair{946, 408}, std::pair{194, 408}}) {
         const Rgb hidden = at(launching, x, y);
-        EXPECT_LT(hidden.r + hidden.g + hidden.b, 120) << "the tile at " << x << "," << y;
+        // The backdrop's dark blue and stars show where it stood; every first-page tile is
+        // brighter.
+        EXPECT_LT(hidden.r + hidden.g + hidden.b, 200) << "the tile at " << x << "," << y;
     }
     int blue = 0;
     for (int y = 80; y < 520; ++y) {

@@ -371,7 +371,8 @@ TEST_F(MobileLobbyRunTest, TheLobbyFollowsTheLoadingScreenWithTopBarTilesAndPage
         for (int y = 490; y < 540; ++y) {
             const Rgb p = at(x, y);
             lit += near(p, {255, 79, 77}) ? 1 : 0;
-            dim += (p.r > 30 && p.r < 90 && p.g < 40 && p.b < 40) ? 1 : 0;
+            // Dimmed over the backdrop, whose blue shows through.
+            dim += (p.r > 30 && p.r < 110 && p.r > p.g + 15 && p.g < 60) ? 1 : 0;
         }
     }
     EXPECT_GT(lit, 20) << "no lit page dot";

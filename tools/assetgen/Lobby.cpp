@@ -206,6 +206,171 @@ Canvas tilePicture(Rgba colour) {
     return c;
 }
 
+// A soft round dot: alpha falls off with the square of the distance from the centre.
+Canvas softDot(int size, Rgba colour) {
+    Canvas c(size, size);
+    const double middle = size / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - middle, y + 0.5 - middle) / middle;
+            const double a = std::max(0.0, 1.0 - d * d);
+            c.set(x, y,
+                  {colour.r, colour.g, colour.b, std::uint8_t(std::lround(a * a * colour.a))});
+        }
+    }
+    return c;
+}
+
+// The lobby's backdrop tile: deep blue with a few fixed pale stars, seamless enough at half size.
+Canvas backgroundTile() {
+    Canvas c = bar(128, 128, {20, 30, 90, 255}, {10, 12, 50, 255});
+    const int stars[][2] = {{12, 20}, {70, 9}, {101, 54}, {38, 77}, {88, 110}, {20, 118}};
+    for (const auto& s : stars) {
+        c.disc(s[0], s[1], 1.5, {200, 210, 255, 255});
+    }
+    return c;
+}
+
+// One emitter description of the lobby's backdrop; every value not given here is zero.
+struct Emitter {
+    const char* name;
+    int maxParticles;
+    double lifespan, lifespanVariance;
+    double angle, angleVariance;
+    double speed, speedVariance;
+    double sourceVarianceX, sourceVarianceY;
+    double startSize, startSizeVariance, endSize;
+    Rgba start, end;
+    double duration;
+    int blendDestination;
+};
+
+std::string emitterXml(const Emitter& e) {
+    const auto colour = [](const char* tag, Rgba c) {
+        std::ostringstream o;
+        o << "  <" << tag << " red=\"" << c.r / 255.0 << "\" green=\"" << c.g / 255.0
+          << "\" blue=\"" << c.b / 255.0 << "\" alpha=\"" << c.a / 255.0 << "\"/>\n";
+        return o.str();
+    };
+    std::ostringstream x;
+    x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<particleEmitterConfig>\n"
+      << "  <emitterType value=\"0\"/>\n"
+      << "  <sourcePosition x=\"0\" y=\"0\"/>\n"
+      << "  <sourcePositionVariance x=\"" << e.sourceVarianceX << "\" y=\"" << e.sourceVarianceY
+      << "\"/>\n"
+      << "  <maxParticles value=\"" << e.maxParticles << "\"/>\n"
+      << "  <duration value=\"" << e.duration << "\"/>\n"
+      << "  <particleLifeSpan value=\"" << e.lifespan << "\"/>\n"
+      << "  <particleLifespanVariance value=\"" << e.lifespanVariance << "\"/>\n"
+      << "  <angle value=\"" << e.angle << "\"/>\n"
+      << "  <angleVariance value=\"" << e.angleVariance << "\"/>\n"
+      << "  <speed value=\"" << e.speed << "\"/>\n"
+      << "  <speedVariance value=\"" << e.speedVariance << "\"/>\n"
+      << "  <startParticleSize value=\"" << e.startSize << "\"/>\n"
+      << "  <startParticleSizeVariance value=\"" << e.startSizeVariance << "\"/>\n"
+      << "  <finishParticleSize value=\"" << e.endSize << "\"/>\n"
+      << colour("startColor", e.start) << colour("finishColor", e.end)
+      << "  <blendFuncSource value=\"770\"/>\n"
+      << "  <blendFuncDestination value=\"" << e.blendDestination << "\"/>\n"
+      << "</particleEmitterConfig>\n";
+    return x.str();
+}
+
+// Slow stars drifting out of the middle, fog patches over them and, for launches, fast streaks
+// from the centre outwards. Positions are relative to the screen's centre at twice its size.
+void writeBackgroundParticles(const fs::path& dir) {
+    const Emitter emitters[] = {
+        {"particle",
+         160,
+         6,
+         2,
+         0,
+         180,
+         30,
+         20,
+         600,
+         340,
+         6,
+         3,
+         8,
+         {255, 255, 255, 230},
+         {200, 220, 255, 0},
+         -1,
+         1},
+        {"particleLarge",
+         24,
+         8,
+         2,
+         0,
+         180,
+         20,
+         10,
+         600,
+         340,
+         14,
+         4,
+         18,
+         {255, 240, 200, 255},
+         {255, 255, 255, 0},
+         -1,
+         1},
+        {"particleFog",
+         10,
+         10,
+         3,
+         0,
+         180,
+         12,
+         6,
+         560,
+         320,
+         360,
+         80,
+         420,
+         {110, 60, 170, 90},
+         {60, 40, 140, 0},
+         -1,
+         771},
+        {"particleFogBlack",
+         8,
+         12,
+         3,
+         0,
+         180,
+         10,
+         5,
+         560,
+         320,
+         320,
+         80,
+         380,
+         {0, 0, 10, 110},
+         {0, 0, 0, 0},
+         -1,
+         771},
+        {"particleWarp",
+         400,
+         0.3,
+         0.1,
+         0,
+         180,
+         1800,
+         300,
+         30,
+         30,
+         50,
+         10,
+         80,
+         {220, 230, 255, 255},
+         {120, 160, 255, 0},
+         2,
+         1},
+    };
+    for (const Emitter& e : emitters) {
+        writeText(dir / (std::string(e.name) + ".xml"), emitterXml(e));
+    }
+}
+
 void writeEmbedded(const fs::path& dir) {
     splash().writePng(dir / "afterSplashBackground.png");
     emblems().writePng(dir / "IconsForAfterSplash.png");
@@ -280,6 +445,10 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
     frames.push_back({"creditsButton.png", icon(kGold)});
     frames.push_back({"lobbyButton.png", icon({60, 120, 220, 255})});
     frames.push_back({"freeCreditsButton.png", icon({40, 180, 60, 255})});
+    frames.push_back({"backgroundTile.png", backgroundTile()});
+    frames.push_back({"particleTexture.png", softDot(16, kWhite)});
+    frames.push_back({"textureFog.png", softDot(64, kWhite)});
+    frames.push_back({"warpTexture.png", softDot(16, {200, 220, 255, 255})});
     frames.push_back({"lobbyBackground.png", bar(256, 144, {40, 60, 160, 255}, {10, 10, 50, 255})});
     frames.push_back({"menuMainButton.png", menuIcon()});
     frames.push_back({"freeCreditsIcon.png", icon({40, 180, 60, 255})});
@@ -404,6 +573,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     writeLobbyAtlas(binary, fontDir, out / "fonts");
     writeRegistrationAtlas(binary);
     writeCoinAtlas(binary);
+    writeBackgroundParticles(text / "particles");
     for (const char* font : kLobbyFonts) {
         copyFontTable(out / "fonts", binary / "fonts", font);
     }

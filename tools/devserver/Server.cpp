@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -55,6 +56,7 @@ struct Server::State {
     std::vector<Request> log;
     std::vector<std::shared_ptr<HeldTwin>> twins;
     std::filesystem::path resourceRoot;
+    std::set<std::string> heldResources;
     bool stopping = false;
     int port = 0;
     std::size_t held = 0;
@@ -259,9 +261,29 @@ void Server::State::handlePost(const httplib::Request& req, httplib::Response& r
 
 void Server::State::handleGet(const httplib::Request& req, httplib::Response& res) {
     std::filesystem::path root;
+    bool hold = false;
     {
         std::lock_guard lock(mutex);
         root = resourceRoot;
+        hold = heldResources.count(req.path) > 0;
+    }
+    if (hold) {
+        HeldRequest heldBack(mutex, held);
+        const auto released = [&] { return heldResources.count(req.path) == 0; };
+        for (;;) {
+            if (!holdUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(20),
+                           released)) {
+                return;
+            }
+            std::lock_guard lock(mutex);
+            if (released()) {
+                root = resourceRoot;
+                break;
+            }
+            if (HttpHost::currentPeerClosed()) {
+                return;
+            }
+        }
     }
     std::optional<std::filesystem::path> file = resolveResource(root, req.path);
     std::ifstream in;
@@ -275,6 +297,17 @@ void Server::State::handleGet(const httplib::Request& req, httplib::Response& re
     std::ostringstream bytes;
     bytes << in.rdbuf();
     send(res, {200, bytes.str(), contentTypeFor(*file)});
+}
+
+void Server::holdResource(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    state_->heldResources.insert(path);
+}
+
+void Server::releaseResources() {
+    std::lock_guard lock(state_->mutex);
+    state_->heldResources.clear();
+    state_->wake.notify_all();
 }
 
 Server::Server() : state_(std::make_shared<State>()) {}

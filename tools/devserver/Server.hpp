@@ -81,6 +81,10 @@ class Server {
     std::size_t heldCount() const;
 
     void setResourceRoot(const std::filesystem::path& dir);  // GET serves files below it
+    // GETs of path ("/assets/a.png") wait, counted as held, until releaseResources(): a slow
+    // download on a test's clock.
+    void holdResource(const std::string& path);
+    void releaseResources();
 
   private:
     struct State;

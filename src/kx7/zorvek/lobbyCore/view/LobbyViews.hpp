@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 
@@ -9,9 +10,6 @@ namespace kx7::zorvek::lobbyCore::view {
 
 using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 
-class LobbyBackgroundContainer : public LobbyView {};
-class SpaceBackground : public LobbyView {};
-class SpaceWarpSpeed : public LobbyView {};
 // An older credits shop; nothing in the running lobby creates it.
 class CreditsContainer : public LobbyView {};
 // Reports the name of a touched button; nothing in the running lobby creates it.

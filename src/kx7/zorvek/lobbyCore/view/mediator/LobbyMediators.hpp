@@ -17,6 +17,7 @@
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/TileBadges.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/LobbyBackgroundMediators.hpp"
 #include "kx7/zorvek/notifications/NotificationViews.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Mediator.hpp"
@@ -43,15 +44,12 @@ class ViewMediator : public platform::inject::Mediator {
 
 KX7_VIEW_MEDIATOR(ButtonContainerMediator, ButtonContainer);
 KX7_VIEW_MEDIATOR(LoginContainerMediator, LoginContainer);
-KX7_VIEW_MEDIATOR(LobbyBackgroundContainerMediator, LobbyBackgroundContainer);
 KX7_VIEW_MEDIATOR(CreditsContainerMediator, CreditsContainer);
 KX7_VIEW_MEDIATOR(GameSettingsMediator, GameSettingsView);
-KX7_VIEW_MEDIATOR(SpaceBackgroundMediator, SpaceBackground);
 KX7_VIEW_MEDIATOR(OptionsDialogMediator, OptionsDialog);
 KX7_VIEW_MEDIATOR(LoginScreenMediator, LoginScreen);
 KX7_VIEW_MEDIATOR(AppSettingsMediator, AppSettingsView);
 KX7_VIEW_MEDIATOR(AboutViewMediator, AboutView);
-KX7_VIEW_MEDIATOR(SpaceWarpSpeedMediator, SpaceWarpSpeed);
 // Its initialize does nothing.
 KX7_VIEW_MEDIATOR(FreeCreditsLobbyHeaderButtonMediator, IFreeCreditButton);
 

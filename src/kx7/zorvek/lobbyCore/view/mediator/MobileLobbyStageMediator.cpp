@@ -34,7 +34,10 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mValidatePromoCode(in.getInstance<signal::ValidatePromoCode>()),
       mCelebration(in.getInstance<signal::PromoCodeLobbyNotificationReadySignal>()),
       mAppSettingsChanged(in.getInstance<signal::AppSettingsChanged>()),
-      mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()) {}
+      mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()),
+      mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
+      mAssetsChecked(in.getInstance<signal::OnGameAssetsChecked>()),
+      mDownloadProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -87,6 +90,7 @@ void MobileLobbyStageMediator::initialize() {
                         view()->setCulture(vo->culture());
                     }
                 });
+    addListener(*mCheckGameAssets, [this](const std::string& id) { onCheckGameAssets(id); });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
 }
@@ -276,8 +280,52 @@ void MobileLobbyStageMediator::onEmergency(const std::string& code) {
     view()->showNotification(false, setup);
 }
 
+void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {
+    if (mUser->isAssetDownloaded(id)) {
+        return;
+    }
+    if (!mDownloadTimer) {
+        mDownloadTimer = std::make_unique<platform::core::Timer>(
+            platform::core::Timebase::scheduler(), kSlowDownloadMs);
+        mDownloadTimer->onTick = [this] { onDownloadSlow(); };
+    }
+    mDownloadTimer->reset();
+    mDownloadTimer->start();
+    mCheckedListener = mAssetsChecked->add(
+        [this](const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked) {
+            onAssetsChecked(checked);
+        });
+}
+
+void MobileLobbyStageMediator::onDownloadSlow() {
+    mDownloadTimer.reset();
+    view()->showNotification(false, setupOf("assetsDelay"));
+}
+
+void MobileLobbyStageMediator::onAssetsChecked(
+    const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked) {
+    mDownloadTimer.reset();
+    view()->notificationView()->setDisableApp(false);
+    mCheckedListener.disconnect();
+    mProgressListener.disconnect();
+    if (smallPopupOnScreen("assetsDelay")) {
+        closeSmallPopup();
+        if (checked && checked->assetsFail()) {
+            view()->showNotification(false, setupOf("assetsErrorOnDownload"));
+        }
+    } else {
+        view()->flushFromBuffer("assetsDelay");
+    }
+}
+
 void MobileLobbyStageMediator::onPopupOnScreen(const std::string& kind) {
     const auto& popup = view()->notificationView();
+    if (kind == "assetsDelay") {
+        mProgressListener = mDownloadProgress->add([this](double progress) {
+            const int percent = int(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
+            view()->notificationView()->setDescriptionTextFieldText(std::to_string(percent) + "%");
+        });
+    }
     const bool refused =
         kind == "assetsDelay" || kind == "messageRetryFail" || kind == "messageRetry";
     if (refused) {

@@ -13,6 +13,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "platform/display/AssetManager.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -45,6 +46,9 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void onRegistrationCompleted();
     void onCelebration(const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo);
     void onCelebrationClosed();
+    void onCheckGameAssets(const std::string& id);
+    void onDownloadSlow();
+    void onAssetsChecked(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked);
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
@@ -68,7 +72,15 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::PromoCodeLobbyNotificationReadySignal> mCelebration;
     std::shared_ptr<signal::AppSettingsChanged> mAppSettingsChanged;
     std::shared_ptr<signal::FreeCreditsCollected> mFreeCreditsCollected;
+    std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
+    std::shared_ptr<signal::OnGameAssetsChecked> mAssetsChecked;
+    std::shared_ptr<signal::UpdateDownloadProgressSignal> mDownloadProgress;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
+    // A first game download that takes this long gets its popup.
+    static constexpr std::int64_t kSlowDownloadMs = 10000;
+    std::unique_ptr<platform::core::Timer> mDownloadTimer;
+    platform::signals::ScopedConnection mCheckedListener;
+    platform::signals::ScopedConnection mProgressListener;
     platform::signals::ScopedConnection mRegistrationRequests;
     platform::signals::ScopedConnection mFirstCall;
     platform::signals::ScopedConnection mClosedOnFly;

@@ -1,0 +1,227 @@
+#include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace kx7::zorvek::lobbyCore::view {
+
+namespace display = platform::display;
+namespace particles = platform::particles;
+namespace tween = platform::tween;
+
+namespace {
+
+constexpr float kLayerScale = 0.5f;
+constexpr float kTileScale = 0.5f;
+
+const tween::Property<particles::ParticleSystem>& speedProperty() {
+    static const auto p = tween::property<particles::ParticleSystem>(
+        "speed", &particles::ParticleSystem::speed, &particles::ParticleSystem::setSpeed);
+    return p;
+}
+const tween::Property<particles::ParticleSystem>& lifespanProperty() {
+    static const auto p = tween::property<particles::ParticleSystem>(
+        "lifespan", &particles::ParticleSystem::lifespan, &particles::ParticleSystem::setLifespan);
+    return p;
+}
+
+}  // namespace
+
+ParticleLayer::~ParticleLayer() {
+    if (auto clock = mClock.lock()) {
+        for (const auto& e : mMoving) {
+            clock->remove(e.get());
+        }
+    }
+}
+
+void ParticleLayer::dispose() {
+    if (auto clock = mClock.lock()) {
+        for (const auto& e : mMoving) {
+            clock->remove(e.get());
+        }
+    }
+    mMoving.clear();
+    BackgroundView::dispose();
+}
+
+void ParticleLayer::keepMoving(const std::shared_ptr<particles::ParticleSystem>& emitter) {
+    auto clock = mClock.lock();
+    if (!clock) {
+        if (auto* layer = display::Layer::current()) {
+            clock = layer->jugglerPtr();
+            mClock = clock;
+        }
+    }
+    if (clock) {
+        clock->add(emitter);
+    }
+    mMoving.push_back(emitter);
+}
+
+void ParticleLayer::stopMoving(const particles::ParticleSystem* emitter) {
+    if (auto clock = mClock.lock()) {
+        clock->remove(emitter);
+    }
+    std::erase_if(mMoving, [&](const auto& e) { return e.get() == emitter; });
+}
+
+void SpaceBackground::onAddedToStage(
+    const std::array<particles::ParticleConfig, kEmitters>& configs,
+    const std::array<std::shared_ptr<display::Texture>, kEmitters>& textures) {
+    for (std::size_t i = 0; i < kEmitters; ++i) {
+        auto emitter = std::make_shared<particles::ParticleSystem>(configs[i], textures[i]);
+        addChild(emitter);
+        keepMoving(emitter);
+        mEmitters.push_back(std::move(emitter));
+    }
+}
+
+void SpaceBackground::startParticleAnimation() {
+    for (const auto& e : mEmitters) {
+        e->start();
+    }
+}
+
+void SpaceBackground::fadeStars(double alpha) {
+    // Main and large stars only: the fog keeps the screen from going bare.
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, mEmitters.size()); ++i) {
+        tweens::start(mEmitters[i], kFadeSeconds, {tweens::fade().to(alpha)});
+    }
+}
+
+void SpaceBackground::accelerateParticles() {
+    fadeStars(0);
+}
+
+void SpaceBackground::decelerateParticles() {
+    fadeStars(1);
+}
+
+void SpaceWarpSpeed::onAddedToStage(particles::ParticleConfig config,
+                                    std::shared_ptr<display::Texture> texture) {
+    mConfig = std::move(config);
+    mTexture = std::move(texture);
+    initWarpParticles();
+}
+
+void SpaceWarpSpeed::initWarpParticles() {
+    mEmitter = std::make_shared<particles::ParticleSystem>(mConfig, mTexture);
+    addChild(mEmitter);
+    keepMoving(mEmitter);
+}
+
+void SpaceWarpSpeed::rush() {
+    mEmitter->setStartSize(kWarpSize);
+    mEmitter->setLifespan(kWarpLifespan);
+    mEmitter->setSpeed(kWarpSpeed);
+}
+
+void SpaceWarpSpeed::accelerateParticles() {
+    if (!mEmitter) {
+        return;
+    }
+    tween::TweenEngine::shared().killTweensOf(mEmitter.get());
+    rush();
+    mEmitter->start();
+}
+
+void SpaceWarpSpeed::decelerateParticles() {
+    if (!mTexture) {
+        return;
+    }
+    // A fresh emitter, so that the stars still out from the launch vanish with the old one.
+    if (mEmitter) {
+        tween::TweenEngine::shared().killTweensOf(mEmitter.get());
+        stopMoving(mEmitter.get());
+        removeChild(mEmitter.get());
+        mEmitter->dispose();
+    }
+    initWarpParticles();
+    rush();
+    mEmitter->start(kSlowDownSeconds);
+    auto t = tween::Tween::create<particles::ParticleSystem>(
+        mEmitter, kSlowDownSeconds,
+        {speedProperty().to(kSlowSpeed), lifespanProperty().to(kSlowLifespan)});
+    t->ease(&tween::ease::quintIn);
+    tween::TweenEngine::shared().start(t);
+}
+
+LobbyBackgroundContainer::LobbyBackgroundContainer()
+    : mTiles(std::make_shared<display::Sprite>()),
+      mStars(std::make_shared<SpaceBackground>()),
+      mWarp(std::make_shared<SpaceWarpSpeed>()) {
+    addChild(mTiles);
+}
+
+float LobbyBackgroundContainer::stageWidth() const {
+    return stage() ? stage()->stageWidth() : 568.f;
+}
+
+float LobbyBackgroundContainer::stageHeight() const {
+    return stage() ? stage()->stageHeight() : 320.f;
+}
+
+void LobbyBackgroundContainer::initializeBackground(const std::shared_ptr<display::Texture>& tile) {
+    if (!tile) {
+        return;
+    }
+    const float width = stageWidth(), height = stageHeight();
+    const float w = tile->width() * kTileScale, h = tile->height() * kTileScale;
+    // Three stage widths, so that the backdrop still covers the screen while the main layer
+    // slides aside; neighbours overlap so that no seam shows between them.
+    const int columns = int(std::floor(3 * width / w + 1));
+    const int rows = int(std::floor(height / h + 1));
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            auto image = std::make_shared<display::Image>(tile);
+            image->setScale(kTileScale);
+            image->setX(i * w - 2.f * i);
+            image->setY(j * h - float(j));
+            mTiles->addChild(image);
+        }
+    }
+    setClipRect(display::Rect{0, 0, width, height});
+}
+
+void LobbyBackgroundContainer::centre(const std::shared_ptr<display::DisplayObject>& layer) const {
+    layer->setScale(kLayerScale);
+    layer->setX(stageWidth() / 2);
+    layer->setY(stageHeight() / 2);
+}
+
+void LobbyBackgroundContainer::initializeWarpStars() {
+    centre(mWarp);
+    // Over the tiles, under the stars and fog.
+    addChildAt(mWarp, getChildIndex(mTiles.get()) + 1);
+}
+
+void LobbyBackgroundContainer::initializeStarsBackground() {
+    centre(mStars);
+    addChild(mStars);
+}
+
+void LobbyBackgroundContainer::startSpaceBackground() {
+    mStars->startParticleAnimation();
+}
+
+void LobbyBackgroundContainer::accelerateSpaceBg() {
+    if (mAccelerateStars) {
+        mStars->accelerateParticles();
+    }
+    mWarp->accelerateParticles();
+}
+
+void LobbyBackgroundContainer::decelerateSpaceBg() {
+    if (mAccelerateStars) {
+        mStars->decelerateParticles();
+    }
+    mWarp->decelerateParticles();
+}
+
+}  // namespace kx7::zorvek::lobbyCore::view

@@ -1,0 +1,278 @@
+// The lobby's backdrop: built by its mediators in the lobby context on the manual clock, and
+// drawn offscreen from the sample pack, before and in the middle of a launch.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/LobbyBackgroundMediators.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/gpu/Pixels.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/ManualTime.hpp"
+#include "support/OffscreenGpu.hpp"
+
+namespace kx7::zorvek::lobbyCore::view {
+namespace {
+
+namespace display = platform::display;
+namespace fs = std::filesystem;
+namespace ls = signal;
+using platform::particles::ParticleConfig;
+using platform::particles::ParticleSystem;
+using support::OffscreenGpu;
+
+const fs::path kBinary = fs::path(ML_ASSETS_DIR) / "assets/Binary/lobby/mobileLobby";
+const fs::path kParticles = fs::path(ML_ASSETS_DIR) / "assets/Text/lobby/mobileLobby/particles";
+constexpr const char* kConfigs[] = {"particle", "particleLarge", "particleFog", "particleFogBlack",
+                                    "particleWarp"};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ParticleConfig config(const std::string& name) {
+    return ParticleConfig::parse(readAll(kParticles / (name + ".xml")));
+}
+
+class FixedDevice : public vuvizodizav::slots::intern::service::IDeviceService {
+  public:
+    explicit FixedDevice(std::string suffix) { info_.suffix = std::move(suffix); }
+    const std::string& os() const override { return os_; }
+    const vuvizodizav::slots::intern::service::vo::DeviceInfoVO& deviceInfo() const override {
+        return info_;
+    }
+
+  private:
+    std::string os_ = "Android";
+    vuvizodizav::slots::intern::service::vo::DeviceInfoVO info_;
+};
+
+// The backdrop on a layer of the lobby context, its pictures and configurations in the store.
+class LobbyBackgroundTest : public lobbytest::LobbyContextFixture {
+  protected:
+    void build(const std::string& suffix) {
+        start();
+        context->injector().mapValue<vuvizodizav::slots::intern::service::IDeviceService>(
+            std::make_shared<FixedDevice>(suffix));
+        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        layer->makeCurrent();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+
+        auto atlas = std::make_shared<display::TextureAtlas>(
+            display::Texture::fromPixels(*painter, platform::gpu::Pixels(64, 64)));
+        for (const char* name :
+             {"backgroundTile.png", "particleTexture.png", "textureFog.png", "warpTexture.png"}) {
+            atlas->addRegion(name, {0, 0, 32, 32});
+        }
+        auto assets = get<display::AssetManager>();
+        assets->addTextureAtlas("sprites", atlas);
+        for (const char* name : kConfigs) {
+            auto doc = std::make_shared<pugi::xml_document>();
+            ASSERT_TRUE(
+                doc->load_string(readAll(kParticles / (std::string(name) + ".xml")).c_str()))
+                << name;
+            assets->addXml(name, doc);
+        }
+        background = std::make_shared<LobbyBackgroundContainer>();
+        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(background);
+        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            time_.advance(16);
+            layer->nextFrame();
+        }
+    }
+    void launch(bool on) { get<ls::StartGameAnimationSignal>()->dispatch(on); }
+    std::shared_ptr<ParticleSystem> warp() const { return background->warp()->emitter(); }
+    float starsAlpha(std::size_t i) const { return background->stars()->emitters()[i]->alpha(); }
+
+    platform::viewbridge::DisplayRoots roots;
+    std::shared_ptr<display::Layer> layer;
+    std::shared_ptr<LobbyBackgroundContainer> background;
+};
+
+TEST_F(LobbyBackgroundTest, TheAtlasBuildsTilesWarpAndRunningStarsInThatOrder) {
+    build("4");
+    ASSERT_EQ(background->numChildren(), 3);
+    EXPECT_EQ(background->getChildAt(0), background->tiles());
+    EXPECT_EQ(background->getChildAt(1), background->warp());
+    EXPECT_EQ(background->getChildAt(2), background->stars());
+    // 32-unit tiles at half size: ⌊3 × 568 / 16 + 1⌋ columns, ⌊320 / 16 + 1⌋ rows.
+    EXPECT_EQ(background->tiles()->numChildren(), 107 * 21);
+    const auto last = background->tiles()->getChildAt(107 * 21 - 1);
+    EXPECT_FLOAT_EQ(last->x(), 106 * 16.f - 2 * 106);
+    EXPECT_FLOAT_EQ(last->y(), 20 * 16.f - 20);
+    ASSERT_TRUE(background->clipRect());
+    EXPECT_EQ(*background->clipRect(), (display::Rect{0, 0, 568, 320}));
+    for (const auto& layerOf :
+         {std::static_pointer_cast<display::DisplayObject>(background->warp()),
+          std::static_pointer_cast<display::DisplayObject>(background->stars())}) {
+        EXPECT_FLOAT_EQ(layerOf->scaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(layerOf->x(), 284);
+        EXPECT_FLOAT_EQ(layerOf->y(), 160);
+    }
+    ASSERT_EQ(background->stars()->emitters().size(), 4u);
+    for (const auto& e : background->stars()->emitters()) {
+        EXPECT_TRUE(e->isEmitting());
+    }
+    ASSERT_TRUE(warp());
+    EXPECT_FALSE(warp()->isEmitting());
+    EXPECT_TRUE(background->starsAccelerate());
+    run(500);
+    EXPECT_GT(background->stars()->emitters()[0]->numParticles(), 0u);
+    // A second atlas builds nothing more.
+    get<ls::TextureAtlasCreated>()->dispatch(
+        get<display::AssetManager>()->getTextureAtlas("sprites"));
+    EXPECT_EQ(background->tiles()->numChildren(), 107 * 21);
+}
+
+TEST_F(LobbyBackgroundTest, LaunchRushesTheWarpAndFadesOnlyTheStarsThenTheReturnSlowsAFreshOne) {
+    build("9");
+    launch(true);
+    const auto first = warp();
+    EXPECT_TRUE(first->isEmitting());
+    EXPECT_FLOAT_EQ(first->startSize(), 50);
+    EXPECT_FLOAT_EQ(first->lifespan(), 0.3f);
+    EXPECT_FLOAT_EQ(first->speed(), 1800);
+    run(1008);
+    // Quadratic ease-out, half-way: three quarters of the fade done.
+    EXPECT_NEAR(starsAlpha(0), 0.25f, 0.02f);
+    EXPECT_NEAR(starsAlpha(1), 0.25f, 0.02f);
+    EXPECT_FLOAT_EQ(starsAlpha(2), 1);
+    EXPECT_FLOAT_EQ(starsAlpha(3), 1);
+    EXPECT_GT(first->numParticles(), 0u);
+    run(1200);
+    EXPECT_FLOAT_EQ(starsAlpha(0), 0);
+    // A second launch restarts the same emitter.
+    launch(true);
+    EXPECT_EQ(warp(), first);
+    EXPECT_TRUE(first->isEmitting());
+
+    launch(false);
+    const auto second = warp();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(first->numParticles(), 0u);
+    EXPECT_EQ(background->warp()->numChildren(), 1);
+    EXPECT_TRUE(second->isEmitting());
+    run(208);
+    // Quintic ease-in, half-way: a thirty-second of the change.
+    EXPECT_NEAR(second->speed(), 1800 - 900 / 32.f, 10);
+    EXPECT_NEAR(second->lifespan(), 0.3f + 1.2f / 32, 0.01f);
+    run(400);
+    EXPECT_FLOAT_EQ(second->speed(), 900);
+    EXPECT_FLOAT_EQ(second->lifespan(), 1.5f);
+    EXPECT_FALSE(second->isEmitting());
+    run(1500);
+    EXPECT_FLOAT_EQ(starsAlpha(0), 1);
+    EXPECT_FLOAT_EQ(starsAlpha(1), 1);
+}
+
+TEST_F(LobbyBackgroundTest, SmallDevicesGetNoStarsButTheWarpStillRunsAndAReturnAloneBursts) {
+    build("3-5");
+    EXPECT_EQ(background->numChildren(), 2);
+    EXPECT_EQ(background->stars()->parent(), nullptr);
+    EXPECT_TRUE(background->stars()->emitters().empty());
+    EXPECT_FALSE(background->starsAccelerate());
+    const auto idle = warp();
+    launch(false);
+    ASSERT_NE(warp(), idle);
+    EXPECT_TRUE(warp()->isEmitting());
+    run(608);
+    EXPECT_FALSE(warp()->isEmitting());
+    EXPECT_FLOAT_EQ(warp()->speed(), 900);
+    launch(true);
+    EXPECT_TRUE(warp()->isEmitting());
+    EXPECT_FLOAT_EQ(warp()->speed(), 1800);
+}
+
+// The sample pack's backdrop, one pixel a unit, moved 200 units left so that the clip shows.
+TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaunch) {
+    support::ManualTime time;
+    OffscreenGpu gpu(568, 320);
+    REQUIRE_GPU(gpu);
+    display::Layer layer(gpu.painter(), {0, 0, 568, 320});
+    layer.stage().setStageSize(568, 320);
+    layer.start();
+    layer.makeCurrent();
+    const std::string png = readAll(kBinary / "sprites.png");
+    auto sprites = display::TextureAtlas::fromXml(
+        display::Texture::fromPng(gpu.painter(),
+                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
+        readAll(kBinary / "sprites.xml"));
+    auto background = std::make_shared<LobbyBackgroundContainer>();
+    layer.stage().addChild(background);
+    background->isAllowedToAccelerateSpace(true);
+    background->initializeBackground(sprites->getTexture("backgroundTile.png"));
+    background->initializeWarpStars();
+    background->warp()->onAddedToStage(config("particleWarp"),
+                                       sprites->getTexture("warpTexture.png"));
+    background->initializeStarsBackground();
+    const auto dot = sprites->getTexture("particleTexture.png");
+    const auto fog = sprites->getTexture("textureFog.png");
+    background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
+                                         config("particleFog"), config("particleFogBlack")},
+                                        {dot, dot, fog, fog});
+    background->startSpaceBackground();
+    background->setX(-200);
+
+    const auto shot = [&](int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            time.advance(16);
+            layer.advance();
+        }
+        gpu.context().setClearColor(0x000000);
+        gpu.context().clear();
+        layer.render();
+        return gpu.context().readBackBuffer();
+    };
+    // Bright, bluish-white pixels: stars and warp streaks, not the deep blue tiles.
+    const auto bright = [](const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto p = OffscreenGpu::at(px, x, y);
+                n += p.r > 150 && p.g > 150 && p.b > 150;
+            }
+        return n;
+    };
+    const auto before = shot(3000);
+    // The tiles' blue inside the clip, nothing right of it.
+    for (int x : {10, 200, 360}) {
+        const auto p = OffscreenGpu::at(before, x, 300);
+        EXPECT_TRUE(p.b > p.r + 10 && p.b > 30) << x << ": " << p.r << "," << p.g << "," << p.b;
+    }
+    for (int x : {372, 450, 560}) {
+        EXPECT_EQ(OffscreenGpu::at(before, x, 160), (OffscreenGpu::Rgba{0, 0, 0, 255})) << x;
+    }
+    // The warp's centre is the stage's, 200 units left of the screen's.
+    const int idle = bright(before, 34, 110, 134, 210);
+
+    background->accelerateSpaceBg();
+    const auto midway = shot(1008);
+    const fs::path file = fs::path(::testing::TempDir()) / "lobby-launch-midway.png";
+    platform::gpu::writePng(file.string(), midway);
+    const std::string bytes = readAll(file);
+    const auto saved = platform::gpu::decodePng(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_EQ(saved.width, 568);
+    EXPECT_GT(bright(saved, 34, 110, 134, 210), idle + 40) << "idle " << idle;
+    EXPECT_EQ(OffscreenGpu::at(saved, 500, 160), (OffscreenGpu::Rgba{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace kx7::zorvek::lobbyCore::view
