@@ -88,6 +88,13 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
 
 const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
                                                   std::string_view name) const {
+    if (name.empty()) {
+        for (const auto& v : values_) {
+            if (sameType(v.type, type)) {
+                return &v.value;
+            }
+        }
+    }
     for (const auto& s : scoped_) {
         if (sameType(s.type, type) && s.name == name) {
             return s.value;
@@ -105,6 +112,9 @@ void Injector::mapSingleton(const TypeInfo& type, std::string name) {
 }
 
 Injector::Mapping* Injector::find(std::type_index type, std::string_view name) const {
+    if (mappings_.empty()) {
+        return nullptr;  // a command's scope, asked on every request of the command
+    }
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
     return it == mappings_.end() ? nullptr : it->second.get();
 }
@@ -133,6 +143,7 @@ void Injector::unmapAll() {
     mappings_.clear();
     auto scoped = std::move(scoped_);
     scoped_.clear();
+    values_ = {};
     auto fallback = std::move(fallback_);
     fallback_.reset();
     if (fallback) {

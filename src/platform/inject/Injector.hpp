@@ -12,6 +12,7 @@
 #include "platform/inject/FallbackProvider.hpp"
 #include "platform/inject/InjectionError.hpp"
 #include "platform/inject/TypeInfo.hpp"
+#include "platform/signals/Signal.hpp"
 
 namespace platform::inject {
 
@@ -118,9 +119,15 @@ class Injector : public std::enable_shared_from_this<Injector> {
     // Would keep the address of a temporary.
     template <class T>
     void mapScoped(std::type_index, const std::shared_ptr<T>&, std::string_view = {}) = delete;
-    void beginScope(Injector& parent) { lent_ = &parent; }
+    // values (a dispatch's payload, unnamed) are read in place for the run, before the other
+    // scoped values.
+    void beginScope(Injector& parent, signals::Payload values = {}) {
+        lent_ = &parent;
+        values_ = values;
+    }
     void endScope() {
         scoped_.clear();
+        values_ = {};
         lent_ = nullptr;
     }
 
@@ -173,6 +180,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
         const std::shared_ptr<void>* value;
     };
     std::vector<Scoped> scoped_;
+    signals::Payload values_;
     Injector* lent_ = nullptr;
     std::shared_ptr<FallbackProvider> fallback_;
 };

@@ -111,7 +111,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             fresh = Injector::create();
         }
         Injector& scope = ownsSpare ? *spare_ : *fresh;
-        scope.beginScope(injector);
+        scope.beginScope(injector, payload);
         struct Release {
             Trigger& t;
             Injector& scope;
@@ -123,9 +123,6 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
                 }
             }
         } release{*this, scope, ownsSpare};
-        for (const auto& value : payload) {
-            scope.mapScoped(value.type, value.value);
-        }
         scope.mapScoped(typeid(std::string), triggerName_, "trigger");
         if (!mapping.approved(scope)) {
             return;

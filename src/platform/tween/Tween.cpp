@@ -13,6 +13,7 @@ Tween::Tween(double seconds) : duration_(seconds < 0 ? 0 : seconds) {
     const double whole = std::round(ms);
     if (whole >= 1 && whole < 1e12 && std::abs(ms - whole) < 1e-6) {
         durationMs_ = static_cast<std::int64_t>(whole);
+        perMs_ = 1.0 / whole;
     }
 }
 
@@ -139,12 +140,15 @@ void Tween::startNow(std::int64_t startMs) {
     if (repeat_ >= 0 && elapsedMs >= total) {
         reversed = yoyo_ && (repeat_ % 2 == 1);
     } else {
-        // A 32-bit division where it fits (every tween shorter than seven weeks): far cheaper.
-        const std::int64_t cycle =
-            elapsedMs <= 0xFFFFFFFF && durationMs_ <= 0xFFFFFFFF
-                ? std::int64_t(std::uint32_t(elapsedMs) / std::uint32_t(durationMs_))
-                : elapsedMs / durationMs_;
-        p = static_cast<double>(elapsedMs - cycle * durationMs_) / static_cast<double>(durationMs_);
+        // The cycle from the reciprocal, corrected to the exact quotient: no division a step.
+        std::int64_t cycle = static_cast<std::int64_t>(static_cast<double>(elapsedMs) * perMs_);
+        if (cycle * durationMs_ > elapsedMs) {
+            --cycle;
+        } else if ((cycle + 1) * durationMs_ <= elapsedMs) {
+            ++cycle;
+        }
+        // Within one ulp of the quotient; the ends stay exact.
+        p = static_cast<double>(elapsedMs - cycle * durationMs_) * perMs_;
         reversed = yoyo_ && (cycle % 2 == 1);
     }
     return reversed ? 1.0 - p : p;

@@ -115,6 +115,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     std::weak_ptr<void> target_;
     double duration_;
     std::int64_t durationMs_ = 0;  // the duration when it is whole milliseconds, else 0
+    double perMs_ = 0;             // 1 / durationMs_
     std::int64_t startMs_ = 0;
     Ease ease_ = &ease::linear;
     std::vector<detail::Channel> channels_;

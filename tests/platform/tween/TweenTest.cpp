@@ -136,6 +136,30 @@ TEST_F(TweenTest, RepeatWithYoyoComesBackAndEndsAtTheStart) {
     EXPECT_EQ(sprite->y, 1);
 }
 
+// Every millisecond across many turns of durations whose reciprocal is inexact: each frame
+// lands in the right cycle (a plain repeat jumps back to the start at each turn), facing the
+// right way.
+TEST_F(TweenTest, RepeatFindsTheCycleAtEveryMillisecond) {
+    time.scheduler().setFrameRate(1000);
+    for (const bool yoyo : {false, true}) {
+        for (const int durationMs : {3, 7, 49}) {
+            auto dot = std::make_shared<Sprite>();
+            auto t = tw::to(dot, durationMs / 1000.0, {X.to(durationMs)});
+            t->repeat(-1).yoyo(yoyo);
+            const std::int64_t start = time.now();
+            for (int step = 0; step < 5 * durationMs + 3; ++step) {
+                time.advance(1);
+                const std::int64_t elapsed = time.now() - start;
+                const bool back = yoyo && (elapsed / durationMs) % 2 == 1;
+                const double along = static_cast<double>(elapsed % durationMs);
+                ASSERT_NEAR(dot->x, back ? durationMs - along : along, 1e-9)
+                    << durationMs << " ms, yoyo " << yoyo << ", at " << elapsed;
+            }
+            t->kill();
+        }
+    }
+}
+
 // A stepped blink holds each look for a while, so frames between steps leave the target as it
 // was; it still reaches both ends.
 TEST_F(TweenTest, SteppedYoyoHoldsEachLookForAStep) {
