@@ -13,10 +13,9 @@ void writeParticles(const std::filesystem::path& out);
 // The sample slot game under out/game: configuration, pictures, sounds, models, JSON tables.
 void writeSampleGame(const std::filesystem::path& out);
 // The sample game's win-line model and sheet under its game folder. The model lies over one row
-// of a drum of this radius, the front of the drum at z = radius.
-inline constexpr double kWinLineDrumRadius = 5;
+// of the reels' drum (radius in model units, the front of the drum at z = radius).
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
-                         int itemsOnReel);
+                         int itemsOnReel, double drumRadius);
 // The sample game launched from a lobby tile: shipped files and downloadable sprite sheets.
 void writeLaunchGame(const std::filesystem::path& out);
 

@@ -24,9 +24,12 @@ constexpr const char* kGameId = "44";
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
-// The reels: model units, strip length and the texture extents the engine's models cover.
-constexpr double kReelRadius = 300;
-constexpr float kReelWidth = 100;
+// The reels: model units, strip length and the texture extents the engine's models cover. A reel
+// is 3 units wide, as wide as a win-line frame; the configuration's scale of 32 makes it 96
+// scene units, 100 apart with the spacing of 4.
+constexpr double kReelRadius = 9.375;
+constexpr float kReelWidth = 3;
+constexpr int kReelScale = 32;
 constexpr int kItemsOnReel = 20;
 constexpr float kSymbolUV = 0.125f;
 constexpr float kReelBgU = 0.09521484375f;
@@ -184,7 +187,7 @@ MeshData reelDrum() {
 MeshData symbolTile() {
     MeshData m;
     const float half = static_cast<float>(kReelRadius * std::tan(kPi / kItemsOnReel));
-    const float w = kReelWidth / 2 - 2;
+    const float w = kReelWidth / 2 - 2.f / kReelScale;
     const float z = -static_cast<float>(kReelRadius);
     auto tl = m.vertex(-w, half, z, 0, 0, -1, 0, 0);
     auto tr = m.vertex(w, half, z, 0, 0, -1, kSymbolUV, 0);
@@ -351,7 +354,9 @@ std::string configXml() {
       << "      <line l=\"5\" p=\"32123\"/>\n"
       << "    </winLines>\n"
       << "    <reels rows=\"3\" numReels=\"5\" numItemsOnReel=\"20\" numItemsDisplayed=\"7\" "
-         "width=\"160\" height=\"140\" scale=\"1\" reelsXPosition=\"0\" reelsYPosition=\"0\" "
+         "width=\"160\" height=\"140\" scale=\""
+      << kReelScale
+      << "\" reelsXPosition=\"0\" reelsYPosition=\"0\" "
          "reelSpacing=\"4\"/>\n"
       << "    <symbols>\n"
       << "      <symbol id=\"A\" name=\"cherry\" totalFrames=\"1\"/>\n"
@@ -503,6 +508,9 @@ std::string configXml() {
          "url=\"replaceWithName/reel3dColor.glb\"/>\n"
       << "      <asset type=\"AWD\" name=\"reel3dSymbol\" "
          "url=\"replaceWithName/reel3dSymbol.glb\"/>\n"
+      << "      <asset type=\"Binary\" name=\"winLine\" url=\"replaceWithName/winLine.png\"/>\n"
+      << "      <asset type=\"Text\" name=\"winLineJSON\" "
+         "url=\"replaceWithName/winLineJSON.json\"/>\n"
       << "      <asset type=\"AWD\" name=\"winLine3dSymbol\" "
          "url=\"replaceWithName/winLine3dSymbol.glb\"/>\n"
       << "      <asset type=\"Text\" name=\"korvaConfig\" "
@@ -536,7 +544,7 @@ void writeSampleGame(const std::filesystem::path& out) {
     writeBytes(models / "reel3dColor.glb", meshGlb("reel3dColor", reelDrum()));
     writeBytes(models / "reel3dSymbol.glb", meshGlb("reel3dSymbol", symbolTile()));
     writeSymbolSheet(root);
-    writeSampleWinLines(root, name, 30);
+    writeSampleWinLines(root, name, kItemsOnReel, kReelRadius);
 
     writeText(texts / "korvaConfig.json",
               "{\n  \"sounds\": [\n"

@@ -127,12 +127,12 @@ std::vector<std::uint8_t> halfFrameGlb(double radius, double rowDegrees) {
 }  // namespace
 
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
-                         int itemsOnReel) {
+                         int itemsOnReel, double drumRadius) {
     std::vector<Frame> frames;
     sheet(frames).writePng(gameRoot / "Binary" / gameName / "winLine.png");
     writeText(gameRoot / "Text" / gameName / "winLineJSON.json", table(frames));
     writeBytes(gameRoot / "AWD" / gameName / "winLine3dSymbol.glb",
-               halfFrameGlb(kWinLineDrumRadius, 360.0 / itemsOnReel));
+               halfFrameGlb(drumRadius, 360.0 / itemsOnReel));
 }
 
 }  // namespace assetgen

@@ -41,8 +41,8 @@ TEST(ReelsEngine, SetUpPlacesFiveReelsAroundTheMiddleOneAndNumbersTheVisibleCell
                             scene.getChildAt(i))
                             ->id());
     EXPECT_EQ(order, (std::vector<std::string>{"2", "3", "1", "4", "0"}));
-    // Drums 100 wide, spacing 4, scale 1: a pitch of 104, reel 0 at the largest x.
-    const float xs[] = {208, 104, 0, -104, -208};
+    // Drums 3 wide, scale 32, spacing 4: a pitch of 100, reel 0 at the largest x.
+    const float xs[] = {200, 100, 0, -100, -200};
     const float zs[] = {-0.25f, -0.15f, -0.05f, -0.05f, -0.15f};
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(rig.reel(k)->x(), xs[k], 0.01) << k;
@@ -70,7 +70,7 @@ TEST(ReelsEngine, EvenReelCountsAreCentredAndEveryReelIsPlaced) {
     rig.configuration.reels.numReels = 4;
     rig.setUp();
     ASSERT_EQ(rig.view->scene().numChildren(), 4);
-    const float xs[] = {156, 52, -52, -156};
+    const float xs[] = {150, 50, -50, -150};
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(rig.reel(k)->x(), xs[k], 0.01) << k;
 }

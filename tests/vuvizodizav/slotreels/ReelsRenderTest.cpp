@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,7 +9,9 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
 
+#include "kx7/zorvek/winLines3D/WinLines3D.hpp"
 #include "platform/gpu/GlPainter.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -40,12 +43,24 @@ Rgba colourOf(const std::string& id) {
     return {40, 200, 210, 255};
 }
 
+// The middle of a tile in the scene.
+glm::vec3 tileMiddle(ReelsRig& rig, int reel, int tile) {
+    auto mesh = rig.reel(reel)->tileAt(tile)->meshes()[0];
+    const auto b = mesh->bounds();
+    return glm::vec3(mesh->sceneTransform() * glm::vec4((b.min + b.max) / 2.f, 1));
+}
+
 // Where the middle of a tile lands in the view, in pixels from the top left.
 glm::vec2 tileCentre(ReelsRig& rig, int reel, int tile, int width, int height) {
-    auto t = rig.reel(reel)->tileAt(tile);
-    glm::vec4 clip = rig.view->viewProjection() * t->sceneTransform() * glm::vec4(0, 0, -300, 1);
+    glm::vec4 clip = rig.view->viewProjection() * glm::vec4(tileMiddle(rig, reel, tile), 1);
     glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
     return {(ndc.x + 1) / 2 * float(width), (1 - ndc.y) / 2 * float(height)};
+}
+
+void save(const platform::gpu::Pixels& pixels, const std::filesystem::path& file) {
+    auto png = platform::gpu::encodePng(pixels);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 struct GpuReels {
@@ -75,12 +90,7 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
     rig.facade->applyNextStopValuesImmediately();
     platform::gpu::Pixels rest = g.frame(rig);
     const auto shot = std::filesystem::path(ML_ASSETS_DIR).parent_path() / "reels-at-rest.png";
-    {
-        auto png = platform::gpu::encodePng(rest);
-        std::ofstream(shot, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-    }
+    save(rest, shot);
     for (int row = 1; row <= 3; ++row)
         for (int k = 0; k < 5; ++k) {
             glm::vec2 p = tileCentre(rig, k, row, GpuReels::kW, GpuReels::kH);
@@ -110,6 +120,77 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
         EXPECT_GE(seen.b, seen.r) << seen;
         EXPECT_GT(seen.r, 20) << seen;
     }
+}
+
+// The sample game's win lines over its reels at rest, set up as the game does: line 4 (rows 1, 2,
+// 3, 2, 1) frames its tiles and leaves the other rows alone.
+TEST(ReelsOnGpu, AWonLineLiesOverTheTilesOfItsRows) {
+    namespace wl = kx7::zorvek::winLines3D;
+    GpuReels g;
+    if (!g.gpu.ok())
+        GTEST_SKIP() << g.gpu.error();
+    ReelsRig rig(g.proxy);
+    rig.setUp();
+    rig.facade->saveNextStopValues(kWindow, kExtra);
+    rig.facade->applyNextStopValuesImmediately();
+
+    const auto game = ReelsRig::game();
+    auto sheet = std::make_shared<platform::scene3d::TextureImage>();
+    sheet->name = "winLine";
+    sheet->mimeType = "image/png";
+    sheet->bytes = ReelsRig::readFile(game / "Binary/FestolinP/winLine.png");
+    auto tableBytes = ReelsRig::readFile(game / "Text/FestolinP/winLineJSON.json");
+    const auto table = nlohmann::json::parse(tableBytes.begin(), tableBytes.end());
+    const auto& r = rig.configuration.reels;
+    std::vector<std::string> lines;
+    for (const auto& line : rig.configuration.lines)
+        lines.push_back(line.p);
+    auto root = std::make_shared<wl::WinLines3D>(g.proxy, rig.view);
+    auto manager =
+        root->setupWinLines(std::make_shared<wl::api::vo::WinLine3DConfigVO>(
+                                std::to_string(r.rows), std::to_string(r.numReels), "0", "0",
+                                r.scaleX, r.scaleY, 0, std::to_string(r.numItemsOnReel), "false",
+                                "true", sheet, table, lines, "", r.reelSpacing),
+                            std::make_shared<wl::api::vo::WinLine3DGeometryVO>(
+                                ReelsRig::geometry("winLine3dSymbol.glb")),
+                            nullptr);
+    manager->showOneWinLine(4, "12321", 0);
+    platform::gpu::Pixels out = g.frame(rig);
+    const auto shot = std::filesystem::path(ML_ASSETS_DIR).parent_path() / "reels-won-line.png";
+    save(out, shot);
+
+    auto gold = [](const Rgba& c) { return c.r > 200 && c.g > 140 && c.b < 120; };
+    auto pixel = [&](const glm::vec3& p) {
+        glm::vec2 at = *rig.view->project(p);
+        return OffscreenGpu::at(out, int(at.x), int(at.y));
+    };
+    const int rows[] = {1, 2, 3, 2, 1};
+    // A frame's sides stand just inside the reel's edges, 48 scene units from its middle.
+    for (int k = 0; k < 5; ++k)
+        for (int row = 1; row <= 3; ++row) {
+            const glm::vec3 middle = tileMiddle(rig, k, row);
+            const bool on = row == rows[k];
+            for (float side : {-44.f, 44.f}) {
+                const Rgba seen = pixel(middle + glm::vec3(side, 0, 0));
+                EXPECT_EQ(on, gold(seen)) << "reel " << k << " row " << row << " side " << side
+                                          << ": " << seen << " (" << shot << ")";
+            }
+            // The symbol itself stays in view inside the frame.
+            const std::string& id = kWindow[std::size_t((row - 1) * 5 + k)];
+            EXPECT_TRUE(OffscreenGpu::near(pixel(middle), colourOf(id), 12))
+                << "reel " << k << " row " << row;
+        }
+    // Between neighbouring frames a connector carries the line across the gap.
+    for (int k = 0; k < 4; ++k) {
+        glm::vec2 a = *rig.view->project(tileMiddle(rig, k, rows[k]));
+        glm::vec2 b = *rig.view->project(tileMiddle(rig, k + 1, rows[k + 1]));
+        int found = 0;
+        for (int x = int(std::min(a.x, b.x)) + 40; x < int(std::max(a.x, b.x)) - 40; ++x)
+            for (int y = int(std::min(a.y, b.y)) - 10; y <= int(std::max(a.y, b.y)) + 10; ++y)
+                found += gold(OffscreenGpu::at(out, x, y));
+        EXPECT_GT(found, 20) << "between reels " << k << " and " << k + 1;
+    }
+    root->destroy();
 }
 
 }  // namespace

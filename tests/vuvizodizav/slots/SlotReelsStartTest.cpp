@@ -33,7 +33,8 @@ TEST(SlotReelsStart, TheGameSetsItsReelsUpAtRestAndHandsTheFacadeToItsInjector) 
     EXPECT_EQ(facade->reelClicked(),
               in.getInstance<vuvizodizav::slotreels::api::impl::ReelClickedAPI>());
     EXPECT_TRUE(facade->reelTapped());
-    EXPECT_EQ(game->view3D()->scene().numChildren(), 5);
+    // Five reels and the win lines' container.
+    EXPECT_EQ(game->view3D()->scene().numChildren(), 6);
     EXPECT_TRUE(facade->reelsModel().nextStopsSaved());
     // The player's gestures setting (off here) reaches the reels.
     EXPECT_FALSE(facade->reelsModel().touchable());

@@ -102,11 +102,12 @@ TEST(SlotWinLines, TouchesTheUserInterfaceLeavesReachThe3DView) {
     } ends{game};
     ASSERT_TRUE(rig.start(*game));
 
-    // A square over the whole middle of the view, wherever the camera stands.
+    // A square over the whole middle of the view, in front of the reels' tiles (which take
+    // touches too).
     auto view = game->view3D();
     auto g = std::make_shared<platform::scene3d::Geometry>();
     platform::scene3d::SubGeometry s;
-    s.positions = {{-500, -500, 0}, {500, -500, 0}, {-500, 500, 0}, {500, 500, 0}};
+    s.positions = {{-500, -500, 500}, {500, -500, 500}, {-500, 500, 500}, {500, 500, 500}};
     s.indices = {0, 1, 2, 1, 3, 2};
     g->addSubGeometry(s);
     auto mesh = std::make_shared<platform::scene3d::Mesh>(g);

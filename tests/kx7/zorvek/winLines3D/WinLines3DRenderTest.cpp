@@ -58,13 +58,13 @@ bool gold(const OffscreenGpu::Rgba& c) {
 // The sample game's win-line model and sheet drawn over five drums placed as the reels are:
 // line 4 (rows 1, 2, 3, 2, 1) won on every reel.
 TEST(WinLines3DOnGpu, AWonLineIsDrawnOverTheReelsAlongItsPath) {
-    OffscreenGpu gpu(480, 160);
+    OffscreenGpu gpu(480, 240);
     REQUIRE_GPU(gpu);
     support::ManualTime time;
     auto proxy = std::make_shared<platform::scene3d::GpuContextProxy>(
         std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(), [](auto*) {}));
     auto view = std::make_shared<platform::scene3d::View3D>(proxy);
-    view->camera().setLens(std::make_shared<platform::scene3d::OrthographicLens>(6.f, 1.f, 100.f));
+    view->camera().setLens(std::make_shared<platform::scene3d::OrthographicLens>(12.f, 1.f, 100.f));
     platform::scene3d::HoverController hover(view->cameraPtr(), {0, 0, 0}, 0, 0, 20);
 
     const std::string game = std::string(ML_ASSETS_DIR) + "/game/";
@@ -79,14 +79,14 @@ TEST(WinLines3DOnGpu, AWonLineIsDrawnOverTheReelsAlongItsPath) {
     std::ifstream tableFile(game + "Text/FestolinP/winLineJSON.json");
     const auto table = nlohmann::json::parse(tableFile);
 
-    // 3 rows on a drum of 30 items (12 degrees a row), frames 3 wide, 0.5 apart.
-    const float pitch = 3.5f, radius = 5.f, rowDegrees = 12.f;
+    // 3 rows on the sample's drum of 20 items (18 degrees a row), frames 3 wide, 0.5 apart.
+    const float pitch = 3.5f, radius = 9.375f, rowDegrees = 18.f;
     for (int k = 0; k < 5; ++k)
         view->scene().addChild(drum(radius - 0.05f, pitch * float(2 - k), 0));
     auto root = std::make_shared<WinLines3D>(proxy, view);
     auto manager = root->setupWinLines(
         std::make_shared<api::vo::WinLine3DConfigVO>(
-            "3", "5", "0", "0", "1", "1", 0, "30", "false", "true", sheet, table,
+            "3", "5", "0", "0", "1", "1", 0, "20", "false", "true", sheet, table,
             std::vector<std::string>{"22222", "11111", "33333", "12321", "32123"}, "true", 0.5),
         std::make_shared<api::vo::WinLine3DGeometryVO>(half->geometry()), nullptr);
     manager->showOneWinLine(4, "12321", 0);

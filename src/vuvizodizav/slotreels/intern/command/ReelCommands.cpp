@@ -95,13 +95,17 @@ void CreateReelsCommand::execute() {
         part->addMesh(mesh);
         return part;
     };
+    auto clickSingle = in_.getInstance<sig::ClickSingleReel>();
+    auto tapped = in_.getInstance<sig::ReelTapped>();
+    auto clicked = in_.getInstance<sig::ReelClicked>();
     for (std::uint32_t k = 0; k < model->numReels(); ++k) {
         auto reel = in_.getInstance<view::Reel>();
         const std::string number = std::to_string(k + 1);
         reel->setTouchable(model->touchable());
         reel->setId(std::to_string(k));
-        reel->setBackgroundReel(
-            cylinder({float(uv.bgScaleU), float(uv.bgScaleV)}, "reelBg" + number));
+        auto background = cylinder({float(uv.bgScaleU), float(uv.bgScaleV)}, "reelBg" + number);
+        background->setClickedSignal(clickSingle);
+        reel->setBackgroundReel(background);
         auto blur = cylinder({float(uv.blurU), float(uv.blurV)}, "blur");
         blur->setVisible(false);
         reel->setBlurReel(blur);
@@ -113,6 +117,7 @@ void CreateReelsCommand::execute() {
             auto mesh = std::make_shared<s3d::Mesh>(geometry->reel3DSymbolGeometry, material);
             mesh->setUvScale({float(uv.symbolScaleU), float(uv.symbolScaleV)});
             tile->addMesh(mesh);
+            tile->setTapSignals(tapped, clicked);
             if (t >= 1 && t <= rows) {
                 tile->setMousePickingEnabled(true);
                 tile->setSymbolID((t - 1) * static_cast<std::int32_t>(model->numReels()) +
@@ -244,12 +249,6 @@ void NewStopAllReelsCommand::execute() {
         }
     }
     in_.getInstance<api::impl::ReelsManager>()->clearTapMarks();
-}
-
-void StopSingleReelClickCommand::execute() {
-    auto facade = in_.getInstance<api::impl::ReelsManager>();
-    in_.getInstance<sig::StopSingleReelClick>()->dispatch(facade->clickedSpinningReel());
-    facade->setClickedSpinningReel("");
 }
 
 void SetBackgroundCommand::execute() {

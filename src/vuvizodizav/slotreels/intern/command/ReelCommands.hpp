@@ -92,16 +92,6 @@ class NewStopAllReelsCommand : public platform::inject::Command {
     platform::inject::Injector& in_;
 };
 
-// Hands the reel tapped to stop to the reels and forgets it.
-class StopSingleReelClickCommand : public platform::inject::Command {
-  public:
-    explicit StopSingleReelClickCommand(platform::inject::Injector& in) : in_(in) {}
-    void execute() override;
-
-  private:
-    platform::inject::Injector& in_;
-};
-
 // Switches every reel's background between the normal and the free-spin look.
 class SetBackgroundCommand : public platform::inject::Command {
   public:

@@ -4,6 +4,8 @@
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "vuvizodizav/slotreels/intern/command/ReelCommands.hpp"
+#include "vuvizodizav/slotreels/intern/command/ReelTapCommands.hpp"
+#include "vuvizodizav/slotreels/intern/command/reel/ReelStopClickCommands.hpp"
 #include "vuvizodizav/slotreels/intern/model/ReelTextureModel.hpp"
 #include "vuvizodizav/slotreels/intern/signal/reel/ReelSignals.hpp"
 #include "vuvizodizav/slotreels/intern/signal/reel/SpinSignals.hpp"
@@ -53,7 +55,10 @@ void SlotReelsRLConfig::configure() {
     map.map<sig::UpdateSingleSymbolValues>().toCommand<cmd::UpdateSingleSymbolValuesCommand>();
     map.map<sig::NewSpinAllReels>().toCommand<cmd::NewSpinAllReelsCommand>();
     map.map<sig::NewStopAllReels>().toCommand<cmd::NewStopAllReelsCommand>();
-    map.map<sig::SingleReelStopClick>().toCommand<cmd::StopSingleReelClickCommand>();
+    map.map<sig::SingleReelStopClick>().toCommand<cmd::reel::StopSingleReelClickCommand>();
+    map.map<sig::ReelTapped>().toCommand<cmd::ReelTappedCommand>();
+    map.map<sig::ReelClicked>().toCommand<cmd::ReelClickedCommand>();
+    map.map<sig::ClickSingleReel>().toCommand<cmd::reel::ClickSingleReelCommand>();
     map.map<sig::SaveNextStops>().toCommand<cmd::SaveNextStopsCommand>();
     map.map<sig::AnimateSymbols>().toCommand<cmd::AnimateSymbolsCommand>();
     map.map<sig::SetBackground>().toCommand<cmd::SetBackgroundCommand>();

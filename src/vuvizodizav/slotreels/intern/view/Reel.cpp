@@ -50,13 +50,64 @@ void ColorReel::addMesh(std::shared_ptr<s3d::Mesh> mesh) {
     meshes_.push_back(std::move(mesh));
 }
 
+void ColorReel::setMousePickingEnabled(bool enabled) {
+    picking_ = enabled;
+    listen(picking_ && touchable_);
+}
+
 void ColorReel::setTouchable(bool touchable) {
     touchable_ = touchable;
+    if (!touchable)
+        listen(false);
+}
+
+void ColorReel::listen(bool on) {
+    listeners_.clear();
+    if (meshes_.empty())
+        return;
+    meshes_[0]->setPickingEnabled(on);
+    if (!on)
+        return;
+    for (const char* type : {s3d::PointerEvent3D::DOWN, s3d::PointerEvent3D::MOVE})
+        listeners_.emplace_back(
+            meshes_[0]->addEventListener(type, [this](platform::core::Event& e) {
+                // Commands run later in the dispatch than the event lives: they get a copy.
+                if (clicked_)
+                    clicked_->dispatch(std::make_shared<s3d::PointerEvent3D>(
+                        static_cast<s3d::PointerEvent3D&>(e)));
+            }));
 }
 
 void SymbolReel::addMesh(std::shared_ptr<s3d::Mesh> mesh) {
     addChild(mesh);
     meshes_.push_back(std::move(mesh));
+    if (meshes_.size() == 1)
+        listen();
+}
+
+void SymbolReel::setMousePickingEnabled(bool enabled) {
+    picking_ = enabled;
+    listen();
+}
+
+void SymbolReel::listen() {
+    release_ = {};
+    if (meshes_.empty())
+        return;
+    meshes_[0]->setPickingEnabled(picking_);
+    if (picking_)
+        release_ = meshes_[0]->addEventListener(s3d::PointerEvent3D::UP,
+                                                [this](platform::core::Event& e) { released(e); });
+}
+
+void SymbolReel::released(platform::core::Event& e) {
+    auto event = std::make_shared<s3d::PointerEvent3D>(static_cast<s3d::PointerEvent3D&>(e));
+    if (window_.release() == SymbolTapWindow::Tap::SINGLE) {
+        if (tapped_)
+            tapped_->dispatch(name(), event);
+    } else if (clicked_) {
+        clicked_->dispatch(name(), event);
+    }
 }
 
 void SymbolReel::rotateMeshes(float degrees) {

@@ -9,12 +9,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/SlotList.hpp"
 #include "platform/scene3d/Mesh.hpp"
 #include "platform/scene3d/ObjectContainer3D.hpp"
 #include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/SceneView.hpp"
 #include "vuvizodizav/slotreels/intern/model/vo/ReelShakeVO.hpp"
+#include "vuvizodizav/slotreels/intern/signal/reel/TapSignals.hpp"
+#include "vuvizodizav/slotreels/intern/view/IReel.hpp"
 #include "vuvizodizav/slotreels/intern/view/ISymbolReel.hpp"
+#include "vuvizodizav/slotreels/intern/view/SymbolTapWindow.hpp"
 
 namespace platform::tween {
 class Tween;
@@ -56,15 +60,23 @@ class ColorReel : public s3d::ObjectContainer3D, public IColorReel {
   public:
     void addMesh(std::shared_ptr<s3d::Mesh> mesh) override;
     const std::vector<std::shared_ptr<s3d::Mesh>>& meshes() const override { return meshes_; }
-    // Touches reach the part only while both are on.
-    void setMousePickingEnabled(bool enabled) override { picking_ = enabled; }
+    // Touches reach the part only while both are on: then every press and move on mesh 0
+    // dispatches the clicked signal. Touchable on waits for the next picking switch.
+    void setMousePickingEnabled(bool enabled) override;
     void setTouchable(bool touchable) override;
     bool takesTouches() const { return picking_ && touchable_; }
+    void setClickedSignal(std::shared_ptr<signal::reel::ClickSingleReel> clicked) {
+        clicked_ = std::move(clicked);
+    }
 
   private:
+    void listen(bool on);
+
     std::vector<std::shared_ptr<s3d::Mesh>> meshes_;
     bool picking_ = false;
     bool touchable_ = false;
+    std::shared_ptr<signal::reel::ClickSingleReel> clicked_;
+    std::vector<platform::core::ScopedConnection> listeners_;
 };
 
 // One symbol tile, turned half round about its vertical axis. Its name is the symbol it
@@ -74,8 +86,15 @@ class SymbolReel : public s3d::ObjectContainer3D, public IBaseReel, public ISymb
     SymbolReel() { setRotationY(180); }
     void addMesh(std::shared_ptr<s3d::Mesh> mesh) override;
     const std::vector<std::shared_ptr<s3d::Mesh>>& meshes() const override { return meshes_; }
-    void setMousePickingEnabled(bool enabled) override { picking_ = enabled; }
+    // With picking on, each release on mesh 0 is a single or a double tap on the symbol the
+    // tile shows (its name).
+    void setMousePickingEnabled(bool enabled) override;
     bool mousePickingEnabled() const { return picking_; }
+    void setTapSignals(std::shared_ptr<signal::reel::ReelTapped> tapped,
+                       std::shared_ptr<signal::reel::ReelClicked> clicked) {
+        tapped_ = std::move(tapped);
+        clicked_ = std::move(clicked);
+    }
     // Tiles take taps whenever their picking is on.
     void setTouchable(bool) override {}
     std::int32_t symbolID() const override { return symbolID_; }
@@ -88,20 +107,27 @@ class SymbolReel : public s3d::ObjectContainer3D, public IBaseReel, public ISymb
     void setUvOffset(const glm::vec2& offset);
 
   private:
+    void listen();
+    void released(platform::core::Event& e);
+
     std::vector<std::shared_ptr<s3d::Mesh>> meshes_;
     bool picking_ = false;
     std::int32_t symbolID_ = 0;
+    std::shared_ptr<signal::reel::ReelTapped> tapped_;
+    std::shared_ptr<signal::reel::ReelClicked> clicked_;
+    SymbolTapWindow window_;
+    platform::core::ScopedConnection release_;
 };
 
 // One column of the machine: lights, symbol tiles, blur and background, drawn background
 // first. It winds up, spins behind its blur, settles on its strip and animates and expands
 // its symbols; its mediator ties it to the engine.
-class Reel : public platform::viewbridge::SceneView<s3d::ObjectContainer3D> {
+class Reel : public platform::viewbridge::SceneView<s3d::ObjectContainer3D>, public IReel {
   public:
     Reel();
     ~Reel() override;
 
-    const std::string& id() const { return id_; }
+    const std::string& id() const override { return id_; }
     // "0" also makes the start report, which only reel 0 has.
     void setId(std::string id);
     // "" before the first spin, then STARTING, SPINNING, STOPPING, IDLE.

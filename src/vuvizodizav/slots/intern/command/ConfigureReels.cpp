@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/scene3d/Mesh.hpp"
 #include "platform/scene3d/ObjectContainer3D.hpp"
@@ -74,6 +77,29 @@ void takeReelAssets(model::ISlotsModel& model) {
         assets.reel3DColorGeometry = firstGeometry(BufferKeys::AWD_REEL3D_COLOR);
     if (!assets.reel3DSymbolGeometry)
         assets.reel3DSymbolGeometry = firstGeometry(BufferKeys::AWD_REEL3D_SYMBOL);
+    takeWinLineAssets(model);
+}
+
+void takeWinLineAssets(model::ISlotsModel& model) {
+    if (!model.winLineSpriteSheetByteArray())
+        if (auto bytes = Buffer::getObjectByKey(BufferKeys::BINARY_WIN_LINE)
+                             .object<std::vector<std::uint8_t>>()) {
+            model.setWinLineSpriteSheetByteArray(bytes);
+            Buffer::deleteObject(BufferKeys::BINARY_WIN_LINE);
+        }
+    if (!model.winLineSpriteSheetJSON())
+        if (auto text = Buffer::getObjectByKey(BufferKeys::TEXT_WIN_LINE_JSON).text()) {
+            auto table = nlohmann::json::parse(*text, nullptr, false);
+            // A broken table leaves the lines undrawn; the game plays on.
+            if (table.is_discarded() || !table.is_object())
+                platform::core::trace("the win-line frame table is not a JSON object: ignored");
+            else
+                model.setWinLineSpriteSheetJSON(
+                    std::make_shared<const nlohmann::json>(std::move(table)));
+            Buffer::deleteObject(BufferKeys::TEXT_WIN_LINE_JSON);
+        }
+    if (!model.winLine3DSymbolGeometry())
+        model.setWinLine3DSymbolGeometry(firstGeometry(BufferKeys::AWD_WIN_LINE3D_SYMBOL));
 }
 
 ReelsRecords makeReelsRecords(const config::GameConfiguration& configuration,

@@ -24,6 +24,8 @@ namespace vuvizodizav::slots::intern::command {
 // Moves the reels' sheet, frame table and models from the asset buffer into the slot model,
 // where the asset intake has not done so.
 void takeReelAssets(model::ISlotsModel& model);
+// The 3D win lines' sheet, frame table and frame-half geometry, into the model's fields.
+void takeWinLineAssets(model::ISlotsModel& model);
 
 // The records the reels engine is built from. The sheet's bytes move into the engine's record.
 struct ReelsRecords {

@@ -364,7 +364,7 @@ TEST(GameConfigReader, TheSampleGameReadsWhole) {
     EXPECT_EQ(7u, c.reels.numItemsDisplayed);
     EXPECT_EQ(160u, c.reels.width);
     EXPECT_EQ(140u, c.reels.height);
-    EXPECT_EQ("1", c.reels.scaleX);
+    EXPECT_EQ("32", c.reels.scaleX);
     EXPECT_EQ(0, c.reels.reelsYPosition);
     EXPECT_EQ(4, c.reels.reelSpacing);
     ASSERT_EQ(6u, c.symbols.size());

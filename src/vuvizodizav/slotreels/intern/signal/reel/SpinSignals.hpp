@@ -5,6 +5,7 @@
 
 #include "platform/scene3d/ObjectContainer3D.hpp"
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slotreels/intern/signal/reel/TapSignals.hpp"
 
 // The engine's inner signals of a spin, one instance each in the engine's context; every
 // reel's mediator hears them.
@@ -22,8 +23,6 @@ class StopSingleReel : public platform::signals::Signal<std::string, double> {};
 // The symbols container of the reel that begins to stop.
 class UpdateSingleSymbolValues
     : public platform::signals::Signal<std::shared_ptr<platform::scene3d::ObjectContainer3D>> {};
-// The id of a reel tapped to stop.
-class StopSingleReelClick : public platform::signals::Signal<std::string> {};
 
 }  // namespace vuvizodizav::slotreels::intern::signal::reel
 
