@@ -44,6 +44,9 @@ using slots::model::vo::ButtonVO;
 // picture; build() makes the panel as the game's configuration step does.
 class PanelRig {
   public:
+    // A stop command waits for the reels in the context; the game's teardown lets it go.
+    ~PanelRig() { context->destroy(); }
+
     // On a given stage (a real layer's) with a given UI atlas, or on a stage of its own with
     // plain pieces of every picture.
     explicit PanelRig(std::shared_ptr<display::Stage> onStage = nullptr,
