@@ -55,7 +55,7 @@ class ReelsRig {
     static vuvizodizav::slots::intern::model::ReelAssets sampleAssets() {
         vuvizodizav::slots::intern::model::ReelAssets a;
         a.symbolSpriteSheetByteArray = std::make_shared<std::vector<std::uint8_t>>(
-            readFile(game() / "Binary/FestolinP/symbols.png"));
+            readFile(game() / "Binary/game/slotGame/spriteSheet/FestolinP/fruits.txt"));
         auto json = readFile(game() / "Text/FestolinP/symbolsJSON.json");
         a.symbolsSpriteSheetJSON = std::string(json.begin(), json.end());
         a.reel3DColorGeometry = geometry("reel3dColor.glb");

@@ -12,6 +12,9 @@ void writeSounds(const std::filesystem::path& out);
 void writeParticles(const std::filesystem::path& out);
 // The sample slot game under out/game: configuration, pictures, sounds, models, JSON tables.
 void writeSampleGame(const std::filesystem::path& out);
+// Below a game's "Binary" folder: where the lobby stores the sprite sheets it downloads for a
+// game before its first start, and so where the game reads them.
+inline constexpr const char* kSpriteSheetFolder = "game/slotGame/spriteSheet/";
 // The sample game's win-line model and sheet under its game folder. The model lies over one row
 // of the reels' drum (radius in model units, the front of the drum at z = radius).
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,

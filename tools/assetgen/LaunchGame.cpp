@@ -59,7 +59,8 @@ void writeLaunchGame(const fs::path& out) {
     }};
     for (const auto& [name, colour] : files) {
         // The game's own sheet when the sample has one, else a stand-in.
-        const fs::path own = game / kSheetFolder / kSampleName / (std::string(name) + ".txt");
+        const fs::path own =
+            game / "Binary" / kSpriteSheetFolder / kSampleName / (std::string(name) + ".txt");
         const fs::path target = sheets / (std::string(name) + ".txt");
         if (fs::is_regular_file(own)) {
             fs::copy_file(own, target, fs::copy_options::overwrite_existing);

@@ -275,7 +275,7 @@ void writeSymbolSheet(const std::filesystem::path& root) {
         }
         frame("blur0000", x, y, kBgW, kBgH);
     }
-    sheet.writePng(root / "Binary" / kGameName / "symbols.png");
+    sheet.writePng(root / "Binary" / kSpriteSheetFolder / kGameName / "fruits.txt");
     writeText(root / "Text" / kGameName / "symbolsJSON.json",
               "{\n  \"frames\": {\n" + frames.str() +
                   "\n  },\n  \"meta\": {\"image\": \"symbols.png\", "
@@ -501,14 +501,16 @@ std::string configXml() {
          "component=\"game\"/>\n"
       << "      <asset type=\"Sound\" subtype=\"Array\" name=\"reelStop\" "
          "url=\"replaceWithName/reelStop{1-3}.wav\" component=\"slotReels\"/>\n"
-      << "      <asset type=\"Binary\" name=\"symbols\" url=\"replaceWithName/symbols.png\"/>\n"
+      << "      <asset type=\"Binary\" name=\"symbols\" "
+         "url=\"game/slotGame/spriteSheet/replaceWithName/fruits.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"symbolsJSON\" "
          "url=\"replaceWithName/symbolsJSON.json\"/>\n"
       << "      <asset type=\"AWD\" name=\"reel3dColor\" "
          "url=\"replaceWithName/reel3dColor.glb\"/>\n"
       << "      <asset type=\"AWD\" name=\"reel3dSymbol\" "
          "url=\"replaceWithName/reel3dSymbol.glb\"/>\n"
-      << "      <asset type=\"Binary\" name=\"winLine\" url=\"replaceWithName/winLine.png\"/>\n"
+      << "      <asset type=\"Binary\" name=\"winLine\" "
+         "url=\"game/slotGame/spriteSheet/replaceWithName/winLine.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"winLineJSON\" "
          "url=\"replaceWithName/winLineJSON.json\"/>\n"
       << "      <asset type=\"AWD\" name=\"winLine3dSymbol\" "

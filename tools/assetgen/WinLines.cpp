@@ -129,7 +129,7 @@ std::vector<std::uint8_t> halfFrameGlb(double radius, double rowDegrees) {
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
                          int itemsOnReel, double drumRadius) {
     std::vector<Frame> frames;
-    sheet(frames).writePng(gameRoot / "Binary" / gameName / "winLine.png");
+    sheet(frames).writePng(gameRoot / "Binary" / kSpriteSheetFolder / gameName / "winLine.txt");
     writeText(gameRoot / "Text" / gameName / "winLineJSON.json", table(frames));
     writeBytes(gameRoot / "AWD" / gameName / "winLine3dSymbol.glb",
                halfFrameGlb(drumRadius, 360.0 / itemsOnReel));

@@ -82,10 +82,13 @@ TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
         model->setServiceURL(server.rootUrl());
         model->setResourcesURL(server.rootUrl() + "/");
         // Binary files are never fetched at start: the game's download left them in storage.
-        const auto binary = std::filesystem::path(ML_ASSETS_DIR) / "game/Binary/FestolinP";
-        for (const auto& file : std::filesystem::directory_iterator(binary)) {
+        const auto binary = std::filesystem::path(ML_ASSETS_DIR) / "game/Binary";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(binary)) {
+            if (!file.is_regular_file())
+                continue;
             auto target = platform::runtime::AppFiles::resolveStorage(
-                server.rootUrl() + "/Binary/FestolinP/" + file.path().filename().string());
+                server.rootUrl() + "/Binary/" +
+                std::filesystem::relative(file.path(), binary).string());
             ASSERT_TRUE(target);
             std::filesystem::create_directories(target->parent_path());
             std::filesystem::copy_file(file.path(), *target,

@@ -138,7 +138,8 @@ TEST(ReelsOnGpu, AWonLineLiesOverTheTilesOfItsRows) {
     auto sheet = std::make_shared<platform::scene3d::TextureImage>();
     sheet->name = "winLine";
     sheet->mimeType = "image/png";
-    sheet->bytes = ReelsRig::readFile(game / "Binary/FestolinP/winLine.png");
+    sheet->bytes =
+        ReelsRig::readFile(game / "Binary/game/slotGame/spriteSheet/FestolinP/winLine.txt");
     auto tableBytes = ReelsRig::readFile(game / "Text/FestolinP/winLineJSON.json");
     const auto table = nlohmann::json::parse(tableBytes.begin(), tableBytes.end());
     const auto& r = rig.configuration.reels;

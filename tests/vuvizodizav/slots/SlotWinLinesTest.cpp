@@ -51,7 +51,7 @@ TEST(SlotWinLines, TheGameBuildsItsWinLinesAndAShownLineKeepsItBusy) {
     const std::string assets = std::string(ML_ASSETS_DIR) + "/game/";
     auto& model = *game->slotsModel();
     model.setWinLineSpriteSheetByteArray(std::make_shared<const std::vector<std::uint8_t>>(
-        bytesOf(assets + "Binary/FestolinP/winLine.png")));
+        bytesOf(assets + "Binary/game/slotGame/spriteSheet/FestolinP/winLine.txt")));
     std::ifstream table(assets + "Text/FestolinP/winLineJSON.json");
     model.setWinLineSpriteSheetJSON(
         std::make_shared<const nlohmann::json>(nlohmann::json::parse(table)));

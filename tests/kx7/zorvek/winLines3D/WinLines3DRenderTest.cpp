@@ -75,7 +75,7 @@ TEST(WinLines3DOnGpu, AWonLineIsDrawnOverTheReelsAlongItsPath) {
     auto sheet = std::make_shared<platform::scene3d::TextureImage>();
     sheet->name = "winLine";
     sheet->mimeType = "image/png";
-    sheet->bytes = bytesOf(game + "Binary/FestolinP/winLine.png");
+    sheet->bytes = bytesOf(game + "Binary/game/slotGame/spriteSheet/FestolinP/winLine.txt");
     std::ifstream tableFile(game + "Text/FestolinP/winLineJSON.json");
     const auto table = nlohmann::json::parse(tableFile);
 
