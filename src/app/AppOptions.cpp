@@ -64,6 +64,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.taps.push_back(tap);
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--virtual-time") {
+            options.virtualTime = true;
         } else if (arg.starts_with("--")) {
             return {std::nullopt, "unknown option " + arg};
         } else {

@@ -13,6 +13,9 @@ struct AppOptions {
     int width = 1136;
     int height = 640;
     bool headless = false;
+    // "--virtual-time": the clock moves only while no transfer is in flight, straight to the next
+    // deadline, so that a scripted run sees the same frames whatever the machine's load.
+    bool virtualTime = false;
     int frames = 0;  // 0: run until closed
     std::string screenshot;
     // "--log-level"; empty: the environment's MOBILE_LOBBY_LOG_LEVEL, else "info".

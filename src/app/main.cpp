@@ -1,4 +1,4 @@
-// mobile-lobby [--storage DIR] [--assets DIR] [--size WxH] [--headless]
+// mobile-lobby [--storage DIR] [--assets DIR] [--size WxH] [--headless] [--virtual-time]
 //              [--frames N --screenshot FILE] [--log-level LEVEL] [invocation arguments...]
 #include <SDL.h>
 #include <dlfcn.h>
@@ -25,6 +25,7 @@
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/MixerBackend.hpp"
 #include "platform/audio/RecordingBackend.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/ClassicRoot.hpp"
@@ -196,7 +197,14 @@ int main(int argc, char** argv) {
         vuvizodizav::net::TransportSettings::setServerRoot(root);
     }
 
-    platform::core::Timebase::installSystem();
+    std::shared_ptr<platform::core::ManualClock> steppedClock;
+    if (options.virtualTime) {
+        steppedClock =
+            std::make_shared<platform::core::ManualClock>(platform::core::SystemClock().nowMs());
+        platform::core::Timebase::install(steppedClock);
+    } else {
+        platform::core::Timebase::installSystem();
+    }
     auto gpu = std::make_shared<platform::gpu::GpuContext>();
     try {
         gpu->configureBackBuffer(options.width, options.height, true, !options.headless);
@@ -208,6 +216,9 @@ int main(int argc, char** argv) {
 
     try {
         platform::runtime::Application application;
+        if (steppedClock) {
+            application.runOnSteppedClock(steppedClock);
+        }
         platform::display::TouchInput touches;
         touches.setSurfaceSize(gpu->backBufferWidth(), gpu->backBufferHeight());
         platform::native::NativeDisplay::shared().setSurfaceSize(gpu->backBufferWidth(),

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,8 @@ class GameLaunchRunTest : public ::testing::Test {
         const char* asan = std::getenv("ASAN_OPTIONS");
         const fs::path shot = fs::path(ML_ASSETS_DIR).parent_path() / shotName;
         std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                              ":detect_leaks=0' " + ML_MOBILE_LOBBY + " --headless --storage '" +
+                              ":detect_leaks=0' " + ML_MOBILE_LOBBY +
+                              " --headless --virtual-time --storage '" +
                               (dir / "storage").string() + "' --frames " + std::to_string(frames) +
                               " --screenshot '" + shot.string() + "'";
         for (const auto& tap : taps) {
@@ -114,11 +117,20 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
     // Soon after the tap: the tile on its way to the middle, the others gone.
     const auto launching = run(760, {kFirstTile}, "launch-animation.png");
     ASSERT_EQ(launching.width, 1136);
-    for (const auto& [x, y] : {std::pair{946, 190}, std::pair{946, 408}, std::pair{194, 408}}) {
-        const Rgb hidden = at(launching, x, y);
-        // The backdrop's dark blue and stars show where it stood; every first-page tile is
-        // brighter.
-        EXPECT_LT(hidden.r + hidden.g + hidden.b, 200) << "the tile at " << x << "," << y;
+    // Three of the other tiles, each picture's middle in its game's colour while it stands.
+    struct Tile {
+        int x, y;
+        Rgb colour;
+    };
+    for (const Tile& tile : {Tile{946, 182, {200, 77, 64}}, Tile{194, 401, {242, 204, 49}},
+                             Tile{946, 401, {92, 158, 133}}}) {
+        // The backdrop's blues and its drifting stars show where it stood.
+        const Rgb shown = at(launching, tile.x, tile.y);
+        EXPECT_FALSE(std::abs(shown.r - tile.colour.r) < 40 &&
+                     std::abs(shown.g - tile.colour.g) < 40 &&
+                     std::abs(shown.b - tile.colour.b) < 40)
+            << "the tile at " << tile.x << "," << tile.y << " shows " << shown.r << "," << shown.g
+            << "," << shown.b;
     }
     int blue = 0;
     for (int y = 80; y < 520; ++y) {
@@ -146,6 +158,23 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
     EXPECT_EQ(startedGames(), std::vector<std::string>{"14"}) << output;
     const Rgb bar = at(game, 50, 30);
     EXPECT_FALSE(bar.r > 150 && bar.g > 100 && bar.b < 80) << "the lobby is not drawn";
+    // The reels show the server's start window: tiles of several symbols, not one symbol
+    // everywhere (nor the lobby).
+    std::map<int, int> symbolColours;
+    for (int y = 0; y < 640; y += 2) {
+        for (int x = 0; x < 1136; x += 2) {
+            const Rgb c = at(game, x, y);
+            const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+            if (high - low > 120) {
+                ++symbolColours[(c.r > 128) * 4 + (c.g > 128) * 2 + (c.b > 128)];
+            }
+        }
+    }
+    int shown = 0;
+    for (const auto& [colour, count] : symbolColours) {
+        shown += count > 1500 ? 1 : 0;
+    }
+    EXPECT_GE(shown, 3) << "symbol colours on the reels";
     for (const char* file : {"ui", "winLine", "fruits"}) {
         EXPECT_EQ(fs::last_write_time(sheet("Statuan", file)), old)
             << file << " was downloaded again";

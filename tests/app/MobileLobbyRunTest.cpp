@@ -107,7 +107,7 @@ class MobileLobbyRunTest : public ::testing::Test {
     }
     ClientRun run(int frames, const fs::path& shot) {
         return runClient(
-            {"--headless", "--storage", (dir / "storage").string(), "--frames",
+            {"--headless", "--virtual-time", "--storage", (dir / "storage").string(), "--frames",
              std::to_string(frames), "--screenshot", shot.string(), "promo://code=TEN"},
             dir / "log.txt");
     }
@@ -385,7 +385,8 @@ TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsI
     startServer();
     const fs::path shot = dir / "registration.png";
     auto runWith = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args = {"--headless", "--storage", (dir / "storage").string(),
+        std::vector<std::string> args = {"--headless",   "--virtual-time",
+                                         "--storage",    (dir / "storage").string(),
                                          "--screenshot", shot.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return runClient(args, dir / "log.txt");
@@ -458,8 +459,8 @@ TEST_F(MobileLobbyRunTest, TheRegistrationWindowsLoginAndSignUpScreens) {
                 << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
             const fs::path shot = dir / "screen.png";
             const ClientRun run =
-                runClient({"--headless", "--storage", (dir / "storage").string(), "--frames", "900",
-                           "--tap", screen.tap, "--screenshot", shot.string()},
+                runClient({"--headless", "--virtual-time", "--storage", (dir / "storage").string(),
+                           "--frames", "900", "--tap", screen.tap, "--screenshot", shot.string()},
                           dir / "log.txt");
             ASSERT_EQ(run.status, 0) << run.output;
             std::ifstream in(shot, std::ios::binary);

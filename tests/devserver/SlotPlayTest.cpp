@@ -49,6 +49,7 @@ class SlotPlay : public ::testing::Test {
         lobby = registerLobbyActions(server);
         GameActionOptions options{folder, 1000, false};
         options.play.testMode = testMode();
+        options.standIns = {{"15", "5"}};
         registerGameActions(server, options);
         server.start();
         token = exchange("UserLogin", "", "<userLogin uid=\"p1\" pwd=\"x\"/>")
@@ -71,14 +72,14 @@ class SlotPlay : public ::testing::Test {
         EXPECT_TRUE(reply.load_string(res->body.c_str())) << res->body;
         return reply.document_element().child("action");
     }
-    std::string startPlay() {
-        std::string ugi =
-            exchange("StartGame", " uToken=\"" + token + "\"", "<startGame GameInstanceId=\"5\"/>")
-                .attribute("ugiToken")
-                .value();
-        pugi::xml_node started =
-            exchange("StartPlayGame", " uToken=\"" + token + "\" ugiToken=\"" + ugi + "\"",
-                     "<slotGame gi=\"5\"><request action=\"START\" denom=\"0.01\"/></slotGame>");
+    std::string startPlay(const std::string& id = "5") {
+        std::string ugi = exchange("StartGame", " uToken=\"" + token + "\"",
+                                   "<startGame GameInstanceId=\"" + id + "\"/>")
+                              .attribute("ugiToken")
+                              .value();
+        pugi::xml_node started = exchange(
+            "StartPlayGame", " uToken=\"" + token + "\" ugiToken=\"" + ugi + "\"",
+            "<slotGame gi=\"" + id + "\"><request action=\"START\" denom=\"0.01\"/></slotGame>");
         pugi::xml_node game = started.child("messages").child("message").child("slotGame");
         startCredits = game.attribute("credits").value();
         startStops = game.child("response").attribute("stops").value();
@@ -130,9 +131,13 @@ class SlotPlay : public ::testing::Test {
 
 TEST_F(SlotPlay, StartPlayCarriesTheBalanceAndAWindowOfConfiguredSymbols) {
     EXPECT_EQ("1000", startCredits);
-    EXPECT_EQ(8u, std::count(startStops.begin(), startStops.end(), ';'));
-    for (char c : startStops)
-        EXPECT_NE(std::string("ABCWXY;").find(c), std::string::npos) << startStops;
+    const std::string first = startStops;
+    startPlay("15");  // served under another game's configuration
+    for (const std::string& stops : {first, startStops}) {
+        EXPECT_EQ(8u, std::count(stops.begin(), stops.end(), ';'));
+        for (char c : stops)
+            EXPECT_NE(std::string("ABCWXY;").find(c), std::string::npos) << stops;
+    }
 }
 
 // Bet 3 lines x 2 at 0.05: 30 balance units. The middle row is line 1.

@@ -207,7 +207,11 @@ void handleStartGame(Session& session, const Request& request, pugi::xml_node re
 // as the first child of the reply's message.
 std::shared_ptr<const SlotMachine> machineOf(Session& session, const std::string& gameId) {
     return session.play->machine(gameId, [&] {
-        return findGameConfig(configFolderOf(session.options), gameId, "", "en-GB").value_or("");
+        // A game served under another game's configuration plays by that configuration.
+        const auto standIn = session.options.standIns.find(gameId);
+        const std::string& served =
+            standIn == session.options.standIns.end() ? gameId : standIn->second;
+        return findGameConfig(configFolderOf(session.options), served, "", "en-GB").value_or("");
     });
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/net/UrlLoader.hpp"
 
@@ -57,7 +58,10 @@ void Application::run() {
         runOnce();
         if (quit_)
             break;
-        sleepUntilNextDeadline();
+        if (steppedClock_)
+            stepClock();
+        else
+            sleepUntilNextDeadline();
     }
     quit_ = false;
 }
@@ -81,6 +85,23 @@ void Application::sleepUntilNextDeadline() {
     timespec pause{0, static_cast<long>(waitMs) * 1000000L};
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
+}
+
+void Application::runOnSteppedClock(std::shared_ptr<core::ManualClock> clock) {
+    steppedClock_ = std::move(clock);
+}
+
+void Application::stepClock() {
+    if (engine_.active() > 0) {
+        // A reply is on its way: the clock waits for it.
+        timespec pause{0, 200000L};
+        nanosleep(&pause, nullptr);
+        return;
+    }
+    const std::int64_t now = steppedClock_->nowMs();
+    const std::int64_t deadline = core::Timebase::scheduler().nextDeadline();
+    if (deadline > now)
+        steppedClock_->advance(std::min(deadline - now, kMaxIdleSleepMs));
 }
 
 bool Application::pumpUntil(const std::function<bool()>& predicate, std::int64_t timeoutMs) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ union SDL_Event;
 
 namespace platform::net {
 class NetEngine;
+}
+namespace platform::core {
+class ManualClock;
 }
 
 namespace platform::runtime {
@@ -56,6 +60,12 @@ class Application {
     // ends the loop, as the back key leaves the application on a device.
     void injectKey(KeyEvent event);
 
+    // From here on run() moves this clock (the installed one) instead of sleeping: while a
+    // transfer is in flight it waits in real time with the clock standing still, else it moves
+    // the clock to the next deadline. Scripted runs then see replies at the same frames
+    // whatever the machine's load.
+    void runOnSteppedClock(std::shared_ptr<core::ManualClock> clock);
+
     static constexpr std::int64_t kMaxSleepMs = 10;
     static constexpr std::int64_t kMaxIdleSleepMs = 100;
     // How long run() sleeps after an iteration at this time: 0 when something is due.
@@ -64,8 +74,10 @@ class Application {
   private:
     void pollEvents();
     void sleepUntilNextDeadline();
+    void stepClock();
 
     net::NetEngine& engine_;
+    std::shared_ptr<core::ManualClock> steppedClock_;
     bool quit_ = false;
     bool active_ = false;
 };
