@@ -20,6 +20,7 @@ class ManualTime {
     ManualTime& operator=(const ManualTime&) = delete;
 
     platform::core::ManualClock& clock() { return *clock_; }
+    const std::shared_ptr<platform::core::ManualClock>& sharedClock() const { return clock_; }
     platform::core::Scheduler& scheduler() { return platform::core::Timebase::scheduler(); }
     std::int64_t now() const { return clock_->nowMs(); }
     void advance(std::int64_t ms) { clock_->advance(ms); }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <vector>
 
 #include "platform/net/UrlLoader.hpp"
 #include "platform/runtime/TempFolder.hpp"
@@ -86,6 +87,29 @@ TEST_F(ApplicationTest, SleepsToTheNextDeadlineInStepsThatDependOnTransfers) {
     EXPECT_EQ(app.sleepMs(), Application::kMaxSleepMs);
     time.scheduler().setTimeout(0, [] {});
     EXPECT_EQ(app.sleepMs(), 0);
+}
+
+// On a stepped clock the loop jumps from deadline to deadline instead of sleeping, and the clock
+// stands still while a transfer is in flight, however long it takes in real time.
+TEST_F(ApplicationTest, OnASteppedClockRunJumpsToDeadlinesAndWaitsForTransfers) {
+    app.runOnSteppedClock(time.sharedClock());
+    const auto file = temp.path() / "reply.xml";
+    std::ofstream(file) << "<reply/>";
+    UrlLoader loader(engine);
+    std::int64_t answeredAt = -1;
+    loader.onComplete = [&](const std::string&) { answeredAt = time.now(); };
+    time.scheduler().setTimeout(10, [&] { loader.load({file.string()}); });
+    std::vector<std::int64_t> frames;
+    time.scheduler().setInterval(16, [&] { frames.push_back(time.now()); });
+    time.scheduler().setTimeout(60'000, [&] { app.quit(); });
+    const auto start = Steady::now();
+    app.run();
+    EXPECT_LT(msSince(start), 5000) << "a minute of the clock in far less real time";
+    EXPECT_EQ(time.now(), 60'000);
+    EXPECT_EQ(answeredAt, 10);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[0], 16);
+    EXPECT_EQ(frames[2], 48) << "no frame is skipped";
 }
 
 TEST_F(ApplicationTest, RunEndsFromALoaderCallback) {
