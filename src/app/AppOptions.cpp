@@ -22,7 +22,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
                                 arg == "--frames" || arg == "--screenshot" ||
-                                arg == "--log-level" || arg == "--tap";
+                                arg == "--log-level" || arg == "--tap" || arg == "--shot";
         if (takesValue && i + 1 >= args.size()) {
             return {std::nullopt, arg + " needs a value"};
         }
@@ -62,6 +62,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--tap wants FRAME:X,Y, not " + value};
             }
             options.taps.push_back(tap);
+        } else if (arg == "--shot") {
+            const std::string value = args[++i];
+            const std::size_t colon = value.find(':');
+            AppOptions::Shot shot;
+            if (colon == std::string::npos || colon + 1 == value.size() ||
+                !parseInt(value.substr(0, colon), shot.frame) || shot.frame <= 0) {
+                return {std::nullopt, "--shot wants FRAME:FILE, not " + value};
+            }
+            shot.file = value.substr(colon + 1);
+            options.shots.push_back(shot);
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--virtual-time") {

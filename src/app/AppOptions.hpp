@@ -27,6 +27,12 @@ struct AppOptions {
         int y = 0;
     };
     std::vector<Tap> taps;
+    // "--shot FRAME:FILE": a screenshot of that frame of a headless run, the run going on.
+    struct Shot {
+        int frame = 0;
+        std::string file;
+    };
+    std::vector<Shot> shots;
     // Arguments that are not options: the invocation (deep links).
     std::vector<std::string> invocation;
 };

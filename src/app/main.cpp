@@ -253,10 +253,16 @@ int main(int argc, char** argv) {
                               kx7::zorvek::mobileLobby::config::MobileLobbyConfig,
                               kx7::zorvek::ProfileView::ProfileViewConfig>();
         };
+        // A screenshot the lobby takes in its next drawn frame, and whether the run then ends.
+        std::string lobbyShot;
+        bool quitAfterShot = false;
         setup.drawOverlay = [&] {
-            if (shotDue) {
-                gpu->screenshot(options.screenshot);
-                application.quit();
+            if (!lobbyShot.empty()) {
+                gpu->screenshot(lobbyShot);
+                lobbyShot.clear();
+                if (quitAfterShot) {
+                    application.quit();
+                }
             }
         };
         GameTouches gameTouches(touches);
@@ -281,8 +287,21 @@ int main(int argc, char** argv) {
             }
         });
         // Frames are counted whether drawn or not; the screenshot is taken in a drawn one.
+        const auto takeShot = [&](const std::string& file, bool thenQuit) {
+            if (runningGame) {
+                // The lobby's loop rests while a game runs: the game draws the shot.
+                platform::gpu::writePng(file, runningGame->screenShot());
+                if (thenQuit) {
+                    application.quit();
+                }
+            } else {
+                lobbyShot = file;
+                quitAfterShot = thenQuit;
+                gpu->requestFrame();
+            }
+        };
         platform::core::ScopedConnection frameCounter;
-        if (options.frames > 0 || !options.taps.empty()) {
+        if (options.frames > 0 || !options.taps.empty() || !options.shots.empty()) {
             frameCounter = platform::core::Timebase::scheduler().addFrameCallback([&] {
                 ++frames;
                 for (const auto& tap : options.taps) {
@@ -290,18 +309,19 @@ int main(int argc, char** argv) {
                         pushTap(tap.x, tap.y);
                     }
                 }
+                for (const auto& shot : options.shots) {
+                    if (shot.frame == frames) {
+                        takeShot(shot.file, false);
+                    }
+                }
                 if (options.frames <= 0 || frames < options.frames || shotDue) {
                     return;
                 }
+                shotDue = true;
                 if (options.screenshot.empty()) {
                     application.quit();
-                } else if (runningGame) {
-                    // The lobby's loop rests while a game runs: the game draws the shot.
-                    platform::gpu::writePng(options.screenshot, runningGame->screenShot());
-                    application.quit();
                 } else {
-                    shotDue = true;
-                    gpu->requestFrame();
+                    takeShot(options.screenshot, true);
                 }
             });
         }

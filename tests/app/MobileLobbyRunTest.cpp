@@ -487,6 +487,7 @@ TEST_F(MobileLobbyRunTest, StartErrorsAreOneLineAndNonZero) {
         {{"--colour"}, "unknown option --colour"},
         {{"--log-level", "loud"}, "--log-level wants error, warning, info or debug, not loud"},
         {{"--tap", "1:2"}, "--tap wants FRAME:X,Y"},
+        {{"--shot", "12:"}, "--shot wants FRAME:FILE"},
     };
     for (const Case& c : cases) {
         const ClientRun run = runClient(c.args, dir / "log.txt");

@@ -1,0 +1,149 @@
+// The road a new player takes, in the built client against the loopback server, with synthetic
+// taps on the stepped clock: the first start shows the registration window, a guest tap logs in,
+// the lobby shows its tiles, a tap on a tile downloads and starts its game, whose reels show the
+// server's window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/Actions.hpp"
+#include "devserver/GameActions.hpp"
+#include "devserver/Server.hpp"
+#include "platform/gpu/Pixels.hpp"
+#include "platform/runtime/LocalStore.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Frames of the road on the stepped clock, and where the taps land (window pixels).
+constexpr int kRegistrationShown = 600;
+constexpr const char* kGuestTap = "600:440,452";
+constexpr int kLobbyShown = 1300;
+constexpr const char* kTileTap = "1350:194,190";
+constexpr int kGameShown = 2100;
+
+class PlayerRoadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("player-road-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "storage");
+        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
+        devserver::registerDefaultActions(server);
+        server.setResourceRoot(root);
+        devserver::GameActionOptions game;
+        game.configFolder = root / "game";
+        devserver::registerGameActions(server, game);
+        server.start();
+        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
+            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The shots are kept beside the build's assets, to be looked at.
+    static fs::path shotPath(const std::string& name) {
+        return fs::path(ML_ASSETS_DIR).parent_path() / name;
+    }
+    static platform::gpu::Pixels decoded(const std::string& name) {
+        std::ifstream in(shotPath(name), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return bytes.empty() ? platform::gpu::Pixels{} : platform::gpu::decodePng(bytes);
+    }
+    static Rgb at(const platform::gpu::Pixels& p, int x, int y) {
+        const std::uint8_t* c = p.at(x, y);
+        return {c[0], c[1], c[2]};
+    }
+    static bool near(Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) < 30 && std::abs(got.g - want.g) < 30 &&
+               std::abs(got.b - want.b) < 30;
+    }
+
+    // One run of the client: the taps, a shot at each of the frames, then the last frame.
+    void run(int frames, const std::vector<std::string>& taps,
+             const std::vector<std::pair<int, std::string>>& shots) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                              ":detect_leaks=0' " + ML_MOBILE_LOBBY +
+                              " --headless --virtual-time --storage '" +
+                              (dir / "storage").string() + "' --frames " + std::to_string(frames);
+        for (const auto& tap : taps) {
+            command += " --tap " + tap;
+        }
+        for (const auto& [frame, name] : shots) {
+            fs::remove(shotPath(name));
+            command += " --shot '" + std::to_string(frame) + ":" + shotPath(name).string() + "'";
+        }
+        command += " > '" + (dir / "log.txt").string() + "' 2>&1";
+        const int raw = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        output.assign(std::istreambuf_iterator<char>(log), {});
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+    }
+    std::size_t sent(const std::string& actionType) const {
+        const auto requests = server.requests();
+        return std::size_t(std::count_if(requests.begin(), requests.end(), [&](const auto& r) {
+            return r.actionType == actionType;
+        }));
+    }
+
+    fs::path dir;
+    devserver::Server server;
+    std::string output;
+};
+
+TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAndAGameOnItsReels) {
+    run(kGameShown + 10, {kGuestTap, kTileTap},
+        {{kRegistrationShown - 1, "road-1-registration.png"},
+         {kLobbyShown, "road-2-lobby.png"},
+         {kGameShown, "road-3-game.png"}});
+
+    // The registration window: its guest button's green.
+    const auto registration = decoded("road-1-registration.png");
+    ASSERT_EQ(registration.width, 1136) << output;
+    const Rgb guest = at(registration, 440, 452);
+    EXPECT_TRUE(guest.g > guest.r + 50 && guest.g > guest.b + 20)
+        << guest.r << "," << guest.g << "," << guest.b;
+
+    // The guest is registered and logged in; the lobby shows its first tiles.
+    EXPECT_EQ(sent("UserRegistration"), 1u) << output;
+    EXPECT_EQ(sent("UserLogin"), 1u) << output;
+    const auto lobby = decoded("road-2-lobby.png");
+    ASSERT_EQ(lobby.width, 1136) << output;
+    EXPECT_TRUE(near(at(lobby, 194, 182), {88, 129, 232})) << "the first tile";
+    EXPECT_TRUE(near(at(lobby, 570, 182), {39, 174, 96})) << "the second tile";
+
+    // The tapped tile's game is started on the server and draws its reels: tiles of several
+    // symbols in the server's start window.
+    EXPECT_EQ(sent("StartGame"), 1u) << output;
+    EXPECT_EQ(sent("StartPlayGame"), 1u) << output;
+    const auto game = decoded("road-3-game.png");
+    ASSERT_EQ(game.width, 1136) << output;
+    std::map<int, int> colours;
+    for (int y = 0; y < 640; y += 2) {
+        for (int x = 0; x < 1136; x += 2) {
+            const Rgb c = at(game, x, y);
+            if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 120) {
+                ++colours[(c.r > 128) * 4 + (c.g > 128) * 2 + (c.b > 128)];
+            }
+        }
+    }
+    const auto symbols = std::count_if(colours.begin(), colours.end(),
+                                       [](const auto& entry) { return entry.second > 1500; });
+    EXPECT_GE(symbols, 3) << "symbol colours on the reels";
+}
+
+}  // namespace
