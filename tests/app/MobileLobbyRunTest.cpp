@@ -402,11 +402,11 @@ TEST_F(MobileLobbyRunTest, FirstStartShowsTheRegistrationWindowAndAGuestTapLogsI
         return std::array<int, 3>{pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
     };
     // The window sits in the middle of the 568 x 320 stage, two pixels a unit: the social
-    // button's blue across its middle, the guest button's green below it at the left.
-    const auto social = at(568, 240);
+    // button's blue, the guest button's green below it at the left, each below its label.
+    const auto social = at(568, 270);
     EXPECT_TRUE(social[2] > social[0] + 50 && social[2] > social[1])
         << social[0] << "," << social[1] << "," << social[2];
-    const auto guest = at(440, 452);
+    const auto guest = at(436, 472);
     EXPECT_TRUE(guest[1] > guest[0] + 50 && guest[1] > guest[2] + 20)
         << guest[0] << "," << guest[1] << "," << guest[2];
     const auto before = server.requests();
@@ -443,10 +443,10 @@ TEST_F(MobileLobbyRunTest, TheRegistrationWindowsLoginAndSignUpScreens) {
     const auto green = [](int r, int g, int b) { return g > r + 50 && g > b + 20; };
     const auto orange = [](int r, int g, int b) { return r > b + 80 && g > b; };
     const Screen screens[] = {
-        {"login: return button", "600:673,455", 568, 397, violet},
-        {"login: send button", "600:673,455", 738, 225, green},
-        {"sign-up: return button", "600:568,375", 568, 397, violet},
-        {"sign-up: sign-up button", "600:568,375", 860, 225, orange},
+        {"login: return button", "600:673,455", 406, 397, violet},
+        {"login: send button", "600:673,455", 766, 242, green},
+        {"sign-up: return button", "600:568,375", 406, 397, violet},
+        {"sign-up: sign-up button", "600:568,375", 846, 242, orange},
     };
     std::string last;
     platform::gpu::Pixels pixels;

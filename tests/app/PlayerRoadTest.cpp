@@ -114,7 +114,7 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAndAGameOnItsReels) {
     // The registration window: its guest button's green.
     const auto registration = decoded("road-1-registration.png");
     ASSERT_EQ(registration.width, 1136) << output;
-    const Rgb guest = at(registration, 440, 452);
+    const Rgb guest = at(registration, 436, 472);  // below its label
     EXPECT_TRUE(guest.g > guest.r + 50 && guest.g > guest.b + 20)
         << guest.r << "," << guest.g << "," << guest.b;
 

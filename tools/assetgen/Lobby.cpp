@@ -12,6 +12,7 @@
 #include "Canvas.hpp"
 #include "CultureTexts.hpp"
 #include "Registration.hpp"
+#include "TextArt.hpp"
 #include "platform/display/text/TrueTypeFont.hpp"
 
 namespace assetgen {
@@ -135,53 +136,6 @@ Canvas menuIcon() {
     for (int i = 0; i < 3; ++i)
         c.fillRect(8, 10 + i * 12, 32, 6, kWhite);
     return c;
-}
-
-// Writes text in one line, its box's left edge at x and its baseline at y.
-void drawText(Canvas& c, const fs::path& ttf, const std::u32string& text, int size, double x,
-              double y, Rgba colour) {
-    auto set = platform::display::text::TrueTypeFont::fromFile(ttf.string())->glyphSet(size, false);
-    double pen = x;
-    const double top = y - set->baseline();
-    for (char32_t ch : text) {
-        const auto* g = set->glyph(ch);
-        if (!g) {
-            continue;
-        }
-        const auto* page = set->pagePixels(g->page);
-        for (int j = 0; page && j < int(g->source.height); ++j) {
-            for (int i = 0; i < int(g->source.width); ++i) {
-                const auto a = page->alpha[std::size_t((int(g->source.y) + j) * page->width +
-                                                       int(g->source.x) + i)];
-                const int px = int(std::lround(pen + g->xOffset)) + i;
-                const int py = int(std::lround(top + g->yOffset)) + j;
-                if (a == 0 || px < 0 || py < 0 || px >= c.width() || py >= c.height()) {
-                    continue;
-                }
-                // Coverage blended over what is there.
-                const Rgba under = c.get(px, py);
-                const auto mix = [a](std::uint8_t from, std::uint8_t to) {
-                    return std::uint8_t((from * (255 - a) + to * a) / 255);
-                };
-                c.set(
-                    px, py,
-                    {mix(under.r, colour.r), mix(under.g, colour.g), mix(under.b, colour.b), 255});
-            }
-        }
-        pen += g->xAdvance;
-    }
-}
-
-// Width of one line of text.
-double textWidth(const fs::path& ttf, const std::u32string& text, int size) {
-    auto set = platform::display::text::TrueTypeFont::fromFile(ttf.string())->glyphSet(size, false);
-    double width = 0;
-    for (char32_t ch : text) {
-        if (const auto* g = set->glyph(ch)) {
-            width += g->xAdvance;
-        }
-    }
-    return width;
 }
 
 // The casino's name in dark red on a gold plate, a red disc at each end.
@@ -517,9 +471,9 @@ void writeCoinAtlas(const fs::path& dir) {
     writeAtlas(dir, "coinTexture", frames, 1024, 256);
 }
 
-void writeRegistrationAtlas(const fs::path& dir) {
+void writeRegistrationAtlas(const fs::path& dir, const fs::path& fontDir) {
     std::vector<Frame> frames;
-    for (auto& [name, art] : registrationFrames()) {
+    for (auto& [name, art] : registrationFrames(fontDir)) {
         frames.push_back({name, std::move(art)});
     }
     writeAtlas(dir, "registration", frames);
@@ -571,7 +525,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     const fs::path text = out / "assets/Text/lobby/mobileLobby";
     const fs::path sound = out / "assets/Sound/lobby/mobileLobby";
     writeLobbyAtlas(binary, fontDir, out / "fonts");
-    writeRegistrationAtlas(binary);
+    writeRegistrationAtlas(binary, fontDir);
     writeCoinAtlas(binary);
     writeBackgroundParticles(text / "particles");
     for (const char* font : kLobbyFonts) {

@@ -1,12 +1,15 @@
 #include "Registration.hpp"
 
+#include "TextArt.hpp"
+
 namespace assetgen {
 
 namespace {
 
-// A button: a rounded bar in its colour with a light band, so that each reads apart in a
-// screenshot.
-Canvas button(int w, int h, Rgba colour) {
+// A button: a rounded bar in its colour with a light band, its label in white across the middle
+// (the pictures carry their own text, as the window puts none over them).
+Canvas button(int w, int h, Rgba colour, const std::filesystem::path& fontDir = {},
+              const std::u32string& label = {}) {
     Canvas c(w, h);
     const Rgba dark{std::uint8_t(colour.r / 2), std::uint8_t(colour.g / 2),
                     std::uint8_t(colour.b / 2), 255};
@@ -14,6 +17,15 @@ Canvas button(int w, int h, Rgba colour) {
     c.disc(h / 2.0, h / 2.0, h / 2.0, colour);
     c.disc(w - h / 2.0, h / 2.0, h / 2.0, dark);
     c.fillRect(h / 2, h / 6, w - h, h / 8, {255, 255, 255, 160});
+    if (!label.empty()) {
+        const auto bold = fontDir / "OpenSans-Bold.ttf";
+        // As large as fits in the bar, at most half its height.
+        int size = h / 2;
+        while (size > 8 && textWidth(bold, label, size) > w - h * 0.8)
+            --size;
+        drawText(c, bold, label, size, (w - textWidth(bold, label, size)) / 2,
+                 h / 2.0 + size * 0.36, {255, 255, 255, 255});
+    }
     return c;
 }
 
@@ -46,26 +58,31 @@ Canvas cross(int size, Rgba colour) {
 
 }  // namespace
 
-NamedArt registrationFrames() {
+NamedArt registrationFrames(const std::filesystem::path& fontDir) {
     const Rgba social{59, 89, 182, 255};
     const Rgba email{230, 126, 34, 255};
     const Rgba guest{39, 174, 96, 255};
     const Rgba gold{240, 190, 40, 255};
     const Rgba violet{142, 68, 173, 255};
+    const auto& f = fontDir;
+    Canvas copyright = plain(300, 16, {120, 120, 160, 255});
+    drawText(copyright, f / "OpenSans-Regular.ttf", U"\u00A9 VELMORA", 12,
+             (300 - textWidth(f / "OpenSans-Regular.ttf", U"\u00A9 VELMORA", 12)) / 2, 13,
+             {255, 255, 255, 255});
     return {
         {"starsBackgroundForNotification.png", stars()},
-        {"facebookButton.png", button(400, 70, social)},
-        {"registerWithEmailButton.png", button(400, 60, email)},
-        {"InviteFriendsButton.png", button(400, 60, social)},
-        {"guestButton.png", button(190, 60, guest)},
-        {"VeduzivEzodadButton.png", button(190, 60, gold)},
-        {"orButton.png", button(60, 24, {200, 200, 200, 255})},
+        {"facebookButton.png", button(400, 70, social, f, U"LOG IN WITH FACEBOOK")},
+        {"registerWithEmailButton.png", button(400, 60, email, f, U"SIGN UP WITH E-MAIL")},
+        {"InviteFriendsButton.png", button(400, 60, social, f, U"INVITE FRIENDS")},
+        {"guestButton.png", button(190, 60, guest, f, U"PLAY AS GUEST")},
+        {"VeduzivEzodadButton.png", button(190, 60, gold, f, U"E-MAIL LOG IN")},
+        {"orButton.png", button(60, 24, {200, 200, 200, 255}, f, U"OR")},
         {"promoCodeDivider.png", plain(400, 4, {200, 200, 255, 255})},
-        {"copyrightButton.png", plain(300, 16, {120, 120, 160, 255})},
-        {"returnToSelectionButton.png", button(480, 60, violet)},
-        {"sendEmailLoginButton.png", button(140, 60, guest)},
-        {"returnToLogin.png", button(480, 60, violet)},
-        {"signUp.png", button(140, 60, email)},
+        {"copyrightButton.png", std::move(copyright)},
+        {"returnToSelectionButton.png", button(480, 60, violet, f, U"BACK")},
+        {"sendEmailLoginButton.png", button(140, 60, guest, f, U"LOG IN")},
+        {"returnToLogin.png", button(480, 60, violet, f, U"BACK")},
+        {"signUp.png", button(140, 60, email, f, U"SIGN UP")},
         {"textInputDeleteButton.png", cross(40, {200, 40, 40, 255})},
     };
 }

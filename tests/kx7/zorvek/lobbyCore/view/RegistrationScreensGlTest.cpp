@@ -94,17 +94,18 @@ TEST(RegistrationScreensGl, EachScreenShowsItsButtonsWhereTheyBelong) {
         const auto stars = OffscreenGpu::at(px, 60, 500);
         EXPECT_TRUE(stars.b > stars.r && stars.b > 20) << stars.b;
     };
-    check("main_registration", {{"social login", 231, 115, kBlue},
-                                {"e-mail sign-up", 231, 177.5f, kOrange},
-                                {"guest", 165, 217.5f, kGreen},
-                                {"e-mail login", 297, 217.5f, [](const OffscreenGpu::Rgba& p) {
-                                     return p.r > 150 && p.g > 100 && p.b < 80;
+    // Below each button's label, where its own colour shows.
+    check("main_registration", {{"social login", 231, 125, kBlue},
+                                {"e-mail sign-up", 231, 186, kOrange},
+                                {"guest", 165, 226, kGreen},
+                                {"e-mail login", 297, 226, [](const OffscreenGpu::Rgba& p) {
+                                     return p.r > 110 && p.g > 80 && p.b < 60;
                                  }}});
     popup->addEmailLoginView();
-    check("email_login", {{"return", 231, 188.5f, kViolet}, {"send", 330, 102.5f, kGreen}});
+    check("email_login", {{"return", 150, 188.5f, kViolet}, {"send", 330, 111, kGreen}});
     popup->addEmailRegistrationFormView();
     check("email_registration",
-          {{"return to login", 231, 188.5f, kViolet}, {"sign up", 370, 102.5f, kOrange}});
+          {{"return to login", 150, 188.5f, kViolet}, {"sign up", 370, 111, kOrange}});
     popup.reset();
     platform::native::NativeDisplay::shared().clear();
     display::Fonts::clear();
