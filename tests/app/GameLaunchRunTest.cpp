@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientRig.hpp"
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
 #include "devserver/LobbyActions.hpp"
@@ -45,15 +46,7 @@ class GameLaunchRunTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "storage");
-        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
-        devserver::registerDefaultActions(server);
-        server.setResourceRoot(root);
-        devserver::GameActionOptions game;
-        game.configFolder = root / "game";
-        devserver::registerGameActions(server, game);
-        server.start();
-        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
-            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+        apptest::serveSampleGames(server, dir / "storage");
         // A returning player: the lobby shows without the registration window.
         const std::string digest = vuvizodizav::utils::Encrypt::passwordDigest("secret1");
         devserver::lobbyState(server).addEmailAccount("ann@example.com", digest, "Ann");
@@ -70,24 +63,17 @@ class GameLaunchRunTest : public ::testing::Test {
     // the build's assets under shotName and decoded.
     platform::gpu::Pixels run(int frames, const std::vector<std::string>& taps,
                               const std::string& shotName) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const fs::path shot = fs::path(ML_ASSETS_DIR).parent_path() / shotName;
-        std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                              ":detect_leaks=0' " + ML_MOBILE_LOBBY +
-                              " --headless --virtual-time --storage '" +
-                              (dir / "storage").string() + "' --frames " + std::to_string(frames) +
-                              " --screenshot '" + shot.string() + "'";
+        const fs::path shot = apptest::keptShot(shotName);
+        std::vector<std::string> args = {
+            "--headless", "--virtual-time",       "--storage",    (dir / "storage").string(),
+            "--frames",   std::to_string(frames), "--screenshot", shot.string()};
         for (const auto& tap : taps) {
-            command += " --tap " + tap;
+            args.insert(args.end(), {"--tap", tap});
         }
-        command += " > '" + (dir / "log.txt").string() + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        std::ifstream log(dir / "log.txt");
-        output.assign(std::istreambuf_iterator<char>(log), {});
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
-        std::ifstream in(shot, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        return bytes.empty() ? platform::gpu::Pixels{} : platform::gpu::decodePng(bytes);
+        const apptest::ClientRun client = apptest::runClient(args, dir / "log.txt");
+        output = client.output;
+        EXPECT_EQ(client.status, 0) << output;
+        return apptest::readPng(shot);
     }
     static Rgb at(const platform::gpu::Pixels& p, int x, int y) {
         const std::uint8_t* c = p.at(x, y);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientRig.hpp"
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
 #include "devserver/LobbyActions.hpp"
@@ -24,38 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ClientRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the client with args (and environment assignments "NAME=value"), its stderr and stdout
-// captured.
-ClientRun runClient(const std::vector<std::string>& args, const fs::path& log,
-                    const std::vector<std::string>& environment = {}) {
-    // Started from this test binary, the sanitizer build's leak checker fails to suspend the
-    // client's threads at exit and aborts; the lobby's own leak checks are in its unit tests.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-    if (!environment.empty()) {
-        command += "env";
-        for (const auto& assignment : environment) {
-            command += " '" + assignment + "'";
-        }
-        command += " ";
-    }
-    command += ML_MOBILE_LOBBY;
-    for (const auto& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " > '" + log.string() + "' 2>&1";
-    ClientRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(log);
-    run.output.assign(std::istreambuf_iterator<char>(in), {});
-    return run;
-}
+using apptest::ClientRun;
+using apptest::runClient;
 
 // Reads a store file of the client's storage folder; null when there is none.
 nlohmann::json readStore(const fs::path& storage, const std::string& name) {
@@ -93,18 +64,7 @@ class MobileLobbyRunTest : public ::testing::Test {
     }
 
     // The loopback server as scripts/demo runs it, its address in the client's store.
-    void startServer() {
-        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
-        devserver::registerDefaultActions(server);
-        server.setResourceRoot(root);
-        devserver::GameActionOptions game;
-        game.configFolder = root / "game";
-        devserver::registerGameActions(server, game);
-        server.start();
-        // The store file as the client's local store writes it.
-        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
-            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
-    }
+    void startServer() { apptest::serveSampleGames(server, dir / "storage"); }
     ClientRun run(int frames, const fs::path& shot) {
         return runClient(
             {"--headless", "--virtual-time", "--storage", (dir / "storage").string(), "--frames",

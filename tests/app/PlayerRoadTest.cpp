@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientRig.hpp"
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
 #include "devserver/Server.hpp"
@@ -42,26 +43,12 @@ class PlayerRoadTest : public ::testing::Test {
         dir = fs::temp_directory_path() / ("player-road-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "storage");
-        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
-        devserver::registerDefaultActions(server);
-        server.setResourceRoot(root);
-        devserver::GameActionOptions game;
-        game.configFolder = root / "game";
-        devserver::registerGameActions(server, game);
-        server.start();
-        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
-            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
+        apptest::serveSampleGames(server, dir / "storage");
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The shots are kept beside the build's assets, to be looked at.
-    static fs::path shotPath(const std::string& name) {
-        return fs::path(ML_ASSETS_DIR).parent_path() / name;
-    }
     static platform::gpu::Pixels decoded(const std::string& name) {
-        std::ifstream in(shotPath(name), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        return bytes.empty() ? platform::gpu::Pixels{} : platform::gpu::decodePng(bytes);
+        return apptest::readPng(apptest::keptShot(name));
     }
     static Rgb at(const platform::gpu::Pixels& p, int x, int y) {
         const std::uint8_t* c = p.at(x, y);
@@ -75,23 +62,20 @@ class PlayerRoadTest : public ::testing::Test {
     // One run of the client: the taps, a shot at each of the frames, then the last frame.
     void run(int frames, const std::vector<std::string>& taps,
              const std::vector<std::pair<int, std::string>>& shots) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                              ":detect_leaks=0' " + ML_MOBILE_LOBBY +
-                              " --headless --virtual-time --storage '" +
-                              (dir / "storage").string() + "' --frames " + std::to_string(frames);
+        std::vector<std::string> args = {"--headless", "--virtual-time",
+                                         "--storage",  (dir / "storage").string(),
+                                         "--frames",   std::to_string(frames)};
         for (const auto& tap : taps) {
-            command += " --tap " + tap;
+            args.insert(args.end(), {"--tap", tap});
         }
         for (const auto& [frame, name] : shots) {
-            fs::remove(shotPath(name));
-            command += " --shot '" + std::to_string(frame) + ":" + shotPath(name).string() + "'";
+            fs::remove(apptest::keptShot(name));
+            args.insert(args.end(),
+                        {"--shot", std::to_string(frame) + ":" + apptest::keptShot(name).string()});
         }
-        command += " > '" + (dir / "log.txt").string() + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        std::ifstream log(dir / "log.txt");
-        output.assign(std::istreambuf_iterator<char>(log), {});
-        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+        const apptest::ClientRun client = apptest::runClient(args, dir / "log.txt");
+        output = client.output;
+        ASSERT_EQ(client.status, 0) << output;
     }
     std::size_t sent(const std::string& actionType) const {
         const auto requests = server.requests();
