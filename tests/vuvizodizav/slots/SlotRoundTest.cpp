@@ -263,8 +263,8 @@ class SlotRoundShortOfCredits : public SlotRound {
     std::vector<std::pair<std::int64_t, std::string>> timeline;
 };
 
-// Auto play spins until a lost spin leaves too few credits; its next automatic spin is refused
-// without a request and ends the series.
+// Auto play spins until a lost spin leaves too few credits; its next automatic spin, 1.3 s after
+// the outcome, is refused without a request and ends the series.
 TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) {
     EXPECT_EQ(5, credits->credits());
     EXPECT_EQ(5, credits->betCreditsWithDenomination()) << "the bet fitted to the balance";
@@ -277,16 +277,9 @@ TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) 
     mark<sig::credits::EnableExitGameAutoSpinNoMoreCredits>("EnableExitGameAutoSpinNoMoreCredits");
     mark<sig::sounds::PlayMuteAutoSpinSound>("PlayMuteAutoSpinSound");
     mark<sig::sounds::PlayMuteSpinSound>("PlayMuteSpinSound");
-    // Auto play's own scheduling after a lost spin.
-    connections.push_back(in().getInstance<sig::autoPlay::TestAutoPlay>()->add([&] {
-        autoPlay->setDelay("1.3");
-        autoPlay->delayRequestSpin();
-    }));
-
     script({"K", "B", "K", "B", "K", "A", "K", "B", "A", "K", "B", "K", "B", "K", "B"});
-    autoPlay->start();
-    autoPlay->play();
-    spinToRest();
+    in().getInstance<sig::autoPlay::StartAutoPlay>()->dispatch();
+    ASSERT_TRUE(pump.until([&] { return !record->text(Field::stops).empty(); }));
     ASSERT_TRUE(pump.within(10'000, [&] { return !autoPlay->active(); }));
     EXPECT_EQ(1u, plays().size()) << "the refused spin sends nothing";
     EXPECT_EQ(0, credits->credits());
@@ -312,4 +305,13 @@ TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) 
     EXPECT_EQ("IDLE", reels->reelState());
     pump.advance(5000);
     EXPECT_EQ(1u, plays().size()) << "nothing more is scheduled";
+
+    // A press of the spin control is refused the same way; there is no auto play to end.
+    timeline.clear();
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    pump.advance(1000);
+    ASSERT_EQ(3u, timeline.size());
+    EXPECT_EQ("EnableExitGameAutoSpinNoMoreCredits", timeline[0].second);
+    EXPECT_EQ(1u, plays().size());
+    EXPECT_EQ(0, credits->credits());
 }

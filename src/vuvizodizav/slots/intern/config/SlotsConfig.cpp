@@ -19,6 +19,7 @@
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
+#include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
@@ -259,6 +260,12 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::betPerLine::DecreaseBet, cmd::DecreaseBetCommand>},
     {31, "RequestMaxBet -> RequestMaxBetCommand",
      &command<sig::credits::RequestMaxBet, cmd::RequestMaxBetCommand>},
+    {32, "StartAutoPlay -> StartAutoPlayCommand",
+     &command<sig::autoPlay::StartAutoPlay, cmd::StartAutoPlayCommand>},
+    {33, "QuitAutoPlay -> QuitAutoPlayCommand",
+     &command<sig::autoPlay::QuitAutoPlay, cmd::QuitAutoPlayCommand>},
+    {34, "TestAutoPlay -> TestAutoPlayCommand",
+     &command<sig::autoPlay::TestAutoPlay, cmd::TestAutoPlayCommand>},
     {37, "ExitGameSignal -> ExitGameCommand", &command<sig::ExitGameSignal, cmd::ExitGameCommand>},
     {38, "RetrySpinMessage -> RetrySpinMessageCommand",
      &command<sig::RetrySpinMessage, cmd::RetrySpinMessageCommand>},

@@ -15,6 +15,7 @@
 #include "vuvizodizav/mvc/Model.hpp"
 #include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
 #include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
+#include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
@@ -598,6 +599,49 @@ TEST_F(MobileSpinRoad, BonusRepliesReachABonusGameOnTheReelsAtOnce) {
         EXPECT_FALSE(slots->bonus()->isFirst);
         time.advance(5000);
     }
+}
+
+TEST_F(SpinRoad, AutoPlayStartsQuitsAndSchedulesItsSpinsOutsideABonus) {
+    auto& commands = *context->injector().getInstance<platform::inject::SignalCommandMap>();
+    namespace ap = vuvizodizav::slots::intern::command;
+    commands.map<sig::autoPlay::StartAutoPlay>().toCommand<ap::StartAutoPlayCommand>();
+    commands.map<sig::autoPlay::QuitAutoPlay>().toCommand<ap::QuitAutoPlayCommand>();
+    commands.map<sig::autoPlay::TestAutoPlay>().toCommand<ap::TestAutoPlayCommand>();
+    hear<sig::spin::RequestSpin>("RequestSpin");
+    hear<sig::autoPlay::RequestAutoSpin>("RequestAutoSpin");
+    hear<sig::autoPlay::AutoPlayQuited>("AutoPlayQuited");
+    auto autoPlay = context->injector().getInstance<mdl::AutoPlayModel>();
+    auto bonus = context->injector().getInstance<mdl::bonus::BonusModel>();
+
+    // Started while the reels spin, the first automatic spin waits for the next test.
+    reels.manager().startSpinning();
+    send<sig::autoPlay::StartAutoPlay>();
+    EXPECT_TRUE(autoPlay->active());
+    EXPECT_EQ(Heard{}, heard);
+    reels.manager().stop();
+    reels.finishStop();
+    send<sig::autoPlay::TestAutoPlay>();
+    time.advance(1250);
+    EXPECT_EQ(Heard{"TestAutoPlay"}, heard);
+    time.advance(50);
+    EXPECT_EQ((Heard{"TestAutoPlay", "RequestAutoSpin"}), heard);
+
+    // During a bonus nothing is scheduled and the quit is refused.
+    heard.clear();
+    bonus->setBonusActive(true);
+    send<sig::autoPlay::TestAutoPlay>();
+    send<sig::autoPlay::QuitAutoPlay>();
+    time.advance(3000);
+    EXPECT_EQ((Heard{"TestAutoPlay"}), heard);
+    EXPECT_TRUE(autoPlay->active());
+    bonus->setBonusActive(false);
+    send<sig::autoPlay::QuitAutoPlay>();
+    EXPECT_FALSE(autoPlay->active());
+    // Started from resting reels it spins at once.
+    heard.clear();
+    send<sig::autoPlay::StartAutoPlay>();
+    EXPECT_EQ((Heard{"RequestSpin"}), heard);
+    EXPECT_EQ(ReelState::SPINNING, reels.manager().reelState());
 }
 
 }  // namespace
