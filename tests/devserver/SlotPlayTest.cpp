@@ -265,6 +265,25 @@ TEST_F(SlotPlayInTestMode, DemoLevelsTriggerFreeSpinsOrTheBonusWhichPaysOnePick)
     EXPECT_EQ("20101", code(play("BONUS")));
 }
 
+// Bet 3 lines x 2 at 0.05 costs 30: a balance of 20 set through the controls refuses it.
+TEST_F(SlotPlay, TheControlsSetAPlayersBalance) {
+    applyControls(server, parseControls(R"({"game": {"balances": [{"uToken": ")" + token +
+                                        R"(", "credits": 20}]}})"));
+    gsid = startPlay();
+    EXPECT_EQ("20", startCredits);
+    pugi::xml_node refused = play("SPIN");
+    EXPECT_TRUE(failed(refused));
+    EXPECT_EQ("20102", code(refused));
+    applyControls(server, parseControls(R"({"game": {"balances": [{"uToken": ")" + token +
+                                        R"(", "credits": 30}]}})"));
+    script("A;B;C;B;C;A;C;A;B");
+    EXPECT_EQ(0, balance(play("SPIN"))) << "exactly the bet";
+    for (const char* bad : {R"({"game": {"balances": [{"uToken": "t"}]}})",
+                            R"({"game": {"balances": [{"uToken": "t", "credits": -1}]}})",
+                            R"({"game": {"balances": [{"credits": 5}]}})"})
+        EXPECT_THROW(parseControls(bad), ControlsError) << bad;
+}
+
 TEST(SlotPlayControls, TheGameSectionScriptsSpinsAndSwitchesTestMode) {
     Controls c = parseControls(
         R"({"game": {"testMode": true, "spins": [{"trigger": "bonus"},

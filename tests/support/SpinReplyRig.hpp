@@ -18,6 +18,7 @@
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 
@@ -51,7 +52,9 @@ class SpinReplyRig {
         in.mapValue<mdl::ISlotsModel>(slots_);
         in.mapSingleton<mdl::credits::CreditModel>();
         in.mapSingleton<mdl::spin::SpinResponseVO>();
+        in.mapSingleton<mdl::AutoPlayModel>();
         in.mapSingleton<mdl::freeSpin::FreeSpinAutoPlayModel>();
+        in.mapSingleton<mdl::message::MessagesModel>();
         in.mapSingleton<mdl::bonus::BonusModel>();
         in.mapSingleton<mdl::GameStateModel>();
         in.getInstance<platform::inject::SignalCommandMap>()

@@ -161,6 +161,12 @@ Controls parseControls(std::string_view text) {
                 Reader::fail(r.at("testMode"), "is not true or false");
             controls.testMode = on->get<bool>();
         }
+        forEach(r, "balances", [&](const Reader& b) {
+            const auto credits = b.integer("credits");
+            if (!credits || *credits < 0)
+                Reader::fail(b.at("credits"), "give the balance as a whole number, 0 or more");
+            controls.balances.push_back({b.text("uToken", {}, true), *credits});
+        });
         forEach(r, "spins", [&](const Reader& s) {
             ScriptedSpin spin;
             auto split = [](const std::string& text) {
@@ -194,7 +200,7 @@ Controls parseControls(std::string_view text) {
 void applyControls(Server& server, const Controls& controls) {
     for (const auto& fault : controls.faults)
         server.setFault(fault.action, fault.mode, fault.times);
-    if (controls.testMode || !controls.spins.empty()) {
+    if (controls.testMode || !controls.spins.empty() || !controls.balances.empty()) {
         std::shared_ptr<SlotPlayState> play = findSlotPlayState(server);
         if (!play)
             throw std::logic_error("the server has no game actions for the game controls");
@@ -202,6 +208,8 @@ void applyControls(Server& server, const Controls& controls) {
             play->setTestMode(*controls.testMode);
         for (const auto& spin : controls.spins)
             play->script(spin);
+        for (const auto& balance : controls.balances)
+            play->setPlayerBalance(server, balance.uToken, balance.credits);
     }
     if (controls.accounts.empty() && controls.failNext.empty())
         return;

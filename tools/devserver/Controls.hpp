@@ -22,11 +22,12 @@ namespace devserver {
 //               {"action": "Spin", "mode": "delay", "delayMs": 300},
 //               {"action": "GetConfig", "mode": "httpStatus", "status": 503}],
 //    "failNext": [{"action": "UserLogin", "code": "60501"}, {"action": "PlayGame", "code":
-//    "20109"}], "game": {"testMode": true,
+//    "20109"}], "game": {"testMode": true, "balances": [{"uToken": "t-1", "credits": 40}],
 //             "spins": [{"trigger": "freeSpins"}, {"stops": "S01;S01;...", "extraStops": "..."}]}}
 // Every member is optional; "times" left out means always; a "failNext" code answers the
-// action's next request only. "spins" answer the next plays in order (trigger: "win", "lose",
-// "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END").
+// action's next request only. "balances" set the balance of the player of a user token (a lobby
+// account's own when the token is one's). "spins" answer the next plays in order (trigger: "win",
+// "lose", "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END").
 struct AccountControl {
     std::string device;  // a device account, or else an e-mail one
     std::string email;
@@ -47,10 +48,16 @@ struct ErrorControl {
     std::string infoType = "Error";
 };
 
+struct BalanceControl {
+    std::string uToken;
+    std::int64_t credits = 0;
+};
+
 struct Controls {
     LobbyActionOptions lobby;
     std::optional<bool> testMode;
     std::vector<ScriptedSpin> spins;
+    std::vector<BalanceControl> balances;
     std::vector<AccountControl> accounts;
     std::vector<FaultControl> faults;
     std::vector<ErrorControl> failNext;

@@ -290,6 +290,12 @@ std::int64_t SlotPlayState::balance(const Server& server, const std::string& uTo
     return balanceLocked(server, uToken);
 }
 
+void SlotPlayState::setPlayerBalance(const Server& server, const std::string& uToken,
+                                     std::int64_t value) {
+    std::lock_guard lock(mutex_);
+    setBalance(server, uToken, value);
+}
+
 void SlotPlayState::setBalance(const Server& server, const std::string& uToken,
                                std::int64_t value) {
     if (auto lobby = findLobbyState(server)) {

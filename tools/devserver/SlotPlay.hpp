@@ -101,6 +101,7 @@ class SlotPlayState {
 
     // The balance of the request's player; a new one starts at the start credits.
     std::int64_t balance(const Server& server, const std::string& uToken);
+    void setPlayerBalance(const Server& server, const std::string& uToken, std::int64_t value);
     // A started play: its session id, remembered with the token and game.
     std::string openSession(const std::string& uToken, const std::string& gameId);
     // The machine of a game, read once from the configuration text given; none when there is

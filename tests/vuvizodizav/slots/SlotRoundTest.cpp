@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "devserver/Controls.hpp"
 #include "devserver/LobbyActions.hpp"
 #include "devserver/SlotPlay.hpp"
 #include "platform/core/Xml.hpp"
@@ -18,6 +19,7 @@
 #include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/BigWinningVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
@@ -27,7 +29,9 @@
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/vo/WonLineVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 
@@ -46,6 +50,11 @@ class SlotRound : public ::testing::Test {
   protected:
     void SetUp() override {
         devserver::lobbyState(rig.server).acceptToken("lobby-token");
+        if (startBalance() >= 0)
+            devserver::applyControls(
+                rig.server, devserver::parseControls(
+                                R"({"game": {"balances": [{"uToken": "lobby-token", "credits": )" +
+                                std::to_string(startBalance()) + "}]}}"));
         auto settings =
             std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
         game =
@@ -75,6 +84,8 @@ class SlotRound : public ::testing::Test {
                 std::make_shared<mdl::spin::StopReasonVO>(mdl::spin::StopReasonVO::TIMER));
         }));
     }
+    // The player's balance at the start, in balance units; the server's own when negative.
+    virtual int startBalance() const { return -1; }
     void TearDown() override {
         connections.clear();
         if (game)
@@ -237,4 +248,70 @@ TEST_F(SlotRound, ABigWinAnnouncesItsClassOnce) {
     EXPECT_EQ((std::vector<std::string>{"line 1", "won"}), events);
     // The win falls in the sample game's "big" class: announced once, with its amount.
     EXPECT_EQ(std::vector<std::string>{"big " + record->text(Field::tWin)}, announced);
+}
+
+// Five balance units: one spin of five lines at the smallest bet and denomination.
+class SlotRoundShortOfCredits : public SlotRound {
+  protected:
+    int startBalance() const override { return 5; }
+    template <class S>
+    void mark(const char* what) {
+        connections.push_back(in().getInstance<S>()->add([this, what] {
+            timeline.push_back({rig.time.now(), what});
+        }));
+    }
+    std::vector<std::pair<std::int64_t, std::string>> timeline;
+};
+
+// Auto play spins until a lost spin leaves too few credits; its next automatic spin, 1.3 s after
+// the outcome, is refused without a request and ends the series.
+TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) {
+    EXPECT_EQ(5, credits->credits());
+    EXPECT_EQ(5, credits->betCreditsWithDenomination()) << "the bet fitted to the balance";
+    auto autoPlay = in().getInstance<mdl::AutoPlayModel>();
+    mark<sig::credits::NoMoreCredits>("NoMoreCredits");
+    mark<sig::spin::LostSpin>("LostSpin");
+    mark<sig::autoPlay::TestAutoPlay>("TestAutoPlay");
+    mark<sig::autoPlay::RequestAutoSpin>("RequestAutoSpin");
+    mark<sig::autoPlay::AutoPlayQuited>("AutoPlayQuited");
+    mark<sig::credits::EnableExitGameAutoSpinNoMoreCredits>("EnableExitGameAutoSpinNoMoreCredits");
+    mark<sig::sounds::PlayMuteAutoSpinSound>("PlayMuteAutoSpinSound");
+    mark<sig::sounds::PlayMuteSpinSound>("PlayMuteSpinSound");
+    script({"K", "B", "K", "B", "K", "A", "K", "B", "A", "K", "B", "K", "B", "K", "B"});
+    in().getInstance<sig::autoPlay::StartAutoPlay>()->dispatch();
+    ASSERT_TRUE(pump.until([&] { return !record->text(Field::stops).empty(); }));
+    ASSERT_TRUE(pump.within(10'000, [&] { return !autoPlay->active(); }));
+    EXPECT_EQ(1u, plays().size()) << "the refused spin sends nothing";
+    EXPECT_EQ(0, credits->credits());
+    EXPECT_EQ("0", record->text(Field::credits));
+
+    std::vector<std::string> order;
+    std::int64_t tested = -1, requested = -1;
+    for (const auto& [at, what] : timeline) {
+        order.push_back(what);
+        if (what == "TestAutoPlay")
+            tested = at;
+        if (what == "RequestAutoSpin")
+            requested = at;
+    }
+    // The reply's and the lost spin's credit checks both find no bet affordable; a signal's
+    // listeners hear it after its commands ran.
+    EXPECT_EQ(
+        (std::vector<std::string>{"NoMoreCredits", "LostSpin", "NoMoreCredits", "TestAutoPlay",
+                                  "AutoPlayQuited", "EnableExitGameAutoSpinNoMoreCredits",
+                                  "PlayMuteAutoSpinSound", "PlayMuteSpinSound", "RequestAutoSpin"}),
+        order);
+    EXPECT_EQ(1300, requested - tested);
+    EXPECT_EQ("IDLE", reels->reelState());
+    pump.advance(5000);
+    EXPECT_EQ(1u, plays().size()) << "nothing more is scheduled";
+
+    // A press of the spin control is refused the same way; there is no auto play to end.
+    timeline.clear();
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    pump.advance(1000);
+    ASSERT_EQ(3u, timeline.size());
+    EXPECT_EQ("EnableExitGameAutoSpinNoMoreCredits", timeline[0].second);
+    EXPECT_EQ(1u, plays().size());
+    EXPECT_EQ(0, credits->credits());
 }

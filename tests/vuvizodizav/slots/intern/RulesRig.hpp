@@ -16,7 +16,9 @@
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
@@ -79,10 +81,14 @@ class RulesRig {
         configuration = config;
         slots->setGameConfiguration(config);
         in.mapValue<intern::model::ISlotsModelIOS>(slots);
+        in.mapValue<intern::model::ISlotsModel>(slots);
         in.mapSingleton<intern::model::credits::CreditModel>();
         in.mapSingleton<intern::model::winLine::WinLinesModel>();
         in.mapSingleton<intern::model::message::MessagesModel>();
         in.mapSingleton<intern::model::spin::SpinResponseVO>();
+        in.mapSingleton<intern::model::AutoPlayModel>();
+        in.mapSingleton<intern::model::freeSpin::FreeSpinAutoPlayModel>();
+        in.mapSingleton<intern::model::bonus::BonusModel>();
         in.mapValue<kx7::zorvek::winLines3D::api::manager::IWinLine3DManager>(winLines3D);
         in.mapValue(reels.shared());
         credits = in.getInstance<intern::model::credits::CreditModel>();
@@ -161,6 +167,10 @@ class RulesRig {
         std::ostringstream text;
         text << balance;
         replyField(intern::model::spin::SpinResponseVO::Field::credits, text.str());
+    }
+    template <class T>
+    std::shared_ptr<T> get() {
+        return context->injector().getInstance<T>();
     }
     template <class S, class... A>
     void dispatch(A&&... args) {

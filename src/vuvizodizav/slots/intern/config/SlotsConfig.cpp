@@ -14,10 +14,12 @@
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
 #include "vuvizodizav/slots/intern/IKeyDownService.hpp"
+#include "vuvizodizav/slots/intern/command/AllWinLinesDisplayedOnceCommand.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
+#include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
@@ -246,6 +248,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {25, "TestWinTypeForAnimationAfterBonusSignal -> TestWinTypeForAnimationAfterBonusCommand",
      &command<sig::winLine::TestWinTypeForAnimationAfterBonusSignal,
               cmd::TestWinTypeForAnimationAfterBonusCommand>},
+    {26, "AllWinLinesDisplayedOnce -> AllWinLinesDisplayedOnceCommand",
+     &command<sig::winLine::AllWinLinesDisplayedOnce, cmd::AllWinLinesDisplayedOnceCommand>},
     {27, "WinLine3DChanged -> WinLine3DChangedCommand",
      &command<sig::winLine::WinLine3DChanged, cmd::WinLine3DChangedCommand>},
     {28, "UpdatedWinLine -> OnUpdatedWinLineCommand",
@@ -256,9 +260,17 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::betPerLine::DecreaseBet, cmd::DecreaseBetCommand>},
     {31, "RequestMaxBet -> RequestMaxBetCommand",
      &command<sig::credits::RequestMaxBet, cmd::RequestMaxBetCommand>},
+    {32, "StartAutoPlay -> StartAutoPlayCommand",
+     &command<sig::autoPlay::StartAutoPlay, cmd::StartAutoPlayCommand>},
+    {33, "QuitAutoPlay -> QuitAutoPlayCommand",
+     &command<sig::autoPlay::QuitAutoPlay, cmd::QuitAutoPlayCommand>},
+    {34, "TestAutoPlay -> TestAutoPlayCommand",
+     &command<sig::autoPlay::TestAutoPlay, cmd::TestAutoPlayCommand>},
     {37, "ExitGameSignal -> ExitGameCommand", &command<sig::ExitGameSignal, cmd::ExitGameCommand>},
     {38, "RetrySpinMessage -> RetrySpinMessageCommand",
      &command<sig::RetrySpinMessage, cmd::RetrySpinMessageCommand>},
+    {42, "RequestAutoSpin -> RequestSpinCommand",
+     &command<sig::autoPlay::RequestAutoSpin, cmd::spin::RequestSpinCommand>},
     {43, "RequestSpin -> RequestSpinCommand",
      &command<sig::spin::RequestSpin, cmd::spin::RequestSpinCommand>},
     {44, "ReadResponseSpin -> ReadResponseSpinCommand",
@@ -283,6 +295,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
     {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand",
      &command<sig::PromoCodeGameNotificationReadySignal, cmd::NewPromoCodeReadyCommand>},
     {69, "Resize -> ResizeCommand", &command<sig::Resize, cmd::ResizeCommand>},
+    {72, "RequestFreeSpin -> RequestFreeSpinMessageCommand",
+     &command<sig::spin::freeSpin::RequestFreeSpin, cmd::RequestFreeSpinMessageCommand>},
     {73, "ReadyToSpin -> ReadyToSpinMessageCommand",
      &command<sig::spin::ReadyToSpin, cmd::ReadyToSpinMessageCommand>},
     {74, "WonSpin -> WonSpinMessageCommand",

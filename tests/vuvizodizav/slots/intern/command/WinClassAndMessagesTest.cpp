@@ -92,6 +92,27 @@ TEST_F(Messages, AWinTextStaysUntilTheNextRequest) {
     EXPECT_EQ(state(), "Spin!");
 }
 
+TEST_F(Messages, AFreeSpinRequestTellsTheSpinsStillToPlay) {
+    rig.messages->addMessages({"freeSpin", "${toPlayFreeSpins} to go ${toPlayFreeSpins}"});
+    rig.messages->addMessages({"noFreeSpins", "Last free spin"});
+    rig.context->commandMap()
+        .map<sig::spin::freeSpin::RequestFreeSpin>()
+        .toCommand<cmd::RequestFreeSpinMessageCommand>();
+    auto series = rig.get<vuvizodizav::slots::intern::model::freeSpin::FreeSpinAutoPlayModel>();
+    series->start(3);
+    rig.credits->setWonCredits(5);
+    rig.dispatch<sig::spin::WonSpin>();
+    // The free-spin request has counted its spin before the text is chosen.
+    const char* texts[] = {"2 to go ${toPlayFreeSpins}", "1 to go ${toPlayFreeSpins}",
+                           "Last free spin"};
+    for (int remaining = 3; remaining >= 1; --remaining) {
+        series->play(remaining);
+        rig.dispatch<sig::spin::freeSpin::RequestFreeSpin>();
+        EXPECT_EQ(state(), texts[3 - remaining]);
+        EXPECT_FALSE(rig.messages->wonSpin());
+    }
+}
+
 TEST_F(Messages, EachShownLineGetsItsAnimatedText) {
     struct Row {
         WonLineVO line;
@@ -101,21 +122,23 @@ TEST_F(Messages, EachShownLineGetsItsAnimatedText) {
         {{"0", "-3-3-", 40}, "2 scatters\npay 40\n!"},
         {{"0", "333--", 40, "", "FREESPINS", "10"}, "10 free spins x${multiplier}"},
     };
+    auto series = rig.get<vuvizodizav::slots::intern::model::freeSpin::FreeSpinAutoPlayModel>();
+    series->start(10);
     for (const Row& r : rows) {
         rig.dispatch<sig::winLine::WinLineTick>(std::make_shared<WonLineVO>(r.line));
         EXPECT_EQ(animated(), r.text);
         EXPECT_EQ(*rig.winLines->actualWonLineVO(), r.line);
     }
-    // Once the trigger reply states the series' count, that count is the one won.
-    rig.replyField(vuvizodizav::slots::intern::model::spin::SpinResponseVO::Field::fsRemaining,
-                   "12");
+    // Spins won inside a running series: the count just added, not the line's own.
+    series->play(6);
+    series->start(12);
     rig.dispatch<sig::winLine::WinLineTick>(
         std::make_shared<WonLineVO>("0", "333--", 40, "", "FREESPINS", "10"));
-    EXPECT_EQ(animated(), "12 free spins x${multiplier}");
+    EXPECT_EQ(animated(), "7 free spins x${multiplier}");
     // No text for the bonus kind: logged, the text stays, the line is still the current one.
     WonLineVO bonus("0", "333--", 40, "", "BONUS");
     rig.dispatch<sig::winLine::WinLineTick>(std::make_shared<WonLineVO>(bonus));
-    EXPECT_EQ(animated(), "12 free spins x${multiplier}");
+    EXPECT_EQ(animated(), "7 free spins x${multiplier}");
     EXPECT_EQ(*rig.winLines->actualWonLineVO(), bonus);
 }
 

@@ -14,14 +14,18 @@
 #include "vuvizodizav/mvc/FrameworkFixture.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
 #include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
+#include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
+#include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
@@ -31,6 +35,7 @@
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 
 namespace {
@@ -69,7 +74,9 @@ class SpinRoad : public ::testing::Test {
         in.mapValue<mdl::ISlotsModel>(slots);
         in.mapSingleton<mdl::credits::CreditModel>();
         in.mapSingleton<mdl::spin::SpinResponseVO>();
+        in.mapSingleton<mdl::AutoPlayModel>();
         in.mapSingleton<mdl::freeSpin::FreeSpinAutoPlayModel>();
+        in.mapSingleton<mdl::message::MessagesModel>();
         in.mapSingleton<mdl::bonus::BonusModel>();
         in.mapSingleton<mdl::GameStateModel>();
         auto& commands = *in.getInstance<platform::inject::SignalCommandMap>();
@@ -467,6 +474,174 @@ TEST_F(MobileSpinRoad, ASpinIsSentOnlyFromIdleReelsWithTheBetCoveredAndNoNotice)
     send<sig::spin::RequestSpin>();
     EXPECT_EQ(250, credits->credits());
     EXPECT_EQ(ReelState::IDLE, reels.manager().reelState());
+}
+
+TEST_F(MobileSpinRoad, AShortBalanceEndsARunningAutoPlayWithoutItsScheduledSpin) {
+    auto autoPlay = context->injector().getInstance<mdl::AutoPlayModel>();
+    hear<sig::autoPlay::AutoPlayQuited>("AutoPlayQuited");
+    hear<sig::autoPlay::RequestAutoSpin>("RequestAutoSpin");
+    autoPlay->start();
+    autoPlay->setDelay("1.3");
+    autoPlay->delayRequestSpin();
+    record->set(Field::credits, "50");
+    credits->setCredits(50);
+    credits->setBetCredits(100);
+    send<sig::spin::RequestSpin>();
+    EXPECT_EQ((Heard{"AutoPlayQuited", "EnableExitGameAutoSpinNoMoreCredits",
+                     "PlayMuteAutoSpinSound", "PlayMuteSpinSound"}),
+              heard);
+    EXPECT_FALSE(autoPlay->active());
+    EXPECT_TRUE(autoPlay->pauseAuto());
+    time.advance(2000);
+    EXPECT_EQ(0, std::count(heard.begin(), heard.end(), "RequestAutoSpin"));
+    EXPECT_EQ(50, credits->credits());
+
+    // Without auto play nothing is quit.
+    heard.clear();
+    send<sig::spin::RequestSpin>();
+    EXPECT_EQ(0, std::count(heard.begin(), heard.end(), "AutoPlayQuited"));
+}
+
+// The multiplier text shows when the multiplier rises above 1 or changes there and hides when
+// it falls back; free-spin replies always set it.
+TEST_F(SpinRoad, TheRepliesMultiplierShowsAndHidesItsText) {
+    auto messages = context->injector().getInstance<mdl::message::MessagesModel>();
+    messages->addMessages({"bonusMultiplier", "x${multiplier}"});
+    Heard shown;
+    connections.push_back(
+        messages->bonusMultiplierChanged().add([&](bool visible, const std::string& text) {
+            shown.push_back((visible ? "show " : "hide ") + text);
+        }));
+    struct Step {
+        const char* what;
+        std::string attributes;
+        int bonusMult;
+        Heard shown;  // after FreeSpinStarted and ReadyToSpin
+    } steps[] = {
+        {"3 on a plain spin", " bonMult=\"3\"", 3, {"show x3"}},
+        {"3 again changes nothing", " bonMult=\"3\"", 3, {}},
+        {"a fraction is cut", " bonMult=\"5.9\"", 5, {"show x5"}},
+        {"1 hides it", " bonMult=\"1\"", 1, {"hide "}},
+        {"none after 1 stays", "", 1, {}},
+        {"4 then absent hides", " bonMult=\"4\"", 4, {"show x4"}},
+        {"absent", "", 0, {"hide "}},
+        {"a free spin sets 1 even unchanged", " subGame=\"freeSpin\" bonMult=\"1\"", 1, {"hide "}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        shown.clear();
+        reply(good(std::string(kStops) + st.attributes));
+        EXPECT_EQ(st.bonusMult, messages->bonusMult());
+        send<sig::spin::freeSpin::FreeSpinStarted>();
+        send<sig::spin::ReadyToSpin>();
+        EXPECT_EQ(st.shown, shown);
+    }
+    // A game whose configuration lacks the text reads the reply all the same.
+    auto bare = std::make_shared<mdl::message::MessagesModel>(context->injector());
+    context->injector().unmap<mdl::message::MessagesModel>();
+    context->injector().mapValue<mdl::message::MessagesModel>(bare);
+    reply(good(std::string(kStops) + " bonMult=\"2\""));
+    EXPECT_EQ(2, bare->bonusMult());
+    EXPECT_TRUE(slots->spin());
+}
+
+// A bonus played on the reels.
+struct ReelsBonus : vuvizodizav::slots::bonus::ISlotBonusGameReels {
+    void setReelManager(std::shared_ptr<vuvizodizav::slotreels::api::impl::ReelsManager>) override {
+    }
+    bool delayLastWinline() const override { return true; }
+};
+struct FullScreenBonus : vuvizodizav::slots::bonus::ISlotBonusGame {};
+
+TEST_F(MobileSpinRoad, BonusRepliesReachABonusGameOnTheReelsAtOnce) {
+    struct Case {
+        const char* what;
+        std::string gi;
+        bool onReels;
+        Heard first, second;
+    } cases[] = {
+        {"a bonus on the reels in game 15",
+         "15",
+         true,
+         {"CreateBonus", "BonusServerUpdate", "CheckCredits"},
+         {"BonusServerUpdate", "CheckCredits"}},
+        {"a full-screen bonus in game 19",
+         "19",
+         false,
+         {"CreateBonus", "CheckCredits"},
+         {"CheckCredits"}},
+        {"another game", "44", false, {"CheckCredits"}, {"BonusServerUpdate", "CheckCredits"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bonus = context->injector().getInstance<mdl::bonus::BonusModel>();
+        bonus->destroyBonusGame();
+        bonus->setBonusActive(false);
+        slots->setBonus(nullptr);
+        const bool onReels = c.onReels;
+        bonus->setBonusClass([onReels]() -> mdl::bonus::BonusModel::BonusGame {
+            if (onReels)
+                return std::make_shared<ReelsBonus>();
+            return std::make_shared<FullScreenBonus>();
+        });
+        // What the bonus host does on the creation signal.
+        platform::signals::ScopedConnection created =
+            context->injector().getInstance<sig::bonus::CreateBonus>()->add(
+                [bonus] { bonus->createBonusGame(); });
+        heard.clear();
+        reply(good(std::string(kStops) + " subGame=\"bonusGame\"", "",
+                   "<creditBalance>900</creditBalance>", c.gi));
+        EXPECT_EQ(c.first, heard);
+        heard.clear();
+        reply(good(std::string(kStops) + " subGame=\"bonusGame\"", "",
+                   "<creditBalance>900</creditBalance>", c.gi));
+        EXPECT_EQ(c.second, heard);
+        EXPECT_FALSE(slots->bonus()->isFirst);
+        time.advance(5000);
+    }
+}
+
+TEST_F(SpinRoad, AutoPlayStartsQuitsAndSchedulesItsSpinsOutsideABonus) {
+    auto& commands = *context->injector().getInstance<platform::inject::SignalCommandMap>();
+    namespace ap = vuvizodizav::slots::intern::command;
+    commands.map<sig::autoPlay::StartAutoPlay>().toCommand<ap::StartAutoPlayCommand>();
+    commands.map<sig::autoPlay::QuitAutoPlay>().toCommand<ap::QuitAutoPlayCommand>();
+    commands.map<sig::autoPlay::TestAutoPlay>().toCommand<ap::TestAutoPlayCommand>();
+    hear<sig::spin::RequestSpin>("RequestSpin");
+    hear<sig::autoPlay::RequestAutoSpin>("RequestAutoSpin");
+    hear<sig::autoPlay::AutoPlayQuited>("AutoPlayQuited");
+    auto autoPlay = context->injector().getInstance<mdl::AutoPlayModel>();
+    auto bonus = context->injector().getInstance<mdl::bonus::BonusModel>();
+
+    // Started while the reels spin, the first automatic spin waits for the next test.
+    reels.manager().startSpinning();
+    send<sig::autoPlay::StartAutoPlay>();
+    EXPECT_TRUE(autoPlay->active());
+    EXPECT_EQ(Heard{}, heard);
+    reels.manager().stop();
+    reels.finishStop();
+    send<sig::autoPlay::TestAutoPlay>();
+    time.advance(1250);
+    EXPECT_EQ(Heard{"TestAutoPlay"}, heard);
+    time.advance(50);
+    EXPECT_EQ((Heard{"TestAutoPlay", "RequestAutoSpin"}), heard);
+
+    // During a bonus nothing is scheduled and the quit is refused.
+    heard.clear();
+    bonus->setBonusActive(true);
+    send<sig::autoPlay::TestAutoPlay>();
+    send<sig::autoPlay::QuitAutoPlay>();
+    time.advance(3000);
+    EXPECT_EQ((Heard{"TestAutoPlay"}), heard);
+    EXPECT_TRUE(autoPlay->active());
+    bonus->setBonusActive(false);
+    send<sig::autoPlay::QuitAutoPlay>();
+    EXPECT_FALSE(autoPlay->active());
+    // Started from resting reels it spins at once.
+    heard.clear();
+    send<sig::autoPlay::StartAutoPlay>();
+    EXPECT_EQ((Heard{"RequestSpin"}), heard);
+    EXPECT_EQ(ReelState::SPINNING, reels.manager().reelState());
 }
 
 }  // namespace

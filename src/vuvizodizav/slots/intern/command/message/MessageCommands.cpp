@@ -11,6 +11,7 @@
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
@@ -47,6 +48,20 @@ void RequestSpinMessageCommand::execute() {
     });
 }
 
+RequestFreeSpinMessageCommand::RequestFreeSpinMessageCommand(platform::inject::Injector& in)
+    : MessageCommandBase(in),
+      freeSpins_(in.getInstance<model::freeSpin::FreeSpinAutoPlayModel>()) {}
+
+void RequestFreeSpinMessageCommand::execute() {
+    const std::int32_t left = freeSpins_->toPlay();
+    orLog([&] {
+        messages_->setGameStateMessage(
+            left != 0 ? replaceFirst(messages_->getMessageByID(MessagesModel::FREESPIN_ID),
+                                     "${toPlayFreeSpins}", std::to_string(left))
+                      : messages_->getMessageByID(MessagesModel::NO_FREESPINS_ID));
+    });
+}
+
 void ReadyToSpinMessageCommand::execute() {
     if (messages_->wonSpin())
         return;
@@ -72,9 +87,7 @@ ShowWinLineCreditsCommand::ShowWinLineCreditsCommand(platform::inject::Injector&
       line_(in.getInstance<model::winLine::vo::WonLineVO>()),
       winLines_(in.getInstance<model::winLine::WinLinesModel>()),
       slots_(in.getInstance<model::ISlotsModelIOS>()),
-      reply_(in.satisfies<model::spin::SpinResponseVO>()
-                 ? in.getInstance<model::spin::SpinResponseVO>()
-                 : nullptr) {}
+      freeSpins_(in.getInstance<model::freeSpin::FreeSpinAutoPlayModel>()) {}
 
 void ShowWinLineCreditsCommand::execute() {
     if (!line_)
@@ -88,14 +101,11 @@ void ShowWinLineCreditsCommand::execute() {
     auto config = slots_ ? slots_->gameConfiguration() : nullptr;
     const std::string freeSpin = config ? config->freeSpinSubGame : "noFreeSpin";
     const std::string bonus = config ? config->bonusSubGame : "noBonusGame";
-    // Free spins won: the count the trigger reply starts the series with; the line's own count
-    // when the reply states none.
-    std::string freeSpinsWon = line.fsRemaining().empty() ? "0" : line.fsRemaining();
-    if (reply_) {
-        const std::string& series = reply_->text(model::spin::SpinResponseVO::Field::fsRemaining);
-        if (std::atoi(series.c_str()) > 0)
-            freeSpinsWon = series;
-    }
+    const std::int32_t won = freeSpins_->numberOfFreeSpinsWon();
+    const std::string freeSpinsWon = std::to_string(won);
+    // A bonus line names its own count while the series has none yet.
+    const std::string bonusFreeSpinsWon =
+        won != 0 ? freeSpinsWon : (line.fsRemaining().empty() ? "0" : line.fsRemaining());
     orLog([&] {
         if (line.bonus().empty()) {
             if (line.line() == "0") {
@@ -123,7 +133,7 @@ void ShowWinLineCreditsCommand::execute() {
             text = replaceFirst(text, "${lineWonCredits}", credits);
             text = replaceFirst(text, "${numberOfScatters}", scatters);
             text = replaceFirst(text, "${wonCredits}", credits);
-            text = replaceFirst(text, "${numberOfFreeSpinsWon}", freeSpinsWon);
+            text = replaceFirst(text, "${numberOfFreeSpinsWon}", bonusFreeSpinsWon);
             messages_->setAnimatedMessage(text, true);
         }
     });

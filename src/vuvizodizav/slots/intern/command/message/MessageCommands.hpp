@@ -12,6 +12,9 @@ class ISlotsModelIOS;
 namespace credits {
 class CreditModel;
 }
+namespace freeSpin {
+class FreeSpinAutoPlayModel;
+}
 namespace message {
 class MessagesModel;
 }
@@ -49,6 +52,17 @@ class RequestAutoSpinMessageCommand : public RequestSpinMessageCommand {
     using RequestSpinMessageCommand::RequestSpinMessageCommand;
 };
 
+// "freeSpin" with the spins still to play once the request has counted this one, or
+// "noFreeSpins" for the last.
+class RequestFreeSpinMessageCommand : public MessageCommandBase {
+  public:
+    explicit RequestFreeSpinMessageCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::shared_ptr<model::freeSpin::FreeSpinAutoPlayModel> freeSpins_;
+};
+
 // After a win the win text stays until the next request.
 class ReadyToSpinMessageCommand : public MessageCommandBase {
   public:
@@ -75,7 +89,7 @@ class ShowWinLineCreditsCommand : public MessageCommandBase {
     std::shared_ptr<model::winLine::vo::WonLineVO> line_;
     std::shared_ptr<model::winLine::WinLinesModel> winLines_;
     std::shared_ptr<model::ISlotsModelIOS> slots_;
-    std::shared_ptr<model::spin::SpinResponseVO> reply_;
+    std::shared_ptr<model::freeSpin::FreeSpinAutoPlayModel> freeSpins_;
 };
 
 class RemoveAnimatedMessageCommand : public MessageCommandBase {

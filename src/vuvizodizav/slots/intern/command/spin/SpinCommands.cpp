@@ -16,13 +16,16 @@
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
 #include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
+#include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
 #include "vuvizodizav/slots/intern/command/SlotsController.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
@@ -92,6 +95,15 @@ double number(const std::string& text) {
 // "3.9" gives 3; an absent or unreadable text gives 0.
 std::int32_t wholeNumber(const std::optional<std::string>& text) {
     return text ? model::credits::CreditModel::toInt32(std::atof(text->c_str())) : 0;
+}
+
+// A multiplier whose text the configuration lacks is logged; the reply is read on.
+void setBonusMult(model::message::MessagesModel& messages, std::int32_t multiplier) {
+    try {
+        messages.setBonusMult(multiplier);
+    } catch (const std::exception& e) {
+        platform::core::trace([&] { return std::string("[ReadResponseSpinCommand] ") + e.what(); });
+    }
 }
 
 template <class S>
@@ -243,6 +255,11 @@ void RequestSpinCommand::execute() {
         const bool shortBalance = (!balance || balance->empty()) ? credits->insufficientBalance()
                                                                  : credits->credits() < bet;
         if (shortBalance) {
+            auto autoPlay = in_.getInstance<model::AutoPlayModel>();
+            if (autoPlay->active()) {
+                autoPlay->pauseRequestSpin();
+                autoPlay->quit();
+            }
             dispatch<sig::credits::EnableExitGameAutoSpinNoMoreCredits>(in_);
             dispatch<sig::sounds::PlayMuteAutoSpinSound>(in_);
             dispatch<sig::sounds::PlayMuteSpinSound>(in_);
@@ -312,9 +329,18 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
     auto spin =
         std::make_shared<model::spin::SpinVO>(std::move(parts.stops), std::move(parts.extraStops));
 
+    // The multiplier text shows when it rises above 1 or changes there, and hides when it
+    // falls back; a free-spin reply always sets it.
+    const std::int32_t multiplier = wholeNumber(record->get(Field::bonMult));
+    auto messages = in_.getInstance<model::message::MessagesModel>();
+    const bool freeSpinReply = record->text(Field::subGame) == freeSpinSubGame(*slots);
+    if (freeSpinReply || (multiplier > 1 && messages->bonusMult() != multiplier) ||
+        (multiplier <= 1 && messages->bonusMult() > 1))
+        setBonusMult(*messages, multiplier);
+
     const std::string& subGame = record->text(Field::subGame);
     auto freeSpins = in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>();
-    if (subGame == freeSpinSubGame(*slots)) {
+    if (freeSpinReply) {
         auto free = std::make_shared<model::freeSpin::FreeSpinVO>();
         free->spin = spin;
         free->totalFreeSpinsRemaining = wholeNumber(record->get(Field::fsRemaining));
@@ -335,9 +361,12 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
         bonus->type = subGame;
         const std::string_view gi = parts.slotGame.attribute("gi").value();
         const bool onReelsGame = gi == "15" || gi == "19";
-        // No bonus game played on the reels exists here, so the reels test is always false.
-        bool hold = onReelsGame && mobile;
-        if (!slots->bonus()) {
+        auto playedOnReels = [&] {
+            return bool(std::dynamic_pointer_cast<slots::bonus::ISlotBonusGameReels>(
+                bonusModel->bonusGame()));
+        };
+        bool hold = onReelsGame && mobile && !playedOnReels();
+        if (!slots->bonus() && !bonusModel->bonusGame()) {
             in_.getInstance<platform::inject::Logger>()->debug("first bonus Request");
             auto create = in_.getInstance<sig::bonus::CreateBonus>();
             auto populate = in_.getInstance<sig::bonus::PopulateBonusSetters>();
@@ -359,8 +388,9 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
             }
             bonus->isFirst = true;
             bonusModel->setBonusActive(true);
-            // The first reply waits for the bonus game, which reads the stored reply itself.
-            hold = true;
+            // A full-screen bonus game opens with a request of its own; one on the reels made
+            // just now takes this reply as its first.
+            hold = onReelsGame && mobile ? !playedOnReels() : true;
         }
         slots->setBonus(bonus);
         if (!hold)

@@ -189,11 +189,6 @@ ContinueButtonMediator::ContinueButtonMediator(platform::inject::Injector& in)
 
 void ContinueButtonMediator::initialize() {
     button_->setClickedSignal(click_);
-    std::weak_ptr<signal::spin::freeSpin::RequestFreeSpin> request = request_;
-    freeSpins_->setRequest([request] {
-        if (auto r = request.lock())
-            r->dispatch();
-    });
     addListener(*click_, [this] {
         if (freeSpins_->freeSpinTriggered())
             return;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "platform/core/Scheduler.hpp"
+#include "platform/signals/Signal.hpp"
 
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
+
+namespace vuvizodizav::slots::intern::signal::spin::freeSpin {
+class FreeSpinStarted;
+class RequestFreeSpin;
+}  // namespace vuvizodizav::slots::intern::signal::spin::freeSpin
 
 namespace vuvizodizav::slots::intern::model::freeSpin {
 
@@ -17,53 +22,36 @@ struct FreeSpinVO {
     bool isFirst = false;
 };
 
-// The free-spin series' state that the spin's road reads and writes, and the free spins' own
-// timing: one request per free spin, by a tap or by the delay.
-class FreeSpinAutoPlayModel {
+// The count of a free-spin series, on the auto-play model's counted mode, and the free spins'
+// own timing: one request per free spin, by a tap or by the delay.
+class FreeSpinAutoPlayModel : public AutoPlayModel {
   public:
-    FreeSpinAutoPlayModel() = default;
-    FreeSpinAutoPlayModel(const FreeSpinAutoPlayModel&) = delete;
-    FreeSpinAutoPlayModel& operator=(const FreeSpinAutoPlayModel&) = delete;
-    ~FreeSpinAutoPlayModel() { cancel(); }
+    explicit FreeSpinAutoPlayModel(platform::inject::Injector& in);
+    ~FreeSpinAutoPlayModel() override;
+
+    // The first counted spin of the series announces FreeSpinStarted.
+    void start(std::int32_t amountOfSpins) override;
+    // A spin played with none left after it ends the count.
+    void play(std::int32_t totalFreeSpinsRemaining) override;
 
     bool readyToEndFreeSpins() const { return readyToEndFreeSpins_; }
     void setReadyToEndFreeSpins(bool v) { readyToEndFreeSpins_ = v; }
     bool freeSpinTriggered() const { return freeSpinTriggered_; }
     // Setting it true drops a pending delayed request.
-    void setFreeSpinTriggered(bool v) {
-        freeSpinTriggered_ = v;
-        if (v)
-            cancel();
-    }
+    void setFreeSpinTriggered(bool v);
 
-    // Who hears the delayed request (the game's RequestFreeSpin).
-    void setRequest(std::function<void()> request) { request_ = std::move(request); }
-    // Marks the free spin as triggered and asks for it after that many seconds (a negative
-    // value takes the model's own second); a new call replaces a pending one.
-    void delayRequestFreeSpin(double seconds) {
-        freeSpinTriggered_ = true;
-        cancel();
-        const double s = seconds < 0 ? 1.0 : seconds;
-        timer_ = platform::core::Timebase::scheduler().setTimeout(std::int64_t(s * 1000), [this] {
-            timer_ = {};
-            if (request_)
-                request_();
-        });
-    }
-    bool requestPending() const {
-        return timer_ != platform::core::TimerId{} &&
-               platform::core::Timebase::scheduler().isPending(timer_);
-    }
+    // Marks the free spin as triggered and asks for it: at once for 0, else after that many
+    // seconds; a new call replaces a pending one.
+    void delayRequestFreeSpin(double seconds);
+    bool requestPending() const;
 
   private:
-    void cancel() {
-        if (timer_ != platform::core::TimerId{})
-            platform::core::Timebase::scheduler().cancel(timer_);
-        timer_ = {};
-    }
+    void cancelRequest();
 
-    std::function<void()> request_;
-    platform::core::TimerId timer_{};
+    std::shared_ptr<signal::spin::freeSpin::FreeSpinStarted> started_;
+    std::shared_ptr<signal::spin::freeSpin::RequestFreeSpin> request_;
+    platform::signals::ScopedConnection countStartedHeard_;
+    std::shared_ptr<platform::tween::Tween> pending_;
     bool readyToEndFreeSpins_ = false;
     bool freeSpinTriggered_ = false;
 };

@@ -12,5 +12,7 @@ class TestAutoPlay : public platform::signals::Signal<> {};
 class StartAutoPlay : public platform::signals::Signal<> {};
 class QuitAutoPlay : public platform::signals::Signal<> {};
 class AutoPlayQuited : public platform::signals::Signal<> {};
+// A counted series has played its last spin.
+class AutoPlayCountCompleted : public platform::signals::Signal<> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::autoPlay

@@ -84,12 +84,11 @@ TEST(PanelLooks, IdleSpinningAutoPlayAndTheOpenBetWheelAreDrawn) {
     EXPECT_TRUE(OffscreenGpu::near(stopColour, {100, 25, 25, 255}, 8))
         << stopColour.r << "," << stopColour.g << "," << stopColour.b;
 
-    rig.get<slots::model::AutoPlayModel>()->setActive(true);
+    rig.get<slots::model::AutoPlayModel>()->start();
     rig.get<slots::signal::autoPlay::StartAutoPlay>()->dispatch();
     auto autoPlay = shot("autoplay.png");
     EXPECT_TRUE(OffscreenGpu::near(autoPlace(autoPlay), pink, 6)) << "auto play off";
-    rig.get<slots::model::AutoPlayModel>()->setActive(false);
-    rig.get<slots::signal::autoPlay::AutoPlayQuited>()->dispatch();
+    rig.get<slots::model::AutoPlayModel>()->quit();
     rig.reels.manager().stop();
     rig.reels.finishStop();
     rig.get<spin::ReadyToSpin>()->dispatch();

@@ -324,7 +324,7 @@ TEST(ControlPanelStates, EachEventGivesTheControlsTheirLooks) {
         {"ReadyToSpin", [&] { rig.get<spin::ReadyToSpin>()->dispatch(); }, ready},
         {"StartAutoPlay after its first spin",
          [&] {
-             rig.get<slots::model::AutoPlayModel>()->setActive(true);
+             rig.get<slots::model::AutoPlayModel>()->start();
              startSpin();
              rig.get<slots::signal::autoPlay::StartAutoPlay>()->dispatch();
          },
@@ -342,10 +342,7 @@ TEST(ControlPanelStates, EachEventGivesTheControlsTheirLooks) {
          },
          {false, false, true, false, false, false, false, true, false, true, false}},
         {"AutoPlayQuited while spinning",
-         [&] {
-             rig.get<slots::model::AutoPlayModel>()->setActive(false);
-             rig.get<slots::signal::autoPlay::AutoPlayQuited>()->dispatch();
-         },
+         [&] { rig.get<slots::model::AutoPlayModel>()->quit(); },
          {false, false, true, false, false, true, true, false, false, true, false}},
         {"ReadyToSpin",
          [&] {
