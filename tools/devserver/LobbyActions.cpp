@@ -267,6 +267,11 @@ void LobbyState::queueServerAction(const std::string& name) {
     queuedActions_.push_back(name);
 }
 
+void LobbyState::setWheelRemainingTime(int seconds) {
+    std::lock_guard lock(mutex_);
+    wheelRemainingTime_ = seconds;
+}
+
 LobbyState::Account& LobbyState::createAccount() {
     std::string id = std::to_string(nextUserId_++);
     Account& account = accounts_[id];
@@ -544,7 +549,7 @@ void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& nam
             entry.append_attribute("totalBet") = "25000";
         }
     } else if (name == "wheelOfFortune") {
-        section.append_attribute("remainingTime") = "3600";
+        section.append_attribute("remainingTime") = std::to_string(wheelRemainingTime_).c_str();
     } else if (name == "FBFriends") {
         section.append_attribute("remainingTime") = "7200";
     } else if (name == "personalSettings") {

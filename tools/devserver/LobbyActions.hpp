@@ -74,6 +74,8 @@ class LobbyState {
         const std::string& actionType);
     // The next keep-alive asks the client to run this action ("GetPlayerInfo", ...).
     void queueServerAction(const std::string& name);
+    // Seconds until the daily wheel spin, as the player info tells it (3600 at start).
+    void setWheelRemainingTime(int seconds);
 
   private:
     struct Account {
@@ -117,6 +119,7 @@ class LobbyState {
     std::map<std::string, ForcedError> failNext_;  // by action type
     bool refuseSessions_ = false;
     std::vector<std::string> queuedActions_;
+    int wheelRemainingTime_ = 3600;
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;
 };

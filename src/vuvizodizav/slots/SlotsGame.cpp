@@ -73,8 +73,12 @@ std::shared_ptr<SlotsGame> SlotsGame::create(
     std::optional<std::string> suffix, std::string uToken,
     std::shared_ptr<SlotsGameSettingsVO> settings,
     std::shared_ptr<platform::inject::Context> lobbyContext) {
-    if (!gpu)
-        throw platform::core::ArgumentError("a slot game needs the shared GPU context");
+    // Without the lobby's context the game draws on one of its own, made once it is on a stage.
+    std::shared_ptr<platform::gpu::GpuContext> own;
+    if (!gpu) {
+        own = std::make_shared<platform::gpu::GpuContext>();
+        gpu = std::make_shared<platform::scene3d::GpuContextProxy>(own);
+    }
     if (gameId.empty())
         gameId = "44";
     auto context = platform::inject::Context::create();
@@ -122,6 +126,7 @@ std::shared_ptr<SlotsGame> SlotsGame::create(
 
     auto game = std::make_shared<SlotsGame>(Key{}, slotsModel, controller, name.value_or(""));
     game->gpu_ = std::move(gpu);
+    game->ownContext_ = std::move(own);
     game->creditMenuView_ = std::move(creditMenuView);
     game->context_ = context;
     game->model_ = slotsModel;
@@ -177,6 +182,19 @@ void SlotsGame::constructor() {
         if (auto self = weak.lock(); self && !self->destroyed_)
             self->setUp();
     });
+    if (ownContext_ && !ownContext_->isCreated()) {
+        try {
+            ownContext_->configureBackBuffer(int(stage()->stageWidth()),
+                                             int(stage()->stageHeight()));
+        } catch (const platform::gpu::GpuContextError& e) {
+            // Reported on the next turn, as any failed start, not from inside this step.
+            const std::string why = std::string("no GPU context of its own: ") + e.what();
+            Timebase::scheduler().setTimeout(0, [weak, why] {
+                if (auto self = weak.lock(); self && !self->destroyed_)
+                    self->failStart(why);
+            });
+        }
+    }
 }
 
 std::shared_ptr<Layer> SlotsGame::makeLayer(Layer::RootFactory root) {

@@ -59,8 +59,8 @@ class SlotsGame : public game::Game,
                   public vuvizodizav::intern::IIdleable,
                   public platform::inject::View {
   public:
-    // The lobby's context, when given, is the parent of the game's. Throws
-    // IllegalOperationError while another game lives.
+    // The lobby's context, when given, is the parent of the game's; without a GPU context the
+    // game makes its own on its stage. Throws IllegalOperationError while another game lives.
     static std::shared_ptr<SlotsGame> create(
         std::shared_ptr<platform::scene3d::GpuContextProxy> gpu, std::string gameId,
         std::shared_ptr<platform::display::DisplayObject> creditMenuView,
@@ -148,6 +148,8 @@ class SlotsGame : public game::Game,
 
     std::shared_ptr<platform::scene3d::GpuContextProxy> gpu_;
     std::shared_ptr<platform::display::DisplayObject> creditMenuView_;
+    // Only when the lobby gave no context.
+    std::shared_ptr<platform::gpu::GpuContext> ownContext_;
     std::shared_ptr<platform::inject::Context> context_;
     std::shared_ptr<intern::model::SlotsModelIOS> model_;
     std::shared_ptr<intern::model::GameSettingsModel> settingsModel_;

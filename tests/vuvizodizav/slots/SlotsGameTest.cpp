@@ -532,6 +532,8 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {90, "FollowMeButtonClicked -> FollowMeSettingsCommand"},
           {91, "SpinStopGesturesButtonClicked -> SpinStopGestureCommand"},
           {92, "UpdateGameSettings -> UpdateGameSettingsCommand"},
+          {93, "UpdateProgressBar -> UpdateProgressBarCommand"},
+          {94, "RequestPlayerLevel -> UpdateProgressBarCommand"},
           {96, "MaxBetOfPlayingGameUpdated -> HandleMaxBetOfPlayingGameUpdatedCommand"},
           {97, "LevelUpdated -> LevelUpdatedCommand"}}},
         {SlotsConfig::injectorRows(),

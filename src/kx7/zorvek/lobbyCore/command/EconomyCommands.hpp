@@ -13,7 +13,6 @@
 // codes, inbox notifications and the network state.
 namespace kx7::zorvek::lobbyCore::command {
 
-KX7_PENDING_COMMAND(UpdateWheelOfFortuneTimerCommand);
 KX7_PENDING_COMMAND(WheelOfFortuneWinUpdatedCommand);
 KX7_PENDING_COMMAND(GameSettingsChangedCommand);
 KX7_PENDING_COMMAND(AppSettingsChangedCommand);
@@ -32,14 +31,12 @@ KX7_PENDING_COMMAND(CollectFreeCreditsCommand);
 KX7_PENDING_COMMAND(FreeCreditsCollectedCommand);
 KX7_PENDING_COMMAND(CheckFreeCreditsCommand);
 KX7_PENDING_COMMAND(CheckRemainingTimeForFreeCreditsCommand);
-KX7_PENDING_COMMAND(WheelOfFortuneActivationCommand);
 KX7_PENDING_COMMAND(TweenWiningsCommand);
 KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
 KX7_PENDING_COMMAND(SaveNickNameCommand);
 KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
 KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
 KX7_PENDING_COMMAND(ProcessNotificationListCommand);
-KX7_PENDING_COMMAND(TriggerActionOnInboxNotificationButtonTouchCommand);
 KX7_PENDING_COMMAND(TestForInboxNotificationCommand);
 KX7_PENDING_COMMAND(TestForInterruptionOfLoadedInboxNotificationCommand);
 

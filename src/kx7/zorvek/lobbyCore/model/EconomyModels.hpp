@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,6 +26,7 @@ class Timer;
 namespace kx7::zorvek::lobbyCore::model {
 
 class LobbyScreenModel;
+class UserModel;
 
 class CreditsModel {
   public:
@@ -122,11 +124,13 @@ class FreeCreditsModel {
     bool mHasModelBeenUpdatedFirstTime = false;
 };
 
-// The wheel-of-fortune and friends-bonus waits. Both remaining times count down on one
-// 1000 ms timer, started by either setter when it is not running.
+// The wheel-of-fortune and friends-bonus waits, each counted in whole seconds from the moment
+// its value arrived, on one 1000 ms timer that runs from the first value on. The wheel's end
+// frees the daily spin and, in the lobby, opens the wheel screen 1.5 s later.
 class BonusTimeModel {
   public:
     static constexpr std::int64_t kTickMs = 1000;
+    static constexpr std::int64_t kOpenWheelDelayMs = 1500;
 
     explicit BonusTimeModel(platform::inject::Injector& in);
     ~BonusTimeModel();
@@ -138,12 +142,15 @@ class BonusTimeModel {
 
     // Seconds until the next daily spin; a wait above 0 marks the daily spin as used.
     void setWOFRemainingTime(std::int32_t seconds);
-    std::int32_t WOFRemainingTime() const { return mWOFRemainingTime; }
+    // What is left of the wait, in whole seconds.
+    std::int32_t WOFRemainingTime() const { return remaining(mWOFRemainingTime, mWheelSetAt); }
     // Seconds until the next friends bonus.
     void setFacebookFriendsBonusRemainingTime(std::int32_t seconds);
     std::int32_t facebookFriendsBonusRemainingTime() const {
-        return mFacebookFriendsBonusRemainingTime;
+        return remaining(mFacebookFriendsBonusRemainingTime, mFriendsSetAt);
     }
+    // The friends countdown has ended since its value was last set.
+    bool facebookFriendsToUpdate() const { return mFacebookFriendsToUpdate; }
     bool countdownRunning() const;
 
     const std::shared_ptr<vo::FacebookFriendsBonusVO>& facebookFriendsBonusVO() const {
@@ -156,12 +163,25 @@ class BonusTimeModel {
   private:
     void startCountdown();
     void onTick();
+    std::int32_t remaining(std::int32_t value, std::int64_t setAt) const {
+        return std::int32_t(std::max<std::int64_t>(0, value - (mTicks - setAt)));
+    }
 
     std::shared_ptr<LobbyScreenModel> mLobbyScreenModel;
+    std::shared_ptr<UserModel> mUserModel;
+    std::shared_ptr<signal::ActivateWheelOfFortuneScreenSignal> mActivateWheel;
     std::unique_ptr<platform::core::Timer> mCountdown;
+    std::unique_ptr<platform::core::Timer> mOpenWheel;
     double mWheelOfFortuneDeltaInfo = 0;
     std::int32_t mWOFRemainingTime = 0;
     std::int32_t mFacebookFriendsBonusRemainingTime = 0;
+    // Ticks since the timer started, and the tick at which each value arrived.
+    std::int64_t mTicks = 0;
+    std::int64_t mWheelSetAt = 0;
+    std::int64_t mFriendsSetAt = 0;
+    bool mWheelCounting = true;
+    bool mFriendsCounting = true;
+    bool mFacebookFriendsToUpdate = false;
     std::shared_ptr<vo::FacebookFriendsBonusVO> mFacebookFriendsBonusVO;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/PlayerLevelVO.hpp"
 
 namespace vuvizodizav::slots::intern::command {
@@ -51,6 +53,25 @@ UpdateCreditMeterQuilloIosCommand::UpdateCreditMeterQuilloIosCommand(platform::i
 
 void UpdateCreditMeterQuilloIosCommand::execute() {
     model_->setNewLevelCredits(credits_);
+}
+
+UpdateProgressBarCommand::UpdateProgressBarCommand(platform::inject::Injector& in)
+    : withBet_(*in.getInstance<bool>()),
+      model_(in.getInstance<model::ISlotsModelIOS>()),
+      credits_(in.getInstance<model::credits::CreditModel>()),
+      report_(in.getInstance<signal::UpdateProgressBarQuillo>()) {}
+
+void UpdateProgressBarCommand::execute() {
+    const bool freeSpin = model_->freeSpin() != nullptr;
+    if (credits_->creditsWithDenomination() < 0)
+        return;
+    // Free spins cost nothing, so they add nothing.
+    if (withBet_ && !freeSpin)
+        credits_->setTotalBetWithDenominationPerSession(
+            credits_->totalBetWithDenominationPerSession() + credits_->lastBetWithDenomination());
+    report_->dispatch(std::make_shared<ProgressBarInfoVO>(
+        model_->gameInstanceID(), credits_->totalBetWithDenominationPerSession(),
+        model_->freeSpinActive(), model_->bonus() != nullptr));
 }
 
 UpdateSettingsInsideGameCommand::UpdateSettingsInsideGameCommand(platform::inject::Injector& in)

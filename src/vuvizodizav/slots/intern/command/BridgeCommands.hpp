@@ -15,9 +15,15 @@ class PromoCodeNotificationVO;
 namespace vuvizodizav::slots::intern::signal::menu {
 class PlayerLevelVO;
 }
+namespace vuvizodizav::slots::intern::signal {
+class UpdateProgressBarQuillo;
+}
 namespace vuvizodizav::slots::intern::model {
 class ISlotsModelIOS;
 class GameSettingsModel;
+namespace credits {
+class CreditModel;
+}
 namespace vo {
 class GameSettingsVO;
 }
@@ -74,6 +80,20 @@ class UpdateCreditMeterQuilloIosCommand : public platform::inject::Command {
   private:
     std::int32_t credits_;
     std::shared_ptr<model::ISlotsModelIOS> model_;
+};
+
+// Counts a paid spin's bet into the game's running total once its reply is in, then reports the
+// total to the lobby's level progress.
+class UpdateProgressBarCommand : public platform::inject::Command {
+  public:
+    explicit UpdateProgressBarCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    bool withBet_;
+    std::shared_ptr<model::ISlotsModelIOS> model_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<signal::UpdateProgressBarQuillo> report_;
 };
 
 class UpdateSettingsInsideGameCommand : public platform::inject::Command {

@@ -138,6 +138,8 @@ void ConfigureVOCommand::execute() {
 
     if (in_.satisfies<model::ideable::IdleableModel>())
         in_.getInstance<model::ideable::IdleableModel>()->setFps(configuration->fps);
+    platform::core::trace("request level for progress bar");
+    in_.getInstance<signal::RequestPlayerLevel>()->dispatch(false);
     in_.getInstance<signal::config::GameConfigured>()->dispatch();
 }
 

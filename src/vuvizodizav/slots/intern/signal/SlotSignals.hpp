@@ -27,6 +27,8 @@ class ExitGameSignal : public Signal<std::string> {};
 class RetrySpinMessage : public Signal<std::string> {};
 // True: the spin's bet joins the level progress.
 class UpdateProgressBar : public Signal<bool> {};
+// Sends the level progress once configured; true would count the last bet in.
+class RequestPlayerLevel : public Signal<bool> {};
 
 }  // namespace vuvizodizav::slots::intern::signal
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 namespace display = platform::display;
 namespace ls = kx7::zorvek::lobbyCore::signal;
+using kx7::zorvek::lobbyCore::model::BonusTimeModel;
 using kx7::zorvek::lobbyCore::model::GamesSourcesModel;
 using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
 using kx7::zorvek::lobbyCore::model::UserModel;
@@ -55,6 +57,9 @@ class GameLaunchTest : public lobbytest::LobbyContextFixture {
         }
         sources->setPathBinaryArray(rows);
 
+        // The player info has come and the daily wheel is not due: the area unlocks.
+        get<UserModel>()->setFirstCallReceived(true);
+        get<BonusTimeModel>()->setWheelOfFortuneDeltaInfo(3600);
         atlas = lobbytest::lobbyTestAtlas(*painter);
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
         area = std::make_shared<MainContentContainer>();
@@ -229,6 +234,133 @@ TEST_F(GameLaunchTest, TheWonBadgePopsInForCreditsOutsideAGameAndFliesIntoTheMet
     EXPECT_EQ(badge->textField()->text(), "300");
     run(2100);
     EXPECT_EQ(badge->alpha(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLaunchTest, AnInboxNoticesGameSlidesToItsPageAndGoesThroughTheLaunch) {
+    // A stored game on the second page.
+    get<GamesSourcesModel>()->setGamNameById("9", "Statuan");
+    get<UserModel>()->addDownloadedAsset("9");
+    auto screens = get<LobbyScreenModel>();
+    screens->setInboxNotificationInProcess(true);
+    int closed = 0;
+    get<ls::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()->add(
+        [&] { ++closed; });
+    const auto* grid = area->gamesContainer().get();
+    ASSERT_EQ(grid->currentPanelIndex(), 0);
+
+    get<ls::InboxNotificationButtonTrigger>()->dispatch("StartGame:9:extra");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(screens->inboxNotificationInProcess());
+    EXPECT_FALSE(area->chosenTile()) << "the launch waits for the slide";
+    run(1000);
+    EXPECT_EQ(grid->currentPanelIndex(), 1);
+    EXPECT_EQ(area->chosenTile(), tile("9"));
+    EXPECT_TRUE(screens->blockNotificationIfGameChosen());
+    EXPECT_TRUE(get<UserModel>()->isUserPlaying());
+}
+
+TEST_F(GameLaunchTest, EachInboxActionClosesTheNoticeThenRunsOnlyItsOwnStep) {
+    struct Case {
+        const char* action;
+        std::vector<std::string> buttons, pages;
+        int testsForNext;
+    } cases[] = {
+        {"OpenCashier", {"creditsButton"}, {}, 0},
+        {"CloseInboxNotification", {}, {}, 1},
+        {"StartGame", {}, {}, 0},
+        {"StartGame:", {}, {}, 0},
+        {"Dance:14", {}, {}, 0},
+        {"StartGame:77", {}, {"77"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        int closed = 0, testsForNext = 0;
+        std::vector<std::string> buttons, pages;
+        platform::signals::ScopedConnection a =
+            get<ls::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()->add(
+                [&] { ++closed; });
+        platform::signals::ScopedConnection b =
+            get<ls::AfterCloseNotificationTestNextOneSignal>()->add([&] { ++testsForNext; });
+        platform::signals::ScopedConnection d = get<ls::MenuButtonClicked>()->add(
+            [&](const std::shared_ptr<vo::MenuButtonClickedVO>& button) {
+                buttons.push_back(button->buttonID());
+            });
+        platform::signals::ScopedConnection e = get<ls::AnimateLobbyToNewGamePageSignal>()->add(
+            [&](const std::string& id) { pages.push_back(id); });
+        get<ls::InboxNotificationButtonTrigger>()->dispatch(c.action);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(testsForNext, c.testsForNext);
+    }
+    run(1000);
+    EXPECT_FALSE(area->chosenTile()) << "a game without a tile launches nothing";
+    EXPECT_EQ(area->gamesContainer()->currentPanelIndex(), 0);
+}
+
+TEST_F(GameLaunchTest, WithNoGameToResumeTheAreaUnlocksAtThePlayerInfoUnlessTheWheelIsDue) {
+    struct Case {
+        const char* what;
+        bool firstCallIn;
+        double wheelWait;
+        bool hasBrokenGame;
+        bool unlockedAtOnce, unlockedAtFirstCall;
+    } cases[] = {
+        {"player info in", true, 3600, false, true, true},
+        {"player info still to come", false, 3600, false, false, true},
+        {"the wheel is due", true, 0, false, false, false},
+        {"an interrupted game without a tile", true, 3600, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area->setTouchable(false);
+        get<UserModel>()->setFirstCallReceived(c.firstCallIn);
+        get<BonusTimeModel>()->setWheelOfFortuneDeltaInfo(c.wheelWait);
+        get<ls::StartBrokenGame>()->dispatch(
+            std::make_shared<vo::BrokenGameVO>(true, c.hasBrokenGame, "77"));
+        EXPECT_EQ(area->touchable(), c.unlockedAtOnce);
+        get<UserModel>()->setFirstCallReceived(true);
+        EXPECT_EQ(area->touchable(), c.unlockedAtFirstCall);
+        EXPECT_FALSE(area->chosenTile());
+    }
+    // Before the content area was built nothing is decided.
+    area->setTouchable(false);
+    get<ls::StartBrokenGame>()->dispatch(std::make_shared<vo::BrokenGameVO>(false, false));
+    EXPECT_FALSE(area->touchable());
+}
+
+TEST_F(GameLaunchTest, AnInterruptedGameResumesStraightIntoItsLaunchWithTheResumeScreen) {
+    std::vector<bool> resumed;
+    get<ls::LoadingScreenStarted>()->add([&](bool broken) { resumed.push_back(broken); });
+    int checks = 0;
+    get<ls::CheckGameAssets>()->add([&](const std::string&) { ++checks; });
+    get<ls::StartBrokenGame>()->dispatch(std::make_shared<vo::BrokenGameVO>(true, true, "14"));
+    EXPECT_EQ(area->chosenTile(), tile("14"));
+    EXPECT_TRUE(get<UserModel>()->isUserPlaying());
+    EXPECT_EQ(checks, 0) << "no network or file check on this road";
+    run(100);
+    EXPECT_EQ(resumed, std::vector<bool>{true});
+}
+
+TEST_F(GameLaunchTest, LeavingAGameAsksForTheWheelsTimeUnlessALoginIsRedone) {
+    std::vector<std::pair<bool, bool>> asked;
+    int inboxTests = 0;
+    get<ls::UpdateWheelOfFortuneTimer>()->add(
+        [&](const std::shared_ptr<vo::WheelOfFortuneVO>& wheel) {
+            asked.emplace_back(wheel->requestUpdate(), wheel->dailySpinUsed());
+        });
+    get<ls::TestForInboxNotification>()->add([&] { ++inboxTests; });
+    get<ls::GameExited>()->dispatch();
+    EXPECT_EQ(asked, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(inboxTests, 1);
+    get<UserModel>()->setReLogin(true);
+    get<ls::GameExited>()->dispatch();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(inboxTests, 2) << "the inbox is still tested";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
@@ -44,6 +45,9 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
         atlas = lobbytest::lobbyTestAtlas(*painter);
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
 
+        // A session whose player info came with the wheel not due: the area takes touches.
+        get<kx7::zorvek::lobbyCore::model::UserModel>()->setFirstCallReceived(true);
+        get<kx7::zorvek::lobbyCore::model::BonusTimeModel>()->setWheelOfFortuneDeltaInfo(3600);
         area = std::make_shared<MainContentContainer>();
         area->gameSelectedCheck.add(
             [this](const std::shared_ptr<GameIcon>& tile) { chosen.push_back(tile->id()); });

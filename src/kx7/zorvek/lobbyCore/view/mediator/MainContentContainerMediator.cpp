@@ -39,7 +39,13 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
       mSetLoadingText(in.getInstance<signal::SetLoadingText>()),
       mWheelTimer(in.getInstance<signal::UpdateWheelOfFortuneTimer>()),
       mTestForInbox(in.getInstance<signal::TestForInboxNotification>()),
-      mSaveDownloadedFiles(in.getInstance<signal::SaveDownloadedFiles>()) {}
+      mSaveDownloadedFiles(in.getInstance<signal::SaveDownloadedFiles>()),
+      mBonusTime(in.getInstance<model::BonusTimeModel>()),
+      mCloseRegistrationOnFly(in.getInstance<signal::vo::CloseRegistrationWindowOnFlySignal>()),
+      mToGamePage(in.getInstance<signal::AnimateLobbyToNewGamePageSignal>()),
+      mMoveToPage(in.getInstance<signal::MoveToLobbyPageOfChosenGameSignal>()),
+      mOpenFromInbox(
+          in.getInstance<signal::OpenNewGameFromInboxNotificationOnLobbyTweenCompleteSignal>()) {}
 
 void MainContentContainerMediator::initialize() {
     const auto& area = view();
@@ -49,7 +55,11 @@ void MainContentContainerMediator::initialize() {
         [this](const std::shared_ptr<platform::display::TextureAtlas>& atlas) {
             view()->initView(atlas, mAssets->getTextureAtlas("registration"));
         });
-    addListener(area->initialised, [this] { mContainerInitialized->dispatch(); });
+    addListener(area->initialised, [this] {
+        mContainerInitialized->dispatch();
+        // Locked until the player info, the wheel screen or a registration unlocks it.
+        view()->setTouchable(false);
+    });
     addListener(area->viewInitialized, [this] {
         mBrokenGame->setIsContainerInitialized(true);
         mCheckVisualContext->dispatch(std::make_shared<signal::vo::VisualContextVO>(true));
@@ -57,9 +67,13 @@ void MainContentContainerMediator::initialize() {
     });
     addListener(mScreens->showScreenSignal(),
                 [this](const std::shared_ptr<model::vo::ShowScreenVO>& screen) {
-                    if (screen) {
-                        view()->setScreen(*screen);
+                    if (!screen) {
+                        return;
                     }
+                    if (screen->screenName() == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
+                        view()->setTouchable(true);
+                    }
+                    view()->setScreen(*screen);
                 });
     addListener(area->menuButtonClicked, [this](const std::string& name) {
         if (name == "logoButton") {
@@ -107,6 +121,23 @@ void MainContentContainerMediator::initialize() {
     addListener(*mStartupComplete, [this] {
         mSounds->playBackground();
         mCheckStartBrokenGame->dispatch();
+    });
+    addListener(mUser->openRegistrationWindow, [this](const std::string&) {
+        view()->setTouchable(false);
+        enableScreenAfterFirstCall();
+    });
+    addListener(*mCloseRegistrationOnFly, [this] { view()->setTouchable(true); });
+    // An inbox notice's game: the grid slides to its page, then the tile goes through the
+    // launch as if tapped.
+    addListener(*mToGamePage, [this](const std::string& id) {
+        if (auto tile = view()->getIconForBrokenGame(id)) {
+            mMoveToPage->dispatch(tile);
+        }
+    });
+    addListener(*mOpenFromInbox, [this](const std::string& id) {
+        if (auto tile = view()->getIconForBrokenGame(id)) {
+            onGameSelected(tile);
+        }
     });
     addListener(*mKeepAliveMissing, [this](bool missing) { view()->serverStatus(missing); });
     addListener(area->reInitService, [this] { mInitializeQuilloServices->dispatch(); });
@@ -224,15 +255,32 @@ void MainContentContainerMediator::onGameExited() {
 
 void MainContentContainerMediator::onStartBrokenGame(
     const std::shared_ptr<signal::vo::BrokenGameVO>& broken) {
-    if (!broken || !broken->hasBrokenGame() || !broken->isContainerInitialized()) {
+    if (!broken || !broken->isContainerInitialized()) {
         return;
     }
-    const auto tile = view()->getIconForBrokenGame(broken->idBrokenGame());
+    const auto tile =
+        broken->hasBrokenGame() ? view()->getIconForBrokenGame(broken->idBrokenGame()) : nullptr;
     if (!tile) {
+        enableScreenAfterFirstCall();
         return;
     }
     mIsGameBroken = true;
     launch(tile);
+}
+
+void MainContentContainerMediator::enableScreenAfterFirstCall() {
+    if (mUser->firstCallReceived()) {
+        enableScreen();
+        return;
+    }
+    mFirstCallListener = mUser->firsCallReceivedSignal.addOnce([this] { enableScreen(); });
+}
+
+void MainContentContainerMediator::enableScreen() {
+    mFirstCallListener.disconnect();
+    if (mBonusTime->wheelOfFortuneDeltaInfo() != 0) {
+        view()->setTouchable(true);
+    }
 }
 
 }  // namespace kx7::zorvek::lobbyCore::view::mediator

@@ -4,6 +4,7 @@
 
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbySoundModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
@@ -30,6 +31,10 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     void toIdle();
     void onGameExited();
     void onStartBrokenGame(const std::shared_ptr<signal::vo::BrokenGameVO>& broken);
+    // Unlocks the content area once the player info has come, unless the daily wheel is due
+    // (its screen unlocks the area itself).
+    void enableScreenAfterFirstCall();
+    void enableScreen();
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
@@ -66,6 +71,13 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     std::shared_ptr<signal::UpdateWheelOfFortuneTimer> mWheelTimer;
     std::shared_ptr<signal::TestForInboxNotification> mTestForInbox;
     std::shared_ptr<signal::SaveDownloadedFiles> mSaveDownloadedFiles;
+    std::shared_ptr<model::BonusTimeModel> mBonusTime;
+    std::shared_ptr<signal::vo::CloseRegistrationWindowOnFlySignal> mCloseRegistrationOnFly;
+    std::shared_ptr<signal::AnimateLobbyToNewGamePageSignal> mToGamePage;
+    std::shared_ptr<signal::MoveToLobbyPageOfChosenGameSignal> mMoveToPage;
+    std::shared_ptr<signal::OpenNewGameFromInboxNotificationOnLobbyTweenCompleteSignal>
+        mOpenFromInbox;
+    platform::signals::ScopedConnection mFirstCallListener;
     std::shared_ptr<GameIcon> mIconChosen;
     bool mDownloadingGame = false;
     bool mHasConnection = false;

@@ -92,6 +92,9 @@ class CreditModel {
     // The bet of the last sent spin in balance units.
     double lastBetWithDenomination() const { return lastBetWithDenomination_; }
     void setLastBetWithDenomination(double v) { lastBetWithDenomination_ = v; }
+    // The bets with denomination placed since the game started.
+    double totalBetWithDenominationPerSession() const { return totalBetPerSession_; }
+    void setTotalBetWithDenominationPerSession(double v) { totalBetPerSession_ = v; }
     double betCredits() const { return betCredits_; }
     void setBetCredits(double v);
 
@@ -161,6 +164,7 @@ class CreditModel {
     std::int32_t actualDenominationIndex_ = 0;
     double credits_ = NaN, currentCredits_ = NaN, wonCredits_ = NaN, betCredits_ = NaN;
     double lastBetWithDenomination_ = 0;
+    double totalBetPerSession_ = 0;
     std::int32_t bet_ = 0, maxBet_ = 0, minBet_ = 0, maxVisibleBet_ = 0;
     bool betMaxed_ = false;
     std::optional<CurrencyVO> currency_;
