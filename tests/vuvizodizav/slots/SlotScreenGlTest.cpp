@@ -142,6 +142,9 @@ TEST_F(SlotScreen, TheFirstFrameShowsTheBackgroundTheReelsThePanelAndTheCounters
         for (int x = int(c.x); x < int(c.x + c.width); ++x)
             light += OffscreenGpu::at(px, x, y).r > 180;
     EXPECT_GT(light, 20) << "the balance's digits";
+
+    game->destroyGame();
+    EXPECT_EQ(nullptr, store->parent()) << "the lobby keeps its credit store";
 }
 
 TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {

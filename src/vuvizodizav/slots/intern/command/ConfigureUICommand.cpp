@@ -243,27 +243,21 @@ void ConfigureUICommand::configureGameStateMessage(const pugi::xml_node& layer) 
     message->setX(float(number(layer, "x")));
     message->setY(float(number(layer, "y")));
     const double w = uiStage_->stageWidth(), h = uiStage_->stageHeight();
+    // The reader refused any other alignment value.
     const std::string_view hAlign = layer.attribute("hAlign").value();
     const std::string_view vAlign = layer.attribute("vAlign").value();
-    auto wrong = [&] {
-        return GameConfigurationError("Wrong align Atribute at:" + Xml::serialize(layer));
-    };
     if (hAlign == "left")
         message->setX(0);
     else if (hAlign == "right")
         message->setX(float(w - message->width()));
     else if (hAlign == "center")
         message->setX(halfDown(w - message->width()));
-    else if (!hAlign.empty())
-        throw wrong();
     if (vAlign == "top")
         message->setY(0);
     else if (vAlign == "bottom")
         message->setY(float(h - message->height()));
     else if (vAlign == "center")
         message->setY(halfDown(h - message->height()));
-    else if (!vAlign.empty())
-        throw wrong();
     // Built and placed, never shown.
 }
 
