@@ -170,9 +170,7 @@ TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {
     EXPECT_NE(reels->reelState(), "IDLE") << "the reels spin";
     ASSERT_TRUE(
         pump.until([&] { return !record->text(mdl::spin::SpinResponseVO::Field::stops).empty(); }));
-    auto stop = get<view::menu::button::StopButton>();
-    if (!pump.within(6'000, [&] { return reels->reelState() == "IDLE"; }) && stop->stage())
-        tap(*stop);
+    // The panel's stop control stops the reels once the reply and the start animation are in.
     ASSERT_TRUE(pump.within(20'000, [&] { return reels->reelState() == "IDLE"; }));
     ASSERT_TRUE(pump.within(5'000, [&] { return !lines.empty(); }));
     EXPECT_EQ("1", lines.front());
