@@ -2,6 +2,7 @@
 // configuration error or layouts and a configuration whose start bet stays inside its bounds.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -38,10 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pugi::xml_node section = GameConfigReader::gameSection(doc);
     // The UI layers are read first, as the game does.
     try {
-        std::size_t announced = 0;
+        std::size_t visited = 0;
         auto ui = vuvizodizav::slots::intern::config::UIConfigReader::read(
-            section, [&](const auto&) { ++announced; });
-        check(announced <= ui.layers.size());
+            section, [&](const pugi::xml_node&, const std::string& name, const auto& sofar) {
+                // Each layer comes with the records read up to and with it.
+                check(++visited == sofar.layers.size() && sofar.layers.back() == name);
+            });
+        check(visited == ui.layers.size());
     } catch (const GameConfigurationError& e) {
         check(*e.what() != '\0');
     }

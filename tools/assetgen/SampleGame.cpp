@@ -292,21 +292,55 @@ Canvas background() {
     return c;
 }
 
-// The UI sheet and its frame table.
-void writeUi(const std::filesystem::path& images, const std::filesystem::path& texts) {
-    Canvas sheet(640, 64 + kPanelPicturesHeight);
+// The UI sheet and its frame table. The sheet is a "Binary" asset: the lobby's download leaves
+// it in the storage folder, with the reels' sheets. Below the panel's pictures lies the game's
+// background, one frame of the design size.
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
+
+// The reels' window: three rows between these lines of the design height; the frame's bands
+// above and below hide the rest of the drums and carry the counters and the panel.
+constexpr int kWindowTop = 160;
+constexpr int kWindowBottom = 608;
+
+void writeUi(const std::filesystem::path& root, const std::filesystem::path& texts) {
+    const int backgroundTop = 64 + kPanelPicturesHeight;
+    const int frameTop = backgroundTop + kDesignHeight;
+    const int frameBottom = frameTop + kWindowTop;
+    const int bottomHeight = kDesignHeight - kWindowBottom;
+    Canvas sheet(kDesignWidth, frameBottom + bottomHeight);
     sheet.gradientRect(1, 1, 60, 28, {90, 200, 90, 255}, {30, 120, 30, 255});
     sheet.gradientRect(63, 1, 60, 28, {200, 90, 90, 255}, {120, 30, 30, 255});
     sheet.disc(16, 46, 14, {250, 210, 60, 255});
     const std::string panel = drawPanelPictures(sheet, 64);
-    sheet.writePng(images / "ui.png");
+    // A night sky over the reels, darker bands for the counters above and the panel below.
+    sheet.gradientRect(0, backgroundTop, kDesignWidth, kDesignHeight, {20, 30, 90, 255},
+                       {120, 20, 80, 255});
+    sheet.fillRect(0, backgroundTop, kDesignWidth, 96, {16, 12, 40, 255});
+    sheet.fillRect(0, backgroundTop + kDesignHeight - 140, kDesignWidth, 140, {16, 12, 40, 255});
+    for (int i = 0; i < 24; ++i)
+        sheet.disc(20 + 43 * i, backgroundTop + 110 + 14 * (i % 3), 3, {255, 220, 120, 200});
+    const Rgba band{16, 12, 40, 255}, gold{210, 170, 60, 255};
+    sheet.gradientRect(0, frameTop, kDesignWidth, kWindowTop, {30, 20, 70, 255}, band);
+    sheet.fillRect(0, frameTop + kWindowTop - 4, kDesignWidth, 4, gold);
+    sheet.gradientRect(0, frameBottom, kDesignWidth, bottomHeight, band, {30, 20, 70, 255});
+    sheet.fillRect(0, frameBottom, kDesignWidth, 4, gold);
+    sheet.writePng(root / "Binary" / kSpriteSheetFolder / kGameName / "ui.txt");
     writeText(texts / "uiXML.xml",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<TextureAtlas imagePath=\"ui.png\">\n"
               "  <SubTexture name=\"spin_up\" x=\"1\" y=\"1\" width=\"60\" height=\"28\"/>\n"
               "  <SubTexture name=\"spin_down\" x=\"63\" y=\"1\" width=\"60\" height=\"28\"/>\n"
-              "  <SubTexture name=\"coin\" x=\"2\" y=\"32\" width=\"28\" height=\"28\"/>\n" +
-                  panel + "</TextureAtlas>\n");
+              "  <SubTexture name=\"coin\" x=\"2\" y=\"32\" width=\"28\" height=\"28\"/>\n"
+              "  <SubTexture name=\"bgCenter\" x=\"0\" y=\"" +
+                  std::to_string(backgroundTop) + "\" width=\"" + std::to_string(kDesignWidth) +
+                  "\" height=\"" + std::to_string(kDesignHeight) + "\"/>\n" +
+                  "  <SubTexture name=\"frameTop\" x=\"0\" y=\"" + std::to_string(frameTop) +
+                  "\" width=\"" + std::to_string(kDesignWidth) + "\" height=\"" +
+                  std::to_string(kWindowTop) + "\"/>\n" +
+                  "  <SubTexture name=\"frameBottom\" x=\"0\" y=\"" + std::to_string(frameBottom) +
+                  "\" width=\"" + std::to_string(kDesignWidth) + "\" height=\"" +
+                  std::to_string(bottomHeight) + "\"/>\n" + panel + "</TextureAtlas>\n");
 }
 
 std::string configXml() {
@@ -464,25 +498,40 @@ std::string configXml() {
          "backgroundScale=\"1\"/>\n"
       << "    <ui>\n"
       << "      <layer name=\"gameAnimation\"/>\n"
+      << "      <imageLayer name=\"frame\">\n"
+      << "        <image id=\"frameTop\" x=\"0\" y=\"0\"/>\n"
+      << "        <image id=\"frameBottom\" x=\"0\" y=\"608\"/>\n"
+      << "      </imageLayer>\n"
       << "      <layer name=\"menu\" fontSize=\"22\" offsetY=\"1\" selectorWidth=\"120\">\n"
       << "        <button name=\"spin\" x=\"900\" y=\"700\" hAlign=\"center\"/>\n"
+      << "        <button name=\"stop\" x=\"900\" y=\"700\" hAlign=\"center\"/>\n"
+      << "        <button name=\"collect\" x=\"900\" y=\"700\" hAlign=\"center\"/>\n"
+      << "        <button name=\"continue\" x=\"900\" y=\"700\" hAlign=\"center\"/>\n"
       << "        <button name=\"autoSpin\" x=\"780\" y=\"700\"/>\n"
+      << "        <button name=\"quitAutoSpin\" x=\"780\" y=\"700\"/>\n"
+      << "        <button name=\"freeSpinsCounter\" x=\"660\" y=\"700\"/>\n"
       << "        <button name=\"bet\" x=\"300\" y=\"700\" minWidth=\"80\" fontSize=\"24\"/>\n"
       << "        <button name=\"winlines\" x=\"150\" y=\"700\" minWidth=\"80\"/>\n"
       << "        <selector name=\"betScrollable\" x=\"300\" y=\"600\"/>\n"
-      << "        <text name=\"betLabel\" text=\"BET\" x=\"300\" y=\"680\" hAlign=\"center\" "
+      << "        <text name=\"betLabel\" text=\"BET\" x=\"300\" y=\"664\" hAlign=\"center\" "
          "pivotX=\"center\"/>\n"
+      << "        <button name=\"userLevels\" x=\"64\" y=\"14\" minWidth=\"150\"/>\n"
+      << "        <button name=\"showMenu\" x=\"40\" y=\"700\"/>\n"
       << "      </layer>\n"
       << "      <layer name=\"hideableMenu\" hideable=\"true\" fontSize=\"20\">\n"
+      << "        <button name=\"hideMenu\" x=\"40\" y=\"700\" hidden=\"true\"/>\n"
       << "        <button name=\"info\" x=\"40\" y=\"100\" hidden=\"true\"/>\n"
       << "        <button name=\"bgMusic\" x=\"40\" y=\"160\" hidden=\"true\"/>\n"
+      << "        <button name=\"soundFx\" x=\"40\" y=\"220\" hidden=\"true\"/>\n"
+      << "        <button name=\"gestures\" x=\"40\" y=\"280\" hidden=\"true\"/>\n"
+      << "        <button name=\"followMe\" x=\"40\" y=\"340\" hidden=\"true\"/>\n"
       << "      </layer>\n"
       << "      <layer name=\"gameSuggestionMessage\"/>\n"
       << "      <layer name=\"gameStateMessage\" x=\"0\" y=\"640\" hAlign=\"center\" "
          "width=\"600\" height=\"40\" size=\"24\"/>\n"
-      << "      <layer name=\"creditsCounter\" x=\"20\" y=\"20\" minWidth=\"160\" "
+      << "      <layer name=\"creditsCounter\" x=\"1000\" y=\"24\" minWidth=\"160\" "
          "marginLeft=\"4\" marginRight=\"4\" scale=\"1\"/>\n"
-      << "      <layer name=\"wonCounter\" x=\"20\" y=\"60\" minWidth=\"160\" fontSize=\"20\"/>\n"
+      << "      <layer name=\"wonCounter\" x=\"1000\" y=\"70\" minWidth=\"160\" fontSize=\"20\"/>\n"
       << "      <layer name=\"winLinesID\"/>\n"
       << "      <layer name=\"winLineCredits\" fontSize=\"20\" fontName=\"bitmapFont\" "
          "showOn=\"2\" offsetX=\"0\" offsetY=\"0\">\n"
@@ -490,12 +539,13 @@ std::string configXml() {
       << "        <position row=\"2,3\" x=\"512\" y=\"400\"/>\n"
       << "      </layer>\n"
       << "      <imageLayer name=\"logo\">\n"
-      << "        <image id=\"coin\" x=\"960\" y=\"20\" scale=\"1\"/>\n"
+      << "        <image id=\"coin\" x=\"498\" y=\"60\" scale=\"1\"/>\n"
       << "      </imageLayer>\n"
       << "    </ui>\n"
       << "    <assets>\n"
       << "      <asset type=\"Image\" name=\"bg\" url=\"replaceWithName/bg.png\" version=\"1\"/>\n"
-      << "      <asset type=\"Image\" name=\"ui\" url=\"replaceWithName/ui.png\" version=\"1\"/>\n"
+      << "      <asset type=\"Binary\" name=\"ui\" "
+         "url=\"game/slotGame/spriteSheet/replaceWithName/ui.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"uiXML\" url=\"replaceWithName/uiXML.xml\"/>\n"
       << "      <asset type=\"Sound\" name=\"spin\" url=\"replaceWithName/spin.wav\" "
          "component=\"game\"/>\n"
@@ -535,7 +585,7 @@ void writeSampleGame(const std::filesystem::path& out) {
     const auto images = root / "Image" / name;
     background().writePng(images / "bg.png");
     const auto texts = root / "Text" / name;
-    writeUi(images, texts);
+    writeUi(root, texts);
 
     const auto sounds = root / "Sound" / name;
     writeBytes(sounds / "spin.wav", tone(660, 120));

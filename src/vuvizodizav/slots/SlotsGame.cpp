@@ -39,6 +39,7 @@
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/view/LayerRoots.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 
 namespace vuvizodizav::slots {
 
@@ -341,8 +342,10 @@ void SlotsGame::onUIRootCreated() {
     error_ = false;
     // The fonts of the lobby's asset store: every XML that names a texture too.
     auto& in = context_->injector();
-    if (!in.satisfies<platform::display::AssetManager>())
+    if (!in.satisfies<platform::display::AssetManager>()) {
+        handOverCreditStore();
         return;
+    }
     auto store = in.getInstance<platform::display::AssetManager>();
     for (const std::string& name : store->getXmlNames()) {
         auto texture = store->getTexture(name);
@@ -355,6 +358,17 @@ void SlotsGame::onUIRootCreated() {
             platform::core::trace("font " + name + " is not registered: " + e.what());
         }
     }
+    handOverCreditStore();
+}
+
+void SlotsGame::handOverCreditStore() {
+    auto container = std::dynamic_pointer_cast<intern::view::UIContainer>(
+        ui_->stage().getChildByName("uiContainer"));
+    if (!container)
+        return;
+    container->setContextView(designWidth_, designHeight_);
+    if (creditMenuView_)
+        container->setCreditsContainer(creditMenuView_);
 }
 
 void SlotsGame::addUIFrame() {
@@ -511,6 +525,11 @@ void SlotsGame::endUI() {
     if (!context_ || !context_->injector().hasMapping<model::SlotsUITextureAtlas>())
         return;
     context_->injector().getInstance<model::SlotsUITextureAtlas>()->dispose();
+    // The lobby keeps its credit store view.
+    if (ui_)
+        if (auto container = std::dynamic_pointer_cast<intern::view::UIContainer>(
+                ui_->stage().getChildByName("uiContainer")))
+            container->removeCreditsContainer();
     for (auto* layer : {&background_, &ui_, &bonus_}) {
         if (!*layer)
             continue;

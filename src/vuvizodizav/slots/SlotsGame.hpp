@@ -135,6 +135,7 @@ class SlotsGame : public game::Game,
     void setUp();
     void onContextInitialized();
     void onUIRootCreated();
+    void handOverCreditStore();
     void readCamera();
     void drawUI();
     void uiFrame();

@@ -123,7 +123,7 @@ TEST_F(SampleGame, IsManagedFromStartUpToTearDown) {
 
         // Every listed asset is in the buffer in its loaded form; the background went to the
         // model.
-        EXPECT_TRUE(Buffer::getObjectByKey("Image_ui").object<platform::gpu::Pixels>());
+        EXPECT_TRUE(Buffer::getObjectByKey("Binary_ui").object<std::vector<std::uint8_t>>());
         EXPECT_TRUE(model->bgBitmapData());
         EXPECT_TRUE(Buffer::getObjectByKey("Sound_spin").isObject());
         for (const char* key : {"Sound_reelStop1", "Sound_reelStop2", "Sound_reelStop3"})
@@ -204,7 +204,7 @@ TEST_F(SampleGame, StartsFromLocalFiles) {
         const bool settled = transport_test::pumpUntil(
             [&] { return root->constructed() || !GameManager::managedElement(); }, 10000);
         EXPECT_TRUE(settled && root->constructed()) << "torn down";
-        EXPECT_TRUE(Buffer::getObjectByKey("Image_ui").object<platform::gpu::Pixels>());
+        EXPECT_TRUE(Buffer::getObjectByKey("Binary_ui").object<std::vector<std::uint8_t>>());
         EXPECT_TRUE(model->bgBitmapData()) << "the versioned background";
         EXPECT_TRUE(Buffer::getObjectByKey("Sound_spin").isObject());
         if (c.binaryInStorage) {

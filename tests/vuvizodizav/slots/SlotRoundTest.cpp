@@ -44,8 +44,8 @@ namespace mdl = vuvizodizav::slots::intern::model;
 using Field = mdl::spin::SpinResponseVO::Field;
 
 // One round of the sample game on its real reels engine and the recording painter, against the
-// loopback server on the manual clock. The stop and collect presses go through the signals the
-// panel's buttons dispatch.
+// loopback server on the manual clock, with the game's own control panel. Collect presses go
+// through the signal the panel's collect button dispatches.
 class SlotRound : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,13 +76,7 @@ class SlotRound : public ::testing::Test {
         // The lobby has no new level to announce.
         connections.push_back(in().getInstance<sig::spin::CheckForNewLevelNotification>()->add(
             [this] { in().getInstance<sig::spin::NotificationForNewLevelChecked>()->dispatch(); }));
-        // The stop control stops by itself once the reply and the start animation are in.
-        connections.push_back(state->responseAndAnimationCompleteSignal().add([this] {
-            state->setStartingAnimationComplete(false);
-            state->setResponseAvailable(false);
-            in().getInstance<sig::spin::StopSpinning>()->dispatch(
-                std::make_shared<mdl::spin::StopReasonVO>(mdl::spin::StopReasonVO::TIMER));
-        }));
+        // The panel's stop control stops by itself once the reply and the start animation are in.
     }
     // The player's balance at the start, in balance units; the server's own when negative.
     virtual int startBalance() const { return -1; }

@@ -54,37 +54,38 @@ class SlotsGameTest : public ::testing::Test {
         return SlotsGame::create(proxy, std::move(id), nullptr, std::nullopt, "lobby-token",
                                  settings, lobby);
     }
-    // Colour of the first quad of a recorded call, as 0xRRGGBB.
-    std::uint32_t colourOf(const RecordingPainter::Call& call) {
-        const auto& v = painter.quads(call)[0].v[0];
-        return (std::uint32_t(v.r) << 16) | (std::uint32_t(v.g) << 8) | v.b;
-    }
-    // What one frame drew, as names.
+    // What one frame drew, as names: the marker quad of each layer (the layers' own content,
+    // batched with it or not, is passed over) and the 3D pass.
     std::vector<std::string> frame() {
         painter.clear();
         rig.frames(1);
         std::vector<std::string> out;
+        auto add = [&out](const char* name) {
+            if (out.empty() || out.back() != name)
+                out.push_back(name);
+        };
         for (const Op& op : painter.ops()) {
-            if (op.kind == Op::Clear)
+            if (op.kind == Op::Clear) {
                 out.push_back("clear");
-            else if (op.kind == Op::Mesh) {
+            } else if (op.kind == Op::Mesh) {
                 // The reels and any model in the view draw as one 3D pass.
-                if (out.empty() || out.back() != "mesh")
-                    out.push_back("mesh");
-            } else
-                switch (colourOf(painter.calls()[op.index])) {
-                    case 0xFF0000:
-                        out.push_back("background");
-                        break;
-                    case 0x00FF00:
-                        out.push_back("ui");
-                        break;
-                    case 0x0000FF:
-                        out.push_back("bonus");
-                        break;
-                    default:
-                        out.push_back("other");
+                add("mesh");
+            } else {
+                for (const auto& quad : painter.quads(painter.calls()[op.index])) {
+                    const auto& v = quad.v[0];
+                    switch ((std::uint32_t(v.r) << 16) | (std::uint32_t(v.g) << 8) | v.b) {
+                        case 0xFF0000:
+                            add("background");
+                            break;
+                        case 0x00FF00:
+                            add("ui");
+                            break;
+                        case 0x0000FF:
+                            add("bonus");
+                            break;
+                    }
                 }
+            }
         }
         return out;
     }
@@ -551,6 +552,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {32, "LinesButtonClicked"},
           {37, "EnableExitGameAutoSpinNoMoreCredits"},
           {38, "MessagesModel"},
+          {40, "GameSuggestionMessage"},
           {41, "ShowGameStateMessage"},
           {42, "ShowGameSuggestionMessage"},
           {43, "ShowAnimatedMessage"},
@@ -571,7 +573,8 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {61, "LevelButtonClicked"},
           {62, "ISelectedWinLine -> WinLinesModel"}}},
         {SlotsConfig::mediatorRows(),
-         {{2, "SlotsMenu -> SlotsMenuMediator"},
+         {{1, "UIContainer -> UIContainerMediator"},
+          {2, "SlotsMenu -> SlotsMenuMediator"},
           {4, "BaseCounter -> BaseCounterMediator"},
           {5, "WonCounter -> WonCounterMediator"},
           {6, "CreditsCounter -> CreditsCounterMediator"},

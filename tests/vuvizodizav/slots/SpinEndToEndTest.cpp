@@ -132,17 +132,10 @@ TEST_F(SpinEndToEnd, ASpinGoesToTheServerAndItsStopsAndBalanceComeBack) {
     EXPECT_EQ(before - std::int64_t(bet) + std::int64_t(won * 1), serverBalance());
     EXPECT_EQ(double(serverBalance()), credits->currentCredits());
 
-    // The gate, the stop control's automatic stop and the reels' idle report.
+    // The gate, the panel's stop control stopping by itself and the reels' idle report.
     int checks = 0;
     auto heard =
         in().getInstance<sig::spin::CheckForNewLevelNotification>()->add([&] { ++checks; });
-    auto state = in().getInstance<mdl::GameStateModel>();
-    auto gate = state->responseAndAnimationCompleteSignal().add([&] {
-        state->setStartingAnimationComplete(false);
-        state->setResponseAvailable(false);
-        in().getInstance<sig::spin::StopSpinning>()->dispatch(
-            std::make_shared<mdl::spin::StopReasonVO>(mdl::spin::StopReasonVO::TIMER));
-    });
     reels.completeStartAnimation();
     EXPECT_EQ(
         (std::vector<std::string>{vuvizodizav::slotreels::intern::signal::reel::StopType::REGULAR}),

@@ -14,7 +14,6 @@
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureReels.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
-#include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
@@ -141,22 +140,6 @@ void ConfigureVOCommand::execute() {
     platform::core::trace("request level for progress bar");
     in_.getInstance<signal::RequestPlayerLevel>()->dispatch(false);
     in_.getInstance<signal::config::GameConfigured>()->dispatch();
-}
-
-ConfigureUICommand::ConfigureUICommand(platform::inject::Injector& in) : in_(in) {}
-
-void ConfigureUICommand::execute() {
-    auto model = in_.getInstance<model::ISlotsModelIOS>();
-    auto document = model->gameConfig();
-    if (!document)
-        throw config::GameConfigurationError("the game has no configuration");
-    auto populated = in_.getInstance<signal::config::HideableMenuPopulated>();
-    auto ui = config::UIConfigReader::read(
-        document->document_element(), [&](const config::UIConfiguration& sofar) {
-            model->setUIConfiguration(std::make_shared<config::UIConfiguration>(sofar));
-            populated->dispatch();
-        });
-    model->setUIConfiguration(std::make_shared<config::UIConfiguration>(std::move(ui)));
 }
 
 }  // namespace vuvizodizav::slots::intern::command

@@ -21,15 +21,4 @@ class ConfigureVOCommand : public platform::inject::Command {
     platform::inject::Injector& in_;
 };
 
-// Reads the layout records of the game's 2D control layers into the slot model; the slide-up
-// panel's signal is dispatched as soon as its layer is read.
-class ConfigureUICommand : public platform::inject::Command {
-  public:
-    explicit ConfigureUICommand(platform::inject::Injector& in);
-    void execute() override;
-
-  private:
-    platform::inject::Injector& in_;
-};
-
 }  // namespace vuvizodizav::slots::intern::command

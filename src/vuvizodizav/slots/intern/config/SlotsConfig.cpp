@@ -16,6 +16,7 @@
 #include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/command/AllWinLinesDisplayedOnceCommand.hpp"
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureUICommand.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
@@ -63,6 +64,7 @@
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/KeyRoutingMediators.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 #include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
@@ -73,6 +75,7 @@
 #include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelector.hpp"
 #include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelectorMediator.hpp"
 #include "vuvizodizav/slots/intern/view/menu/selector/WheelMediators.hpp"
+#include "vuvizodizav/slots/intern/view/message/GameMessages.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -359,6 +362,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {37, "EnableExitGameAutoSpinNoMoreCredits",
      &singleton<sig::credits::EnableExitGameAutoSpinNoMoreCredits>},
     {38, "MessagesModel", &singleton<model::message::MessagesModel>},
+    {40, "GameSuggestionMessage", &singleton<view::message::GameSuggestionMessage>},
     {41, "ShowGameStateMessage", &singleton<sig::messages::ShowGameStateMessage>},
     {42, "ShowGameSuggestionMessage", &singleton<sig::messages::ShowGameSuggestionMessage>},
     {43, "ShowAnimatedMessage", &singleton<sig::messages::ShowAnimatedMessage>},
@@ -382,6 +386,8 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {
+    {1, "UIContainer -> UIContainerMediator",
+     &mediator<view::UIContainer, view::UIContainerMediator>},
     {2, "SlotsMenu -> SlotsMenuMediator", &mediator<view::menu::SlotsMenu, med::SlotsMenuMediator>},
     {4, "BaseCounter -> BaseCounterMediator",
      &mediator<view::counter::BaseCounter, view::counter::BaseCounterMediator>},

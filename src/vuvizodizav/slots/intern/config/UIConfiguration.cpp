@@ -22,25 +22,6 @@ std::string text(const pugi::xml_node& n, const char* attribute) {
 double number(const pugi::xml_node& n, const char* attribute) {
     return mvc::Model::readNumber(text(n, attribute));
 }
-// Every element below `from`, in document order, without recursion.
-std::vector<pugi::xml_node> elementsBelow(const pugi::xml_node& from) {
-    std::vector<pugi::xml_node> out;
-    pugi::xml_node n = from.first_child();
-    while (n && n != from) {
-        if (n.type() == pugi::node_element)
-            out.push_back(n);
-        if (n.first_child()) {
-            n = n.first_child();
-            continue;
-        }
-        while (n != from && !n.next_sibling())
-            n = n.parent();
-        if (n != from)
-            n = n.next_sibling();
-    }
-    return out;
-}
-
 bool nonZero(double v) {
     return v != 0 && !std::isnan(v);
 }
@@ -50,7 +31,7 @@ void readMenu(const pugi::xml_node& layer, const pugi::xml_node& config, UIConfi
     if (selectable != "true" && selectable != "false")
         throw GameConfigurationError("<winLines selectabe=''/> tag should be set to true or false");
     ui.winLinesSelectable = selectable == "true";
-    for (pugi::xml_node e : elementsBelow(layer)) {
+    for (pugi::xml_node e : UIConfigReader::elementsBelow(layer)) {
         std::string_view tag = e.name();
         if (tag == "button" || tag == "selector") {
             double fontSize = number(e, "fontSize");
@@ -94,9 +75,26 @@ void checkAlignment(const pugi::xml_node& layer) {
 
 }  // namespace
 
-UIConfiguration UIConfigReader::read(
-    const pugi::xml_node& config,
-    const std::function<void(const UIConfiguration&)>& hideableMenuRead) {
+// Without recursion: layers may nest deeply.
+std::vector<pugi::xml_node> UIConfigReader::elementsBelow(const pugi::xml_node& from) {
+    std::vector<pugi::xml_node> out;
+    pugi::xml_node n = from.first_child();
+    while (n && n != from) {
+        if (n.type() == pugi::node_element)
+            out.push_back(n);
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != from && !n.next_sibling())
+            n = n.parent();
+        if (n != from)
+            n = n.next_sibling();
+    }
+    return out;
+}
+
+UIConfiguration UIConfigReader::read(const pugi::xml_node& config, const LayerVisitor& visit) {
     UIConfiguration ui;
     ui.showIDs = text(Xml::firstElement(config, "winLines"), "showIDs") == "true";
     bool menuRead = false;
@@ -118,8 +116,6 @@ UIConfiguration UIConfigReader::read(
                     throw GameConfigurationError(
                         "the hideableMenu layer must follow the menu layer in <ui>");
                 readMenu(e, config, ui);
-                if (hideableMenuRead)
-                    hideableMenuRead(ui);
             } else if (name == "gameStateMessage") {
                 checkAlignment(e);
             } else if (name == "creditsCounter" || name == "wonCounter") {
@@ -132,6 +128,8 @@ UIConfiguration UIConfigReader::read(
                 continue;
             }
             ui.layers.push_back(name.empty() ? e.name() : name);
+            if (visit)
+                visit(e, ui.layers.back(), ui);
         }
     }
     return ui;

@@ -23,12 +23,18 @@ struct UIConfiguration {
 
 class UIConfigReader {
   public:
-    // Visits every element under the `ui` elements in document order. `hideableMenuRead` runs
-    // right after the slide-up panel's layer, so its texts are those read so far. Throws
+    // One layer the game builds: its element, its `name` (its tag when it has none) and the
+    // records read so far, its own included.
+    using LayerVisitor = std::function<void(const pugi::xml_node& layer, const std::string& name,
+                                            const UIConfiguration& sofar)>;
+
+    // Visits every element under the `ui` elements in document order; `visit` runs for each
+    // layer right after its records are read, so a layer built from it sees only those. Throws
     // GameConfigurationError on a layer the game cannot lay out.
-    static UIConfiguration read(
-        const pugi::xml_node& gameConfig,
-        const std::function<void(const UIConfiguration&)>& hideableMenuRead = {});
+    static UIConfiguration read(const pugi::xml_node& gameConfig, const LayerVisitor& visit = {});
+
+    // Every element below `from`, in document order.
+    static std::vector<pugi::xml_node> elementsBelow(const pugi::xml_node& from);
 };
 
 }  // namespace vuvizodizav::slots::intern::config

@@ -49,6 +49,15 @@ struct ReelAssets {
     std::shared_ptr<const platform::scene3d::Geometry> reel3DSymbolGeometry;
 };
 
+// The 2D side's assets as the asset intake stores them; the UI sheet's bytes go once its atlas
+// exists.
+struct UIAssets {
+    std::shared_ptr<const std::vector<std::uint8_t>> uiSpriteSheetByteArray;
+    // The sheet's frame table and the bitmap font's glyph table, as loaded.
+    std::optional<std::string> uiSpriteSheetXML;
+    std::optional<std::string> fontXML;
+};
+
 // The running slot game's state as far as the game root and the lobby's news need it.
 class ISlotsModel : public virtual IGame {
   public:
@@ -87,6 +96,8 @@ class ISlotsModel : public virtual IGame {
     virtual void setNotificationIsActive(bool v) = 0;
     virtual const ReelAssets& reelAssets() const = 0;
     virtual ReelAssets& reelAssets() = 0;
+    virtual const UIAssets& uiAssets() const = 0;
+    virtual UIAssets& uiAssets() = 0;
 
     // The 3D win lines' assets, stored once with the game's assets: the sheet's picture
     // bytes, its frame table and the geometry of one frame half.
@@ -175,6 +186,8 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
 
     const ReelAssets& reelAssets() const override { return reelAssets_; }
     ReelAssets& reelAssets() override { return reelAssets_; }
+    const UIAssets& uiAssets() const override { return uiAssets_; }
+    UIAssets& uiAssets() override { return uiAssets_; }
     const std::shared_ptr<const std::vector<std::uint8_t>>& winLineSpriteSheetByteArray()
         const override {
         return winLineSheet_;
@@ -209,6 +222,7 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     bool freeSpinActive_ = false;
     bool notificationIsActive_ = false;
     ReelAssets reelAssets_;
+    UIAssets uiAssets_;
     std::shared_ptr<const std::vector<std::uint8_t>> winLineSheet_;
     std::shared_ptr<const nlohmann::json> winLineTable_;
     std::shared_ptr<const platform::scene3d::Geometry> winLineGeometry_;

@@ -6,32 +6,16 @@
 #include "platform/display/Image.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
+#include "vuvizodizav/slots/intern/view/SceneLayers.hpp"
 
 // The root views the game's three 2D layers make.
 namespace vuvizodizav::slots::intern::view {
 
 using SpriteView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 
-// The background layer's root: up to three pictures side by side, the left one mirrored.
-class SlotsGameBackground : public SpriteView, public IHideAndSeek {
-  public:
-    SlotsGameBackground();
-    void init();
-    void destroy();
-    const std::shared_ptr<platform::display::Image>& imageCenter() const { return center_; }
-    void setImageCenter(std::shared_ptr<platform::display::Image> image) {
-        center_ = std::move(image);
-    }
-    // A missing picture keeps the one set before.
-    void setImageLeft(std::shared_ptr<platform::display::Image> image);
-    void setImageRight(std::shared_ptr<platform::display::Image> image);
-    void tweenME() override { creditStoreOpen_ = !creditStoreOpen_; }
-    bool creditStoreOpen() const { return creditStoreOpen_; }
-
-  private:
-    std::shared_ptr<platform::display::Image> center_, left_, right_;
-    bool creditStoreOpen_ = false;
-};
+// The background layer's root. It stays empty: the game's picture is the background container
+// the UI configuration adds after it, which shares its layout.
+class SlotsGameBackground : public BackgroundContainer {};
 
 namespace bonus {
 class IBonusContainerCore {

@@ -76,7 +76,7 @@ TEST(UIConfigReader, LayersTheGameCannotLayOutStopTheReading) {
     EXPECT_NO_THROW(readUi(R"(<layer name="gameStateMessage" hAlign="center" vAlign="center"/>)"));
 }
 
-TEST(UIConfigReader, TheSlideUpPanelIsAnnouncedWithTheTextsReadSoFar) {
+TEST(UIConfigReader, EachLayerIsVisitedWithTheRecordsReadSoFar) {
     pugi::xml_document doc;
     doc.load_string(
         R"(<config><winLines selectable="false" showIDs="false"/><ui>)"
@@ -84,12 +84,12 @@ TEST(UIConfigReader, TheSlideUpPanelIsAnnouncedWithTheTextsReadSoFar) {
         R"(<ui><layer name="hideableMenu"><text name="b"/></layer></ui>)"
         R"(<layer name="menu2"><text name="late"/></layer><layer name="winLinesID"/></ui></config>)");
     std::vector<std::string> seen;
-    UIConfiguration ui =
-        UIConfigReader::read(doc.document_element(), [&](const UIConfiguration& s) {
-            for (const auto& t : s.menuTexts)
-                seen.push_back(t.name());
+    UIConfiguration ui = UIConfigReader::read(
+        doc.document_element(),
+        [&](const pugi::xml_node&, const std::string& layer, const UIConfiguration& s) {
+            seen.push_back(layer + ":" + std::to_string(s.menuTexts.size()));
         });
-    EXPECT_EQ((std::vector<std::string>{"a", "b"}), seen);
+    EXPECT_EQ((std::vector<std::string>{"menu:1", "hideableMenu:2"}), seen);
     EXPECT_EQ((std::vector<std::string>{"menu", "hideableMenu"}), ui.layers);  // no badges
     EXPECT_FALSE(ui.winLinesSelectable);
 }
@@ -100,15 +100,16 @@ TEST(UIConfigReader, TheSampleGameLaysOutItsControls) {
     text << in.rdbuf();
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(text.str().c_str()));
-    int announced = 0;
-    UIConfiguration ui = UIConfigReader::read(GameConfigReader::gameSection(doc),
-                                              [&](const UIConfiguration&) { ++announced; });
-    EXPECT_EQ(1, announced);
-    EXPECT_EQ((std::vector<std::string>{"gameAnimation", "menu", "hideableMenu",
+    int visited = 0;
+    UIConfiguration ui = UIConfigReader::read(
+        GameConfigReader::gameSection(doc),
+        [&](const pugi::xml_node&, const std::string&, const UIConfiguration&) { ++visited; });
+    EXPECT_EQ(int(ui.layers.size()), visited);
+    EXPECT_EQ((std::vector<std::string>{"gameAnimation", "frame", "menu", "hideableMenu",
                                         "gameSuggestionMessage", "gameStateMessage",
                                         "creditsCounter", "wonCounter", "winLineCredits", "logo"}),
               ui.layers);
-    EXPECT_EQ(9u, ui.buttons.size());
+    EXPECT_EQ(20u, ui.buttons.size());
     EXPECT_EQ(24, ui.buttons.at("bet").fontSize());
     EXPECT_EQ(22, ui.buttons.at("winlines").fontSize());
     EXPECT_EQ(80, ui.buttons.at("winlines").minWidth());

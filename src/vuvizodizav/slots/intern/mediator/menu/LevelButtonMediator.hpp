@@ -65,7 +65,7 @@ class PlayerLevelButtonMediator : public platform::inject::Mediator {
     std::shared_ptr<view::menu::button::GameLevelButton> gameLevel_;
 };
 
-// The small game-level meter nested in the player's.
+// The small game-level meter hanging under the player's.
 class GameLevelButtonMediator : public platform::inject::Mediator {
   public:
     explicit GameLevelButtonMediator(platform::inject::Injector& in)
@@ -82,8 +82,11 @@ class GameLevelButtonMediator : public platform::inject::Mediator {
             if (r && r->type() == button_->name())
                 button_->updateTextField(r->currentLevel());
         });
-        if (auto* around = button_->parent())
+        // Centred under the player's meter: at its top it would cover the player's bar.
+        if (auto* around = button_->parent()) {
             button_->setX(float(9.5 + (around->width() - button_->width()) / 2));
+            button_->setY(around->height() + 2);
+        }
         addListener(*clicked_, [this] { detail::toggle(*button_); });
     }
 

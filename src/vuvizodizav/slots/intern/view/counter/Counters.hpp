@@ -44,6 +44,13 @@ class BaseCounter : public platform::display::Sprite,
     void setOffsetY(float y) { text_->setY(y); }
     void setHAlign(std::string a) { hAlign_ = std::move(a); }
     platform::display::TextField& textField() { return *text_; }
+    // Recorded from the configuration; the layout keeps its own margin and scale.
+    void setMarginLeft(double v) { marginLeft_ = v; }
+    void setMarginRight(double v) { marginRight_ = v; }
+    void setRecordedScale(double v) { recordedScale_ = v; }
+    double marginLeft() const { return marginLeft_; }
+    double marginRight() const { return marginRight_; }
+    double recordedScale() const { return recordedScale_; }
 
     // Tweens the model's won credits to 0 and credits to the target, eased out.
     void tweenCredits(const std::shared_ptr<model::credits::CreditModel>& credits, double seconds,
@@ -68,6 +75,7 @@ class BaseCounter : public platform::display::Sprite,
     std::shared_ptr<platform::tween::Tween> creditTween_;
     std::uint32_t updates_ = 0;
     std::string hAlign_;
+    double marginLeft_ = 0, marginRight_ = 0, recordedScale_ = 1;
     bool touchListening_ = false;
     platform::signals::Signal<> tweenUpdate_, tweenComplete_;
     platform::signals::Signal<bool> idleable_;

@@ -46,7 +46,8 @@ TEST(PanelLooks, IdleSpinningAutoPlayAndTheOpenBetWheelAreDrawn) {
     display::Layer layer(gpu.painter(), {0, 0, 1136, 640});
     layer.start();
     const std::filesystem::path game = std::filesystem::path(ML_ASSETS_DIR) / "game";
-    const auto png = bytes(game / "Image" / "FestolinP" / "ui.png");
+    const auto png =
+        bytes(game / "Binary" / "game" / "slotGame" / "spriteSheet" / "FestolinP" / "ui.txt");
     const auto xml = bytes(game / "Text" / "FestolinP" / "uiXML.xml");
     ASSERT_FALSE(png.empty());
     auto atlas = display::TextureAtlas::fromXml(display::Texture::fromPng(gpu.painter(), png),
