@@ -112,20 +112,25 @@ struct PayloadKey<std::shared_ptr<T>> {
 };
 
 // A dispatched value as the commands get it. A plain value is copied to the heap, as a command
-// may keep it; box holds the copy of the last dispatch, overwritten in place when nothing kept
-// it. A shared pointer is handed on as it is, through held.
+// may keep it. A value that owns nothing else (a string, or one needing no destructor) goes into
+// box, the copy of the last dispatch, overwritten in place when nothing kept it; any other value
+// gets a copy of its own in held, so that nothing it refers to outlives the dispatch.
 template <class T>
 const std::shared_ptr<void>& payloadValue(const T& v, std::shared_ptr<void>& box,
-                                          std::shared_ptr<void>&) {
+                                          std::shared_ptr<void>& held) {
     using V = std::decay_t<T>;
-    if constexpr (std::is_copy_assignable_v<V>) {
+    if constexpr (std::is_copy_assignable_v<V> &&
+                  (std::is_trivially_destructible_v<V> || std::is_same_v<V, std::string>)) {
         if (box && box.use_count() == 1) {
             *static_cast<V*>(box.get()) = v;
             return box;
         }
+        box = std::make_shared<V>(v);
+        return box;
+    } else {
+        held = std::make_shared<V>(v);
+        return held;
     }
-    box = std::make_shared<V>(v);
-    return box;
 }
 template <class T>
 const std::shared_ptr<void>& payloadValue(const std::shared_ptr<T>& v, std::shared_ptr<void>&,

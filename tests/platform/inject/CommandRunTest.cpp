@@ -86,6 +86,33 @@ TEST(CommandRunTest, AValueACommandKeepsStaysItsOwnThroughLaterDispatches) {
     context->destroy();
 }
 
+// A value that owns something.
+struct Ticket {
+    std::shared_ptr<int> stake;
+};
+struct Handed : platform::signals::Signal<Ticket> {};
+struct ReadTicketCommand : Command {
+    explicit ReadTicketCommand(Injector& in)
+        : seen(in.getInstance<Seen>()), ticket(*in.getInstance<Ticket>()) {}
+    void execute() override { seen->total += *ticket.stake; }
+    std::shared_ptr<Seen> seen;
+    Ticket ticket;
+};
+
+TEST(CommandRunTest, WhatADispatchedValueOwnsGoesWhenTheDispatchEnds) {
+    auto context = Context::create();
+    auto seen = std::make_shared<Seen>();
+    context->injector().mapValue(seen);
+    context->commandMap().map<Handed>().toCommand<ReadTicketCommand>();
+    context->initialize();
+    auto stake = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = stake;
+    context->injector().getInstance<Handed>()->dispatch(Ticket{std::move(stake)});
+    EXPECT_EQ(seen->total, 7);
+    EXPECT_TRUE(watch.expired());
+    context->destroy();
+}
+
 TEST(CommandRunTest, ACommandEndingItsOwnTriggerLetsTheDispatchFinish) {
     auto context = Context::create();
     auto seen = std::make_shared<Seen>();
