@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 
 #include "platform/core/Scheduler.hpp"
@@ -199,7 +200,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            // With repetitions the median stands for the run: a busy machine makes single
+            // repetitions swing.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median && !run.error_occurred) {
+                nanos[run.run_name.str()] = run.GetAdjustedCPUTime();
+                medians.insert(run.run_name.str());
+            }
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred &&
+                !medians.count(run.benchmark_name())) {
                 nanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
                 const auto allocs = run.counters.find("allocs/dispatch");
                 if (allocs != run.counters.end()) {
@@ -210,6 +219,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     std::map<std::string, double> nanos;
     std::map<std::string, double> allocations;
+    std::set<std::string> medians;
 };
 
 void printRatio(const RatioReporter& r, const char* what, const std::string& run,

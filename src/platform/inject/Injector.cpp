@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform::inject {
@@ -71,6 +72,7 @@ void Injector::put(std::type_index type, std::string name, Kind kind, Factory fa
     mapping->kind = kind;
     mapping->factory = std::move(factory);
     mapping->instance = std::move(instance);
+    forgetLookups();
     mappings_[Key{type, std::move(name)}] = std::move(mapping);
 }
 
@@ -83,6 +85,7 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
     auto mapping = std::make_shared<Mapping>();
     mapping->kind = Kind::Provider;
     mapping->provider = std::move(provider);
+    forgetLookups();
     mappings_[Key{type, std::move(name)}] = std::move(mapping);
 }
 
@@ -94,6 +97,8 @@ const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
                 return &v.value;
             }
         }
+    } else if (text_ && name == textName_ && sameType(type, typeid(std::string))) {
+        return text_;
     }
     for (const auto& s : scoped_) {
         if (sameType(s.type, type) && s.name == name) {
@@ -115,8 +120,22 @@ Injector::Mapping* Injector::find(std::type_index type, std::string_view name) c
     if (mappings_.empty()) {
         return nullptr;  // a command's scope, asked on every request of the command
     }
+    Lookup* lookup = nullptr;
+    if (name.empty()) {
+        // Type names are unique strings: their address is the key.
+        const auto key = reinterpret_cast<std::uintptr_t>(type.name());
+        static_assert(kLookups == 32);
+        lookup = &lookups_[(key * 0x9E3779B97F4A7C15ull) >> 59];
+        if (lookup->type == type.name()) {
+            return lookup->mapping;
+        }
+    }
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
-    return it == mappings_.end() ? nullptr : it->second.get();
+    Mapping* found = it == mappings_.end() ? nullptr : it->second.get();
+    if (lookup) {
+        *lookup = Lookup{type.name(), found};
+    }
+    return found;
 }
 
 bool Injector::satisfies(std::type_index type, std::string_view name) const {
@@ -133,6 +152,7 @@ bool Injector::unmap(std::type_index type, std::string_view name) {
     if (it == mappings_.end()) {
         return false;
     }
+    forgetLookups();
     mappings_.erase(it);
     return true;
 }
@@ -141,9 +161,11 @@ void Injector::unmapAll() {
     // Moved out first: destroying an instance may call back into this injector.
     auto mappings = std::move(mappings_);
     mappings_.clear();
+    forgetLookups();
     auto scoped = std::move(scoped_);
     scoped_.clear();
     values_ = {};
+    text_ = nullptr;
     auto fallback = std::move(fallback_);
     fallback_.reset();
     if (fallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -120,14 +121,18 @@ class Injector : public std::enable_shared_from_this<Injector> {
     template <class T>
     void mapScoped(std::type_index, const std::shared_ptr<T>&, std::string_view = {}) = delete;
     // values (a dispatch's payload, unnamed) are read in place for the run, before the other
-    // scoped values.
-    void beginScope(Injector& parent, signals::Payload values = {}) {
+    // scoped values; text, if given, is a std::string under textName (the run's trigger).
+    void beginScope(Injector& parent, signals::Payload values = {},
+                    const std::shared_ptr<void>* text = nullptr, std::string_view textName = {}) {
         lent_ = &parent;
         values_ = values;
+        text_ = text;
+        textName_ = textName;
     }
     void endScope() {
         scoped_.clear();
         values_ = {};
+        text_ = nullptr;
         lent_ = nullptr;
     }
 
@@ -167,6 +172,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     void put(std::type_index type, std::string name, Kind kind, Factory factory,
              std::shared_ptr<void> instance);
     Mapping* find(std::type_index type, std::string_view name) const;
+    void forgetLookups() const { lookups_.fill({}); }
     Injector* up() const { return parent_ ? parent_.get() : lent_; }
     const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
@@ -174,6 +180,15 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     std::shared_ptr<Injector> parent_;
     std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
+    // What unnamed requests found in mappings_ (none included), by type: a command asks for
+    // its few dependencies on every run, and a walk down the tree per request is most of its
+    // cost. Emptied whenever mappings_ changes.
+    struct Lookup {
+        const char* type = nullptr;
+        Mapping* mapping = nullptr;
+    };
+    static constexpr std::size_t kLookups = 32;
+    mutable std::array<Lookup, kLookups> lookups_{};
     struct Scoped {
         std::type_index type;
         std::string_view name;
@@ -181,6 +196,8 @@ class Injector : public std::enable_shared_from_this<Injector> {
     };
     std::vector<Scoped> scoped_;
     signals::Payload values_;
+    const std::shared_ptr<void>* text_ = nullptr;
+    std::string_view textName_;
     Injector* lent_ = nullptr;
     std::shared_ptr<FallbackProvider> fallback_;
 };

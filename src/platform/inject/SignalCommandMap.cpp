@@ -8,7 +8,8 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
   public:
     Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal,
             std::shared_ptr<const ExecuteObserver> observer)
-        : injector_(std::move(injector)),
+        : injector_(injector),
+          injectorRaw_(injector.lock().get()),
           signal_(std::move(signal)),
           observer_(std::move(observer)) {}
     ~Trigger() override { signal_->removeDispatchHook(this); }
@@ -64,9 +65,17 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
     signals::SignalBase& signal() { return *signal_; }
 
+    // Dropped by its map: a dispatch running it keeps it until the dispatch ends.
+    static void retire(std::shared_ptr<Trigger> trigger) {
+        if (trigger->depth_ > 0) {
+            trigger->self_ = trigger;
+        }
+    }
+
     void beforeListeners(signals::SignalBase& signal, signals::Payload payload) override {
-        auto injector = injector_.lock();
-        if (!injector) {
+        // Not locked (a dispatch would pay for it): the context, which owns the injector, is
+        // checked before each command instead.
+        if (injector_.expired()) {
             return;
         }
         if (!triggerName_) {
@@ -81,6 +90,8 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             ~Leave() {
                 if (--t.depth_ == 0) {
                     t.compact();
+                    // Last: may destroy the trigger.
+                    auto self = std::move(t.self_);
                 }
             }
         } leave{*this};
@@ -90,6 +101,11 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             detail::CommandMapping& mapping = *mappings_[i];
             if (mapping.removed || mapping.serial >= limit) {
                 continue;
+            }
+            // A command may have let the context go.
+            Injector* injector = injectorFor();
+            if (!injector) {
+                return;
             }
             run(*injector, mapping, payload);
         }
@@ -111,7 +127,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             fresh = Injector::create();
         }
         Injector& scope = ownsSpare ? *spare_ : *fresh;
-        scope.beginScope(injector, payload);
+        scope.beginScope(injector, payload, &triggerName_, "trigger");
         struct Release {
             Trigger& t;
             Injector& scope;
@@ -123,7 +139,6 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
                 }
             }
         } release{*this, scope, ownsSpare};
-        scope.mapScoped(typeid(std::string), triggerName_, "trigger");
         if (!mapping.approved(scope)) {
             return;
         }
@@ -145,6 +160,13 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         command->execute();
     }
 
+    Injector* injectorFor() const {
+        if (injector_.expired()) {
+            return nullptr;
+        }
+        return injectorRaw_;
+    }
+
     void compact() {
         if (depth_ == 0) {
             retired_.clear();
@@ -156,6 +178,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     std::weak_ptr<Injector> injector_;
+    Injector* injectorRaw_;  // valid while injector_ is live
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
     std::vector<std::shared_ptr<detail::CommandMapping>> retired_;
@@ -166,6 +189,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     std::shared_ptr<Injector> spare_;
     bool scopeBusy_ = false;
     std::shared_ptr<const ExecuteObserver> observer_;
+    std::shared_ptr<Trigger> self_;  // set while a dispatch keeps a dropped trigger
 };
 
 SignalCommandMap::~SignalCommandMap() {
@@ -204,7 +228,9 @@ bool SignalCommandMap::removeMapping(std::type_index signal, std::type_index com
         return false;
     }
     if (it->second->empty()) {
+        auto trigger = std::move(it->second);
         triggers_.erase(it);
+        Trigger::retire(std::move(trigger));
     }
     return true;
 }
@@ -212,8 +238,10 @@ bool SignalCommandMap::removeMapping(std::type_index signal, std::type_index com
 void SignalCommandMap::removeTrigger(std::type_index signal) {
     auto it = triggers_.find(signal);
     if (it != triggers_.end()) {
-        it->second->clear();
+        auto trigger = std::move(it->second);
         triggers_.erase(it);
+        trigger->clear();
+        Trigger::retire(std::move(trigger));
     }
 }
 
@@ -222,6 +250,7 @@ void SignalCommandMap::unmapAll() {
     triggers_.clear();
     for (auto& [type, trigger] : triggers) {
         trigger->clear();
+        Trigger::retire(std::move(trigger));
     }
 }
 

@@ -51,17 +51,17 @@ void SignalBase::addDispatchHook(const std::shared_ptr<DispatchHook>& hook) {
         dropExpiredHooks();
     }
     for (const auto& h : hooks_) {
-        if (h.lock() == hook) {
+        if (!h.weak.expired() && h.hook == hook.get()) {
             return;
         }
     }
-    hooks_.push_back(hook);
+    hooks_.push_back(Hook{hook, hook.get()});
 }
 
 void SignalBase::removeDispatchHook(const DispatchHook* hook) {
     for (auto& h : hooks_) {
-        if (auto locked = h.lock(); !locked || locked.get() == hook) {
-            h.reset();
+        if (h.weak.expired() || h.hook == hook) {
+            h.weak.reset();
             hooksDropped_ = true;
         }
     }
@@ -72,7 +72,7 @@ void SignalBase::removeDispatchHook(const DispatchHook* hook) {
 
 bool SignalBase::hasDispatchHooks() const {
     return std::any_of(hooks_.begin(), hooks_.end(),
-                       [](const std::weak_ptr<DispatchHook>& h) { return !h.expired(); });
+                       [](const Hook& h) { return !h.weak.expired(); });
 }
 
 Connection SignalBase::addSlot(std::shared_ptr<detail::SlotBase> slot) {
@@ -102,8 +102,8 @@ void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::S
         }
     } leave{*this, list};
     for (std::size_t i = 0; i < count; ++i) {
-        if (auto hook = hooks_[i].lock()) {
-            hook->beforeListeners(*this, payload);
+        if (!hooks_[i].weak.expired()) {
+            hooks_[i].hook->beforeListeners(*this, payload);
             if (!list->open) {
                 return;  // a hook destroyed the signal
             }
@@ -113,7 +113,7 @@ void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::S
 
 void SignalBase::dropExpiredHooks() {
     hooksDropped_ = false;
-    std::erase_if(hooks_, [](const std::weak_ptr<DispatchHook>& h) { return h.expired(); });
+    std::erase_if(hooks_, [](const Hook& h) { return h.weak.expired(); });
 }
 
 }  // namespace platform::signals

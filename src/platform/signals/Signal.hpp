@@ -39,12 +39,15 @@ struct SlotBase : core::detail::Slot {
 // One dispatched value, keyed by the value type the signal declares (T for std::shared_ptr<T>).
 struct PayloadValue {
     std::type_index type;
-    std::shared_ptr<void> value;
+    // Lives until the dispatch returns.
+    const std::shared_ptr<void>& value;
 };
 using Payload = std::span<const PayloadValue>;
 
 // Runs before the listeners of every dispatch of the signals it is attached to; the command map
-// implements it. Signals hold hooks weakly, so a dropped hook is never called.
+// implements it. Signals hold hooks weakly, so a dropped hook is never called; a hook dropped
+// while it runs must keep itself alive until its call returns (the signal does not hold it, as
+// holding it costs every dispatch).
 class DispatchHook {
   public:
     virtual ~DispatchHook() = default;
@@ -87,8 +90,12 @@ class SignalBase {
   private:
     void dropExpiredHooks();
 
+    struct Hook {
+        std::weak_ptr<DispatchHook> weak;
+        DispatchHook* hook;  // called while weak is live
+    };
     core::SlotList slots_;
-    std::vector<std::weak_ptr<DispatchHook>> hooks_;
+    std::vector<Hook> hooks_;
     int hookDepth_ = 0;
     bool hooksDropped_ = false;
 };
@@ -104,14 +111,35 @@ struct PayloadKey<std::shared_ptr<T>> {
     using type = T;
 };
 
+// A dispatched value as the commands get it. A plain value is copied to the heap, as a command
+// may keep it. A value that owns nothing else (a string, or one needing no destructor) goes into
+// box, the copy of the last dispatch, overwritten in place when nothing kept it; any other value
+// gets a copy of its own in held, so that nothing it refers to outlives the dispatch.
 template <class T>
-std::shared_ptr<void> payloadValue(const T& v) {
-    return std::make_shared<std::decay_t<T>>(v);
+const std::shared_ptr<void>& payloadValue(const T& v, std::shared_ptr<void>& box,
+                                          std::shared_ptr<void>& held) {
+    using V = std::decay_t<T>;
+    if constexpr (std::is_copy_assignable_v<V> &&
+                  (std::is_trivially_destructible_v<V> || std::is_same_v<V, std::string>)) {
+        if (box && box.use_count() == 1) {
+            *static_cast<V*>(box.get()) = v;
+            return box;
+        }
+        box = std::make_shared<V>(v);
+        return box;
+    } else {
+        held = std::make_shared<V>(v);
+        return held;
+    }
 }
 template <class T>
-std::shared_ptr<void> payloadValue(const std::shared_ptr<T>& v) {
-    return std::const_pointer_cast<std::remove_const_t<T>>(v);
+const std::shared_ptr<void>& payloadValue(const std::shared_ptr<T>& v, std::shared_ptr<void>&,
+                                          std::shared_ptr<void>& held) {
+    held = std::const_pointer_cast<std::remove_const_t<T>>(v);
+    return held;
 }
+
+inline const std::shared_ptr<void> kNoPayload;
 
 }  // namespace detail
 
@@ -161,11 +189,7 @@ class Signal : public SignalBase {
         // Held for the whole dispatch: a command or listener may destroy this signal.
         const auto list = core();
         if (hasDispatchHooks()) {
-            const PayloadValue values[sizeof...(Args) + 1] = {
-                PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
-                             detail::payloadValue(args)}...,
-                PayloadValue{typeid(void), nullptr}};
-            runHooks(Payload(values, sizeof...(Args)), list);
+            runHooksWith(list, std::index_sequence_for<Args...>{}, args...);
             if (!list->open) {
                 return;
             }
@@ -186,6 +210,35 @@ class Signal : public SignalBase {
     struct Slot : detail::SlotBase {
         Handler fn;
     };
+
+    template <std::size_t... I>
+    void runHooksWith(const std::shared_ptr<core::detail::SlotCore>& list,
+                      std::index_sequence<I...>, const Args&... args) {
+        // A dispatch from a command reaches the boxes while the outer one still reads them.
+        std::shared_ptr<void> own[sizeof...(Args) + 1];
+        std::shared_ptr<void> held[sizeof...(Args) + 1];
+        const bool nested = boxesInUse_;
+        auto& boxes = nested ? own : boxes_;
+        const PayloadValue values[sizeof...(Args) + 1] = {
+            PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
+                         detail::payloadValue(args, boxes[I], held[I])}...,
+            PayloadValue{typeid(void), detail::kNoPayload}};
+        boxesInUse_ = true;
+        struct Leave {
+            Signal& s;
+            const std::shared_ptr<core::detail::SlotCore>& list;
+            bool nested;
+            ~Leave() {
+                if (list->open && !nested) {
+                    s.boxesInUse_ = false;
+                }
+            }
+        } leave{*this, list, nested};
+        runHooks(Payload(values, sizeof...(Args)), list);
+    }
+
+    std::shared_ptr<void> boxes_[sizeof...(Args) + 1];
+    bool boxesInUse_ = false;
 
     Connection addHandler(Handler fn, bool once, std::weak_ptr<const void> owner, bool weak) {
         auto slot = std::make_shared<Slot>();

@@ -207,6 +207,25 @@ void Tween::complete(void* target) {
 }
 
 bool Tween::tick(std::int64_t nowMs, std::int64_t frame) {
+    const std::int64_t running = nowMs - startMs_;
+    if (state_ == State::Running && !calls_ && durationMs_ > 0 && running >= 0) {
+        // The common step, without callbacks: nothing can let go of this tween or its target,
+        // so nothing is held.
+        void* target = target_.expired() ? nullptr : const_cast<void*>(targetKey_);
+        if (hasTarget_ && !target) {
+            kill();
+            return false;
+        }
+        apply(progressAtMs(running), target);
+        if (state_ == State::Done) {
+            return false;
+        }
+        if (repeat_ >= 0 && running >= durationMs_ * (repeat_ + 1)) {
+            complete(target);
+            return false;
+        }
+        return true;
+    }
     if (state_ == State::Done || state_ == State::Idle) {
         return state_ != State::Done;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/inject/Context.hpp"
+#include "platform/inject/SignalCommandMap.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace {
@@ -43,6 +44,94 @@ struct SumCommand : Command {
     std::shared_ptr<Seen> seen;
     std::shared_ptr<int> value;
 };
+
+// Keeps the value it was given beyond its dispatch.
+struct KeepCommand : Command {
+    explicit KeepCommand(Injector& in)
+        : kept(in.getInstance<Kept>()), value(in.getInstance<int>()) {}
+    void execute() override { kept->values.push_back(value); }
+    struct Kept {
+        std::vector<std::shared_ptr<int>> values;
+    };
+    std::shared_ptr<Kept> kept;
+    std::shared_ptr<int> value;
+};
+
+// Ends the signal's last mapping, and so its trigger, while that trigger runs it.
+struct UnmapSelfCommand : Command {
+    explicit UnmapSelfCommand(Injector& in)
+        : map(in.getInstance<platform::inject::SignalCommandMap>()), seen(in.getInstance<Seen>()) {}
+    void execute() override {
+        seen->lines.push_back("unmapped");
+        map->unmap<Stake, UnmapSelfCommand>();
+    }
+    std::shared_ptr<platform::inject::SignalCommandMap> map;
+    std::shared_ptr<Seen> seen;
+};
+
+TEST(CommandRunTest, AValueACommandKeepsStaysItsOwnThroughLaterDispatches) {
+    auto context = Context::create();
+    auto kept = std::make_shared<KeepCommand::Kept>();
+    context->injector().mapValue(kept);
+    context->commandMap().map<Stake>().toCommand<KeepCommand>();
+    context->initialize();
+    auto stake = context->injector().getInstance<Stake>();
+    for (int v : {1, 2, 3}) {
+        stake->dispatch(v);
+    }
+    ASSERT_EQ(kept->values.size(), 3u);
+    EXPECT_EQ(*kept->values[0], 1);
+    EXPECT_EQ(*kept->values[1], 2);
+    EXPECT_EQ(*kept->values[2], 3);
+    context->destroy();
+}
+
+// A value that owns something.
+struct Ticket {
+    std::shared_ptr<int> stake;
+};
+struct Handed : platform::signals::Signal<Ticket> {};
+struct ReadTicketCommand : Command {
+    explicit ReadTicketCommand(Injector& in)
+        : seen(in.getInstance<Seen>()), ticket(*in.getInstance<Ticket>()) {}
+    void execute() override { seen->total += *ticket.stake; }
+    std::shared_ptr<Seen> seen;
+    Ticket ticket;
+};
+
+TEST(CommandRunTest, WhatADispatchedValueOwnsGoesWhenTheDispatchEnds) {
+    auto context = Context::create();
+    auto seen = std::make_shared<Seen>();
+    context->injector().mapValue(seen);
+    context->commandMap().map<Handed>().toCommand<ReadTicketCommand>();
+    context->initialize();
+    auto stake = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = stake;
+    context->injector().getInstance<Handed>()->dispatch(Ticket{std::move(stake)});
+    EXPECT_EQ(seen->total, 7);
+    EXPECT_TRUE(watch.expired());
+    context->destroy();
+}
+
+TEST(CommandRunTest, ACommandEndingItsOwnTriggerLetsTheDispatchFinish) {
+    auto context = Context::create();
+    auto seen = std::make_shared<Seen>();
+    context->injector().mapValue(seen);
+    context->commandMap().map<Stake>().toCommand<UnmapSelfCommand>();
+    context->initialize();
+    auto stake = context->injector().getInstance<Stake>();
+    stake->add([seen](int v) { seen->lines.push_back("heard " + std::to_string(v)); });
+    stake->dispatch(1);
+    stake->dispatch(2);
+    EXPECT_EQ(seen->lines, (std::vector<std::string>{"unmapped", "heard 1", "heard 2"}));
+    EXPECT_FALSE(stake->hasDispatchHooks());
+    // Mapped again, the signal runs the command again.
+    context->commandMap().map<Stake>().toCommand<UnmapSelfCommand>();
+    stake->dispatch(3);
+    EXPECT_EQ(seen->lines.back(), "heard 3");
+    EXPECT_EQ(seen->lines[seen->lines.size() - 2], "unmapped");
+    context->destroy();
+}
 
 TEST(CommandRunTest, ANestedDispatchGetsItsOwnValuesAndTheOuterRunKeepsItsOwn) {
     auto context = Context::create();

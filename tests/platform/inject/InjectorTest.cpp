@@ -68,6 +68,22 @@ TEST(Injector, LaterMappingReplacesAndUnmapRemoves) {
     EXPECT_THROW(in->getInstance<Settings>(), InjectionError);
 }
 
+TEST(Injector, ARequestAnsweredBeforeAChangeOfMappingsSeesTheChange) {
+    auto in = Injector::create();
+    auto child = in->createChild();
+    EXPECT_FALSE(child->satisfies<Settings>());  // asked, and found nowhere
+    in->mapValue(std::make_shared<Settings>(Settings{1}));
+    EXPECT_EQ(child->getInstance<Settings>()->volume, 1);
+    in->mapValue(std::make_shared<Settings>(Settings{2}));
+    EXPECT_EQ(child->getInstance<Settings>()->volume, 2);
+    child->mapValue(std::make_shared<Settings>(Settings{3}));
+    EXPECT_EQ(child->getInstance<Settings>()->volume, 3);
+    child->unmapAll();
+    EXPECT_EQ(child->getInstance<Settings>()->volume, 2);
+    in->unmapAll();
+    EXPECT_FALSE(child->satisfies<Settings>());
+}
+
 TEST(Injector, UnansweredRequestNamesWhatIsMissing) {
     auto in = Injector::create();
     try {

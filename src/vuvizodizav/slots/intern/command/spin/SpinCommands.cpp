@@ -63,6 +63,16 @@ std::vector<std::string> splitStops(std::string_view text) {
     }
 }
 
+// Equal texts; inline, for the short ids a reply repeats (a call to memcmp per id costs more).
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The texts of one attribute of every element of that name below the node, joined.
 std::string joinedAttributes(pugi::xml_node under, std::string_view element, const char* name) {
     std::string joined;
@@ -202,7 +212,7 @@ std::string faultOf(const ReplyParts& parts, platform::inject::Injector& in) {
         return "";
     auto configured = [&](const std::string& id) {
         for (const auto& s : config->symbols)
-            if (s.id == id)
+            if (sameText(s.id, id))
                 return true;
         return false;
     };
