@@ -18,6 +18,7 @@ void BonusTimeModel::setWOFRemainingTime(std::int32_t seconds) {
 
 void BonusTimeModel::setFacebookFriendsBonusRemainingTime(std::int32_t seconds) {
     mFacebookFriendsBonusRemainingTime = seconds;
+    mFriendsCounting = true;
     startCountdown();
 }
 
@@ -42,6 +43,11 @@ void BonusTimeModel::onTick() {
     }
     if (mFacebookFriendsBonusRemainingTime > 0) {
         --mFacebookFriendsBonusRemainingTime;
+    }
+    if (mFriendsCounting) {
+        // Reached stays reached until the server sends the next wait.
+        mFacebookFriendsToUpdate = mFacebookFriendsBonusRemainingTime <= 0;
+        mFriendsCounting = !mFacebookFriendsToUpdate;
     }
     if (mWOFRemainingTime <= 0 && mFacebookFriendsBonusRemainingTime <= 0) {
         mCountdown->stop();

@@ -145,6 +145,8 @@ class BonusTimeModel {
         return mFacebookFriendsBonusRemainingTime;
     }
     bool countdownRunning() const;
+    // The friends countdown has reached zero since its last value: the bonus may be collected.
+    bool facebookFriendsToUpdate() const { return mFacebookFriendsToUpdate; }
 
     const std::shared_ptr<vo::FacebookFriendsBonusVO>& facebookFriendsBonusVO() const {
         return mFacebookFriendsBonusVO;
@@ -162,6 +164,8 @@ class BonusTimeModel {
     double mWheelOfFortuneDeltaInfo = 0;
     std::int32_t mWOFRemainingTime = 0;
     std::int32_t mFacebookFriendsBonusRemainingTime = 0;
+    bool mFriendsCounting = false;
+    bool mFacebookFriendsToUpdate = false;
     std::shared_ptr<vo::FacebookFriendsBonusVO> mFacebookFriendsBonusVO;
 };
 

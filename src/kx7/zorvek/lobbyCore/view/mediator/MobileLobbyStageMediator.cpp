@@ -37,7 +37,14 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()),
       mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
       mAssetsChecked(in.getInstance<signal::OnGameAssetsChecked>()),
-      mDownloadProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()) {}
+      mDownloadProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()),
+      mDisableCategory(in.getInstance<signal::DisableMenuCategory>()),
+      mEnableCategory(in.getInstance<signal::EnableMenuCategory>()),
+      mLoginComplete(in.getInstance<signal::LoginActionComplete>()),
+      mBonusTime(in.getInstance<model::BonusTimeModel>()),
+      mShowFriendsNotice(in.getInstance<signal::ShowFacebookNotification>()),
+      mUpdateFriendsTimer(in.getInstance<signal::UpdateFacebookFriendsTimer>()),
+      mFacebook(in.getInstance<facebookService::core::IFacebookService>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -66,6 +73,32 @@ void MobileLobbyStageMediator::initialize() {
         mScreens->setBlockNotificationIfGameChosen(false);
         view()->addCreditContainerAfterGameExit();
     });
+    // The hint arrows: the wheel's while the daily spin waits, the social one until a social
+    // login, each only while its setting allows it.
+    stage->setRouletteNotificationActive(!mScreens->dailySpinUsed());
+    addListener(*mDisableCategory, [this](const std::string& id) {
+        if (id == "cat3") {
+            view()->setRouletteNotificationActive(false);
+        }
+    });
+    addListener(*mEnableCategory, [this](const std::string& id) {
+        if (id == "cat3") {
+            view()->setRouletteNotificationActive(true);
+        }
+    });
+    addListener(*mLoginComplete, [this](const std::shared_ptr<loginService::vo::LoggedInVO>& vo) {
+        view()->setFacebookNotificationActive(!vo || vo->loginType() != "facebook");
+    });
+    addListener(stage->arrowsCreated, [this] {
+        view()->setWofAppSettingsOn(mAppSettings->wofNotificationsEnabled());
+        view()->setNotificationAppSettingsOn(mAppSettings->notificationsEnabled());
+    });
+    addListener(*mAppSettingsChanged, [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+        if (vo) {
+            view()->setWofAppSettingsOn(vo->wofNotification());
+            view()->setNotificationAppSettingsOn(vo->notifications());
+        }
+    });
     addListener(mUser->exitGameEmergency, [this](const std::string& code) { onEmergency(code); });
     stage->setAssetManager(mAssets);
     addListener(*mRetryAttempt, [this](const std::string& id) { onRetryAttempt(id); });
@@ -90,6 +123,9 @@ void MobileLobbyStageMediator::initialize() {
                         view()->setCulture(vo->culture());
                     }
                 });
+    addListener(*mShowFriendsNotice, [this] { onFriendsNotice(); });
+    addListener(mFacebook->facebookFriendsInvited(),
+                [this] { view()->showNotification(false, setupOf("FBFriendsInvited")); });
     addListener(*mCheckGameAssets, [this](const std::string& id) { onCheckGameAssets(id); });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
@@ -280,6 +316,31 @@ void MobileLobbyStageMediator::onEmergency(const std::string& code) {
     view()->showNotification(false, setup);
 }
 
+void MobileLobbyStageMediator::onFriendsNotice() {
+    setContentTouchable(false);
+    std::shared_ptr<signal::vo::NotificationSetupVO> setup;
+    if (mScreens->loggedIn()) {
+        const auto& bonus = mBonusTime->facebookFriendsBonusVO();
+        const std::int32_t friends = bonus ? bonus->facebookFriends() : 0;
+        setup = setupOf(friends != 0 ? "FBF" : "FBF0Friends");
+        setup->setUpdateFacebookTextOfNotificationFacebookFriends(friends);
+        setup->setUpdateFacebookTextOfNotificationBonusAmountWon(
+            friends != 0 && bonus ? bonus->bonusAmountWon() : 0);
+        if (bonus && bonus->error()) {
+            setup->setChangeNotificationText("notification");
+            setup->setUpdateErrorMessage(bonus->errorCode());
+        }
+    } else {
+        setup = setupOf("NOFBF");
+    }
+    // E-mail players have no social friends to be told about.
+    if (mUser->userEmailLoggedIn()) {
+        setContentTouchable(true);
+        return;
+    }
+    view()->showNotification(false, setup);
+}
+
 void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {
     if (mUser->isAssetDownloaded(id)) {
         return;
@@ -336,11 +397,27 @@ void MobileLobbyStageMediator::onPopupOnScreen(const std::string& kind) {
         kind == "FBFriendsInvited" || kind == "REG") {
         popup->adjustTextFields();
     }
-    // Each popup brings its own close handling, run once.
-    mPopupListener = popup->closeNotification.addOnce([this] {
+    // Each popup brings its own close handling, run once; closing one that is not about the
+    // connection collects a friends bonus that has come due.
+    const bool aboutConnection = kind == "messageRetryFail" || kind == "messageRetry";
+    mPopupListener = popup->closeNotification.addOnce([this, aboutConnection] {
+        if (!aboutConnection && mBonusTime->facebookFriendsToUpdate()) {
+            mUpdateFriendsTimer->dispatch();
+        }
         view()->hideNotification();
         setContentTouchable(true);
     });
+    mSocialButton.disconnect();
+    mSignUpButton.disconnect();
+    if (kind == "NOFBF") {
+        // The login or the sign-up form take over from here; nothing queued may cover them.
+        const auto leave = [this] {
+            setContentTouchable(true);
+            view()->clearNotificationsBuffer();
+        };
+        mSocialButton = popup->loginWithFacebook.add(leave);
+        mSignUpButton = popup->registerWithEmail.add(leave);
+    }
     mRetryListener.disconnect();
     if (kind == "messageRetryFail") {
         mRetryListener = popup->retryConnection.add([this] { mRestartMessages->dispatch(); });

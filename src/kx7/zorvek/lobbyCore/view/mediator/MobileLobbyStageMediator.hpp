@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
@@ -46,6 +47,7 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void onRegistrationCompleted();
     void onCelebration(const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo);
     void onCelebrationClosed();
+    void onFriendsNotice();
     void onCheckGameAssets(const std::string& id);
     void onDownloadSlow();
     void onAssetsChecked(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked);
@@ -75,6 +77,15 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
     std::shared_ptr<signal::OnGameAssetsChecked> mAssetsChecked;
     std::shared_ptr<signal::UpdateDownloadProgressSignal> mDownloadProgress;
+    std::shared_ptr<signal::DisableMenuCategory> mDisableCategory;
+    std::shared_ptr<signal::EnableMenuCategory> mEnableCategory;
+    std::shared_ptr<signal::LoginActionComplete> mLoginComplete;
+    std::shared_ptr<model::BonusTimeModel> mBonusTime;
+    std::shared_ptr<signal::ShowFacebookNotification> mShowFriendsNotice;
+    std::shared_ptr<signal::UpdateFacebookFriendsTimer> mUpdateFriendsTimer;
+    std::shared_ptr<facebookService::core::IFacebookService> mFacebook;
+    platform::signals::ScopedConnection mSocialButton;
+    platform::signals::ScopedConnection mSignUpButton;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
     // A first game download that takes this long gets its popup.
     static constexpr std::int64_t kSlowDownloadMs = 10000;
