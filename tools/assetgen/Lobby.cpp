@@ -197,6 +197,19 @@ Canvas downloadArrow() {
     return c;
 }
 
+// A server inbox notice: a banner with an accept button at the bottom middle and a close disc
+// at the top right, where the notice's button records put their tap areas.
+Canvas inboxPicture() {
+    constexpr int w = 400, h = 250;
+    Canvas c(w, h);
+    c.gradientRect(0, 0, w, h, {120, 40, 160, 255}, {30, 10, 60, 255});
+    c.fillRect(120, 175, 160, 50, kWhite);
+    c.fillRect(124, 179, 152, 42, {40, 190, 80, 255});
+    c.disc(370, 30, 22, kWhite);
+    c.disc(370, 30, 18, {210, 50, 50, 255});
+    return c;
+}
+
 // Writes text in one line, its box's left edge at x and its baseline at y.
 void drawText(Canvas& c, const fs::path& ttf, const std::u32string& text, int size, double x,
               double y, Rgba colour) {
@@ -684,6 +697,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
               "  \"keyboardTestMode\": true\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
+    inboxPicture().writePng(out / "server/inbox/inboxWelcome.png");
 }
 
 }  // namespace assetgen

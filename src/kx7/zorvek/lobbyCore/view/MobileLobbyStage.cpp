@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
@@ -394,6 +395,12 @@ void MobileLobbyStage::present(const Entry& entry, bool replay) {
             // The mediator checks it and shows it without queueing it again.
             showBufferedInboxNotification.dispatch(entry.setup);
             return;
+        }
+        if (entry.setup && entry.setup->inboxNotificationVO()) {
+            if (const auto& picture = entry.setup->inboxNotificationVO()->mediaOneTexture()) {
+                mInboxView->setMedia(picture);
+            }
+            mInboxView->setButtons(*entry.setup);
         }
         mInboxView->setActive(true);
         Engine::shared().killTweensOf(mDimmer.get());

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +17,13 @@
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
+#include "kx7/zorvek/notifications/NotificationViews.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
 #include "platform/native/NativeTextInput.hpp"
 #include "support/ManualTime.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -214,6 +219,122 @@ TEST_F(LobbyLooksGl, TheSocialHintIsAPillWithTheRobotAndItsTextBesideTheMenu) {
         100);
     // Spanning the text with both margins.
     EXPECT_NEAR(arrow->width(), 45 + arrow->textField()->width() + 13, 1);
+}
+
+TEST_F(LobbyLooksGl, AnInboxNoticeCoversTheScreenAndItsButtonsAnswerWhereTheyAreDrawn) {
+    auto popup = std::make_shared<notifications::InboxNotificationView>();
+    popup->setCreditsViewWidth(568);
+    popup->setCreditsViewHeight(320);
+    popup->init();
+    root->addChild(popup);
+    // The sample notice: 400 x 250, its accept button at (120, 175) 160 x 50, its close disc
+    // of radius 22 about (370, 30).
+    auto setup = std::make_shared<signal::vo::NotificationSetupVO>("inbox", "", -1, -1, "");
+    setup->setInboxNotificationVO(std::make_shared<vo::InboxNotificationVO>(
+        "https://server.invalid/inbox/inboxWelcome.png",
+        png(gpu.painter(), kPack / "server/inbox/inboxWelcome.png"), "image",
+        std::vector<vo::InboxNotificationVO::Button>{
+            {"accept", 0.3, 0.7, 0.4, 0.2, "OpenCashier"},
+            {"close", 0.87, 0.03, 0.1, 0.18, "CloseInboxNotification"}}));
+    popup->setMedia(setup->inboxNotificationVO()->mediaOneTexture());
+    popup->setButtons(*setup);
+    popup->setActive(true);
+    // Smaller both ways, it grows by the larger ratio, 1.42, and overflows the height.
+    EXPECT_NEAR(popup->pictureScale(), 568.0 / 400, 1e-6);
+    std::vector<std::string> actions;
+    popup->triggerButtonAction.add([&](const std::string& a) { actions.push_back(a); });
+    run(600);
+    const auto during = shot("inbox-pop-in.png");
+    run(1000);
+    const auto px = shot("inbox-notice.png");
+    const double s = 568.0 / 400;
+    const float top = float((320 - 250 * s) / 2);
+    const auto at = [&](double x, double y) {
+        return OffscreenGpu::at(px, int(2 * x * s), int(2 * (top + y * s)));
+    };
+    const Rgba accept = at(200, 200), close = at(370, 30), banner = at(60, 100);
+    EXPECT_TRUE(accept.g > accept.r + 80 && accept.g > accept.b + 60) << accept;
+    EXPECT_TRUE(close.r > close.g + 100) << close;
+    EXPECT_TRUE(banner.b > banner.g + 40 && banner.r > banner.g) << banner;
+    // The pop-in grows from the middle: half way the corners are still dark.
+    EXPECT_EQ(OffscreenGpu::at(during, 10, 10).b, 0);
+
+    const auto tap = [&](double x, double y) {
+        const float sx = float(2 * x * s), sy = float(2 * (top + y * s));
+        layer->injectTouch(1, display::TouchPhase::BEGAN, sx, sy);
+        time.advance(16);
+        layer->injectTouch(1, display::TouchPhase::ENDED, sx, sy);
+    };
+    tap(200, 200);
+    tap(370, 30);
+    tap(60, 100);
+    EXPECT_EQ(actions, (std::vector<std::string>{"OpenCashier", "CloseInboxNotification"}));
+    // Cleared, a new notice brings only its own tap areas.
+    popup->setActive(false);
+    EXPECT_TRUE(popup->buttons().empty());
+    EXPECT_FALSE(popup->picture());
+}
+
+TEST(InboxNotificationFit, PicturesShrinkToFitOrGrowToCover) {
+    struct Case {
+        float w, h;
+        double scale;
+    };
+    // In a 400 x 300 view.
+    const Case cases[] = {
+        {800, 600, 0.5}, {100, 50, 6}, {400, 300, 1}, {800, 200, 0.5}, {200, 400, 0.75}};
+    support::ManualTime time;
+    platform::gpu::RecordingPainter painter;
+    for (const Case& c : cases) {
+        notifications::InboxNotificationView popup;
+        popup.setCreditsViewWidth(400);
+        popup.setCreditsViewHeight(300);
+        popup.init();
+        popup.setMedia(
+            display::Texture::fromPixels(painter, platform::gpu::Pixels(int(c.w), int(c.h))));
+        EXPECT_DOUBLE_EQ(popup.pictureScale(), c.scale) << c.w << "x" << c.h;
+    }
+    // A tap area at x 0 on the 600-wide grown picture begins 100 left of the screen.
+    notifications::InboxNotificationView popup;
+    popup.setCreditsViewWidth(400);
+    popup.setCreditsViewHeight(300);
+    popup.init();
+    popup.setMedia(display::Texture::fromPixels(painter, platform::gpu::Pixels(100, 50)));
+    signal::vo::NotificationSetupVO setup("inbox", "", -1, -1, "");
+    setup.setInboxNotificationVO(std::make_shared<vo::InboxNotificationVO>(
+        "a.png", nullptr, "image",
+        std::vector<vo::InboxNotificationVO::Button>{
+            {"x", 0, 0, 0.5, 1, "CloseInboxNotification"}}));
+    popup.setButtons(setup);
+    ASSERT_EQ(popup.buttons().size(), 1u);
+    EXPECT_FLOAT_EQ(popup.buttons()[0]->x(), -100);
+    EXPECT_FLOAT_EQ(popup.buttons()[0]->width(), 300);
+    EXPECT_EQ(popup.buttons()[0]->name(), "button_x");
+}
+
+TEST(InboxNotificationVOTest, ANoticeNeedsItsAddressKindAndButtons) {
+    using Buttons = std::vector<vo::InboxNotificationVO::Button>;
+    struct Case {
+        std::optional<std::string> url, type;
+        std::optional<Buttons> buttons;
+        const char* error;
+    };
+    const Case cases[] = {{std::nullopt, std::nullopt, std::nullopt, "mediaOneURL is missing"},
+                          {"a.png", std::nullopt, std::nullopt, "mediaOneType is missing"},
+                          {"a.png", "image", std::nullopt, "buttonClose is missing"},
+                          {"a.png", "image", Buttons{}, nullptr}};
+    for (const Case& c : cases) {
+        if (c.error) {
+            try {
+                vo::InboxNotificationVO(c.url, nullptr, c.type, c.buttons);
+                ADD_FAILURE() << c.error;
+            } catch (const platform::core::ArgumentError& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        } else {
+            EXPECT_NO_THROW(vo::InboxNotificationVO(c.url, nullptr, c.type, c.buttons));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
 #include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
@@ -343,6 +345,93 @@ TEST_F(MobileLobbyStageMediatorTest, FriendsNoticesAndTheirButtons) {
     get<kx7::zorvek::lobbyCore::service::signal::MessageReceivedWithId>()->dispatch("7");
     EXPECT_EQ(onScreen(), "");
     EXPECT_EQ(timerUpdates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using kx7::zorvek::lobbyCore::view::vo::InboxNotificationVO;
+namespace sv = kx7::zorvek::lobbyCore::signal::vo;
+
+class InboxNoticeTest : public MobileLobbyStageMediatorTest {
+  protected:
+    static std::shared_ptr<sv::NotificationSetupVO> notice(const std::string& url) {
+        auto setup = std::make_shared<sv::NotificationSetupVO>("inbox", "", -1, -1, "");
+        setup->setInboxNotificationVO(std::make_shared<InboxNotificationVO>(
+            url, nullptr, "image",
+            std::vector<InboxNotificationVO::Button>{
+                {"accept", 0.3, 0.7, 0.4, 0.2, "OpenCashier"},
+                {"close", 0.87, 0.03, 0.1, 0.18, "CloseInboxNotification"}}));
+        return setup;
+    }
+    // The picture loads from the sample pack's inbox folder.
+    static std::string picture(const char* name) {
+        return (std::filesystem::path(ML_ASSETS_DIR) / "server/inbox" / name).string();
+    }
+    void settle() {
+        for (int i = 0; i < 20; ++i) {
+            time_.advance(50);
+            layer->nextFrame();
+        }
+    }
+};
+
+TEST_F(InboxNoticeTest, APictureIsLoadedThenTheNoticeShowsAndItsButtonsAnswer) {
+    get<LobbyScreenModel>()->setDailySpinUsed(true);
+    std::vector<std::shared_ptr<sv::NotificationSetupVO>> loaded;
+    get<ls::TestForInterruptionOfLoadedInboxNotificationSignal>()->add(
+        [&](const std::shared_ptr<sv::NotificationSetupVO>& s) { loaded.push_back(s); });
+    std::vector<std::string> actions;
+    get<ls::InboxNotificationButtonTrigger>()->add(
+        [&](const std::string& a) { actions.push_back(a); });
+
+    // A missing picture drops its notice.
+    get<ls::NotificationInformationReceived>()->dispatch(notice(picture("gone.png")));
+    settle();
+    EXPECT_TRUE(loaded.empty());
+
+    const auto welcome = notice(picture("inboxWelcome.png"));
+    get<ls::NotificationInformationReceived>()->dispatch(welcome);
+    settle();
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_TRUE(welcome->inboxNotificationVO()->mediaOneTexture());
+    EXPECT_FALSE(stage->inboxNotificationView()->active()) << "the inbox rules decide first";
+
+    get<ls::ShowInboxNotificationAllTestsPassedSignal>()->dispatch(welcome);
+    const auto& popup = stage->inboxNotificationView();
+    EXPECT_TRUE(popup->active());
+    EXPECT_TRUE(get<LobbyScreenModel>()->inboxNotificationInProcess());
+    ASSERT_TRUE(popup->picture());
+    ASSERT_EQ(popup->buttons().size(), 2u);
+    popup->triggerButtonAction.dispatch(popup->buttons()[1]->action());
+    EXPECT_EQ(actions, std::vector<std::string>{"CloseInboxNotification"});
+    get<ls::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()->dispatch();
+    EXPECT_FALSE(popup->active());
+    EXPECT_FALSE(popup->picture());
+}
+
+TEST_F(InboxNoticeTest, ALoadedNoticeWaitsWhileTheLobbyIsBusy) {
+    struct Case {
+        const char* what;
+        bool dailySpinUsed, registrationOpen, launching, shown;
+    };
+    const Case cases[] = {
+        {"free", true, false, false, true},
+        {"the daily spin waits", false, false, false, false},
+        {"the registration window is open", true, true, false, false},
+        {"a game launches", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        auto& screens = *get<LobbyScreenModel>();
+        screens.setDailySpinUsed(c.dailySpinUsed);
+        screens.setRegistrationNotificationActive(c.registrationOpen);
+        screens.setBlockNotificationIfGameChosen(c.launching);
+        // No picture address: nothing to load.
+        get<ls::NotificationInformationReceived>()->dispatch(notice(""));
+        EXPECT_EQ(stage->inboxNotificationView()->active(), c.shown) << c.what;
+        stage->hideInboxNotification();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 #include "platform/core/NumberFormatter.hpp"
 
+#include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
 #include "platform/core/Log.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -44,7 +46,14 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mBonusTime(in.getInstance<model::BonusTimeModel>()),
       mShowFriendsNotice(in.getInstance<signal::ShowFacebookNotification>()),
       mUpdateFriendsTimer(in.getInstance<signal::UpdateFacebookFriendsTimer>()),
-      mFacebook(in.getInstance<facebookService::core::IFacebookService>()) {}
+      mFacebook(in.getInstance<facebookService::core::IFacebookService>()),
+      mInboxReceived(in.getInstance<signal::NotificationInformationReceived>()),
+      mInboxLoaded(in.getInstance<signal::TestForInterruptionOfLoadedInboxNotificationSignal>()),
+      mInboxPassed(in.getInstance<signal::ShowInboxNotificationAllTestsPassedSignal>()),
+      mInboxButton(in.getInstance<signal::InboxNotificationButtonTrigger>()),
+      mInboxClose(in.getInstance<
+                  signal::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()),
+      mInboxNext(in.getInstance<signal::AfterCloseNotificationTestNextOneSignal>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -126,6 +135,18 @@ void MobileLobbyStageMediator::initialize() {
     addListener(*mShowFriendsNotice, [this] { onFriendsNotice(); });
     addListener(mFacebook->facebookFriendsInvited(),
                 [this] { view()->showNotification(false, setupOf("FBFriendsInvited")); });
+    addListener(*mInboxReceived, [this](const SetupPtr& setup) { onInboxArrival(setup, false); });
+    addListener(stage->showBufferedInboxNotification,
+                [this](const SetupPtr& setup) { onInboxArrival(setup, true); });
+    addListener(*mInboxPassed, [this](const SetupPtr& setup) {
+        if (setup && setup->inboxNotificationVO()) {
+            showInbox(setup, setup->inboxNotificationVO()->fromBuffer());
+        }
+    });
+    addListener(stage->inboxNotificationView()->triggerButtonAction,
+                [this](const std::string& action) { mInboxButton->dispatch(action); });
+    addListener(*mInboxClose, [this] { view()->hideInboxNotification(); });
+    addListener(*mInboxNext, [this] { mTestForInbox->dispatch(); });
     addListener(*mCheckGameAssets, [this](const std::string& id) { onCheckGameAssets(id); });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
@@ -339,6 +360,64 @@ void MobileLobbyStageMediator::onFriendsNotice() {
         return;
     }
     view()->showNotification(false, setup);
+}
+
+void MobileLobbyStageMediator::onInboxArrival(const SetupPtr& setup, bool replayed) {
+    const auto notice = setup ? setup->inboxNotificationVO() : nullptr;
+    if (!notice) {
+        return;
+    }
+    if (notice->mediaOneTexture() || notice->mediaOneURL().empty()) {
+        const bool heldBack =
+            mScreens->registrationNotificationActive() || !mScreens->dailySpinUsed() ||
+            mScreens->blockNotificationIfGameChosen() || view()->creditsMenuActive() ||
+            view()->inboxNotificationView()->active();
+        if (!heldBack) {
+            showInbox(setup, replayed);
+        } else if (replayed) {
+            // A replayed notice that may not show leaves the queue for the next popup.
+            view()->refuseBufferedInboxNotification();
+        }
+        return;
+    }
+    loadInboxPicture(setup);
+}
+
+void MobileLobbyStageMediator::loadInboxPicture(const SetupPtr& setup) {
+    if (mAssets->isLoading()) {
+        // The store takes one load at a time: try again once it is free.
+        const std::weak_ptr<MobileLobbyStage> alive = view();
+        mInboxRetry = tweens::later(0.5, alive, [this, setup] { loadInboxPicture(setup); });
+        return;
+    }
+    const std::string url = setup->inboxNotificationVO()->mediaOneURL();
+    const auto slash = url.find_last_of('/');
+    const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
+    const std::string name = file.substr(0, file.find_last_of('.'));
+    mAssets->enqueue(url);
+    const std::weak_ptr<MobileLobbyStage> alive = view();
+    mAssets->loadQueue(
+        [this, alive, setup, name](double progress) {
+            if (progress < 1 || alive.expired()) {
+                return;
+            }
+            if (auto texture = mAssets->getTexture(name)) {
+                setup->inboxNotificationVO()->setMediaOneTexture(std::move(texture));
+                mInboxLoaded->dispatch(setup);
+            } else {
+                platform::core::trace(
+                    [&] { return "inbox picture " + name + " not loaded: notice dropped"; });
+            }
+        },
+        [](const std::string& location, const std::string& message) {
+            platform::core::trace(
+                [&] { return "inbox picture " + location + " not loaded: " + message; });
+        });
+}
+
+void MobileLobbyStageMediator::showInbox(const SetupPtr& setup, bool fromBuffer) {
+    mScreens->setInboxNotificationInProcess(true);
+    view()->showInboxNotification(fromBuffer, setup);
 }
 
 void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {

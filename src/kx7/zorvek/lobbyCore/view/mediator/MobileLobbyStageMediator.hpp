@@ -48,6 +48,10 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void onCelebration(const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo);
     void onCelebrationClosed();
     void onFriendsNotice();
+    using SetupPtr = std::shared_ptr<signal::vo::NotificationSetupVO>;
+    void onInboxArrival(const SetupPtr& setup, bool replayed);
+    void loadInboxPicture(const SetupPtr& setup);
+    void showInbox(const SetupPtr& setup, bool fromBuffer);
     void onCheckGameAssets(const std::string& id);
     void onDownloadSlow();
     void onAssetsChecked(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked);
@@ -84,6 +88,14 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::ShowFacebookNotification> mShowFriendsNotice;
     std::shared_ptr<signal::UpdateFacebookFriendsTimer> mUpdateFriendsTimer;
     std::shared_ptr<facebookService::core::IFacebookService> mFacebook;
+    std::shared_ptr<signal::NotificationInformationReceived> mInboxReceived;
+    std::shared_ptr<signal::TestForInterruptionOfLoadedInboxNotificationSignal> mInboxLoaded;
+    std::shared_ptr<signal::ShowInboxNotificationAllTestsPassedSignal> mInboxPassed;
+    std::shared_ptr<signal::InboxNotificationButtonTrigger> mInboxButton;
+    std::shared_ptr<signal::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>
+        mInboxClose;
+    std::shared_ptr<signal::AfterCloseNotificationTestNextOneSignal> mInboxNext;
+    std::shared_ptr<platform::tween::Tween> mInboxRetry;
     platform::signals::ScopedConnection mSocialButton;
     platform::signals::ScopedConnection mSignUpButton;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
