@@ -386,8 +386,11 @@ void MobileLobbyStageMediator::onInboxArrival(const SetupPtr& setup, bool replay
 void MobileLobbyStageMediator::loadInboxPicture(const SetupPtr& setup) {
     if (mAssets->isLoading()) {
         // The store takes one load at a time: try again once it is free.
-        const std::weak_ptr<MobileLobbyStage> alive = view();
-        mInboxRetry = tweens::later(0.5, alive, [this, setup] { loadInboxPicture(setup); });
+        mInboxRetry = tweens::later(0.5, view(), [this, alive = mLife.watch(), setup] {
+            if (alive) {
+                loadInboxPicture(setup);
+            }
+        });
         return;
     }
     const std::string url = setup->inboxNotificationVO()->mediaOneURL();
@@ -395,10 +398,9 @@ void MobileLobbyStageMediator::loadInboxPicture(const SetupPtr& setup) {
     const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
     const std::string name = file.substr(0, file.find_last_of('.'));
     mAssets->enqueue(url);
-    const std::weak_ptr<MobileLobbyStage> alive = view();
     mAssets->loadQueue(
-        [this, alive, setup, name](double progress) {
-            if (progress < 1 || alive.expired()) {
+        [this, alive = mLife.watch(), setup, name](double progress) {
+            if (progress < 1 || !alive) {
                 return;
             }
             if (auto texture = mAssets->getTexture(name)) {

@@ -14,6 +14,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/AssetManager.hpp"
 
@@ -96,6 +97,8 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
         mInboxClose;
     std::shared_ptr<signal::AfterCloseNotificationTestNextOneSignal> mInboxNext;
     std::shared_ptr<platform::tween::Tween> mInboxRetry;
+    // Ends with the mediator, for the picture loads it leaves behind.
+    platform::core::Lifetime mLife;
     platform::signals::ScopedConnection mSocialButton;
     platform::signals::ScopedConnection mSignUpButton;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
