@@ -138,6 +138,79 @@ Canvas menuIcon() {
     return c;
 }
 
+// The side menu's hint pill: a left end pointing at the menu, a stretchable middle and a round
+// right end, all of one height.
+Canvas hintPillLeft(Rgba top, Rgba bottom) {
+    constexpr int w = 40, h = 56;
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y) {
+        // The point sits at the left on the middle row and widens to the full height at x = 20.
+        const int from = int(std::abs(y + 0.5 - h / 2.0) * 20 / (h / 2.0));
+        for (int x = from; x < w; ++x) {
+            c.set(x, y, y < h / 2 ? top : bottom);
+        }
+    }
+    return c;
+}
+
+Canvas hintPillMiddle(Rgba top, Rgba bottom) {
+    Canvas c(16, 56);
+    c.fillRect(0, 0, 16, 28, top);
+    c.fillRect(0, 28, 16, 28, bottom);
+    return c;
+}
+
+Canvas hintPillRight(Rgba top, Rgba bottom) {
+    constexpr int w = 28, h = 56;
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (std::hypot(x + 0.5, y + 0.5 - h / 2.0) <= h / 2.0) {
+                c.set(x, y, y < h / 2 ? top : bottom);
+            }
+        }
+    }
+    return c;
+}
+
+Canvas robotIcon() {
+    Canvas c(52, 52);
+    c.disc(26, 26, 25, kWhite);
+    c.disc(26, 26, 21, {60, 70, 90, 255});
+    c.disc(18, 22, 5, {120, 230, 255, 255});
+    c.disc(34, 22, 5, {120, 230, 255, 255});
+    c.fillRect(16, 34, 20, 4, {120, 230, 255, 255});
+    return c;
+}
+
+// The tile's download hint: a green arrow pointing down onto a bar.
+Canvas downloadArrow() {
+    constexpr int w = 40, h = 48;
+    Canvas c(w, h);
+    const Rgba green{60, 220, 90, 255};
+    c.fillRect(13, 0, 14, 20, kWhite);
+    c.fillRect(15, 0, 10, 22, green);
+    for (int y = 18; y < 40; ++y) {
+        const int half = (40 - y) * 20 / 22;
+        c.fillRect(20 - half, y, 2 * half, 1, y < 20 ? kWhite : green);
+    }
+    c.fillRect(2, 42, 36, 6, kWhite);
+    return c;
+}
+
+// A server inbox notice: a banner with an accept button at the bottom middle and a close disc
+// at the top right, where the notice's button records put their tap areas.
+Canvas inboxPicture() {
+    constexpr int w = 400, h = 250;
+    Canvas c(w, h);
+    c.gradientRect(0, 0, w, h, {120, 40, 160, 255}, {30, 10, 60, 255});
+    c.fillRect(120, 175, 160, 50, kWhite);
+    c.fillRect(124, 179, 152, 42, {40, 190, 80, 255});
+    c.disc(370, 30, 22, kWhite);
+    c.disc(370, 30, 18, {210, 50, 50, 255});
+    return c;
+}
+
 // The casino's name in dark red on a gold plate, a red disc at each end.
 Canvas logo(const fs::path& fontDir) {
     Canvas c(240, 60);
@@ -335,6 +408,7 @@ void writeEmbedded(const fs::path& dir) {
     icon({200, 40, 40, 255}).writePng(dir / "noconnection.png");
     icon({230, 180, 30, 255}).writePng(dir / "connecting.png");
     icon({40, 180, 60, 255}).writePng(dir / "connected.png");
+    downloadArrow().writePng(dir / "downloadArrow.png");
     writeBytes(dir / "starShine.wav", tone(1200, 2400, 600, 0.3));
 }
 
@@ -382,8 +456,9 @@ void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<
     writeText(dir / (name + ".xml"), xml.str());
 }
 
-// The lobby's fonts, one glyph page under four names.
-const char* const kLobbyFonts[] = {"OpenSans-Regular", "NickNameFont", "profilefont", "WOFFont"};
+// The lobby's fonts, one glyph page under five names.
+const char* const kLobbyFonts[] = {"OpenSans-Regular", "NickNameFont", "profilefont", "WOFFont",
+                                   "font"};
 
 void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::path& bitmapFonts) {
     std::vector<Frame> frames;
@@ -422,6 +497,16 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
                           bar(12, 40, {60, 200, 90, 255}, {20, 120, 40, 255})});
     }
     frames.push_back({"circle.png", ring(20, 10, 0, kWhite)});
+    const std::pair<const char*, std::pair<Rgba, Rgba>> hints[] = {
+        {"FB", {{70, 110, 200, 255}, {40, 70, 150, 255}}},
+        {"WoF", {{150, 70, 200, 255}, {100, 40, 150, 255}}}};
+    for (const auto& [kind, colours] : hints) {
+        const std::string stem = std::string("notification_") + kind;
+        frames.push_back({stem + "_left.png", hintPillLeft(colours.first, colours.second)});
+        frames.push_back({stem + "_center.png", hintPillMiddle(colours.first, colours.second)});
+        frames.push_back({stem + "_right.png", hintPillRight(colours.first, colours.second)});
+    }
+    frames.push_back({"notification_Robot_icon.png", robotIcon()});
     // Drawn at half size, the lines and the bar span the content area's 564 units.
     frames.push_back({"net.png", bar(1128, 8, {250, 220, 120, 255}, {180, 120, 20, 255})});
     frames.push_back({"net2.png", bar(1128, 8, {180, 120, 20, 255}, {250, 220, 120, 255})});
@@ -566,6 +651,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
               "  \"keyboardTestMode\": true\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
+    inboxPicture().writePng(out / "server/inbox/inboxWelcome.png");
 }
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
@@ -320,6 +321,16 @@ void MobileLobby::onGpuContextCreated() {
 void MobileLobby::onContextInitialized() {
     if (mContext->injector().satisfies<lobbyCore::model::LobbyCoreModel>()) {
         mModel = mContext->injector().getInstance<lobbyCore::model::LobbyCoreModel>();
+    }
+    if (mContext->injector().satisfies<display::AssetManager>()) {
+        // The tiles' download arrow ships with the app rather than in the lobby atlas.
+        try {
+            mContext->injector().getInstance<display::AssetManager>()->addTexture(
+                lobbyCore::view::mediator::GameIconMediator::kDownloadArrow,
+                embeddedTexture("downloadArrow"));
+        } catch (const platform::core::IOError& e) {
+            trace(std::string("tiles without a download arrow: ") + e.what());
+        }
     }
     registerFrameCallback();
     mScaleFactorReady.dispatch();

@@ -1,5 +1,10 @@
 #include "kx7/zorvek/notifications/NotificationViews.hpp"
 
+#include <algorithm>
+
+#include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
+
 #include "kx7/zorvek/scale9image/Scale9Image.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Layer.hpp"
@@ -457,28 +462,130 @@ std::vector<std::string> NotificationView::controls() const {
     return names;
 }
 
-void InboxNotificationView::init() {
+void InboxNotificationButton::init(float width, float height, const std::string& name) {
     removeChildren();
-    mPicture.reset();
+    auto quad = std::make_shared<display::Quad>(width, height, 0xFFFFFF);
+    quad->setAlpha(0);
+    quad->setName(name);
+    addChild(quad);
+}
+
+void InboxNotificationView::init() {
+    if (!mBackground) {
+        mBackground = std::make_shared<display::Quad>(mWidth, mHeight, 0xFFFFFF);
+        mBackground->setAlpha(0);
+        mBackground->setTouchable(false);
+        addChildAt(mBackground, 0);
+    }
+    if (!mListening) {
+        mListening = true;
+        addEventListener(display::DisplayEvents::TOUCH, [this](platform::core::Event& event) {
+            if (auto* touches = dynamic_cast<display::TouchEvent*>(&event)) {
+                onTouch(*touches);
+            }
+        });
+    }
 }
 
 void InboxNotificationView::setMedia(std::shared_ptr<display::Texture> texture) {
     if (mPicture) {
         mPicture->removeFromParent();
+        mPicture.reset();
     }
-    mPicture = texture ? std::make_shared<display::Image>(std::move(texture)) : nullptr;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        return;
+    }
+    mPicture = std::make_shared<display::Image>(std::move(texture));
+    const float naturalWidth = mPicture->width();
+    const float naturalHeight = mPicture->height();
+    mPicture->setPivotX(naturalWidth / 2);
+    mPicture->setPivotY(naturalHeight / 2);
+    mPicture->setTouchable(false);
+    addChildAt(mPicture, mBackground ? 1 : 0);
+    const double rW = mWidth / naturalWidth;
+    const double rH = mHeight / naturalHeight;
+    if (rW < 1 || rH < 1) {
+        mScale = std::min(rW, rH);
+    } else if (rW > 1 || rH > 1) {
+        mScale = std::max(rW, rH);
+    } else {
+        mScale = 1;
+    }
+    mPicture->setScale(float(mScale));
+    mOffsetX = (mWidth - mPicture->width()) / 2;
+    mOffsetY = (mHeight - mPicture->height()) / 2;
+    mPicture->setX(mWidth / 2);
+    mPicture->setY(mHeight / 2);
+}
+
+void InboxNotificationView::setButtons(const lobbyCore::signal::vo::NotificationSetupVO& setup) {
+    const auto& notice = setup.inboxNotificationVO();
+    if (!notice) {
+        return;
+    }
+    // Without a picture the buttons' fractions are taken of the whole view, so that the
+    // notice can still be answered and closed.
+    const float width = mPicture ? float(mPicture->width()) : mWidth;
+    const float height = mPicture ? float(mPicture->height()) : mHeight;
+    const float left = mPicture ? mOffsetX : 0;
+    const float top = mPicture ? mOffsetY : 0;
+    for (const auto& record : notice->buttons()) {
+        const std::string name = BUTTON_PREFIX + record.id;
+        auto button = std::make_shared<InboxNotificationButton>();
+        button->init(float(width * record.width), float(height * record.height), name);
+        button->setName(name);
+        button->setAction(record.action);
+        button->setX(float(left + width * record.x));
+        button->setY(float(top + height * record.y));
+        button->setAlpha(0.5f);
+        mButtons.push_back(button);
+        addChild(button);
+    }
     if (mPicture) {
-        mPicture->setWidth(mWidth);
-        mPicture->setHeight(mHeight);
-        addChild(mPicture);
+        platform::tween::TweenEngine::shared().killTweensOf(mPicture.get());
+        mPicture->setScale(0);
+        mPicture->setAlpha(0);
+        lobbyCore::view::tweens::start(
+            mPicture, kPopInSeconds,
+            {lobbyCore::view::tweens::scale().to(mScale), lobbyCore::view::tweens::fade().to(1)}, 0,
+            &platform::tween::ease::backInOut);
+    }
+}
+
+void InboxNotificationView::onTouch(display::TouchEvent& event) {
+    if (event.touches().size() != 1) {
+        return;
+    }
+    const display::Touch& touch = event.touches().front();
+    const auto target = touch.target.lock();
+    if (touch.phase != display::TouchPhase::ENDED || !target ||
+        !target->name().starts_with(BUTTON_PREFIX)) {
+        return;
+    }
+    const auto found = std::find_if(mButtons.begin(), mButtons.end(), [&](const auto& button) {
+        return button->name() == target->name();
+    });
+    if (found != mButtons.end()) {
+        triggerButtonAction.dispatch((*found)->action());
+    }
+}
+
+void InboxNotificationView::clearNotice() {
+    for (const auto& button : mButtons) {
+        button->removeFromParent();
+    }
+    mButtons.clear();
+    if (mPicture) {
+        platform::tween::TweenEngine::shared().killTweensOf(mPicture.get());
+        mPicture->removeFromParent();
+        mPicture.reset();
     }
 }
 
 void InboxNotificationView::setActive(bool on) {
     mActive = on;
     if (!on) {
-        removeChildren();
-        mPicture.reset();
+        clearNotice();
     }
 }
 

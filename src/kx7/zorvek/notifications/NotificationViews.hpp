@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/lobbyCore/signal/vo/SignalVOs.hpp"
 #include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
@@ -157,22 +158,56 @@ class NotificationView : public PopupView {
     bool mInitialised = false;
 };
 
-// The server's inbox notice: its picture with invisible tap areas.
+// One tap area of an inbox notice: an invisible quad named after its button, and its action.
+class InboxNotificationButton : public platform::display::Sprite {
+  public:
+    void init(float width, float height, const std::string& name);
+    const std::string& action() const { return mAction; }
+    void setAction(std::string action) { mAction = std::move(action); }
+
+  private:
+    std::string mAction;
+};
+
+// The server's inbox notice: its picture fitted to the screen with invisible tap areas over the
+// buttons drawn on it.
 class InboxNotificationView : public PopupView {
   public:
+    static constexpr const char* BUTTON_PREFIX = "button_";
+    static constexpr double kPopInSeconds = 1.2;
+
     void setCreditsViewWidth(float width) { mWidth = width; }
     void setCreditsViewHeight(float height) { mHeight = height; }
     void init();
+    // Shrinks a picture larger than the view until it fits, grows a smaller one until it covers
+    // the view, and centres it.
     void setMedia(std::shared_ptr<platform::display::Texture> texture);
+    // The notice's tap areas, then the picture pops in.
+    void setButtons(const lobbyCore::signal::vo::NotificationSetupVO& setup);
     bool active() const { return mActive; }
+    // Off: the picture and the tap areas go.
     void setActive(bool on);
+    const std::shared_ptr<platform::display::Image>& picture() const { return mPicture; }
+    double pictureScale() const { return mScale; }
+    const std::vector<std::shared_ptr<InboxNotificationButton>>& buttons() const {
+        return mButtons;
+    }
     platform::signals::Signal<std::string> triggerButtonAction;
 
   private:
+    void onTouch(platform::display::TouchEvent& event);
+    void clearNotice();
+
     float mWidth = 380;
     float mHeight = 250;
+    std::shared_ptr<platform::display::Quad> mBackground;
     std::shared_ptr<platform::display::Image> mPicture;
+    double mScale = 1;
+    float mOffsetX = 0;
+    float mOffsetY = 0;
+    std::vector<std::shared_ptr<InboxNotificationButton>> mButtons;
     bool mActive = false;
+    bool mListening = false;
 };
 
 // The celebration popup of a promo code, and the wheel tutorial.

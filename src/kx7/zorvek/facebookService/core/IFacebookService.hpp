@@ -26,6 +26,8 @@ class IFacebookService {
     virtual platform::signals::Signal<>& loginCanceled() = 0;
     virtual platform::signals::Signal<>& loginFailed() = 0;
     virtual platform::signals::Signal<>& loggedOut() = 0;
+    // The friends invitation dialog has completed.
+    virtual platform::signals::Signal<>& facebookFriendsInvited() = 0;
 };
 
 }  // namespace kx7::zorvek::facebookService::core

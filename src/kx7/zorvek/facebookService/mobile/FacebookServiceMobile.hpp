@@ -40,6 +40,8 @@ class FacebookServiceMobile final : public core::IFacebookService {
     platform::signals::Signal<>& loginCanceled() override { return mLoginCanceled; }
     platform::signals::Signal<>& loginFailed() override { return mLoginFailed; }
     platform::signals::Signal<>& loggedOut() override { return mLoggedOut; }
+    // The device's extension has no invitation dialog, so nothing completes one here.
+    platform::signals::Signal<>& facebookFriendsInvited() override { return mFriendsInvited; }
 
     // Whether the service counts the user as logged in to the social network.
     bool isLoggedIn() const { return mIsLoggedIn; }
@@ -62,6 +64,7 @@ class FacebookServiceMobile final : public core::IFacebookService {
     platform::signals::Signal<> mLoginCanceled;
     platform::signals::Signal<> mLoginFailed;
     platform::signals::Signal<> mLoggedOut;
+    platform::signals::Signal<> mFriendsInvited;
 
     std::shared_ptr<platform::native::ISocialNetwork> mNative;
     platform::core::ScopedConnection mEventListener;

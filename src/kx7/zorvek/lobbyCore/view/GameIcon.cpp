@@ -102,12 +102,24 @@ void GameIcon::initialize(TexturePtr texture, std::uint32_t backgroundColor, dou
     }
 
     mBuiltStored = mAssetsDownloaded;
+    mArrow.reset();
+    mDownloadBar.reset();
+    if (!mAssetsDownloaded && mArrowTexture) {
+        mArrow = std::make_shared<display::Image>(mArrowTexture);
+        mArrow->setScale(float(0.4 * mScaleFactor));
+        mArrow->setX(mArrow->width());
+        mArrow->setY(h - mArrow->height());
+        mArrow->setTouchable(false);
+        mArrow->setVisible(!comingSoon && !locked);
+    }
     if (!mAssetsDownloaded) {
+        // The bar takes the arrow's place while a download runs.
+        const float barY = mArrow ? mArrow->y() : h - 20;
         mDownloadBar = std::make_shared<downloadProgressBar>();
-        mDownloadBar->init(h - 20, h, w);
+        mDownloadBar->init(barY, h, w);
         mDownloadBar->setTouchable(false);
         mDownloadBar->setX((w - mDownloadBar->downloadTF()->width()) / 2);
-        mDownloadBar->setY(h - 20 - mDownloadBar->height());
+        mDownloadBar->setY(mArrow ? barY : barY - mDownloadBar->height());
         mDownloadBar->setDownloadText(mDownloadText);
         mDownloadBar->setVisible(false);
         addChild(mDownloadBar);
@@ -143,7 +155,18 @@ void GameIcon::initialize(TexturePtr texture, std::uint32_t backgroundColor, dou
     mComingSoon = comingSoon;
     mLocked = locked;
     applyFlags();
+    if (mArrow) {
+        addChild(mArrow);
+    }
     mOpen = true;
+}
+
+void GameIcon::setAssetsDownloaded(bool on) {
+    mAssetsDownloaded = on;
+    // A coming-soon or locked tile never offers a download.
+    if (!on && mArrow) {
+        mArrow->setVisible(!mComingSoon && !mLocked);
+    }
 }
 
 void GameIcon::applyFlags() {
@@ -228,6 +251,9 @@ void GameIcon::startDownload() {
     mDownloading = true;
     tweens::start(mFrame, 30, {tweens::fade().to(std::min(1.f, mFrame->alpha() + 0.5f))});
     tweens::start(mPicture, 30, {tweens::fade().to(1)});
+    if (mArrow) {
+        mArrow->setVisible(false);
+    }
     if (mDownloadBar) {
         mDownloadBar->setVisible(true);
     }
@@ -266,7 +292,13 @@ void GameIcon::finishDownload() {
 }
 
 void GameIcon::hideDownloadIcon() {
-    if (!mBuiltStored && mDownloadBar) {
+    if (mBuiltStored) {
+        return;
+    }
+    if (mArrow) {
+        mArrow->setVisible(false);
+    }
+    if (mDownloadBar) {
         mDownloadBar->setVisible(false);
     }
 }

@@ -74,7 +74,10 @@ class GameIcon : public LobbyView {
     void setComingSoonText(const std::string& text);
     void setScaleFactor(double factor) { mScaleFactor = factor > 0 && factor < 1 ? factor : 1; }
     double scaleFactor() const { return mScaleFactor; }
-    void setAssetsDownloaded(bool on) { mAssetsDownloaded = on; }
+    // False shows the download arrow again, when the tile has one.
+    void setAssetsDownloaded(bool on);
+    // The arrow's picture ships with the app, outside the lobby atlas; set before the build.
+    void setDownloadArrowTexture(TexturePtr texture) { mArrowTexture = std::move(texture); }
     bool assetsDownloaded() const { return mAssetsDownloaded; }
     bool isOpen() const { return mOpen; }
 
@@ -106,6 +109,7 @@ class GameIcon : public LobbyView {
     const std::shared_ptr<GameLevelBar>& levelBar() const { return mLevelBar; }
     const std::shared_ptr<FreeCreditsButton>& freeCreditsButton() const { return mPill; }
     const std::shared_ptr<downloadProgressBar>& downloadBar() const { return mDownloadBar; }
+    const std::shared_ptr<platform::display::Image>& downloadArrow() const { return mArrow; }
     const std::shared_ptr<GameIconFrame>& frame() const { return mFrame; }
 
     const std::shared_ptr<platform::display::Sprite>& picture() const { return mPicture; }
@@ -140,6 +144,8 @@ class GameIcon : public LobbyView {
     std::shared_ptr<GameLevelBar> mLevelBar;
     std::shared_ptr<FreeCreditsButton> mPill;
     std::shared_ptr<downloadProgressBar> mDownloadBar;
+    TexturePtr mArrowTexture;
+    std::shared_ptr<platform::display::Image> mArrow;
     std::shared_ptr<platform::tween::Tween> mFill;
     std::string mDownloadText;
     bool mDownloading = false;

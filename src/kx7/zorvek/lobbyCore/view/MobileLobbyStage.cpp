@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
@@ -106,6 +107,13 @@ std::string MobileLobbyStage::errorText(const std::string& code) const {
 
 void MobileLobbyStage::applyCultureTexts() {
     // The shop's header and loading texts belong to the shop's own build.
+    if (mFacebookArrow) {
+        // A culture object without the key keeps the text shown.
+        if (std::string found = text("progressSafe"); !found.empty()) {
+            mFacebookText = std::move(found);
+        }
+        mFacebookArrow->setText(mFacebookText);
+    }
 }
 
 void MobileLobbyStage::setCulture(const std::string& culture) {
@@ -113,13 +121,90 @@ void MobileLobbyStage::setCulture(const std::string& culture) {
     applyCultureTexts();
 }
 
-void MobileLobbyStage::createArrows(const std::shared_ptr<display::TextureAtlas>&) {
+std::shared_ptr<MenuNotificationArrow> MobileLobbyStage::buildArrow(
+    const display::TextureAtlas& atlas, const std::string& kind, const std::string& label,
+    int entry) {
+    const auto piece = [&](const std::string& name) -> std::shared_ptr<display::Image> {
+        auto texture = atlas.getTexture(name);
+        if (!texture) {
+            return nullptr;
+        }
+        auto image = std::make_shared<display::Image>(std::move(texture));
+        image->setScale(float(0.5 * mSy));
+        return image;
+    };
+    auto left = piece("notification_" + kind + "_left.png");
+    auto middle = piece("notification_" + kind + "_center.png");
+    auto right = piece("notification_" + kind + "_right.png");
+    auto icon = piece("notification_Robot_icon.png");
+    if (!left || !middle || !right || !icon) {
+        // An atlas without the arrows' art leaves the menu without hints.
+        return nullptr;
+    }
+    auto arrow = std::make_shared<MenuNotificationArrow>(
+        std::move(left), std::move(middle), std::move(right), std::move(icon),
+        MenuNotificationArrow::Margins{float(7 * mSy), float(45 * mSy), float(13 * mSy)}, label,
+        "profilefont", float(12.5 * mSy), 0xFFFFFF);
+    // Centred on the height of the side menu's entry, which is stage height / 8 tall.
+    const auto half = [](double v) { return double(int(v) / 2); };
+    const double entryHeight = 40 * mSy;
+    arrow->setY(float(entryHeight * entry - half(entryHeight) - half(arrow->height()) + 1));
+    const float width = stage() ? stage()->stageWidth() : 568.f;
+    arrow->setX(float(half(width)));
+    arrow->setAlpha(0);
+    arrow->setVisible(false);
+    arrow->setTouchable(false);
+    return arrow;
+}
+
+void MobileLobbyStage::createArrows(const std::shared_ptr<display::TextureAtlas>& atlas) {
     if (mAssets) {
         mTexts = mAssets->getObject("lobby");
         mErrorTexts = mAssets->getObject("errorCodeMessages");
     }
     applyCultureTexts();
+    if (atlas) {
+        // The wheel's arrow is kept in step with the social one but never put on screen.
+        mRouletteArrow = buildArrow(*atlas, "WoF", "Free spin waiting!!!", 3);
+        mFacebookArrow = buildArrow(*atlas, "FB", mFacebookText, 2);
+        if (mFacebookArrow) {
+            addChild(mFacebookArrow);
+        }
+    }
+    applyCultureTexts();
     arrowsCreated.dispatch();
+}
+
+void MobileLobbyStage::setWofAppSettingsOn(bool on) {
+    mWofSettingOn = on;
+    if (!on && mRouletteArrow) {
+        Engine::shared().killTweensOf(mRouletteArrow.get());
+        mRouletteArrow->setAlpha(0);
+        mRouletteArrow->setVisible(false);
+    }
+}
+
+void MobileLobbyStage::setNotificationAppSettingsOn(bool on) {
+    mNotificationSettingOn = on;
+    if (!on && mFacebookArrow) {
+        Engine::shared().killTweensOf(mFacebookArrow.get());
+        mFacebookArrow->setAlpha(0);
+        mFacebookArrow->setVisible(false);
+    }
+}
+
+void MobileLobbyStage::slideArrowOut(const std::shared_ptr<MenuNotificationArrow>& arrow,
+                                     double fadeSeconds, double moveSeconds) {
+    const float width = stage() ? stage()->stageWidth() : 568.f;
+    Engine::shared().killTweensOf(arrow.get());
+    tweens::start(arrow, fadeSeconds, {tweens::fade().to(1)});
+    tweens::start(arrow, moveSeconds, {tweens::x().to(width / 2.912 - 4.5)}, 0, &ease::bounceOut);
+}
+
+void MobileLobbyStage::slideArrowBack(const std::shared_ptr<MenuNotificationArrow>& arrow) {
+    const float width = stage() ? stage()->stageWidth() : 568.f;
+    Engine::shared().killTweensOf(arrow.get());
+    tweens::start(arrow, 0.2, {tweens::fade().to(0), tweens::x().to(double(int(width) / 2))});
 }
 
 void MobileLobbyStage::createCreditsView(std::shared_ptr<display::TextureAtlas> textureAtlas,
@@ -168,6 +253,12 @@ void MobileLobbyStage::tweenMenu() {
         mMenuActive = true;
         mOpenedMenu = tweens::start(mMain, 0.2, {tweens::x().to(open)});
         tweens::start(mHidden, 0.2, {tweens::x().to(0)});
+        if (mRouletteArrow && mRouletteWanted && mWofSettingOn) {
+            slideArrowOut(mRouletteArrow, 1, 2);
+        }
+        if (mFacebookArrow && mFacebookWanted && mNotificationSettingOn) {
+            slideArrowOut(mFacebookArrow, 1.5, 2.5);
+        }
         return;
     }
     if (mOpenedMenu && mMain->x() < open) {
@@ -184,6 +275,13 @@ void MobileLobbyStage::tweenMenu() {
         }
     });
     tweens::start(mHidden, 0.2, {tweens::x().to(-65 * mSx)});
+    if (mRouletteArrow && mRouletteWanted) {
+        slideArrowBack(mRouletteArrow);
+    }
+    // A login while the arrow was out makes it unwanted; it still goes back in.
+    if (mFacebookArrow && (mFacebookWanted || mFacebookArrow->alpha() == 1.f)) {
+        slideArrowBack(mFacebookArrow);
+    }
 }
 
 void MobileLobbyStage::fadeDimmer(float alpha) {
@@ -297,6 +395,12 @@ void MobileLobbyStage::present(const Entry& entry, bool replay) {
             // The mediator checks it and shows it without queueing it again.
             showBufferedInboxNotification.dispatch(entry.setup);
             return;
+        }
+        if (entry.setup && entry.setup->inboxNotificationVO()) {
+            if (const auto& picture = entry.setup->inboxNotificationVO()->mediaOneTexture()) {
+                mInboxView->setMedia(picture);
+            }
+            mInboxView->setButtons(*entry.setup);
         }
         mInboxView->setActive(true);
         Engine::shared().killTweensOf(mDimmer.get());

@@ -11,6 +11,7 @@
 #include "kx7/zorvek/lobbyCore/signal/vo/SignalVOs.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/MenuNotificationArrow.hpp"
 #include "kx7/zorvek/notifications/NotificationViews.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Quad.hpp"
@@ -37,7 +38,7 @@ class MobileLobbyStage : public LobbyView {
     }
     // Needs the stage on the display, for its size.
     void initialiseContainers();
-    // Reads the culture objects; the hint arrows themselves belong to the side menu's features.
+    // Reads the culture objects and builds the side menu's hint arrows from the lobby atlas.
     void createArrows(const std::shared_ptr<platform::display::TextureAtlas>& atlas);
     void createCreditsView(std::shared_ptr<platform::display::TextureAtlas> textureAtlas,
                            std::shared_ptr<platform::display::TextureAtlas> registrationAtlas,
@@ -50,6 +51,19 @@ class MobileLobbyStage : public LobbyView {
     const std::shared_ptr<platform::display::Sprite>& menuContainer() const {
         return mMenuContainer;
     }
+    // Whether each hint arrow is wanted, and whether the settings allow it; the next slide of the
+    // menu reads them, and a setting switched off hides its arrow at once.
+    void setRouletteNotificationActive(bool on) { mRouletteWanted = on; }
+    void setFacebookNotificationActive(bool on) { mFacebookWanted = on; }
+    void setWofAppSettingsOn(bool on);
+    void setNotificationAppSettingsOn(bool on);
+    const std::shared_ptr<MenuNotificationArrow>& rouletteNotification() const {
+        return mRouletteArrow;
+    }
+    const std::shared_ptr<MenuNotificationArrow>& facebookNotification() const {
+        return mFacebookArrow;
+    }
+
     void tweenCreditsMenu();
     bool creditsMenuActive() const { return mCreditsMenuActive; }
     const std::shared_ptr<creditMenuViews::view::CreditMenuView>& creditsContainer() const {
@@ -122,6 +136,12 @@ class MobileLobbyStage : public LobbyView {
     void fillTexts(const signal::vo::NotificationSetupVO& setup);
     void closeFirst();
     void applyCultureTexts();
+    std::shared_ptr<MenuNotificationArrow> buildArrow(const platform::display::TextureAtlas& atlas,
+                                                      const std::string& kind,
+                                                      const std::string& text, int entry);
+    void slideArrowOut(const std::shared_ptr<MenuNotificationArrow>& arrow, double fadeSeconds,
+                       double moveSeconds);
+    void slideArrowBack(const std::shared_ptr<MenuNotificationArrow>& arrow);
     float restingDimmer() const;
     void fadeDimmer(float alpha);
 
@@ -143,6 +163,13 @@ class MobileLobbyStage : public LobbyView {
     std::shared_ptr<notifications::InboxNotificationView> mInboxView;
     std::shared_ptr<notifications::PromoCodeNotificationView> mPromoView;
     std::shared_ptr<platform::tween::Tween> mOpenedMenu;
+    std::shared_ptr<MenuNotificationArrow> mRouletteArrow;
+    std::shared_ptr<MenuNotificationArrow> mFacebookArrow;
+    std::string mFacebookText = "Keep your progress safe";
+    bool mRouletteWanted = false;
+    bool mFacebookWanted = true;
+    bool mWofSettingOn = true;
+    bool mNotificationSettingOn = true;
     bool mMenuActive = false;
     bool mCreditsMenuActive = false;
     bool mRegistrationActive = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
         // A session whose player info came with the wheel not due: the area takes touches.
         get<kx7::zorvek::lobbyCore::model::UserModel>()->setFirstCallReceived(true);
         get<kx7::zorvek::lobbyCore::model::BonusTimeModel>()->setWheelOfFortuneDeltaInfo(3600);
+        // The app's own download arrow, 40 x 48; game "42" is stored.
+        get<display::AssetManager>()->addTexture(
+            "downloadArrow", display::Texture::fromPixels(*painter, platform::gpu::Pixels(40, 48)));
+        get<kx7::zorvek::lobbyCore::model::UserModel>()->addDownloadedAsset("42");
         area = std::make_shared<MainContentContainer>();
         area->gameSelectedCheck.add(
             [this](const std::shared_ptr<GameIcon>& tile) { chosen.push_back(tile->id()); });
@@ -271,6 +276,58 @@ TEST_F(LobbyScreensTest, ADownloadShowsItsBarOnlyWhileItRuns) {
     tile->startDownload();
     progress->dispatch(1);
     EXPECT_TRUE(tile->isDownloading());
+}
+
+TEST_F(LobbyScreensTest, TheDownloadArrowMarksGamesNotStoredUntilTheirDownloadStarts) {
+    const auto tile = [this](const char* id) { return area->getIconForBrokenGame(id); };
+    // A stored game gets neither arrow nor bar; the coming-soon tile keeps its arrow hidden.
+    EXPECT_FALSE(tile("42")->downloadArrow());
+    EXPECT_FALSE(tile("42")->downloadBar());
+    ASSERT_TRUE(tile("25")->downloadArrow());
+    EXPECT_FALSE(tile("25")->downloadArrow()->visible());
+
+    const auto& arrow = tile("14")->downloadArrow();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_EQ(arrow->parent()->getChildIndex(arrow.get()), int(arrow->parent()->numChildren()) - 1)
+        << "drawn above the tile's other parts";
+    // Scaled to 0.4 (the test lobby's scale factor is above 1, so counts as 1), one arrow width
+    // in from the left, its bottom on the cell's.
+    EXPECT_FLOAT_EQ(arrow->width(), 16);
+    EXPECT_FLOAT_EQ(arrow->x(), 16);
+    // The first child is the invisible hit area that covers the cell.
+    const float cell = tile("14")->getChildAt(0)->height();
+    EXPECT_FLOAT_EQ(arrow->y() + arrow->height(), cell);
+    EXPECT_FLOAT_EQ(tile("14")->downloadBar()->y(), arrow->y()) << "the bar takes its place";
+
+    struct Step {
+        const char* what;
+        std::function<void(GameIcon&)> act;
+        bool arrow, bar;
+    };
+    const Step steps[] = {
+        {"download starts", [](GameIcon& t) { t.startDownload(); }, false, true},
+        // A failed check: the chain marks the game not stored again and ends the download.
+        {"check failed",
+         [](GameIcon& t) {
+             t.setIsDownloading(false);
+             t.setAssetsDownloaded(false);
+             t.finishDownload();
+         },
+         true, false},
+        {"second try starts", [](GameIcon& t) { t.startDownload(); }, false, true},
+        {"done while the lobby shows",
+         [](GameIcon& t) {
+             t.hideDownloadIcon();
+             t.finishDownload();
+         },
+         false, false},
+    };
+    for (const Step& s : steps) {
+        s.act(*tile("14"));
+        EXPECT_EQ(arrow->visible(), s.arrow) << s.what;
+        EXPECT_EQ(tile("14")->downloadBar()->visible(), s.bar) << s.what;
+    }
 }
 
 // The device's own network state, as the platform reports it, drives the badges and the tiles.

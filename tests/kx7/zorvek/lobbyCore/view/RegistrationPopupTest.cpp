@@ -250,6 +250,41 @@ TEST_F(RegistrationPopupTest, ASocialLoginThatEndsWithoutALoginGivesTheWindowBac
     }
 }
 
+// The social road to its end: the player signs in on the device's social network, which hands
+// the window the account's token; the server answers the login with it.
+class SocialRegistrationTest : public RegistrationPopupTest {
+  protected:
+    void signIn(const std::string& token) {
+        social->loginAnswer = platform::native::SocialEvent::LoggedIn;
+        tap("facebook_login_promocode");
+        ASSERT_TRUE(answered([&] { return !social->requests.empty(); }));
+        social->deliver({"user",
+                         {{"id", "fb-ann"},
+                          {"name", "Ann"},
+                          {"email", "ann@example.invalid"},
+                          {"accessToken", token}},
+                         token});
+        ASSERT_TRUE(answered([&] { return !sent("UserLogin").empty(); }));
+        EXPECT_NE(sent("UserLogin").back().body.find(token), std::string::npos);
+    }
+};
+
+TEST_F(SocialRegistrationTest, AnAccountTheServerKnowsLogsIn) {
+    devserver::lobbyState(server).presetSocial("token-of-ann", "fb-ann");
+    signIn("token-of-ann");
+    ASSERT_TRUE(answered([&] { return !user()->uToken().empty(); }));
+    EXPECT_TRUE(sent("UserRegistration").empty());
+}
+
+TEST_F(SocialRegistrationTest, ATokenTheServerRefusesRegistersTheDeviceWithTheKeptCode) {
+    signIn("token-nobody-issued");
+    ASSERT_TRUE(answered([&] { return !sent("UserRegistration").empty(); }));
+    EXPECT_NE(sent("UserRegistration").back().body.find("<PromotionalCode>10K</PromotionalCode>"),
+              std::string::npos);
+    EXPECT_FALSE(undimmed()) << "dimmed until the lobby closes the window";
+    ASSERT_TRUE(answered([&] { return !user()->uToken().empty(); }));
+}
+
 TEST_F(RegistrationPopupTest, PromoCodeAnswersSwitchOrExplainAndAlwaysUndim) {
     // A typed code rules out guest play and e-mail login until the field is empty again.
     type(popup->mainScreen()->promoCodeInput(), "WELCOME50");

@@ -101,6 +101,7 @@ void ScrollIndicatorMediator::initialize() {
 GameIconMediator::GameIconMediator(platform::inject::Injector& in)
     : ViewMediator(in),
       mUser(in.getInstance<model::UserModel>()),
+      mAssets(in.getInstance<platform::display::AssetManager>()),
       mComingSoonText(in.getInstance<signal::UpdateGameIconText>()),
       mDownloadText(in.getInstance<signal::UpdateGameIconDownloadText>()),
       mProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()),
@@ -114,6 +115,7 @@ void GameIconMediator::initialize() {
     const auto& tile = view();
     tile->setScaleFactor(mUser->scaleFactor());
     tile->setAssetsDownloaded(mUser->isAssetDownloaded(tile->id()));
+    tile->setDownloadArrowTexture(mAssets->getTexture(kDownloadArrow));
     if (!tile->assetsDownloaded()) {
         mProgressListener = mProgress->add([this](double progress) {
             if (!view()->isDownloading()) {

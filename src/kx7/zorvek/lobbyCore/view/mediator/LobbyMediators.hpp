@@ -19,6 +19,7 @@
 #include "kx7/zorvek/lobbyCore/view/TileBadges.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyBackgroundMediators.hpp"
 #include "kx7/zorvek/notifications/NotificationViews.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Mediator.hpp"
 
@@ -109,11 +110,14 @@ class ScrollIndicatorMediator : public ViewMediator<ScrollIndicator> {
 // foreground signals.
 class GameIconMediator : public ViewMediator<GameIcon> {
   public:
+    // The asset store's name of the download arrow, which the app adds from its own pictures.
+    static constexpr const char* kDownloadArrow = "downloadArrow";
     explicit GameIconMediator(platform::inject::Injector& in);
     void initialize() override;
 
   private:
     std::shared_ptr<model::UserModel> mUser;
+    std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<signal::UpdateGameIconText> mComingSoonText;
     std::shared_ptr<signal::UpdateGameIconDownloadText> mDownloadText;
     std::shared_ptr<signal::UpdateDownloadProgressSignal> mProgress;

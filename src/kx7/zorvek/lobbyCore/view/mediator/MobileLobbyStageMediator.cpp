@@ -7,6 +7,8 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 #include "platform/core/NumberFormatter.hpp"
 
+#include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
+#include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
 #include "platform/core/Log.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -37,7 +39,21 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()),
       mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
       mAssetsChecked(in.getInstance<signal::OnGameAssetsChecked>()),
-      mDownloadProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()) {}
+      mDownloadProgress(in.getInstance<signal::UpdateDownloadProgressSignal>()),
+      mDisableCategory(in.getInstance<signal::DisableMenuCategory>()),
+      mEnableCategory(in.getInstance<signal::EnableMenuCategory>()),
+      mLoginComplete(in.getInstance<signal::LoginActionComplete>()),
+      mBonusTime(in.getInstance<model::BonusTimeModel>()),
+      mShowFriendsNotice(in.getInstance<signal::ShowFacebookNotification>()),
+      mUpdateFriendsTimer(in.getInstance<signal::UpdateFacebookFriendsTimer>()),
+      mFacebook(in.getInstance<facebookService::core::IFacebookService>()),
+      mInboxReceived(in.getInstance<signal::NotificationInformationReceived>()),
+      mInboxLoaded(in.getInstance<signal::TestForInterruptionOfLoadedInboxNotificationSignal>()),
+      mInboxPassed(in.getInstance<signal::ShowInboxNotificationAllTestsPassedSignal>()),
+      mInboxButton(in.getInstance<signal::InboxNotificationButtonTrigger>()),
+      mInboxClose(in.getInstance<
+                  signal::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()),
+      mInboxNext(in.getInstance<signal::AfterCloseNotificationTestNextOneSignal>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -66,6 +82,32 @@ void MobileLobbyStageMediator::initialize() {
         mScreens->setBlockNotificationIfGameChosen(false);
         view()->addCreditContainerAfterGameExit();
     });
+    // The hint arrows: the wheel's while the daily spin waits, the social one until a social
+    // login, each only while its setting allows it.
+    stage->setRouletteNotificationActive(!mScreens->dailySpinUsed());
+    addListener(*mDisableCategory, [this](const std::string& id) {
+        if (id == "cat3") {
+            view()->setRouletteNotificationActive(false);
+        }
+    });
+    addListener(*mEnableCategory, [this](const std::string& id) {
+        if (id == "cat3") {
+            view()->setRouletteNotificationActive(true);
+        }
+    });
+    addListener(*mLoginComplete, [this](const std::shared_ptr<loginService::vo::LoggedInVO>& vo) {
+        view()->setFacebookNotificationActive(!vo || vo->loginType() != "facebook");
+    });
+    addListener(stage->arrowsCreated, [this] {
+        view()->setWofAppSettingsOn(mAppSettings->wofNotificationsEnabled());
+        view()->setNotificationAppSettingsOn(mAppSettings->notificationsEnabled());
+    });
+    addListener(*mAppSettingsChanged, [this](const std::shared_ptr<model::vo::AppSettingsVO>& vo) {
+        if (vo) {
+            view()->setWofAppSettingsOn(vo->wofNotification());
+            view()->setNotificationAppSettingsOn(vo->notifications());
+        }
+    });
     addListener(mUser->exitGameEmergency, [this](const std::string& code) { onEmergency(code); });
     stage->setAssetManager(mAssets);
     addListener(*mRetryAttempt, [this](const std::string& id) { onRetryAttempt(id); });
@@ -90,6 +132,21 @@ void MobileLobbyStageMediator::initialize() {
                         view()->setCulture(vo->culture());
                     }
                 });
+    addListener(*mShowFriendsNotice, [this] { onFriendsNotice(); });
+    addListener(mFacebook->facebookFriendsInvited(),
+                [this] { view()->showNotification(false, setupOf("FBFriendsInvited")); });
+    addListener(*mInboxReceived, [this](const SetupPtr& setup) { onInboxArrival(setup, false); });
+    addListener(stage->showBufferedInboxNotification,
+                [this](const SetupPtr& setup) { onInboxArrival(setup, true); });
+    addListener(*mInboxPassed, [this](const SetupPtr& setup) {
+        if (setup && setup->inboxNotificationVO()) {
+            showInbox(setup, setup->inboxNotificationVO()->fromBuffer());
+        }
+    });
+    addListener(stage->inboxNotificationView()->triggerButtonAction,
+                [this](const std::string& action) { mInboxButton->dispatch(action); });
+    addListener(*mInboxClose, [this] { view()->hideInboxNotification(); });
+    addListener(*mInboxNext, [this] { mTestForInbox->dispatch(); });
     addListener(*mCheckGameAssets, [this](const std::string& id) { onCheckGameAssets(id); });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
@@ -280,6 +337,91 @@ void MobileLobbyStageMediator::onEmergency(const std::string& code) {
     view()->showNotification(false, setup);
 }
 
+void MobileLobbyStageMediator::onFriendsNotice() {
+    setContentTouchable(false);
+    std::shared_ptr<signal::vo::NotificationSetupVO> setup;
+    if (mScreens->loggedIn()) {
+        const auto& bonus = mBonusTime->facebookFriendsBonusVO();
+        const std::int32_t friends = bonus ? bonus->facebookFriends() : 0;
+        setup = setupOf(friends != 0 ? "FBF" : "FBF0Friends");
+        setup->setUpdateFacebookTextOfNotificationFacebookFriends(friends);
+        setup->setUpdateFacebookTextOfNotificationBonusAmountWon(
+            friends != 0 && bonus ? bonus->bonusAmountWon() : 0);
+        if (bonus && bonus->error()) {
+            setup->setChangeNotificationText("notification");
+            setup->setUpdateErrorMessage(bonus->errorCode());
+        }
+    } else {
+        setup = setupOf("NOFBF");
+    }
+    // E-mail players have no social friends to be told about.
+    if (mUser->userEmailLoggedIn()) {
+        setContentTouchable(true);
+        return;
+    }
+    view()->showNotification(false, setup);
+}
+
+void MobileLobbyStageMediator::onInboxArrival(const SetupPtr& setup, bool replayed) {
+    const auto notice = setup ? setup->inboxNotificationVO() : nullptr;
+    if (!notice) {
+        return;
+    }
+    if (notice->mediaOneTexture() || notice->mediaOneURL().empty()) {
+        const bool heldBack =
+            mScreens->registrationNotificationActive() || !mScreens->dailySpinUsed() ||
+            mScreens->blockNotificationIfGameChosen() || view()->creditsMenuActive() ||
+            view()->inboxNotificationView()->active();
+        if (!heldBack) {
+            showInbox(setup, replayed);
+        } else if (replayed) {
+            // A replayed notice that may not show leaves the queue for the next popup.
+            view()->refuseBufferedInboxNotification();
+        }
+        return;
+    }
+    loadInboxPicture(setup);
+}
+
+void MobileLobbyStageMediator::loadInboxPicture(const SetupPtr& setup) {
+    if (mAssets->isLoading()) {
+        // The store takes one load at a time: try again once it is free.
+        mInboxRetry = tweens::later(0.5, view(), [this, alive = mLife.watch(), setup] {
+            if (alive) {
+                loadInboxPicture(setup);
+            }
+        });
+        return;
+    }
+    const std::string url = setup->inboxNotificationVO()->mediaOneURL();
+    const auto slash = url.find_last_of('/');
+    const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
+    const std::string name = file.substr(0, file.find_last_of('.'));
+    mAssets->enqueue(url);
+    mAssets->loadQueue(
+        [this, alive = mLife.watch(), setup, name](double progress) {
+            if (progress < 1 || !alive) {
+                return;
+            }
+            if (auto texture = mAssets->getTexture(name)) {
+                setup->inboxNotificationVO()->setMediaOneTexture(std::move(texture));
+                mInboxLoaded->dispatch(setup);
+            } else {
+                platform::core::trace(
+                    [&] { return "inbox picture " + name + " not loaded: notice dropped"; });
+            }
+        },
+        [](const std::string& location, const std::string& message) {
+            platform::core::trace(
+                [&] { return "inbox picture " + location + " not loaded: " + message; });
+        });
+}
+
+void MobileLobbyStageMediator::showInbox(const SetupPtr& setup, bool fromBuffer) {
+    mScreens->setInboxNotificationInProcess(true);
+    view()->showInboxNotification(fromBuffer, setup);
+}
+
 void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {
     if (mUser->isAssetDownloaded(id)) {
         return;
@@ -336,11 +478,27 @@ void MobileLobbyStageMediator::onPopupOnScreen(const std::string& kind) {
         kind == "FBFriendsInvited" || kind == "REG") {
         popup->adjustTextFields();
     }
-    // Each popup brings its own close handling, run once.
-    mPopupListener = popup->closeNotification.addOnce([this] {
+    // Each popup brings its own close handling, run once; closing one that is not about the
+    // connection collects a friends bonus that has come due.
+    const bool aboutConnection = kind == "messageRetryFail" || kind == "messageRetry";
+    mPopupListener = popup->closeNotification.addOnce([this, aboutConnection] {
+        if (!aboutConnection && mBonusTime->facebookFriendsToUpdate()) {
+            mUpdateFriendsTimer->dispatch();
+        }
         view()->hideNotification();
         setContentTouchable(true);
     });
+    mSocialButton.disconnect();
+    mSignUpButton.disconnect();
+    if (kind == "NOFBF") {
+        // The login or the sign-up form take over from here; nothing queued may cover them.
+        const auto leave = [this] {
+            setContentTouchable(true);
+            view()->clearNotificationsBuffer();
+        };
+        mSocialButton = popup->loginWithFacebook.add(leave);
+        mSignUpButton = popup->registerWithEmail.add(leave);
+    }
     mRetryListener.disconnect();
     if (kind == "messageRetryFail") {
         mRetryListener = popup->retryConnection.add([this] { mRestartMessages->dispatch(); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
@@ -13,6 +14,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/AssetManager.hpp"
 
@@ -46,6 +48,11 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void onRegistrationCompleted();
     void onCelebration(const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo);
     void onCelebrationClosed();
+    void onFriendsNotice();
+    using SetupPtr = std::shared_ptr<signal::vo::NotificationSetupVO>;
+    void onInboxArrival(const SetupPtr& setup, bool replayed);
+    void loadInboxPicture(const SetupPtr& setup);
+    void showInbox(const SetupPtr& setup, bool fromBuffer);
     void onCheckGameAssets(const std::string& id);
     void onDownloadSlow();
     void onAssetsChecked(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked);
@@ -75,6 +82,25 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
     std::shared_ptr<signal::OnGameAssetsChecked> mAssetsChecked;
     std::shared_ptr<signal::UpdateDownloadProgressSignal> mDownloadProgress;
+    std::shared_ptr<signal::DisableMenuCategory> mDisableCategory;
+    std::shared_ptr<signal::EnableMenuCategory> mEnableCategory;
+    std::shared_ptr<signal::LoginActionComplete> mLoginComplete;
+    std::shared_ptr<model::BonusTimeModel> mBonusTime;
+    std::shared_ptr<signal::ShowFacebookNotification> mShowFriendsNotice;
+    std::shared_ptr<signal::UpdateFacebookFriendsTimer> mUpdateFriendsTimer;
+    std::shared_ptr<facebookService::core::IFacebookService> mFacebook;
+    std::shared_ptr<signal::NotificationInformationReceived> mInboxReceived;
+    std::shared_ptr<signal::TestForInterruptionOfLoadedInboxNotificationSignal> mInboxLoaded;
+    std::shared_ptr<signal::ShowInboxNotificationAllTestsPassedSignal> mInboxPassed;
+    std::shared_ptr<signal::InboxNotificationButtonTrigger> mInboxButton;
+    std::shared_ptr<signal::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>
+        mInboxClose;
+    std::shared_ptr<signal::AfterCloseNotificationTestNextOneSignal> mInboxNext;
+    std::shared_ptr<platform::tween::Tween> mInboxRetry;
+    // Ends with the mediator, for the picture loads it leaves behind.
+    platform::core::Lifetime mLife;
+    platform::signals::ScopedConnection mSocialButton;
+    platform::signals::ScopedConnection mSignUpButton;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
     // A first game download that takes this long gets its popup.
     static constexpr std::int64_t kSlowDownloadMs = 10000;

@@ -49,9 +49,19 @@ void RegistrationNotificationMediator::initialize() {
             return;
         }
         const std::string& id = status->promoMessageText();
+        const bool registrationEnded = id == "User Registration Failure" ||
+                                       id == "User Registration Error" ||
+                                       id == "User Registration Success";
+        // The refused social login is followed by the device's registration: its own answer,
+        // not the login's, gives the window back its taps.
+        const bool supersededLogin = id == "User Login Error" && mSocialRegistrationOut;
+        if (registrationEnded) {
+            mSocialRegistrationOut = false;
+        }
         // A final refusal ends the request: the window takes taps again.
         if (id == "User Registration Failure" || id == "User Registration Error" ||
-            id == "User Login Error" || id == "FB Login Failed" || id == "FB Login Canceled") {
+            (id == "User Login Error" && !supersededLogin) || id == "FB Login Failed" ||
+            id == "FB Login Canceled") {
             view()->undim();
         }
         if (mUser->contextInitialized()) {
@@ -75,6 +85,7 @@ void RegistrationNotificationMediator::onViewsInitialized() {
     popup->addStageTextInputs();
     if (mSocialRegistrationPending) {
         mSocialRegistrationPending = false;
+        mSocialRegistrationOut = true;
         popup->addPromoRegistrationView(Names::FACEBOOK_LOGIN);
     }
 }
@@ -206,6 +217,7 @@ void RegistrationNotificationMediator::onFacebookLoginChecked(bool accepted) {
         return;
     }
     if (view()->viewInit() && view()->mainScreen() && view()->mainScreen()->promoCodeInput()) {
+        mSocialRegistrationOut = true;
         view()->addPromoRegistrationView(Names::FACEBOOK_LOGIN);
     } else {
         mSocialRegistrationPending = true;

@@ -48,6 +48,8 @@ class RegistrationNotificationMediator : public ViewMediator<RegistrationNotific
     platform::signals::ScopedConnection mLoginCanceled;
     platform::signals::ScopedConnection mLoginFailed;
     bool mSocialRegistrationPending = false;
+    // The device's registration that follows a refused social login is on its way.
+    bool mSocialRegistrationOut = false;
     std::shared_ptr<platform::tween::Tween> mSignUpLater;
 };
 
