@@ -8,8 +8,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
   public:
     Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal,
             std::shared_ptr<const ExecuteObserver> observer)
-        : injector_(injector),
-          injectorRaw_(injector.lock().get()),
+        : injector_(std::move(injector)),
           signal_(std::move(signal)),
           observer_(std::move(observer)) {}
     ~Trigger() override { signal_->removeDispatchHook(this); }
@@ -73,9 +72,10 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     void beforeListeners(signals::SignalBase& signal, signals::Payload payload) override {
-        // Not locked (a dispatch would pay for it): the context, which owns the injector, is
-        // checked before each command instead.
-        if (injector_.expired()) {
+        // Held for the whole dispatch: a command that lets its context go may still ask its
+        // injector for something.
+        const std::shared_ptr<Injector> injector = injector_.lock();
+        if (!injector) {
             return;
         }
         if (!triggerName_) {
@@ -101,11 +101,6 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             detail::CommandMapping& mapping = *mappings_[i];
             if (mapping.removed || mapping.serial >= limit) {
                 continue;
-            }
-            // A command may have let the context go.
-            Injector* injector = injectorFor();
-            if (!injector) {
-                return;
             }
             run(*injector, mapping, payload);
         }
@@ -160,13 +155,6 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         command->execute();
     }
 
-    Injector* injectorFor() const {
-        if (injector_.expired()) {
-            return nullptr;
-        }
-        return injectorRaw_;
-    }
-
     void compact() {
         if (depth_ == 0) {
             retired_.clear();
@@ -178,7 +166,6 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     std::weak_ptr<Injector> injector_;
-    Injector* injectorRaw_;  // valid while injector_ is live
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
     std::vector<std::shared_ptr<detail::CommandMapping>> retired_;

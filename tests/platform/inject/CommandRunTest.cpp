@@ -69,6 +69,36 @@ struct UnmapSelfCommand : Command {
     std::shared_ptr<Seen> seen;
 };
 
+// Lets go of its own context, as leaving a game does, then still reads from its injector.
+struct LeaveCommand : Command {
+    struct Holder {
+        std::shared_ptr<Context> context;
+        std::string after;
+    };
+    explicit LeaveCommand(Injector& in) : in(in), holder(in.getInstance<Holder>()) {}
+    void execute() override {
+        holder->context.reset();
+        holder->after = *in.getInstance<std::string>("farewell");
+    }
+    Injector& in;
+    std::shared_ptr<Holder> holder;
+};
+
+TEST(CommandRunTest, ACommandThatLetsItsContextGoMayStillUseItsInjector) {
+    auto holder = std::make_shared<LeaveCommand::Holder>();
+    holder->context = Context::create();
+    Injector& in = holder->context->injector();
+    in.mapValue(holder);
+    in.mapValue(std::make_shared<std::string>("bye"), "farewell");
+    holder->context->commandMap().map<Stake>().toCommand<LeaveCommand>();
+    holder->context->initialize();
+    auto stake = in.getInstance<Stake>();
+    std::weak_ptr<Context> watch = holder->context;
+    stake->dispatch(1);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(holder->after, "bye");
+}
+
 TEST(CommandRunTest, AValueACommandKeepsStaysItsOwnThroughLaterDispatches) {
     auto context = Context::create();
     auto kept = std::make_shared<KeepCommand::Kept>();

@@ -73,9 +73,6 @@ class SlotRound : public ::testing::Test {
             [this](const std::shared_ptr<mdl::winLine::vo::WonLineVO>& line, bool) {
                 events.push_back("line " + line->line());
             }));
-        // The lobby has no new level to announce.
-        connections.push_back(in().getInstance<sig::spin::CheckForNewLevelNotification>()->add(
-            [this] { in().getInstance<sig::spin::NotificationForNewLevelChecked>()->dispatch(); }));
         // The panel's stop control stops by itself once the reply and the start animation are in.
     }
     // The player's balance at the start, in balance units; the server's own when negative.
@@ -280,22 +277,12 @@ TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) 
     EXPECT_EQ("0", record->text(Field::credits));
 
     std::vector<std::string> order;
-    std::int64_t tested = -1, requested = -1;
     for (const auto& [at, what] : timeline) {
         order.push_back(what);
-        if (what == "TestAutoPlay")
-            tested = at;
-        if (what == "RequestAutoSpin")
-            requested = at;
     }
-    // The reply's and the lost spin's credit checks both find no bet affordable; a signal's
-    // listeners hear it after its commands ran.
-    EXPECT_EQ(
-        (std::vector<std::string>{"NoMoreCredits", "LostSpin", "NoMoreCredits", "TestAutoPlay",
-                                  "AutoPlayQuited", "EnableExitGameAutoSpinNoMoreCredits",
-                                  "PlayMuteAutoSpinSound", "PlayMuteSpinSound", "RequestAutoSpin"}),
-        order);
-    EXPECT_EQ(1300, requested - tested);
+    // The reply's credit check finds no bet affordable; once the reels stopped, the level gate
+    // ends auto play on the lost spin without an outcome test.
+    EXPECT_EQ((std::vector<std::string>{"NoMoreCredits", "AutoPlayQuited"}), order);
     EXPECT_EQ("IDLE", reels->reelState());
     pump.advance(5000);
     EXPECT_EQ(1u, plays().size()) << "nothing more is scheduled";

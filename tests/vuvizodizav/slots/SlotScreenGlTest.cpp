@@ -156,9 +156,6 @@ TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {
         [&](const std::shared_ptr<mdl::winLine::vo::WonLineVO>& line, bool) {
             lines.push_back(line->line());
         });
-    // The lobby has no new level to announce.
-    auto gate = get<sig::spin::CheckForNewLevelNotification>()->add(
-        [this] { get<sig::spin::NotificationForNewLevelChecked>()->dispatch(); });
     // Five "A" on the middle row: line 1.
     devserver::ScriptedSpin win;
     win.stops = {"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"};

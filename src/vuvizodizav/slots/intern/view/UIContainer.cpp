@@ -5,7 +5,13 @@
 #include "platform/tween/Property.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
@@ -204,9 +210,18 @@ void UIContainer::finishCounterTween() {
 UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
     : view_(in.getInstance<UIContainer>()),
       credits_(in.getInstance<model::credits::CreditModel>()),
+      slots_(in.getInstance<model::ISlotsModel>()),
+      settings_(in.getInstance<model::GameSettingsModel>()),
+      autoPlay_(in.getInstance<model::AutoPlayModel>()),
+      bonus_(in.getInstance<model::bonus::BonusModel>()),
+      reply_(in.getInstance<model::spin::SpinResponseVO>()),
+      winLines_(in.getInstance<model::winLine::WinLinesModel>()),
       readyToCollect_(in.getInstance<signal::credits::ReadyToCollect>()),
       showWinningsWhileFreeSpins_(in.getInstance<signal::credits::ShowWiningsWhileFreeSpins>()),
-      requestSpin_(in.getInstance<signal::spin::RequestSpin>()) {}
+      checkCredits_(in.getInstance<signal::credits::CheckCredits>()),
+      requestSpin_(in.getInstance<signal::spin::RequestSpin>()),
+      checkForNewLevel_(in.getInstance<signal::spin::CheckForNewLevelNotification>()),
+      newLevelChecked_(in.getInstance<signal::spin::NotificationForNewLevelChecked>()) {}
 
 void UIContainerMediator::initialize() {
     addListener(credits_->tweenCredits(),
@@ -214,6 +229,38 @@ void UIContainerMediator::initialize() {
     addListener(*readyToCollect_, [this] { view_->showWinnings(); });
     addListener(*showWinningsWhileFreeSpins_, [this] { view_->showWinnings(); });
     addListener(*requestSpin_, [this] { view_->finishCounterTween(); });
+    addListener(*checkForNewLevel_, [this] { levelGate(); });
+}
+
+// No level-up celebration is shown in the game yet, so none is ever waiting here.
+void UIContainerMediator::levelGate() {
+    if (!credits_->insufficientBalance()) {
+        newLevelChecked_->dispatch();
+        return;
+    }
+    const bool won = reply_->text(model::spin::SpinResponseVO::Field::baseWin) != "0";
+    if (autoPlay_->active() && !bonus_->bonusActive() && !slots_->freeSpin()) {
+        if (!won) {
+            autoPlay_->quit();
+            return;
+        }
+        updateBetWhenCreditsIncrease();
+        newLevelChecked_->dispatch();
+    } else if (bonus_->bonusActive() || slots_->freeSpin()) {
+        newLevelChecked_->dispatch();
+    } else if (won) {
+        updateBetWhenCreditsIncrease();
+        newLevelChecked_->dispatch();
+    }
+}
+
+void UIContainerMediator::updateBetWhenCreditsIncrease() {
+    if (settings_->playerBet() != 0)
+        credits_->setBet(double(settings_->playerBet()));
+    winLines_->setWinLineById(std::to_string(winLines_->length()));
+    checkCredits_->dispatch();
+    if (!credits_->insufficientBalance())
+        slots_->setIsAutoSet(false);
 }
 
 }  // namespace vuvizodizav::slots::intern::view

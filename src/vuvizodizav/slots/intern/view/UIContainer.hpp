@@ -18,16 +18,33 @@ class CreditsCounter;
 class WonCounter;
 }  // namespace vuvizodizav::slots::intern::view::counter
 
+namespace vuvizodizav::slots::intern::model {
+class ISlotsModel;
+class GameSettingsModel;
+class AutoPlayModel;
+}  // namespace vuvizodizav::slots::intern::model
 namespace vuvizodizav::slots::intern::model::credits {
 class CreditModel;
+}
+namespace vuvizodizav::slots::intern::model::bonus {
+class BonusModel;
+}
+namespace vuvizodizav::slots::intern::model::spin {
+class SpinResponseVO;
+}
+namespace vuvizodizav::slots::intern::model::winLine {
+class WinLinesModel;
 }
 namespace vuvizodizav::slots::intern::signal::credits {
 class ReadyToCollect;
 class ShowWiningsWhileFreeSpins;
+class CheckCredits;
 }  // namespace vuvizodizav::slots::intern::signal::credits
 namespace vuvizodizav::slots::intern::signal::spin {
 class RequestSpin;
-}
+class CheckForNewLevelNotification;
+class NotificationForNewLevelChecked;
+}  // namespace vuvizodizav::slots::intern::signal::spin
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -96,18 +113,33 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
 };
 
 // Moves the won counter with the round: up on a win ready to collect, into the credits while
-// they count up, and out of the way when a new spin is asked for.
+// they count up, and out of the way when a new spin is asked for. Once the reels stopped it
+// lets the outcome test run, unless a short balance ends the round (the level gate).
 class UIContainerMediator : public platform::inject::Mediator {
   public:
     explicit UIContainerMediator(platform::inject::Injector& in);
     void initialize() override;
 
   private:
+    void levelGate();
+    // Run whenever credits may have grown: the saved bet and all lines again, then the credit
+    // check lowers them as far as the balance needs.
+    void updateBetWhenCreditsIncrease();
+
     std::shared_ptr<UIContainer> view_;
     std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<model::ISlotsModel> slots_;
+    std::shared_ptr<model::GameSettingsModel> settings_;
+    std::shared_ptr<model::AutoPlayModel> autoPlay_;
+    std::shared_ptr<model::bonus::BonusModel> bonus_;
+    std::shared_ptr<model::spin::SpinResponseVO> reply_;
+    std::shared_ptr<model::winLine::WinLinesModel> winLines_;
     std::shared_ptr<signal::credits::ReadyToCollect> readyToCollect_;
     std::shared_ptr<signal::credits::ShowWiningsWhileFreeSpins> showWinningsWhileFreeSpins_;
+    std::shared_ptr<signal::credits::CheckCredits> checkCredits_;
     std::shared_ptr<signal::spin::RequestSpin> requestSpin_;
+    std::shared_ptr<signal::spin::CheckForNewLevelNotification> checkForNewLevel_;
+    std::shared_ptr<signal::spin::NotificationForNewLevelChecked> newLevelChecked_;
 };
 
 }  // namespace vuvizodizav::slots::intern::view
