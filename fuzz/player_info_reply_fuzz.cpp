@@ -56,6 +56,7 @@ struct World {
         in.mapSingleton<signal::UpdateFreeCreditsModel>();
         in.mapSingleton<signal::AdjustLastLoginUserTime>();
         in.mapSingleton<signal::TweenWinningsSignal>();
+        in.mapSingleton<signal::ActivateWheelOfFortuneScreenSignal>();
         in.mapSingleton<signal::CheckStartBrokenGame>();
         in.mapSingleton<signal::ServiceErrorCodeSignal>();
         in.mapSingleton<signal::VisualContextIntialized>();

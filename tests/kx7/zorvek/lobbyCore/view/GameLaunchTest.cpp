@@ -333,6 +333,23 @@ TEST_F(GameLaunchTest, WithNoGameToResumeTheAreaUnlocksAtThePlayerInfoUnlessTheW
     EXPECT_FALSE(area->touchable());
 }
 
+TEST_F(GameLaunchTest, ARegistrationWindowLocksTheAreaUntilItClosesOrItsLoginsPlayerInfoComes) {
+    auto user = get<UserModel>();
+    ASSERT_TRUE(area->touchable());
+    user->openRegistrationWindow.dispatch("email");
+    EXPECT_FALSE(area->touchable()) << "the player info from before does not count";
+    get<vo::CloseRegistrationWindowOnFlySignal>()->dispatch();
+    EXPECT_TRUE(area->touchable());
+    user->openRegistrationWindow.dispatch("default");
+    EXPECT_FALSE(area->touchable());
+    user->setFirstCallReceived(true);
+    EXPECT_TRUE(area->touchable());
+    // The daily wheel's screen unlocks the area itself.
+    area->setTouchable(false);
+    get<LobbyScreenModel>()->showScreen("Wheel Of Fortune");
+    EXPECT_TRUE(area->touchable());
+}
+
 TEST_F(GameLaunchTest, AnInterruptedGameResumesStraightIntoItsLaunchWithTheResumeScreen) {
     std::vector<bool> resumed;
     get<ls::LoadingScreenStarted>()->add([&](bool broken) { resumed.push_back(broken); });

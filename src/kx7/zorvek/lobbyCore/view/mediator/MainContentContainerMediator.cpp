@@ -124,7 +124,8 @@ void MainContentContainerMediator::initialize() {
     });
     addListener(mUser->openRegistrationWindow, [this](const std::string&) {
         view()->setTouchable(false);
-        enableScreenAfterFirstCall();
+        // The player info of the login that the window makes, not one from before.
+        mFirstCallListener = mUser->firsCallReceivedSignal.addOnce([this] { enableScreen(); });
     });
     addListener(*mCloseRegistrationOnFly, [this] { view()->setTouchable(true); });
     // An inbox notice's game: the grid slides to its page, then the tile goes through the
