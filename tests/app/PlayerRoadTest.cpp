@@ -1,7 +1,8 @@
 // The road a new player takes, in the built client against the loopback server, with synthetic
 // taps on the stepped clock: the first start shows the registration window, a guest tap logs in,
 // the lobby shows its tiles, a tap on a tile downloads and starts its game, whose reels show the
-// server's window.
+// server's window; a tap on the spin button plays a spin the server makes a win, the won line and
+// the win are shown, and the lobby button leads back to the lobby with the new balance.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "devserver/Actions.hpp"
 #include "devserver/GameActions.hpp"
 #include "devserver/Server.hpp"
+#include "devserver/SlotPlay.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/LocalStore.hpp"
 
@@ -36,6 +38,10 @@ constexpr const char* kGuestTap = "600:440,452";
 constexpr int kLobbyShown = 1300;
 constexpr const char* kTileTap = "1350:194,190";
 constexpr int kGameShown = 2100;
+constexpr const char* kSpinTap = "2150:998,603";
+constexpr int kWinShown = 2400;
+constexpr const char* kLobbyButtonTap = "3000:26,18";
+constexpr int kBackInLobby = 3300;
 
 class PlayerRoadTest : public ::testing::Test {
   protected:
@@ -89,11 +95,16 @@ class PlayerRoadTest : public ::testing::Test {
     std::string output;
 };
 
-TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAndAGameOnItsReels) {
-    run(kGameShown + 10, {kGuestTap, kTileTap},
+TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAGameASpinWonAndBack) {
+    devserver::ScriptedSpin win;
+    win.trigger = "win";
+    devserver::findSlotPlayState(server)->script(win);
+    run(kBackInLobby + 10, {kGuestTap, kTileTap, kSpinTap, kLobbyButtonTap},
         {{kRegistrationShown - 1, "road-1-registration.png"},
          {kLobbyShown, "road-2-lobby.png"},
-         {kGameShown, "road-3-game.png"}});
+         {kGameShown, "road-3-game.png"},
+         {kWinShown, "road-4-win.png"},
+         {kBackInLobby, "road-5-back-in-lobby.png"}});
 
     // The registration window: its guest button's green.
     const auto registration = decoded("road-1-registration.png");
@@ -128,6 +139,42 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAndAGameOnItsReels) {
     const auto symbols = std::count_if(colours.begin(), colours.end(),
                                        [](const auto& entry) { return entry.second > 1500; });
     EXPECT_GE(symbols, 3) << "symbol colours on the reels";
+    // The spin button's green at the panel's right.
+    const Rgb spin = at(game, 985, 603);
+    EXPECT_TRUE(spin.g > spin.r + 60 && spin.g > spin.b + 60)
+        << spin.r << "," << spin.g << "," << spin.b;
+
+    // The tap on spin played one spin; the won line's frames stand around the middle row and
+    // the collect button's gold has taken the spin button's place.
+    EXPECT_EQ(sent("PlayGame"), 1u) << output;
+    const auto won = decoded("road-4-win.png");
+    ASSERT_EQ(won.width, 1136) << output;
+    int frames = 0;
+    for (int y = 250; y < 390; ++y) {
+        for (int x = 230; x < 910; ++x) {
+            const Rgb c = at(won, x, y);
+            frames += c.r > 220 && c.g > 170 && c.b < 140 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(frames, 3000) << "the won line's frames";
+    const Rgb collect = at(won, 998, 603);
+    EXPECT_TRUE(collect.r > 200 && collect.g > 140 && collect.b < 100)
+        << collect.r << "," << collect.g << "," << collect.b;
+
+    // The lobby button led back: the tiles again, and the balance box shows another amount
+    // than before the game (the win less the bet).
+    const auto back = decoded("road-5-back-in-lobby.png");
+    ASSERT_EQ(back.width, 1136) << output;
+    EXPECT_TRUE(near(at(back, 194, 182), {88, 129, 232})) << "the first tile";
+    EXPECT_TRUE(near(at(back, 570, 182), {39, 174, 96})) << "the second tile";
+    int changed = 0;
+    for (int y = 10; y < 60; ++y) {
+        for (int x = 975; x < 1125; ++x) {
+            const Rgb a = at(lobby, x, y), b = at(back, x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    }
+    EXPECT_GT(changed, 40) << "the balance's digits";
 }
 
 }  // namespace

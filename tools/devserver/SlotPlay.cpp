@@ -184,7 +184,8 @@ SlotMachine::Window SlotMachine::forced(const std::string& trigger, std::mt19937
             w.stops[std::size_t(row) * reels_ + reel] = id;
     };
     if (trigger == "win") {
-        for (std::uint32_t r = 0; r < std::min<std::uint32_t>(3, reels_); ++r)
+        // The whole first line, so that it pays whatever count the paytable starts at.
+        for (std::uint32_t r = 0; r < reels_; ++r)
             put(r, lines_[0][r], plain[0]);
     } else if (trigger == "freeSpins" && !scatter_.empty()) {
         for (std::uint32_t r = 0; r < std::min<std::uint32_t>(3, reels_); ++r)
