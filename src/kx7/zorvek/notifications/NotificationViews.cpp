@@ -566,7 +566,9 @@ void InboxNotificationView::onTouch(display::TouchEvent& event) {
         return button->name() == target->name();
     });
     if (found != mButtons.end()) {
-        triggerButtonAction.dispatch((*found)->action());
+        // A copy: the answer may close the notice and free its buttons while others still hear.
+        const std::string action = (*found)->action();
+        triggerButtonAction.dispatch(action);
     }
 }
 

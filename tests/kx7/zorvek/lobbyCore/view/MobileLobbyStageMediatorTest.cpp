@@ -404,7 +404,9 @@ TEST_F(InboxNoticeTest, APictureIsLoadedThenTheNoticeShowsAndItsButtonsAnswer) {
     EXPECT_TRUE(get<LobbyScreenModel>()->inboxNotificationInProcess());
     ASSERT_TRUE(popup->picture());
     ASSERT_EQ(popup->buttons().size(), 2u);
-    popup->triggerButtonAction.dispatch(popup->buttons()[1]->action());
+    // As a tap does it: the answer closes the notice, and the popup lets its buttons go.
+    const std::string action = popup->buttons()[1]->action();
+    popup->triggerButtonAction.dispatch(action);
     EXPECT_EQ(actions, std::vector<std::string>{"CloseInboxNotification"});
     get<ls::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()->dispatch();
     EXPECT_FALSE(popup->active());
