@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& symbol : config.symbols)
         check(symbol.totalFrames >= 1);
     check(config.reels.reelSpacing != 0);
+    check(config.paytable.info && !config.paytable.info->infoStates.empty());
+    if (config.paytable.tipInfo)
+        check(config.paytable.tipInfo->backgroundScale != 0);
 
     pugi::xml_document reply;
     reply.load_string(R"(<slotGame credits="1000"><request denom="0.01" linBet="3"/></slotGame>)");

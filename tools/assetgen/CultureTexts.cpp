@@ -87,6 +87,22 @@ std::vector<Texts> registrationStatusTexts() {
     return rows;
 }
 
+// The network dialogs' and bet hints' texts, which the game's notifications show; the same
+// English text in every culture.
+std::vector<Texts> notificationTexts() {
+    auto same = [](const char* key, const std::string& text) {
+        return Texts{key, text, text, text};
+    };
+    return {
+        same("noInternetConnection", "Your device has currently\nno internet connection.\n"),
+        same("internetConnectionOk", "Your device has currently\ninternet connection.\n"),
+        same("betHintOnLevelZero", "Unlocking Game Level 1\nwill unlock your maxBet"),
+        same("betHintOnLevelZeroAndPlayerZero",
+             "Unlocking Player Level 1\nwill unlock your maxBet"),
+        same("internetConnectionOkServerDown", "Network error \n code: 3"),
+    };
+}
+
 // The lobby's own texts: the screens' captions and the small popups' headers by kind.
 std::vector<Texts> lobbyTexts() {
     return {
@@ -157,6 +173,7 @@ void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "errorCodeMessages.json", errorCodeTexts());
     writeTable(dir / "registrationStatusMessages.json", registrationStatusTexts());
     writeTable(dir / "lobby.json", lobbyTexts());
+    writeTable(dir / "notificationMessages.json", notificationTexts());
 }
 
 }  // namespace assetgen

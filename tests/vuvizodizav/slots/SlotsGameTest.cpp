@@ -147,6 +147,11 @@ TEST_F(SlotsGameTest, ComesUpAsAFrameworkGameWithTheLobbysSettings) {
     EXPECT_EQ("Welcome! Good luck!",
               in.getInstance<vuvizodizav::slots::intern::model::message::MessagesModel>()
                   ->currentGameStateMessage());
+    auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
+    ASSERT_TRUE(info->infoVO());
+    EXPECT_EQ(2u, info->infoVO()->infoStates.size());
+    EXPECT_EQ(2u, info->symbolVOCollection().size()) << "the paytable page's symbols have tips";
+    EXPECT_TRUE(info->tipInfoVO());
     game->destroyGame();
 }
 

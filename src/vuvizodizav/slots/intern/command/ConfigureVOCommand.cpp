@@ -12,12 +12,16 @@
 #include "platform/inject/Injector.hpp"
 #include "platform/scene3d/Material.hpp"
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
+#include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureReels.hpp"
+#include "vuvizodizav/slots/intern/config/BonusConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
@@ -98,11 +102,9 @@ void ConfigureVOCommand::execute() {
         GameConfigReader::read(document->document_element()));
     model->setRequestMessageBody(in_.getInstance<SlotsMessageBody>());
 
-    if (configuration->bonus == config::BonusKind::Swf)
-        platform::core::trace(
-            "the bonus game is a downloaded module, which is not run: the game plays without it");
-    else if (configuration->bonus == config::BonusKind::None)
-        platform::core::trace("NO BONUS GAME --- NO BONUS GAME --- NO BONUS GAME");
+    config::populateBonusModel(configuration->bonus, model->gameInstanceID(),
+                               slots::bonus::BonusRegistry::builtIn(),
+                               *in_.getInstance<model::bonus::BonusModel>());
 
     config::StartInputs inputs;
     inputs.lobbyMaxBet = model->maxBet();
@@ -129,6 +131,9 @@ void ConfigureVOCommand::execute() {
     winLines->setWinLinesSelectable(configuration->winLinesSelectable);
     in_.getInstance<signal::winLine::PopulateWinLines>()->dispatch(
         platform::core::Xml::firstElement(document->document_element(), "winLines"));
+    // The paytable screen's own set-up comes with the screen.
+    config::InfoConfigReader::populateInfo(configuration->paytable,
+                                           *in_.getInstance<model::info::InfoModel>());
     auto messages = in_.getInstance<model::message::MessagesModel>();
     for (const auto& [id, text] : configuration->messages)
         messages->addMessages({id, text});

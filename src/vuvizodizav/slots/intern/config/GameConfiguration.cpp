@@ -304,6 +304,7 @@ GameConfiguration GameConfigReader::read(const pugi::xml_node& config) {
     readLines(config, c, faults);
     readReels(config, c, faults);
     readMessages(config, c, faults);
+    c.paytable = InfoConfigReader::read(config, faults);
     if (!c.winnings.empty()) {
         if (c.freeSpinSubGame != "noFreeSpin")
             requireWinClass(c, "freespin", faults);

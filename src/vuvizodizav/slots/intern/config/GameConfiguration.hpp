@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "platform/core/Errors.hpp"
+#include "vuvizodizav/slots/intern/config/InfoConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 
 namespace vuvizodizav::slots::intern::config {
@@ -108,6 +109,8 @@ struct GameConfiguration {
     ShakeVO shake;
 
     std::map<std::string, std::string> messages;
+
+    InfoConfiguration paytable;
 };
 
 // What the game's start needs beside the configuration.

@@ -40,6 +40,7 @@ std::map<std::string, std::string> baseParts() {
         {"view3d",
          R"(<view3d><camera><perspectiveLens><propertiesPerspective far="9" fieldOfView="45"/></perspectiveLens>)"
          R"(<orthographicLens><propertiesOrthographic active="true" projectionHeight="8"/></orthographicLens></camera></view3d>)"},
+        {"info", R"(<info><infoBackground/><infoButtons/><infoState id="PAYTABLE"/></info>)"},
     };
 }
 
@@ -255,6 +256,10 @@ TEST(GameConfigReader, AConfigurationTheGameCannotRunWithNamesWhatIsMissing) {
          "missing a message in config for id: freeSpin; missing a message in config for id: "
          "noFreeSpins; missing a message in config for id: animatedWonFreeSpin; missing a message "
          "in config for id: bonusMultiplier; winning is missing for : freespin"},
+        {{{"info", ""}}, "missing info"},
+        {{{"info", "<info><infoState/></info>"}},
+         "missing infoBackground in info; missing infoButtons in info"},
+        {{{"info", "<info><infoBackground/><infoButtons/></info>"}}, "missing infoState in info"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.error);

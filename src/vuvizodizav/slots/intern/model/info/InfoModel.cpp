@@ -1,6 +1,33 @@
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 
+#include "platform/core/Errors.hpp"
+
 namespace vuvizodizav::slots::intern::model::info {
+
+void InfoModel::setInfoVO(std::shared_ptr<const vo::InfoVO> value) {
+    infoVO_ = std::move(value);
+    lastState_ = infoVO_ ? int(infoVO_->infoStates.size()) - 1 : -1;
+}
+
+void InfoModel::setCurrentActiveState(int index) {
+    if (index < 0 || index > lastState_)
+        throw platform::core::RangeError(ACTIVE_STATE_ERROR);
+    activeState_ = index;
+    infoStateChanged.dispatch(index);
+}
+
+void InfoModel::nextInfoWindow() {
+    setCurrentActiveState(activeState_ >= lastState_ ? 0 : activeState_ + 1);
+}
+
+void InfoModel::setPreviousActiveState() {
+    setCurrentActiveState(activeState_ <= 0 ? lastState_ : activeState_ - 1);
+}
+
+void InfoModel::addPaytableSymbolToCollection(std::shared_ptr<const vo::InfoStateSymbolVO> symbol) {
+    if (symbol)
+        symbols_[symbol->id] = std::move(symbol);
+}
 
 void InfoModel::setTipEnabled(bool on) {
     tipEnabled_ = on;

@@ -1,13 +1,42 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/intern/model/info/vo/InfoVO.hpp"
 
 namespace vuvizodizav::slots::intern::model::info {
 
-// The paytable and symbol-tip model; so far its tip switch, which the game's screens and
-// menu turn on and off.
+// The paytable and symbol-tip model: the screen's description, its current page and the tip
+// switch, which the game's screens and menu turn on and off.
 class InfoModel {
   public:
+    static constexpr const char* ACTIVE_STATE_ERROR =
+        "Active state in Info must be bigger than 0 or smaller than numberOfStates";
+
+    std::shared_ptr<const vo::InfoVO> infoVO() const { return infoVO_; }
+    // Fixes the last page to the description's page count.
+    void setInfoVO(std::shared_ptr<const vo::InfoVO> value);
+    std::shared_ptr<const vo::TipInfoVO> tipInfoVO() const { return tipInfoVO_; }
+    void setTipInfoVO(std::shared_ptr<const vo::TipInfoVO> value) { tipInfoVO_ = std::move(value); }
+
+    // Throws RangeError outside 0 to the last page; announces the page otherwise.
+    void setCurrentActiveState(int index);
+    int currentActiveState() const { return activeState_; }
+    // Both wrap around.
+    void nextInfoWindow();
+    void setPreviousActiveState();
+    platform::signals::Signal<int> infoStateChanged;
+
+    // The paytable page's symbols, which the symbol tips show; a later id replaces an earlier one.
+    void addPaytableSymbolToCollection(std::shared_ptr<const vo::InfoStateSymbolVO> symbol);
+    const std::map<std::string, std::shared_ptr<const vo::InfoStateSymbolVO>>& symbolVOCollection()
+        const {
+        return symbols_;
+    }
+
     bool tipEnabled() const { return tipEnabled_; }
     // Symbol tips open only while it is on. Every false, also a repeated one, announces
     // menuOnScreenSignal, which closes an open tip.
@@ -30,6 +59,11 @@ class InfoModel {
     platform::signals::Signal<> exitInfoRequested;
 
   private:
+    std::shared_ptr<const vo::InfoVO> infoVO_;
+    std::shared_ptr<const vo::TipInfoVO> tipInfoVO_;
+    std::map<std::string, std::shared_ptr<const vo::InfoStateSymbolVO>> symbols_;
+    int activeState_ = 0;
+    int lastState_ = -1;
     bool tipEnabled_ = true;
     bool infoActive_ = false;
     bool exitRequested_ = false;
