@@ -33,15 +33,14 @@ inline ClientRun runClient(const std::vector<std::string>& args, const fs::path&
                            const std::vector<std::string>& environment = {}) {
     // Started from this test binary, the sanitizer build's leak checker fails to suspend the
     // client's threads at exit and aborts; the lobby's own leak checks are in its unit tests.
+    // The client renders on all of Mesa's threads even where the tests keep it to one.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-    if (!environment.empty()) {
-        command += "env";
-        for (const auto& assignment : environment) {
-            command += " '" + assignment + "'";
-        }
-        command += " ";
+    std::string command =
+        "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' env -u LP_NUM_THREADS";
+    for (const auto& assignment : environment) {
+        command += " '" + assignment + "'";
     }
+    command += " ";
     command += ML_MOBILE_LOBBY;
     for (const auto& arg : args) {
         command += " '" + arg + "'";

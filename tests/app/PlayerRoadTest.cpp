@@ -175,6 +175,19 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAGameASpinWonAndBack) {
         }
     }
     EXPECT_GT(changed, 40) << "the balance's digits";
+    // The player-level box keeps its white "PLAYER LEVEL" label.
+    const auto label = [](const platform::gpu::Pixels& p) {
+        int white = 0;
+        for (int y = 10; y < 58; ++y) {
+            for (int x = 110; x < 200; ++x) {
+                const Rgb c = at(p, x, y);
+                white += c.r > 220 && c.g > 220 && c.b > 200 ? 1 : 0;
+            }
+        }
+        return white;
+    };
+    EXPECT_GT(label(lobby), 60) << "the label before the game";
+    EXPECT_GT(label(back), label(lobby) / 2) << "the label after the game";
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ Registry& registry() {
     return r;
 }
 
+std::uint64_t& generationCounter() {
+    static std::uint64_t g = 0;
+    return g;
+}
+
 void forgetSource(const text::Font* font) {
     auto& r = registry();
     // A bitmap font is its own glyph source; TrueType sources stay with their device font.
@@ -83,6 +88,7 @@ void Fonts::registerBitmapFont(std::shared_ptr<text::BitmapFont> font,
     auto& r = registry();
     if (auto old = r.fonts.find(key); old != r.fonts.end())
         forgetSource(old->second.font.get());
+    ++generationCounter();
     Entry& e = r.fonts[key];
     e.font = font;
     e.pages = std::move(pages);
@@ -112,6 +118,7 @@ void Fonts::registerFont(const std::string& name, std::shared_ptr<text::Font> fo
     auto& r = registry();
     if (auto old = r.fonts.find(name); old != r.fonts.end())
         forgetSource(old->second.font.get());
+    ++generationCounter();
     r.fonts[name] = Entry{std::move(font), {}};
 }
 
@@ -122,6 +129,7 @@ void Fonts::unregister(const std::string& name) {
         return;
     forgetSource(it->second.font.get());
     r.fonts.erase(it);
+    ++generationCounter();
 }
 
 bool Fonts::isRegistered(const std::string& name) {
@@ -159,7 +167,12 @@ std::shared_ptr<Texture> Fonts::pageTexture(text::GlyphSource& source, int page,
     return up.texture;
 }
 
+std::uint64_t Fonts::generation() {
+    return generationCounter();
+}
+
 void Fonts::clear() {
+    ++generationCounter();
     auto& r = registry();
     r.fonts.clear();
     r.pagesBySource.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ class Fonts {
 
     // Forgets every font and page texture (tests; a lost context).
     static void clear();
+    // Moves on whenever a name gets another font or none: a text laid out with an earlier font
+    // lays itself out again, as the glyphs it held may be gone.
+    static std::uint64_t generation();
 };
 
 }  // namespace platform::display

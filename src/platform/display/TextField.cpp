@@ -71,7 +71,8 @@ void TextField::setHeight(float h) {
 }
 
 const text::TextLayout& TextField::layout() const {
-    if (dirty_) {
+    if (dirty_ || fontsGeneration_ != Fonts::generation()) {
+        fontsGeneration_ = Fonts::generation();
         auto font = Fonts::find(fontName_);
         if (font) {
             layout_ = text::layoutText(*font, text_, format_);

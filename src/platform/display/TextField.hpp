@@ -73,6 +73,7 @@ class TextField : public DisplayObject {
     std::uint32_t color_;
     mutable text::TextLayout layout_;
     mutable bool dirty_ = true;
+    mutable std::uint64_t fontsGeneration_ = 0;
 };
 
 }  // namespace platform::display

@@ -3,6 +3,7 @@
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/text/BitmapFont.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "support/ManualTime.hpp"
 
@@ -36,6 +37,24 @@ TEST_F(TextScene, GlyphsOfSeveralFieldsBatchOnTheFontPageWithTheirColour) {
     EXPECT_GE(quads[4].v[0].y, 30);
     EXPECT_NE(calls[0].state.texture, nullptr);
     (void)a;
+}
+
+// A text laid out before its font's name got another font (the lobby registers its fonts again
+// after a game) draws with the new one; its old glyphs may be gone.
+TEST_F(TextScene, ATextFollowsItsFontNameToANewFont) {
+    const auto table = [](int advance) {
+        return R"(<font><info face="F" size="20"/><common lineHeight="20" base="16"/>)"
+               R"(<pages><page id="0" file="f.png"/></pages><chars>)"
+               R"(<char id="65" x="0" y="0" width="8" height="10" xadvance=")" +
+               std::to_string(advance) + R"(" page="0"/></chars></font>)";
+    };
+    Fonts::registerBitmapFont(text::BitmapFont::parse(table(10)), {}, "face");
+    auto t = layer.stage().addChild(std::make_shared<TextField>(200, 40, "AAAA", "face", 20));
+    const float before = t->textBounds().width;
+    frame();
+    Fonts::registerBitmapFont(text::BitmapFont::parse(table(20)), {}, "face");
+    EXPECT_GT(t->textBounds().width, before + 30);
+    frame();  // draws from the new font's glyphs
 }
 
 TEST_F(TextScene, BoundsAreMeasuredRightAfterSettingTheText) {
