@@ -131,32 +131,6 @@ std::vector<std::uint8_t> meshGlb(const std::string& name, const MeshData& m) {
     return out;
 }
 
-// A box centred on the origin, each face showing the whole texture.
-MeshData box(float w, float h, float d) {
-    MeshData m;
-    struct Face {
-        std::array<float, 3> n, u, v;
-    };
-    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
-    const float half[3] = {w / 2, h / 2, d / 2};
-    for (const Face& f : faces) {
-        std::uint16_t corners[4];
-        for (int corner = 0; corner < 4; ++corner) {
-            float su = (corner == 1 || corner == 2) ? 1.f : -1.f;
-            float sv = corner >= 2 ? 1.f : -1.f;
-            float p[3];
-            for (int k = 0; k < 3; ++k)
-                p[k] = (f.n[k] + su * f.u[k] + sv * f.v[k]) * half[k];
-            corners[corner] =
-                m.vertex(p[0], p[1], p[2], f.n[0], f.n[1], f.n[2], (su + 1) / 2, (1 - sv) / 2);
-        }
-        m.quad(corners[0], corners[1], corners[2], corners[3]);
-    }
-    return m;
-}
-
 // The reel drum: a whole cylinder about the X axis whose outside shows one background frame
 // (kReelBgU x kReelBgV of the sheet), the frame's middle facing +Z (the camera at rest).
 MeshData reelDrum() {

@@ -7,6 +7,7 @@
 
 #include "devserver/LobbyResources.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/SheetRows.hpp"
 #include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
 #include "platform/inject/Context.hpp"
 
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFolder = "assets/Binary/game/slotGame/spriteSheet/";
 
 json shippedTable() {
-    json rows = json::array();
-    for (const char* file : {"ui", "winLine", "fruits"}) {
-        rows.push_back(
-            {{"appPath", std::string(kFolder) + "{gameName}/"}, {"file", file}, {"ext", ".txt"}});
-    }
-    return rows;
+    return lobbytest::sheetRows();
 }
 
 class GameAssetDownloadTest : public lobbytest::LobbyStartFixture {

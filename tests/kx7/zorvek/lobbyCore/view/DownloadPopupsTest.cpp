@@ -9,6 +9,7 @@
 
 #include "devserver/Server.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/SheetRows.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
@@ -51,13 +52,9 @@ class DownloadPopupsTest : public lobbytest::LobbyContextFixture {
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
         get<ls::TextureAtlasCreated>()->dispatch(atlas);
 
-        nlohmann::json rows = nlohmann::json::array();
-        for (const char* file : {"ui", "winLine", "fruits"}) {
+        for (const char* file : lobbytest::kSheetFiles) {
             write(server() / kFolder / "Statuan" / (std::string(file) + ".txt"),
                   std::string(3000, file[0]));
-            rows.push_back({{"appPath", std::string(kFolder) + "{gameName}/"},
-                            {"file", file},
-                            {"ext", ".txt"}});
         }
         devserver.setResourceRoot(server());
         devserver.start();
@@ -65,7 +62,7 @@ class DownloadPopupsTest : public lobbytest::LobbyContextFixture {
         auto sources = get<GamesSourcesModel>();
         sources->setRootResourcesUrl(devserver.rootUrl() + "/");
         sources->setGamNameById("14", "Statuan");
-        sources->setPathBinaryArray(rows);
+        sources->setPathBinaryArray(lobbytest::sheetRows());
         get<ls::OnGameAssetsChecked>()->add(
             [this](const std::shared_ptr<ls::vo::GameAssetsCheckedVO>& vo) {
                 answers.push_back(vo->assetsFail() ? "fail" : "ok");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/SheetRows.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
@@ -48,14 +49,10 @@ class GameLaunchTest : public lobbytest::LobbyContextFixture {
         roots.connect(context);
         auto sources = get<GamesSourcesModel>();
         sources->setGamNameById("14", "Statuan");
-        nlohmann::json rows = nlohmann::json::array();
-        for (const char* file : {"ui", "winLine", "fruits"}) {
-            rows.push_back({{"appPath", "assets/Binary/game/slotGame/spriteSheet/{gameName}/"},
-                            {"file", file},
-                            {"ext", ".txt"}});
+        for (const char* file : lobbytest::kSheetFiles) {
             write(storage() / kSheets / (std::string(file) + ".txt"), "sheet");
         }
-        sources->setPathBinaryArray(rows);
+        sources->setPathBinaryArray(lobbytest::sheetRows());
 
         // The player info has come and the daily wheel is not due: the area unlocks.
         get<UserModel>()->setFirstCallReceived(true);

@@ -10,6 +10,7 @@
 
 #include "devserver/Server.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/SheetRows.hpp"
 #include "kx7/zorvek/lobbyCore/command/LaunchCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/GamesSourcesModel.hpp"
@@ -142,13 +143,9 @@ class LaunchScreensGlTest : public lobbytest::LobbyContextFixture {
         return n;
     }
     void serveTheSampleGame() {
-        nlohmann::json rows = nlohmann::json::array();
-        for (const char* file : {"ui", "winLine", "fruits"}) {
+        for (const char* file : lobbytest::kSheetFiles) {
             write(server() / kSheets / "Statuan" / (std::string(file) + ".txt"),
                   std::string(3000, file[0]));
-            rows.push_back({{"appPath", std::string(kSheets) + "{gameName}/"},
-                            {"file", file},
-                            {"ext", ".txt"}});
         }
         devserver.setResourceRoot(server());
         devserver.start();
@@ -156,7 +153,7 @@ class LaunchScreensGlTest : public lobbytest::LobbyContextFixture {
         auto sources = get<GamesSourcesModel>();
         sources->setRootResourcesUrl(devserver.rootUrl() + "/");
         sources->setGamNameById("14", "Statuan");
-        sources->setPathBinaryArray(rows);
+        sources->setPathBinaryArray(lobbytest::sheetRows());
     }
 
     std::unique_ptr<OffscreenGpu> gpu;
@@ -213,12 +210,7 @@ TEST_F(LaunchScreensGlTest, BackFromAGameTheLobbyShowsTheWonBadgeUnderTheMeter) 
     for (const char* file : {"ui", "winLine", "fruits"}) {
         write(storage() / kSheets / "Statuan" / (std::string(file) + ".txt"), "sheet");
     }
-    nlohmann::json rows = nlohmann::json::array();
-    for (const char* file : {"ui", "winLine", "fruits"}) {
-        rows.push_back(
-            {{"appPath", std::string(kSheets) + "{gameName}/"}, {"file", file}, {"ext", ".txt"}});
-    }
-    get<GamesSourcesModel>()->setPathBinaryArray(rows);
+    get<GamesSourcesModel>()->setPathBinaryArray(lobbytest::sheetRows());
     get<UserModel>()->addDownloadedAsset("14");
     std::vector<std::string> chosen;
     get<ls::GameChosen>()->add([&](const std::string& id) { chosen.push_back(id); });
