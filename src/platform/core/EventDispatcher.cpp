@@ -113,8 +113,7 @@ void EventDispatcher::deliver(Event& event, Registry& registry) {
         return;
     }
     event.currentTarget_ = this;
-    const auto listeners = group->listeners.core();
-    SlotList::dispatch(listeners, [&](detail::Slot& slot) {
+    SlotList::dispatch(group->listeners.core(), [&](detail::Slot& slot) {
         if (event.stoppedImmediate_) {
             return false;
         }

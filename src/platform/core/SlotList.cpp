@@ -78,6 +78,9 @@ SlotList::~SlotList() {
     }
     core_->open = false;
     core_->clear();
+    if (core_->depth > 0) {
+        core_->self = std::move(core_);
+    }
 }
 
 Connection SlotList::add(std::shared_ptr<detail::Slot> slot) {

@@ -36,6 +36,9 @@ struct SlotCore {
     bool dirty = false;
     bool unsorted = false;
     bool open = true;  // false once the list's owner is gone
+    // The list itself, once its owner went while a dispatch ran; let go when that dispatch
+    // ends. Holding the list per dispatch would cost two atomic counts on every dispatch.
+    std::shared_ptr<SlotCore> self;
 
     void add(std::shared_ptr<Slot> slot);
     void deactivated();
@@ -115,28 +118,46 @@ class SlotList {
         return nullptr;
     }
 
-    // Held by a dispatch, so that the list outlives an owner destroyed by a listener.
-    const std::shared_ptr<detail::SlotCore>& core() const { return core_; }
+    detail::SlotCore& core() const { return *core_; }
 
-    // Calls fn(slot) for each slot live when the dispatch started, in order, until fn returns
-    // false or the list's owner is gone. A weak slot's owner is held while it runs. The caller
-    // holds core (a copy of core()) across the call: a listener may drop the list.
-    template <class Fn>
-    static void dispatch(const std::shared_ptr<detail::SlotCore>& core, Fn&& fn) {
-        detail::SlotCore& c = *core;
-        ++c.depth;
-        struct Leave {
-            detail::SlotCore& c;
-            ~Leave() {
-                if (--c.depth == 0 && c.dirty) {
-                    c.compact();
+    // Marks a dispatch of the list for its whole length: the list outlives an owner that a
+    // listener destroys meanwhile, and is put in order when the outermost hold ends.
+    class Hold {
+      public:
+        explicit Hold(detail::SlotCore& c) : c_(c) { ++c_.depth; }
+        ~Hold() {
+            if (--c_.depth == 0) {
+                if (c_.dirty) {
+                    c_.compact();
+                }
+                if (c_.self) {
+                    // Last: may destroy the list.
+                    auto last = std::move(c_.self);
                 }
             }
-        } leave{c};
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        detail::SlotCore& c_;
+    };
+
+    // Calls fn(slot) for each slot live when the dispatch started, in order, until fn returns
+    // false or the list's owner is gone. A weak slot's owner is held while it runs.
+    template <class Fn>
+    static void dispatch(detail::SlotCore& c, Fn&& fn) {
+        const Hold hold(c);
         const std::size_t count = c.slots.size();
         for (std::size_t i = 0; i < count && c.open; ++i) {
             detail::Slot& slot = *c.slots[i];
             if (!slot.active) {
+                continue;
+            }
+            if (!slot.weak && !slot.once) {
+                if (!fn(slot)) {
+                    break;
+                }
                 continue;
             }
             std::shared_ptr<const void> keep;
@@ -184,8 +205,7 @@ class Listeners {
     std::size_t size() const { return list_.size(); }
 
     void fire(Args... args) {
-        const auto core = list_.core();
-        SlotList::dispatch(core, [&](detail::Slot& s) {
+        SlotList::dispatch(list_.core(), [&](detail::Slot& s) {
             static_cast<Entry&>(s).fn(args...);
             return true;
         });

@@ -89,15 +89,9 @@ void Injector::mapRawProvider(std::type_index type, std::function<std::shared_pt
     mappings_[Key{type, std::move(name)}] = std::move(mapping);
 }
 
-const std::shared_ptr<void>* Injector::findScoped(std::type_index type,
-                                                  std::string_view name) const {
-    if (name.empty()) {
-        for (const auto& v : values_) {
-            if (sameType(v.type, type)) {
-                return &v.value;
-            }
-        }
-    } else if (text_ && name == textName_ && sameType(type, typeid(std::string))) {
+const std::shared_ptr<void>* Injector::findInScope(std::type_index type,
+                                                   std::string_view name) const {
+    if (text_ && !name.empty() && name == textName_ && sameType(type, typeid(std::string))) {
         return text_;
     }
     for (const auto& s : scoped_) {
@@ -116,24 +110,11 @@ void Injector::mapSingleton(const TypeInfo& type, std::string name) {
     put(type.key, std::move(name), Kind::Singleton, type.make, nullptr);
 }
 
-Injector::Mapping* Injector::find(std::type_index type, std::string_view name) const {
-    if (mappings_.empty()) {
-        return nullptr;  // a command's scope, asked on every request of the command
-    }
-    Lookup* lookup = nullptr;
-    if (name.empty()) {
-        // Type names are unique strings: their address is the key.
-        const auto key = reinterpret_cast<std::uintptr_t>(type.name());
-        static_assert(kLookups == 32);
-        lookup = &lookups_[(key * 0x9E3779B97F4A7C15ull) >> 59];
-        if (lookup->type == type.name()) {
-            return lookup->mapping;
-        }
-    }
+Injector::Mapping* Injector::findMapping(std::type_index type, std::string_view name) const {
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
     Mapping* found = it == mappings_.end() ? nullptr : it->second.get();
-    if (lookup) {
-        *lookup = Lookup{type.name(), found};
+    if (name.empty()) {
+        lookups_[lookupSlot(type)] = Lookup{type.name(), found};
     }
     return found;
 }
@@ -191,6 +172,9 @@ std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view n
             return *value;
         }
         if (auto* mapping = in->find(type.key, name)) {
+            if (mapping->kind == Kind::Value) {
+                return mapping->instance;
+            }
             return in->provide(*mapping, type, name);
         }
     }

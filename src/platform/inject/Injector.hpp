@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/inject/FallbackProvider.hpp"
 #include "platform/inject/InjectionError.hpp"
 #include "platform/inject/TypeInfo.hpp"
@@ -28,7 +30,8 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     std::shared_ptr<Injector> createChild();
     std::shared_ptr<Injector> parent() const {
-        return parent_ || !lent_ ? parent_ : lent_->shared_from_this();
+        Injector* lent = lentParent();
+        return parent_ || !lent ? parent_ : lent->shared_from_this();
     }
     void setParent(std::shared_ptr<Injector> parent);
 
@@ -122,9 +125,13 @@ class Injector : public std::enable_shared_from_this<Injector> {
     void mapScoped(std::type_index, const std::shared_ptr<T>&, std::string_view = {}) = delete;
     // values (a dispatch's payload, unnamed) are read in place for the run, before the other
     // scoped values; text, if given, is a std::string under textName (the run's trigger).
-    void beginScope(Injector& parent, signals::Payload values = {},
-                    const std::shared_ptr<void>* text = nullptr, std::string_view textName = {}) {
+    // parentLife watches parent and must outlive the run: a command may let the parent go, and
+    // the scope then answers as one without a parent.
+    void beginScope(Injector& parent, const core::LifetimeWatch& parentLife,
+                    signals::Payload values = {}, const std::shared_ptr<void>* text = nullptr,
+                    std::string_view textName = {}) {
         lent_ = &parent;
+        lentLife_ = &parentLife;
         values_ = values;
         text_ = text;
         textName_ = textName;
@@ -134,6 +141,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
         values_ = {};
         text_ = nullptr;
         lent_ = nullptr;
+        lentLife_ = nullptr;
     }
 
   private:
@@ -171,10 +179,43 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     void put(std::type_index type, std::string name, Kind kind, Factory factory,
              std::shared_ptr<void> instance);
-    Mapping* find(std::type_index type, std::string_view name) const;
+    Mapping* find(std::type_index type, std::string_view name) const {
+        if (mappings_.empty()) {
+            return nullptr;  // a command's scope, asked on every request of the command
+        }
+        if (name.empty()) {
+            const Lookup& lookup = lookups_[lookupSlot(type)];
+            if (lookup.type == type.name()) {
+                return lookup.mapping;
+            }
+        }
+        return findMapping(type, name);
+    }
+    // The walk down the tree; fills the lookup of an unnamed request.
+    Mapping* findMapping(std::type_index type, std::string_view name) const;
+    static std::size_t lookupSlot(std::type_index type) {
+        // Type names are unique strings: their address is the key.
+        const auto key = reinterpret_cast<std::uintptr_t>(type.name());
+        static_assert(kLookups == 32);
+        return (key * 0x9E3779B97F4A7C15ull) >> 59;
+    }
     void forgetLookups() const { lookups_.fill({}); }
-    Injector* up() const { return parent_ ? parent_.get() : lent_; }
-    const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const;
+    Injector* lentParent() const { return lent_ && lentLife_->alive() ? lent_ : nullptr; }
+    Injector* up() const { return parent_ ? parent_.get() : lentParent(); }
+    // Inline, as find(): every request asks each injector on its way up, and most have no
+    // scope.
+    const std::shared_ptr<void>* findScoped(std::type_index type, std::string_view name) const {
+        if (name.empty()) {
+            for (const auto& v : values_) {
+                if (sameType(v.type, type)) {
+                    return &v.value;
+                }
+            }
+        }
+        return !text_ && scoped_.empty() ? nullptr : findInScope(type, name);
+    }
+    // The run's text and scoped values.
+    const std::shared_ptr<void>* findInScope(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
     std::shared_ptr<void> provide(Mapping& mapping, const TypeInfo& type, std::string_view name);
 
@@ -199,6 +240,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     const std::shared_ptr<void>* text_ = nullptr;
     std::string_view textName_;
     Injector* lent_ = nullptr;
+    const core::LifetimeWatch* lentLife_ = nullptr;
     std::shared_ptr<FallbackProvider> fallback_;
 };
 

@@ -8,7 +8,8 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
   public:
     Trigger(std::weak_ptr<Injector> injector, std::shared_ptr<signals::SignalBase> signal,
             std::shared_ptr<const ExecuteObserver> observer)
-        : injector_(std::move(injector)),
+        : injector_(injector.lock().get()),
+          injectorLife_(std::weak_ptr<const void>(injector)),
           signal_(std::move(signal)),
           observer_(std::move(observer)) {}
     ~Trigger() override { signal_->removeDispatchHook(this); }
@@ -72,10 +73,9 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     }
 
     void beforeListeners(signals::SignalBase& signal, signals::Payload payload) override {
-        // Held for the whole dispatch: a command that lets its context go may still ask its
-        // injector for something.
-        const std::shared_ptr<Injector> injector = injector_.lock();
-        if (!injector) {
+        // Not held (that costs every dispatch): a command may let the context, and so the
+        // injector, go; its scope then stops asking it, and no later command runs.
+        if (!injectorLife_) {
             return;
         }
         if (!triggerName_) {
@@ -102,7 +102,10 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             if (mapping.removed || mapping.serial >= limit) {
                 continue;
             }
-            run(*injector, mapping, payload);
+            if (!injectorLife_) {
+                return;
+            }
+            run(*injector_, mapping, payload);
         }
     }
 
@@ -122,7 +125,7 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
             fresh = Injector::create();
         }
         Injector& scope = ownsSpare ? *spare_ : *fresh;
-        scope.beginScope(injector, payload, &triggerName_, "trigger");
+        scope.beginScope(injector, injectorLife_, payload, &triggerName_, "trigger");
         struct Release {
             Trigger& t;
             Injector& scope;
@@ -165,7 +168,8 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
         }
     }
 
-    std::weak_ptr<Injector> injector_;
+    Injector* injector_;  // valid while injectorLife_ is alive
+    core::LifetimeWatch injectorLife_;
     std::shared_ptr<signals::SignalBase> signal_;
     std::vector<std::shared_ptr<detail::CommandMapping>> mappings_;
     std::vector<std::shared_ptr<detail::CommandMapping>> retired_;

@@ -70,11 +70,6 @@ void SignalBase::removeDispatchHook(const DispatchHook* hook) {
     }
 }
 
-bool SignalBase::hasDispatchHooks() const {
-    return std::any_of(hooks_.begin(), hooks_.end(),
-                       [](const Hook& h) { return !h.weak.expired(); });
-}
-
 Connection SignalBase::addSlot(std::shared_ptr<detail::SlotBase> slot) {
     return slots_.add(std::move(slot));
 }
@@ -86,17 +81,17 @@ std::shared_ptr<detail::SlotBase> SignalBase::findSlot(const void* object, const
     }));
 }
 
-void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list) {
+void SignalBase::runHooks(Payload payload, const core::detail::SlotCore& list) {
     // Walked by index over the hooks present at the start, which stay in place until the walk
     // ends: a hook may map or unmap commands, and so change the list, while it runs.
     const std::size_t count = hooks_.size();
     ++hookDepth_;
     struct Leave {
         SignalBase& s;
-        const std::shared_ptr<core::detail::SlotCore>& list;
+        const core::detail::SlotCore& list;
         ~Leave() {
             // Not when a hook destroyed the signal.
-            if (list->open && --s.hookDepth_ == 0 && s.hooksDropped_) {
+            if (list.open && --s.hookDepth_ == 0 && s.hooksDropped_) {
                 s.dropExpiredHooks();
             }
         }
@@ -104,7 +99,7 @@ void SignalBase::runHooks(Payload payload, const std::shared_ptr<core::detail::S
     for (std::size_t i = 0; i < count; ++i) {
         if (!hooks_[i].weak.expired()) {
             hooks_[i].hook->beforeListeners(*this, payload);
-            if (!list->open) {
+            if (!list.open) {
                 return;  // a hook destroyed the signal
             }
         }

@@ -75,17 +75,24 @@ class SignalBase {
 
     void addDispatchHook(const std::shared_ptr<DispatchHook>& hook);
     void removeDispatchHook(const DispatchHook* hook);
-    bool hasDispatchHooks() const;
+    bool hasDispatchHooks() const {
+        for (const Hook& h : hooks_) {
+            if (!h.weak.expired()) {
+                return true;
+            }
+        }
+        return false;
+    }
 
   protected:
     Connection addSlot(std::shared_ptr<detail::SlotBase> slot);
     std::shared_ptr<detail::SlotBase> findSlot(const void* object, const void* method,
                                                std::size_t size) const;
-    // list is the dispatch's hold on core().
-    void runHooks(Payload payload, const std::shared_ptr<core::detail::SlotCore>& list);
+    // list is core(), held by the dispatch.
+    void runHooks(Payload payload, const core::detail::SlotCore& list);
 
-    // Held by a dispatch: a handler may destroy the signal.
-    std::shared_ptr<core::detail::SlotCore> core() const { return slots_.core(); }
+    // Held by a dispatch (SlotList::Hold): a handler may destroy the signal.
+    core::detail::SlotCore& core() const { return slots_.core(); }
 
   private:
     void dropExpiredHooks();
@@ -187,10 +194,11 @@ class Signal : public SignalBase {
 
     void dispatch(const Args&... args) {
         // Held for the whole dispatch: a command or listener may destroy this signal.
-        const auto list = core();
+        core::detail::SlotCore& list = core();
+        const core::SlotList::Hold hold(list);
         if (hasDispatchHooks()) {
             runHooksWith(list, std::index_sequence_for<Args...>{}, args...);
-            if (!list->open) {
+            if (!list.open) {
                 return;
             }
         }
@@ -212,8 +220,8 @@ class Signal : public SignalBase {
     };
 
     template <std::size_t... I>
-    void runHooksWith(const std::shared_ptr<core::detail::SlotCore>& list,
-                      std::index_sequence<I...>, const Args&... args) {
+    void runHooksWith(const core::detail::SlotCore& list, std::index_sequence<I...>,
+                      const Args&... args) {
         // A dispatch from a command reaches the boxes while the outer one still reads them.
         std::shared_ptr<void> own[sizeof...(Args) + 1];
         std::shared_ptr<void> held[sizeof...(Args) + 1];
@@ -226,10 +234,10 @@ class Signal : public SignalBase {
         boxesInUse_ = true;
         struct Leave {
             Signal& s;
-            const std::shared_ptr<core::detail::SlotCore>& list;
+            const core::detail::SlotCore& list;
             bool nested;
             ~Leave() {
-                if (list->open && !nested) {
+                if (list.open && !nested) {
                     s.boxesInUse_ = false;
                 }
             }
