@@ -53,8 +53,12 @@ void ReelsManager::immediateStop() {
 
 void ReelsManager::saveNextStopValues(std::vector<std::string> stopValues,
                                       std::vector<std::string> extraStopValues) {
-    saveNextStops_->dispatch(std::make_shared<intern::model::reel::vo::StopsVO>(
+    saveNextStopValues(std::make_shared<intern::model::reel::vo::StopsVO>(
         std::move(stopValues), std::move(extraStopValues)));
+}
+
+void ReelsManager::saveNextStopValues(std::shared_ptr<intern::model::reel::vo::StopsVO> stops) {
+    saveNextStops_->dispatch(stops);
 }
 
 void ReelsManager::applyNextStopValuesImmediately() {

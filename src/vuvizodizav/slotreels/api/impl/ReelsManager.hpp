@@ -46,6 +46,8 @@ class ReelsManager : public IReelsManager {
     // Symbol ids in the reply's order: stops row by row, extra stops the row above then below.
     void saveNextStopValues(std::vector<std::string> stopValues,
                             std::vector<std::string> extraStopValues);
+    // The same, shared with the caller as they are.
+    void saveNextStopValues(std::shared_ptr<intern::model::reel::vo::StopsVO> stops);
     void applyNextStopValuesImmediately();
     void expandSymbolsImmediately();
     void clearStops();

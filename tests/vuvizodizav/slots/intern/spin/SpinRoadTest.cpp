@@ -248,7 +248,7 @@ TEST_F(SpinRoad, AGoodReplyFillsTheRecordAndSavesItsStopsInTheReels) {
     EXPECT_EQ("900", record->text(Field::credits));
     EXPECT_EQ("gold", record->additionalConfig().at("jackpotName"));
     ASSERT_EQ(1u, record->wonLines().size());
-    EXPECT_STREQ("222", record->wonLines()[0].attribute("p").value());
+    EXPECT_EQ("222", record->wonLines()[0].p);
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "A", "B", "C", "A", "B", "C"}),
               reels.savedStops);
     // An absent extraStops is no extra row, not one empty id.

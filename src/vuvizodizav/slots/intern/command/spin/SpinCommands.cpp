@@ -1,8 +1,11 @@
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -73,11 +76,38 @@ bool sameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+// An id of up to seven characters as one number (its length and its characters), so that the
+// reply's many short symbol ids are told apart by one compare each; 0 for any other id.
+std::uint64_t shortKey(std::string_view id) {
+    if (id.empty() || id.size() >= sizeof(std::uint64_t))
+        return 0;
+    // Built in registers: bytes copied into it would be read back through the store buffer.
+    std::uint64_t key = id.size();
+    for (char c : id)
+        key = (key << 8) | static_cast<unsigned char>(c);
+    return key;
+}
+
 // The texts of one attribute of every element of that name below the node, joined.
-std::string joinedAttributes(pugi::xml_node under, std::string_view element, const char* name) {
+std::string joinedAttributes(pugi::xml_node under, const char* element, const char* name) {
     std::string joined;
-    for (pugi::xml_node n : Xml::descendants(under, element))
-        joined += n.attribute(name).value();
+    if (!under)
+        return joined;
+    // Document order, without gathering the elements first.
+    pugi::xml_node n = under.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element && std::strcmp(n.name(), element) == 0)
+            joined += n.attribute(name).value();
+        if (pugi::xml_node child = n.first_child()) {
+            n = child;
+            continue;
+        }
+        while (n != under && !n.next_sibling())
+            n = n.parent();
+        if (n == under)
+            break;
+        n = n.next_sibling();
+    }
     return joined;
 }
 
@@ -173,24 +203,40 @@ struct ReplyParts {
             bool for_each(pugi::xml_node& n) override {
                 if (n.type() != pugi::node_element)
                     return true;
-                const std::string_view name = n.name();
+                // Told apart by the first character: most elements are none of these.
+                const char* name = n.name();
+                auto is = [name](const char* other) { return std::strcmp(name, other) == 0; };
                 auto first = [&](pugi::xml_node& slot) {
                     if (!slot)
                         slot = n;
                 };
-                if (name == "clientMessage") {
-                    first(p.clientMessage);
-                    p.hasError += n.attribute("hasError").value();
-                } else if (name == "response") {
-                    first(p.response);
-                } else if (name == "slotGame") {
-                    first(p.slotGame);
-                } else if (name == "winLines") {
-                    first(p.winLines);
-                } else if (name == "creditBalance") {
-                    first(p.creditBalance);
-                } else if (name == "line") {
-                    p.lineBonus += n.attribute("b").value();
+                switch (name[0]) {
+                    case 'c':
+                        if (is("clientMessage")) {
+                            first(p.clientMessage);
+                            p.hasError += n.attribute("hasError").value();
+                        } else if (is("creditBalance")) {
+                            first(p.creditBalance);
+                        }
+                        break;
+                    case 'r':
+                        if (is("response"))
+                            first(p.response);
+                        break;
+                    case 's':
+                        if (is("slotGame"))
+                            first(p.slotGame);
+                        break;
+                    case 'w':
+                        if (is("winLines"))
+                            first(p.winLines);
+                        break;
+                    case 'l':
+                        if (is("line"))
+                            p.lineBonus += n.attribute("b").value();
+                        break;
+                    default:
+                        break;
                 }
                 return true;
             }
@@ -210,7 +256,20 @@ std::string faultOf(const ReplyParts& parts, platform::inject::Injector& in) {
     const auto& config = in.getInstance<model::ISlotsModel>()->gameConfiguration();
     if (!config)
         return "";
+    // The symbols' short keys, when every symbol has one.
+    std::array<std::uint64_t, 32> keys{};
+    bool keyed = config->symbols.size() <= keys.size();
+    for (std::size_t i = 0; keyed && i < config->symbols.size(); ++i)
+        keyed = (keys[i] = shortKey(config->symbols[i].id)) != 0;
+    const std::size_t symbolCount = config->symbols.size();
     auto configured = [&](const std::string& id) {
+        if (keyed) {
+            const std::uint64_t key = shortKey(id);
+            for (std::size_t i = 0; i < symbolCount; ++i)
+                if (keys[i] == key)
+                    return true;
+            return false;
+        }
         for (const auto& s : config->symbols)
             if (sameText(s.id, id))
                 return true;
@@ -327,14 +386,8 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
     if (mobile)
         credits->setCurrentCredits(number(balance));
 
-    record->clearResponses();
-    for (pugi::xml_attribute a : parts.response.attributes()) {
-        if (auto field = SpinResponseVO::fieldNamed(a.name()))
-            record->set(*field, a.value());
-        else
-            record->additionalConfig()[a.name()] = a.value();
-    }
-    record->set(Field::credits, balance);
+    record->readResponse(parts.response);
+    record->assign(Field::credits, balance);
 
     auto spin =
         std::make_shared<model::spin::SpinVO>(std::move(parts.stops), std::move(parts.extraStops));
@@ -416,7 +469,7 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
 
     if (auto reels = in_.getInstance<model::GameStateModel>()->reelManager()) {
         reels->reelsModel().setNextStopsSaved(false);
-        reels->saveNextStopValues(spin->stops(), spin->extraStops());
+        reels->saveNextStopValues(spin->reelStops());
     }
     if (mobile)
         dispatch<sig::credits::CheckCredits>(in_);
@@ -565,10 +618,10 @@ void OnWonSpinCommand::execute() {
     if (!in_.getInstance<model::bonus::BonusModel>()->bonusActive())
         dispatch<sig::credits::ReadyToCollect>(in_);
     auto lines = std::make_shared<model::winLine::vo::WonLines>();
-    for (pugi::xml_node line : record->wonLines())
-        lines->emplace_back(line.attribute("l").value(), line.attribute("p").value(),
-                            number(line.attribute("w").value()), line.attribute("m").value(),
-                            line.attribute("b").value(), line.attribute("fsRemaining").value());
+    lines->reserve(record->wonLines().size());
+    for (const auto& line : record->wonLines())
+        lines->emplace_back(line.l, line.p, number(line.w), line.m, line.b.value_or(""),
+                            line.fsRemaining);
     in_.getInstance<sig::winLine::ShowWinningLine>()->dispatch(lines);
     in_.getInstance<sig::winLine::TestWinTypeForAnimationSignal>()->dispatch(credits->wonCredits());
 }

@@ -40,9 +40,9 @@ std::string replyTrigger(platform::inject::Injector& in, const WinLinesModel& mo
         return model.showTrigger();
     std::string trigger;
     int count = 0;
-    for (const pugi::xml_node& line : lines)
-        if (pugi::xml_attribute b = line.attribute("b")) {
-            trigger = b.value();
+    for (const auto& line : lines)
+        if (line.b) {
+            trigger = *line.b;
             ++count;
         }
     return count == 1 ? trigger : std::string();

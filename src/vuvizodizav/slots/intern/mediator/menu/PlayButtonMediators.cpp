@@ -131,9 +131,8 @@ void CollectButtonMediator::onReady() {
         else if (!lines.empty())
             autoHandler_ = completed_->addOnce([this] { autoCollect(); });
     }
-    const bool startsSubGame = std::any_of(lines.begin(), lines.end(), [](const pugi::xml_node& l) {
-        return *l.attribute("b").value() != 0;
-    });
+    const bool startsSubGame =
+        std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.b && !l.b->empty(); });
     if (lines.empty() || startsSubGame) {
         // A new win's timer replaces one still waiting from the last win.
         cancelTimer();

@@ -1,24 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "vuvizodizav/slotreels/intern/model/reel/vo/StopsVO.hpp"
+
 namespace vuvizodizav::slots::intern::model::spin {
 
-// The reel stops of one reply: the visible window row by row and the extra rows.
+// The reel stops of one reply: the visible window row by row and the extra rows. They are kept
+// as the reels take them, so that handing them on copies nothing.
 class SpinVO {
   public:
-    SpinVO() = default;
-    SpinVO(std::vector<std::string> stops, std::vector<std::string> extraStops)
-        : stops_(std::move(stops)), extraStops_(std::move(extraStops)) {}
+    using Stops = slotreels::intern::model::reel::vo::StopsVO;
 
-    const std::vector<std::string>& stops() const { return stops_; }
-    void setStops(std::vector<std::string> v) { stops_ = std::move(v); }
-    const std::vector<std::string>& extraStops() const { return extraStops_; }
-    void setExtraStops(std::vector<std::string> v) { extraStops_ = std::move(v); }
+    SpinVO() : SpinVO({}, {}) {}
+    SpinVO(std::vector<std::string> stops, std::vector<std::string> extraStops)
+        : stops_(std::make_shared<Stops>(std::move(stops), std::move(extraStops))) {}
+
+    const std::vector<std::string>& stops() const { return stops_->stopValues(); }
+    const std::vector<std::string>& extraStops() const { return stops_->extraStopValues(); }
+    // What the reels are given.
+    const std::shared_ptr<Stops>& reelStops() const { return stops_; }
 
   private:
-    std::vector<std::string> stops_, extraStops_;
+    std::shared_ptr<Stops> stops_;
 };
 
 // The reason of a stop, fixed when it is made.
