@@ -14,6 +14,7 @@
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene3d/GpuContextProxy.hpp"
 #include "support/NetPump.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -29,7 +30,9 @@
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 #include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/ProgressBar.hpp"
 
 namespace {
 
@@ -254,6 +257,57 @@ TEST_F(SlotScreen, WithTheGesturesSwitchedOffASwipeSpinsNothing) {
     get<sig::menu::SpinStopGesturesButtonClicked>()->dispatch();
     swipeDown();
     EXPECT_TRUE(pump.within(5'000, [&] { return plays() == 1; }));
+}
+
+// Pixels around a level bar, outside it, that a red or an orange spark has lit since a first
+// shot. The sparks add their colour, so the added light tells them apart: red adds little green.
+int sparkPixels(const platform::gpu::Pixels& before, const platform::gpu::Pixels& now,
+                const platform::display::Rect& bar, bool orange) {
+    int n = 0;
+    for (int y = std::max(0, int(bar.y) - 40); y < int(bar.y + bar.height) + 20; ++y)
+        for (int x = std::max(0, int(bar.x) - 30); x < int(bar.x + bar.width) + 30; ++x) {
+            if (x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height)
+                continue;
+            const auto a = OffscreenGpu::at(before, x, y), b = OffscreenGpu::at(now, x, y);
+            const int dr = int(b.r) - a.r, dg = int(b.g) - a.g, db = int(b.b) - a.b;
+            if (dr < 40 || db > dr / 3)
+                continue;
+            n += orange ? dg * 10 >= dr * 3 : dg * 10 < dr * 3;
+        }
+    return n;
+}
+
+TEST_F(SlotScreen, TheLevelBarsThrowSparksFromTheFillWhileItMoves) {
+    namespace btn = view::menu::button;
+    rig.frames(40);
+    for (const char* type : {"userLevels", "gameLevels"}) {
+        SCOPED_TRACE(type);
+        const bool game = std::string(type) == "gameLevels";
+        const auto before = shot("slot-screen-levels-before.png");
+        std::shared_ptr<btn::LevelButton> meter = get<btn::PlayerLevelButton>();
+        if (game)
+            meter = get<btn::GameLevelButton>();
+        auto bar = meter->progressBar();
+        ASSERT_TRUE(bar->emitter());
+        const auto r = bar->getBounds(nullptr);
+        get<sig::menu::LevelUpdated>()->dispatch(
+            std::make_shared<sig::menu::PlayerLevelVO>(3, 50, 200, type));
+        rig.time.advance(500 + 300);  // the caption's fade, then into the fill
+        EXPECT_TRUE(bar->emitter()->isEmitting());
+        EXPECT_GT(bar->clipWidth(), 0);
+        EXPECT_FLOAT_EQ(float(2 + bar->clipWidth()), bar->emitter()->x()) << "at the fill's edge";
+        const auto during = shot(game ? "slot-screen-game-level-sparks.png"
+                                      : "slot-screen-player-level-sparks.png");
+        const int own = sparkPixels(before, during, r, game);
+        EXPECT_GT(own, 6);
+        EXPECT_GT(own, 4 * sparkPixels(before, during, r, !game)) << "each bar its own colour";
+        // Emission ends with the fill and the last sparks burn out.
+        rig.time.advance(2'000);
+        EXPECT_FALSE(bar->emitter()->isEmitting());
+        EXPECT_EQ(0u, bar->emitter()->numParticles());
+        EXPECT_EQ(200, bar->emitter()->emitAngle()) << "back at rest for the next fill";
+        EXPECT_EQ(20, bar->emitter()->startSize());
+    }
 }
 
 }  // namespace
