@@ -487,6 +487,7 @@ std::string configXml() {
       << "        <button name=\"bet\" x=\"300\" y=\"700\" minWidth=\"80\" fontSize=\"24\"/>\n"
       << "        <button name=\"winlines\" x=\"150\" y=\"700\" minWidth=\"80\"/>\n"
       << "        <selector name=\"betScrollable\" x=\"300\" y=\"600\"/>\n"
+      << "        <selector name=\"linesScrollable\" x=\"150\" y=\"600\"/>\n"
       << "        <text name=\"betLabel\" text=\"BET\" x=\"300\" y=\"664\" hAlign=\"center\" "
          "pivotX=\"center\"/>\n"
       << "        <button name=\"userLevels\" x=\"64\" y=\"14\" minWidth=\"150\"/>\n"

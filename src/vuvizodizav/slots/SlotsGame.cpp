@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "kx7/A3D/Views/A3D.hpp"
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "kx7/zorvek/winLines3D/WinLines3D.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
@@ -332,8 +333,11 @@ void SlotsGame::readCamera() {
 }
 
 void SlotsGame::onContextInitialized() {
-    if (initialVolume_)
+    if (initialVolume_) {
         platform::core::trace("initial volume " + std::to_string(*initialVolume_));
+        context_->injector().getInstance<kx7::tools::sound::api::KORVAManager>()->adjustVolume(
+            {*initialVolume_});
+    }
     // Before the readers run, so that a bonus resumed by them can switch the loop.
     addUIFrame();
 }
@@ -497,8 +501,12 @@ void SlotsGame::activate() {
 }
 
 void SlotsGame::setInitialVolume(const VolumeSetting& volume) {
-    if (!initialVolume_)
-        initialVolume_ = volume.volume;
+    if (initialVolume_)
+        return;
+    initialVolume_ = volume.volume;
+    if (context_ && context_->initialized())
+        context_->injector().getInstance<kx7::tools::sound::api::KORVAManager>()->adjustVolume(
+            {volume.volume});
 }
 
 void SlotsGame::update(platform::core::Event& event) {

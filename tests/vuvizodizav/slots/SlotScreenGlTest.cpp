@@ -1,5 +1,5 @@
 // The sample game as the player sees it: its first frame drawn for real, and a spin started by
-// a tap on the spin button, against the loopback server on the manual clock.
+// a tap on the spin button or a swipe down, against the loopback server on the manual clock.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene3d/GpuContextProxy.hpp"
 #include "support/NetPump.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -22,12 +23,16 @@
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/vo/WonLineVO.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 #include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/ProgressBar.hpp"
 
 namespace {
 
@@ -79,6 +84,23 @@ class SlotScreen : public ::testing::Test {
         layer.injectTouch(1, platform::display::TouchPhase::BEGAN, x, y);
         rig.time.advance(30);
         layer.injectTouch(1, platform::display::TouchPhase::ENDED, x, y);
+    }
+    // One finger drawn down the middle of the reels in a tenth of a second.
+    void swipeDown() {
+        auto& layer = *game->uiLayer();
+        layer.injectTouch(1, platform::display::TouchPhase::BEGAN, 512, 200);
+        for (int i = 1; i <= 4; ++i) {
+            rig.time.advance(25);
+            layer.injectTouch(1, platform::display::TouchPhase::MOVED, 512,
+                              200.f + 50.f * float(i));
+        }
+        layer.injectTouch(1, platform::display::TouchPhase::ENDED, 512, 400);
+    }
+    void scriptLineOneWin() {
+        // Five "A" on the middle row: line 1.
+        devserver::ScriptedSpin win;
+        win.stops = {"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"};
+        devserver::findSlotPlayState(rig.server)->script(win);
     }
     std::size_t plays() const {
         std::size_t n = 0;
@@ -188,6 +210,104 @@ TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {
     ASSERT_TRUE(collect->stage() && collect->visible());
     const auto c = collect->getBounds(nullptr);
     EXPECT_NEAR(900, c.x + c.width / 2, 2);
+}
+
+TEST_F(SlotScreen, ASwipeDownSpinsAndASecondCollectsTheWin) {
+    auto reels = get<ReelsManager>();
+    auto credits = get<mdl::credits::CreditModel>();
+    int collects = 0, ready = 0;
+    auto collected = get<sig::credits::CollectCredits>()->add([&] { ++collects; });
+    auto readied = get<sig::spin::ReadyToSpin>()->add([&] { ++ready; });
+    scriptLineOneWin();
+    rig.frames(40);  // past the intro
+    const double before = credits->credits();
+
+    swipeDown();
+    ASSERT_TRUE(pump.within(5'000, [&] { return plays() == 1; })) << "the spin is sent";
+    EXPECT_NE(reels->reelState(), "IDLE") << "the reels spin";
+    ASSERT_TRUE(pump.within(20'000, [&] { return reels->reelState() == "IDLE"; }));
+    auto collect = get<view::menu::button::CollectButton>();
+    ASSERT_TRUE(pump.within(5'000, [&] { return collect->visible() && collect->enabled(); }));
+    ASSERT_GT(credits->wonCredits(), 0);
+    const double won = credits->wonCredits();
+    EXPECT_EQ(0, collects);
+
+    // The same swipe takes the win: only the shown collect button answers it.
+    ready = 0;
+    swipeDown();
+    EXPECT_EQ(1, collects);
+    ASSERT_TRUE(pump.within(10'000, [&] { return ready > 0; })) << "ready to spin again";
+    EXPECT_TRUE(pump.within(10'000, [&] {
+        return credits->credits() == before - credits->betCredits() + won;
+    })) << "the win is counted in";
+    EXPECT_EQ(1u, plays()) << "no second spin";
+    auto spin = get<view::menu::button::SpinButton>();
+    EXPECT_TRUE(spin->visible() && spin->enabled());
+}
+
+TEST_F(SlotScreen, WithTheGesturesSwitchedOffASwipeSpinsNothing) {
+    rig.frames(40);
+    // The settings panel's gestures switch, as its tap dispatches it.
+    get<sig::menu::SpinStopGesturesButtonClicked>()->dispatch();
+    swipeDown();
+    pump.advance(1'500);
+    EXPECT_EQ(0u, plays());
+    EXPECT_EQ("IDLE", get<ReelsManager>()->reelState());
+    // Switched on again, the next swipe spins.
+    get<sig::menu::SpinStopGesturesButtonClicked>()->dispatch();
+    swipeDown();
+    EXPECT_TRUE(pump.within(5'000, [&] { return plays() == 1; }));
+}
+
+// Pixels around a level bar, outside it, that a red or an orange spark has lit since a first
+// shot. The sparks add their colour, so the added light tells them apart: red adds little green.
+int sparkPixels(const platform::gpu::Pixels& before, const platform::gpu::Pixels& now,
+                const platform::display::Rect& bar, bool orange) {
+    int n = 0;
+    for (int y = std::max(0, int(bar.y) - 40); y < int(bar.y + bar.height) + 20; ++y)
+        for (int x = std::max(0, int(bar.x) - 30); x < int(bar.x + bar.width) + 30; ++x) {
+            if (x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height)
+                continue;
+            const auto a = OffscreenGpu::at(before, x, y), b = OffscreenGpu::at(now, x, y);
+            const int dr = int(b.r) - a.r, dg = int(b.g) - a.g, db = int(b.b) - a.b;
+            if (dr < 40 || db > dr / 3)
+                continue;
+            n += orange ? dg * 10 >= dr * 3 : dg * 10 < dr * 3;
+        }
+    return n;
+}
+
+TEST_F(SlotScreen, TheLevelBarsThrowSparksFromTheFillWhileItMoves) {
+    namespace btn = view::menu::button;
+    rig.frames(40);
+    for (const char* type : {"userLevels", "gameLevels"}) {
+        SCOPED_TRACE(type);
+        const bool game = std::string(type) == "gameLevels";
+        const auto before = shot("slot-screen-levels-before.png");
+        std::shared_ptr<btn::LevelButton> meter = get<btn::PlayerLevelButton>();
+        if (game)
+            meter = get<btn::GameLevelButton>();
+        auto bar = meter->progressBar();
+        ASSERT_TRUE(bar->emitter());
+        const auto r = bar->getBounds(nullptr);
+        get<sig::menu::LevelUpdated>()->dispatch(
+            std::make_shared<sig::menu::PlayerLevelVO>(3, 50, 200, type));
+        rig.time.advance(500 + 300);  // the caption's fade, then into the fill
+        EXPECT_TRUE(bar->emitter()->isEmitting());
+        EXPECT_GT(bar->clipWidth(), 0);
+        EXPECT_FLOAT_EQ(float(2 + bar->clipWidth()), bar->emitter()->x()) << "at the fill's edge";
+        const auto during = shot(game ? "slot-screen-game-level-sparks.png"
+                                      : "slot-screen-player-level-sparks.png");
+        const int own = sparkPixels(before, during, r, game);
+        EXPECT_GT(own, 6);
+        EXPECT_GT(own, 4 * sparkPixels(before, during, r, !game)) << "each bar its own colour";
+        // Emission ends with the fill and the last sparks burn out.
+        rig.time.advance(2'000);
+        EXPECT_FALSE(bar->emitter()->isEmitting());
+        EXPECT_EQ(0u, bar->emitter()->numParticles());
+        EXPECT_EQ(200, bar->emitter()->emitAngle()) << "back at rest for the next fill";
+        EXPECT_EQ(20, bar->emitter()->startSize());
+    }
 }
 
 }  // namespace

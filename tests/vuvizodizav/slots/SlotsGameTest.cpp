@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kx7/A3D/Views/A3D.hpp"
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
@@ -24,6 +26,7 @@
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LabelButtons.hpp"
 #include "vuvizodizav/utils/Buffer.hpp"
 
 namespace {
@@ -219,6 +222,34 @@ TEST_F(SlotsGameTest, AConfigurationLackingWhatTheGameNeedsReturnsToTheLobbyNami
     EXPECT_EQ(1, named);
 }
 
+// Takes the spin button's layout record out once the panel is built from it.
+struct DropSpinRecord : DropReels {
+    using DropReels::DropReels;
+    void execute() override {
+        auto doc = std::make_shared<pugi::xml_document>();
+        doc->append_copy(model->gameConfig()->document_element());
+        pugi::xml_node spin = doc->find_node([](pugi::xml_node e) {
+            return std::string_view(e.name()) == "button" &&
+                   std::string_view(e.attribute("name").value()) == "spin";
+        });
+        spin.parent().remove_child(spin);
+        model->setGameConfig(doc);
+    }
+};
+
+TEST_F(SlotsGameTest, APanelControlWithoutItsLayoutRecordReturnsToTheLobbyNamingIt) {
+    auto game = make();
+    game->context()->commandMap().map<sig::config::ConfigureUI>().toCommand<DropSpinRecord>();
+    EXPECT_FALSE(rig.start(*game, false));
+    EXPECT_TRUE(game->error());
+    EXPECT_FALSE(vuvizodizav::managers::GameManager::managedElement());
+    int named = 0;
+    for (const auto& l : rig.trace.lines)
+        named +=
+            l.text.find("missing the layout record of spin in the menu layer") != std::string::npos;
+    EXPECT_EQ(1, named);
+}
+
 TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     auto game = make();
     ASSERT_TRUE(rig.start(*game));
@@ -321,6 +352,117 @@ TEST_F(SlotsGameTest, MenuSignalsSwitchTipsAndSettings) {
         EXPECT_EQ(expected, state()) << "'" << other << "' is no switch";
     }
     game->destroyGame();
+}
+
+// Turns the configuration's tilt camera off once the UI is read.
+struct NoTiltCamera : DropReels {
+    using DropReels::DropReels;
+    void execute() override {
+        auto doc = std::make_shared<pugi::xml_document>();
+        doc->append_copy(model->gameConfig()->document_element());
+        doc->find_node([](pugi::xml_node e) { return std::string_view(e.name()) == "a3D"; })
+            .text()
+            .set("false");
+        model->setGameConfig(doc);
+    }
+};
+
+TEST_F(SlotsGameTest, TheMusicAndFollowMeSwitchesSetTheVolumeAndTheTiltCamera) {
+    namespace btn = vuvizodizav::slots::intern::view::menu::button;
+    using Sound = kx7::tools::sound::api::KORVAManager;
+    struct Look {
+        std::string music, followMe;
+        double volume;
+        bool camera;
+    };
+    struct Case {
+        const char* what;
+        bool tilt;  // the configuration's a3D
+        std::function<void(platform::inject::Injector&)> act;
+        Look look;
+    } cases[] = {
+        {"music off",
+         true,
+         [](auto& in) {
+             in.template getInstance<sig::menu::BackgroundMusicButtonClicked>()->dispatch();
+         },
+         {"OFF", "ON", 0, true}},
+        {"music off and on again",
+         true,
+         [](auto& in) {
+             for (int i = 0; i < 2; ++i)
+                 in.template getInstance<sig::menu::BackgroundMusicButtonClicked>()->dispatch();
+         },
+         {"ON", "ON", 1, true}},
+        {"the lobby mutes the device",
+         true,
+         [](auto& in) {
+             in.template getInstance<sig::menu::UpdateSettingsInsideGame>()->dispatch(
+                 std::make_shared<vuvizodizav::slots::intern::model::vo::GameSettingsVO>(
+                     false, true, true, true));
+         },
+         {"OFF", "ON", 0, true}},
+        {"follow-me off",
+         true,
+         [](auto& in) { in.template getInstance<sig::menu::FollowMeButtonClicked>()->dispatch(); },
+         {"ON", "OFF", 1, false}},
+        {"follow-me off and on again",
+         true,
+         [](auto& in) {
+             for (int i = 0; i < 2; ++i)
+                 in.template getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+         },
+         {"ON", "ON", 1, true}},
+        {"no tilt camera: follow-me stays off",
+         false,
+         [](auto& in) {
+             for (int i = 0; i < 3; ++i)
+                 in.template getInstance<sig::menu::FollowMeButtonClicked>()->dispatch();
+         },
+         {"ON", "OFF", 1, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto game = make();
+        if (!c.tilt)
+            game->context()->commandMap().map<sig::config::ConfigureUI>().toCommand<NoTiltCamera>();
+        ASSERT_TRUE(rig.start(*game));
+        auto& in = game->context()->injector();
+        game->cameraController()->setPanAngle(8);
+        c.act(in);
+        rig.time.advance(1020);
+        const Look look{in.getInstance<btn::BackgroundMusicButton>()->label(),
+                        in.getInstance<btn::FollowMeReelsButton>()->label(),
+                        in.getInstance<Sound>()->soundTransform().volume,
+                        in.getInstance<kx7::A3D::Views::A3D>()->enabled()};
+        EXPECT_EQ(c.look.music, look.music);
+        EXPECT_EQ(c.look.followMe, look.followMe);
+        EXPECT_EQ(c.look.volume, look.volume);
+        EXPECT_EQ(c.look.camera, look.camera);
+        if (!look.camera) {
+            EXPECT_EQ(0, game->cameraController()->panAngle()) << "turned home in a second";
+        }
+        game->destroyGame();
+    }
+}
+
+TEST_F(SlotsGameTest, TheLobbysFirstVolumeReachesTheSoundToolOnce) {
+    using Sound = kx7::tools::sound::api::KORVAManager;
+    auto early = make();
+    early->setInitialVolume({0});
+    ASSERT_TRUE(rig.start(*early));
+    EXPECT_EQ(0, early->context()->injector().getInstance<Sound>()->soundTransform().volume);
+    early->destroyGame();
+
+    auto late = make();
+    ASSERT_TRUE(rig.start(*late));
+    auto sound = late->context()->injector().getInstance<Sound>();
+    EXPECT_EQ(1, sound->soundTransform().volume);
+    late->setInitialVolume({0});
+    EXPECT_EQ(0, sound->soundTransform().volume) << "applied at once to a running game";
+    late->setInitialVolume({1});
+    EXPECT_EQ(0, sound->soundTransform().volume) << "only the first is taken";
+    late->destroyGame();
 }
 
 TEST_F(SlotsGameTest, IntroAndGameStartedComeOnceHalfASecondAfterTheFirstFrame) {
@@ -534,6 +676,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {84, "PlayTipCloseSound -> PlaySoundBlankCommand"},
           {85, "PlayCollectSound -> PlaySoundBlankCommand"},
           {86, "MenuShowed -> MenuShowedCommand"},
+          {88, "BackgroundMusicButtonClicked -> BackgroundSettingsCommand"},
           {89, "SoundFxButtonClicked -> SoundFxSettingsCommand"},
           {90, "FollowMeButtonClicked -> FollowMeSettingsCommand"},
           {91, "SpinStopGesturesButtonClicked -> SpinStopGestureCommand"},
@@ -569,6 +712,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {49, "NoConnectionWarning"},
           {50, "SpinVO"},
           {51, "SpinResponseVO"},
+          {52, "KORVAManager"},
           {54, "FreeSpinAutoPlayModel"},
           {55, "IKeyDownService -> TouchGestureService"},
           {56, "BonusModel"},

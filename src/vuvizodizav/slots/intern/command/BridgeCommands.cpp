@@ -1,5 +1,6 @@
 #include "vuvizodizav/slots/intern/command/BridgeCommands.hpp"
 
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
@@ -76,11 +77,14 @@ void UpdateProgressBarCommand::execute() {
 
 UpdateSettingsInsideGameCommand::UpdateSettingsInsideGameCommand(platform::inject::Injector& in)
     : settings_(in.getInstance<model::vo::GameSettingsVO>()),
-      model_(in.getInstance<model::GameSettingsModel>()) {}
+      model_(in.getInstance<model::GameSettingsModel>()),
+      sound_(in.getInstance<kx7::tools::sound::api::KORVAManager>()) {}
 
 void UpdateSettingsInsideGameCommand::execute() {
-    if (settings_)
-        model_->setBgMusic(settings_->bgMusic());
+    if (!settings_)
+        return;
+    model_->setBgMusic(settings_->bgMusic());
+    sound_->adjustVolume({settings_->bgMusic() ? 1.0 : 0.0});
 }
 
 }  // namespace vuvizodizav::slots::intern::command

@@ -8,6 +8,9 @@
 namespace platform::inject {
 class Injector;
 }
+namespace kx7::tools::sound::api {
+class KORVAManager;
+}
 namespace vuvizodizav::vo {
 class NewLevelVO;
 class PromoCodeNotificationVO;
@@ -104,6 +107,7 @@ class UpdateSettingsInsideGameCommand : public platform::inject::Command {
   private:
     std::shared_ptr<model::vo::GameSettingsVO> settings_;
     std::shared_ptr<model::GameSettingsModel> model_;
+    std::shared_ptr<kx7::tools::sound::api::KORVAManager> sound_;
 };
 
 }  // namespace vuvizodizav::slots::intern::command

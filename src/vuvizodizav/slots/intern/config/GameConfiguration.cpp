@@ -1,11 +1,14 @@
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "platform/core/NumberText.hpp"
 #include "platform/core/Xml.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
+#include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/ButtonName.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -259,6 +262,42 @@ void requireWinClass(const GameConfiguration& c, const char* rhythm,
     faults.push_back(std::string("winning is missing for : ") + rhythm);
 }
 
+// The panels lay their controls out from these records and have no place of their own for a
+// control without one; a panel that is not configured needs none.
+void requireControlRecords(const pugi::xml_node& config, std::vector<std::string>& faults) {
+    using N = view::menu::button::enums::ButtonName;
+    UIConfiguration ui;
+    try {
+        ui = UIConfigReader::read(config);
+    } catch (const GameConfigurationError& e) {
+        // The lines' own check may have named it already.
+        if (std::find(faults.begin(), faults.end(), e.what()) == faults.end())
+            faults.push_back(e.what());
+        return;
+    }
+    auto has = [&ui](std::string_view layer) {
+        return std::find(ui.layers.begin(), ui.layers.end(), layer) != ui.layers.end();
+    };
+    auto require = [&](std::string_view layer, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (!ui.buttons.count(name))
+                faults.push_back("missing the layout record of " + std::string(name) + " in the " +
+                                 std::string(layer) + " layer");
+    };
+    if (has("menu")) {
+        require("menu",
+                {N::AUTO_BUTTON, N::QUIT_AUTO_BUTTON, N::CONTINUE_BUTTON, N::FREESPINS_BUTTON,
+                 N::SPIN_BUTTON, N::STOP_BUTTON, N::COLLECT_BUTTON, N::LINES_BUTTON, N::BET_BUTTON,
+                 N::PLAYERLEVEL_BUTTON, N::SHOW_MENU_BUTTON, N::BET_SCROLLABLE_SELECTOR});
+        // The lines wheel opens only where the player picks the lines.
+        if (ui.winLinesSelectable)
+            require("menu", {N::LINES_SCROLLABLE_SELECTOR});
+    }
+    if (has("hideableMenu"))
+        require("hideableMenu", {N::HIDE_MENU_BUTTON, N::INFO_BUTTON, N::BACKGROUND_MUSIC_BUTTON,
+                                 N::SPIN_STOP_GESTURE_BUTTON, N::FOLLOW_ME_REELS_BUTTON});
+}
+
 }  // namespace
 
 pugi::xml_node GameConfigReader::gameSection(const pugi::xml_node& document) {
@@ -305,6 +344,7 @@ GameConfiguration GameConfigReader::read(const pugi::xml_node& config) {
     readReels(config, c, faults);
     readMessages(config, c, faults);
     c.paytable = InfoConfigReader::read(config, faults);
+    requireControlRecords(config, faults);
     if (!c.winnings.empty()) {
         if (c.freeSpinSubGame != "noFreeSpin")
             requireWinClass(c, "freespin", faults);

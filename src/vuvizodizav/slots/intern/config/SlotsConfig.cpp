@@ -1,5 +1,6 @@
 #include "vuvizodizav/slots/intern/config/SlotsConfig.hpp"
 
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/gesture/DisplayTouchFeed.hpp"
@@ -328,6 +329,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::sounds::PlayCollectSound, cmd::PlaySoundBlankCommand>},
     {86, "MenuShowed -> MenuShowedCommand",
      &command<sig::menu::MenuShowed, cmd::menu::MenuShowedCommand>},
+    {88, "BackgroundMusicButtonClicked -> BackgroundSettingsCommand",
+     &command<sig::menu::BackgroundMusicButtonClicked, cmd::menu::BackgroundSettingsCommand>},
     {89, "SoundFxButtonClicked -> SoundFxSettingsCommand",
      &command<sig::menu::SoundFxButtonClicked, cmd::menu::SoundFxSettingsCommand>},
     {90, "FollowMeButtonClicked -> FollowMeSettingsCommand",
@@ -374,6 +377,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
+    {52, "KORVAManager", &singleton<kx7::tools::sound::api::KORVAManager>},
     {54, "FreeSpinAutoPlayModel", &singleton<model::freeSpin::FreeSpinAutoPlayModel>},
     {55, "IKeyDownService -> TouchGestureService", &keyService},
     {56, "BonusModel", &singleton<model::bonus::BonusModel>},

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -271,6 +272,62 @@ TEST(GameConfigReader, AConfigurationTheGameCannotRunWithNamesWhatIsMissing) {
         }
     }
     EXPECT_THROW(GameConfigReader::read(pugi::xml_node()), GameConfigurationError);
+}
+
+// The two panels with a record for every control they lay out, less the names given.
+std::string panels(const std::set<std::string>& without, bool settings = true) {
+    auto records = [&](std::initializer_list<const char*> names, const char* tag) {
+        std::string out;
+        for (const char* n : names)
+            if (!without.count(n))
+                out += "<" + std::string(tag) + " name=\"" + n + "\" x=\"1\" y=\"2\"/>";
+        return out;
+    };
+    std::string ui = R"(<ui><layer name="menu">)" +
+                     records({"autoSpin", "quitAutoSpin", "continue", "freeSpinsCounter", "spin",
+                              "stop", "collect", "winlines", "bet", "userLevels", "showMenu"},
+                             "button") +
+                     records({"betScrollable", "linesScrollable"}, "selector") + "</layer>";
+    if (settings)
+        ui += R"(<layer name="hideableMenu">)" +
+              records({"hideMenu", "info", "bgMusic", "gestures", "followMe"}, "button") +
+              "</layer>";
+    return ui + "</ui>";
+}
+
+TEST(GameConfigReader, APanelWithoutAControlsLayoutRecordNamesIt) {
+    const std::string fixed = R"(<winLines numberOfLines="2" selectable="false">)"
+                              R"(<line l="1" p="222"/><line l="2" p="1-1"/></winLines>)";
+    struct Case {
+        std::map<std::string, std::string> changes;
+        std::string error;  // empty: the configuration reads
+    } cases[] = {
+        {{{"ui", panels({})}}, ""},
+        {{{"ui", panels({"spin"})}}, "missing the layout record of spin in the menu layer"},
+        {{{"ui", panels({"bet", "winlines"})}},
+         "missing the layout record of winlines in the menu layer; missing the layout record of "
+         "bet in the menu layer"},
+        {{{"ui", panels({"followMe"})}},
+         "missing the layout record of followMe in the hideableMenu layer"},
+        {{{"ui", panels({"linesScrollable"})}},
+         "missing the layout record of linesScrollable in the menu layer"},
+        // Fixed lines never open their wheel; no settings panel needs no switches.
+        {{{"ui", panels({"linesScrollable"})}, {"winLines", fixed}}, ""},
+        {{{"ui", panels({"hideMenu", "info", "bgMusic"}, false)}}, ""},
+        // Named once, though both the lines and the panel read the flag.
+        {{{"ui", panels({})},
+          {"winLines", R"(<winLines selectable="yes"><line l="1" p="1"/></winLines>)"}},
+         "<winLines selectabe=''/> tag should be set to true or false"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.error);
+        try {
+            read(test.changes);
+            EXPECT_EQ("", test.error);
+        } catch (const GameConfigurationError& e) {
+            EXPECT_EQ(test.error, e.what());
+        }
+    }
 }
 
 TEST(GameConfigReader, TakesTheFirstGameSectionPastOthers) {

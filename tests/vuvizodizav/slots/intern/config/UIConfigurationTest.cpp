@@ -109,11 +109,12 @@ TEST(UIConfigReader, TheSampleGameLaysOutItsControls) {
                                         "gameSuggestionMessage", "gameStateMessage",
                                         "creditsCounter", "wonCounter", "winLineCredits", "logo"}),
               ui.layers);
-    EXPECT_EQ(20u, ui.buttons.size());
+    EXPECT_EQ(21u, ui.buttons.size());
     EXPECT_EQ(24, ui.buttons.at("bet").fontSize());
     EXPECT_EQ(22, ui.buttons.at("winlines").fontSize());
     EXPECT_EQ(80, ui.buttons.at("winlines").minWidth());
     EXPECT_EQ(120, ui.buttons.at("betScrollable").selectorWidth());
+    EXPECT_EQ(120, ui.buttons.at("linesScrollable").selectorWidth()) << "the layer's";
     EXPECT_EQ("true", ui.buttons.at("info").hidden());
     EXPECT_EQ(20, ui.buttons.at("info").fontSize());
     EXPECT_EQ(160, ui.buttons.at("creditsCounter").minWidth());

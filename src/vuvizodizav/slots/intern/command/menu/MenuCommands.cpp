@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kx7/A3D/Views/A3D.hpp"
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/scene3d/HoverController.hpp"
@@ -23,6 +24,15 @@ MenuShowedCommand::MenuShowedCommand(platform::inject::Injector& in)
 
 void MenuShowedCommand::execute() {
     info_->setTipEnabled(value_);
+}
+
+BackgroundSettingsCommand::BackgroundSettingsCommand(platform::inject::Injector& in)
+    : settings_(in.getInstance<model::GameSettingsModel>()),
+      sound_(in.getInstance<kx7::tools::sound::api::KORVAManager>()) {}
+
+void BackgroundSettingsCommand::execute() {
+    settings_->changeBgMusicState();
+    sound_->adjustVolume({settings_->bgMusic() ? 1.0 : 0.0});
 }
 
 SoundFxSettingsCommand::SoundFxSettingsCommand(platform::inject::Injector& in)

@@ -9,6 +9,9 @@ namespace platform::inject {
 class Injector;
 }
 
+namespace kx7::tools::sound::api {
+class KORVAManager;
+}
 namespace vuvizodizav::slots::intern {
 class IKeyDownService;
 }
@@ -31,6 +34,17 @@ class MenuShowedCommand : public platform::inject::Command {
   private:
     bool value_;
     std::shared_ptr<model::info::InfoModel> info_;
+};
+
+// The music switch: every sound of the game plays at full volume or not at all.
+class BackgroundSettingsCommand : public platform::inject::Command {
+  public:
+    explicit BackgroundSettingsCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::shared_ptr<model::GameSettingsModel> settings_;
+    std::shared_ptr<kx7::tools::sound::api::KORVAManager> sound_;
 };
 
 // The sound-effects switch; its label follows the settings model.

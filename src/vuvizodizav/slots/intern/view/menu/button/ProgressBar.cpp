@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/Juggler.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/tween/Property.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -16,6 +18,9 @@ namespace {
 constexpr std::int64_t kCaptionPeriodMs = 3000;
 constexpr double kFadeSeconds = 0.5;
 constexpr double kFillSeconds = 1.0;
+constexpr double kSparkSeconds = 0.8;
+constexpr double kSparkTailSeconds = 0.2;
+constexpr float kRestAngle = 200, kFillAngle = 270, kRestSize = 20;
 
 double clampDensity(double d) {
     return d > ProgressBar::DEFAULT_PARTICLE_DENSITY || d < 0
@@ -27,6 +32,22 @@ const tween::Property<ProgressBar>& clipProperty() {
     static const tween::Property<ProgressBar> p(
         "clipWidth", [](const ProgressBar& b) { return b.clipWidth(); },
         [](ProgressBar& b, double v) { b.setClipWidth(v); });
+    return p;
+}
+
+const tween::Property<platform::particles::ParticleSystem>& emitAngleProperty() {
+    static const tween::Property<platform::particles::ParticleSystem> p(
+        "emitAngle",
+        [](const platform::particles::ParticleSystem& e) { return double(e.emitAngle()); },
+        [](platform::particles::ParticleSystem& e, double v) { e.setEmitAngle(float(v)); });
+    return p;
+}
+
+const tween::Property<platform::particles::ParticleSystem>& startSizeProperty() {
+    static const tween::Property<platform::particles::ParticleSystem> p(
+        "startSize",
+        [](const platform::particles::ParticleSystem& e) { return double(e.startSize()); },
+        [](platform::particles::ParticleSystem& e, double v) { e.setStartSize(float(v)); });
     return p;
 }
 
@@ -44,6 +65,11 @@ ProgressBar::ProgressBar() {
 
 ProgressBar::~ProgressBar() {
     stopCaptionTimer();
+    if (emitter_) {
+        tween::TweenEngine::shared().killTweensOf(emitter_.get());
+        if (auto clock = clock_.lock())
+            clock->remove(emitter_.get());
+    }
 }
 
 void ProgressBar::init(std::shared_ptr<display::Image> background,
@@ -66,6 +92,36 @@ void ProgressBar::init(std::shared_ptr<display::Image> background,
     initialised_.dispatch();
 }
 
+void ProgressBar::initParticle(std::string_view description,
+                               std::shared_ptr<display::Texture> texture,
+                               const std::shared_ptr<display::Juggler>& clock) {
+    emitter_ = platform::particles::ParticleSystem::fromXml(description, std::move(texture));
+    emitter_->setScaleX(0.125f);
+    emitter_->setScaleY(0.1f);
+    if (fill_) {
+        emitter_->setX(fill_->x());
+        emitter_->setY(fill_->y() + fill_->height() / 2);
+    }
+    emitter_->setEmitAngle(kRestAngle);
+    emitter_->setStartSize(kRestSize);
+    addChild(emitter_);
+    clock_ = clock;
+    if (clock)
+        clock->add(emitter_);
+}
+
+void ProgressBar::startSparks() {
+    if (!emitter_)
+        return;
+    tween::TweenEngine::shared().killTweensOf(emitter_.get());
+    emitter_->start(kSparkSeconds);
+    auto t = tween::Tween::create(
+        emitter_, kSparkSeconds,
+        {emitAngleProperty().to(kFillAngle), startSizeProperty().to(density_)});
+    t->ease(&tween::ease::quadOut);
+    tween::TweenEngine::shared().start(t);
+}
+
 void ProgressBar::setClipWidth(double w) {
     clipWidth_ = w;
     updateProgressBarClipRect();
@@ -74,6 +130,9 @@ void ProgressBar::setClipWidth(double w) {
 void ProgressBar::updateProgressBarClipRect() {
     fillContainer_->setClipRect(
         display::Rect{float(clipX_), 0, float(clipWidth_), float(clipHeight_)});
+    // The sparks ride the fill's edge.
+    if (emitter_)
+        emitter_->setX(float(emitter_->x() < clipX_ ? clipX_ : clipX_ + clipWidth_));
 }
 
 double ProgressBar::fillWidthFor(double experience) const {
@@ -158,6 +217,7 @@ void ProgressBar::update(double level, double experience, double perLevel) {
 }
 
 void ProgressBar::animateTo(double experience) {
+    startSparks();
     std::weak_ptr<display::DisplayObject> weak = weak_from_this();
     auto self = std::static_pointer_cast<ProgressBar>(shared_from_this());
     auto t =
@@ -175,9 +235,24 @@ void ProgressBar::endStep() {
     startCaptionTimer();
     previousExperience_ = experience_;
     previousPerLevel_ = perLevel_;
+    if (!emitter_)
+        return;
+    tween::TweenEngine::shared().killTweensOf(emitter_.get());
+    emitter_->setEmitAngle(kRestAngle);
+    emitter_->setStartSize(kRestSize);
+    std::weak_ptr<platform::particles::ParticleSystem> weak = emitter_;
+    auto stop = tween::Tween::createCall(
+        [weak] {
+            if (auto e = weak.lock())
+                e->stop();
+        },
+        weak, true);
+    stop->delay(kSparkTailSeconds);
+    tween::TweenEngine::shared().start(stop);
 }
 
 void ProgressBar::animateToMax() {
+    startSparks();
     std::weak_ptr<display::DisplayObject> weak = weak_from_this();
     auto self = std::static_pointer_cast<ProgressBar>(shared_from_this());
     const double full = (background_ ? background_->width() : 0) - 4;
@@ -188,6 +263,8 @@ void ProgressBar::animateToMax() {
             return;
         s->clipWidth_ = 0;
         s->density_ = 20 + 30 * (s->perLevel_ == 0 ? 0 : s->experience_ / s->perLevel_);
+        if (s->emitter_)
+            s->emitter_->setEmitAngle(kRestAngle);
         if (s->experience_ < s->perLevel_) {
             s->updateProgressBarClipRect();
             s->animateTo(s->experience_);
@@ -204,6 +281,7 @@ void ProgressBar::animateToMax() {
 }
 
 void ProgressBar::animateToMin() {
+    startSparks();
     std::weak_ptr<display::DisplayObject> weak = weak_from_this();
     auto self = std::static_pointer_cast<ProgressBar>(shared_from_this());
     auto t = tween::Tween::create(self, kFillSeconds, {clipProperty().to(0)});

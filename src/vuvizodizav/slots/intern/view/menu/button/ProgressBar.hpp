@@ -4,12 +4,21 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
+
+namespace platform::display {
+class Juggler;
+class Texture;
+}  // namespace platform::display
+namespace platform::particles {
+class ParticleSystem;
+}
 
 namespace vuvizodizav::slots::intern::view::menu::button {
 
@@ -25,6 +34,11 @@ class ProgressBar : public platform::viewbridge::DisplayView<platform::display::
 
     void init(std::shared_ptr<platform::display::Image> background,
               std::shared_ptr<platform::display::Image> fill);
+    // The sparks thrown from the fill's edge while it moves, advanced by the given frame clock
+    // from now on. Throws on a broken description.
+    void initParticle(std::string_view description,
+                      std::shared_ptr<platform::display::Texture> texture,
+                      const std::shared_ptr<platform::display::Juggler>& clock);
     // Fades the caption out first unless it is already out, then animates.
     void hideTextThenUpdateProgressBar(double level, double experience, double perLevel);
     void updateProgressBarClipRect();
@@ -40,6 +54,7 @@ class ProgressBar : public platform::viewbridge::DisplayView<platform::display::
     double clipWidth() const { return clipWidth_; }
     void setClipWidth(double w);
     double particleDensity() const { return density_; }
+    const std::shared_ptr<platform::particles::ParticleSystem>& emitter() const { return emitter_; }
     // Whole pixels of the fill for an experience.
     double fillWidthFor(double experience) const;
 
@@ -49,6 +64,7 @@ class ProgressBar : public platform::viewbridge::DisplayView<platform::display::
     void animateToMax();
     void animateToMin();
     void endStep();
+    void startSparks();
     void captionTick();
     void startCaptionTimer();
     void stopCaptionTimer();
@@ -63,6 +79,8 @@ class ProgressBar : public platform::viewbridge::DisplayView<platform::display::
     double density_ = 0;
     bool captionShown_ = false;
     platform::core::TimerId captionTimer_ = 0;
+    std::shared_ptr<platform::particles::ParticleSystem> emitter_;
+    std::weak_ptr<platform::display::Juggler> clock_;
     platform::signals::Signal<> initialised_;
 };
 
