@@ -48,11 +48,17 @@ inline void report(benchmark::State& state, const Figures& f) {
 }
 
 // The same quads drawn by hand: one program, one buffer, the vertices uploaded and drawn in one
-// call per frame.
+// call per frame. Vertices are in drawing units spanning the width x height pixels (by default
+// one unit a pixel), so that the baseline covers the pixels the scene covers.
 class RawQuads {
   public:
-    RawQuads(std::vector<gpu::Vertex> vertices, GLuint texture, int width, int height)
+    RawQuads(std::vector<gpu::Vertex> vertices, GLuint texture, int width, int height,
+             float unitsWidth = 0, float unitsHeight = 0)
         : vertices_(std::move(vertices)), texture_(texture), width_(width), height_(height) {
+        if (unitsWidth <= 0)
+            unitsWidth = float(width);
+        if (unitsHeight <= 0)
+            unitsHeight = float(height);
         const char* vs =
             "#version 300 es\n"
             "in vec2 aPos; in vec2 aUv; in vec4 aColor; uniform vec4 uProj;\n"
@@ -76,8 +82,8 @@ class RawQuads {
         glBindAttribLocation(program_, 2, "aColor");
         glLinkProgram(program_);
         glUseProgram(program_);
-        glUniform4f(glGetUniformLocation(program_, "uProj"), 2.f / float(width_),
-                    -2.f / float(height_), -1.f, 1.f);
+        glUniform4f(glGetUniformLocation(program_, "uProj"), 2.f / unitsWidth, -2.f / unitsHeight,
+                    -1.f, 1.f);
         glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
         glGenVertexArrays(1, &vao_);
         glBindVertexArray(vao_);

@@ -1,12 +1,19 @@
 // One lobby frame at 1136x640: the top bar, the game grid's first page with its tiles and page
-// dots, and the promotions bar, built from the sample pack's lobby atlas. Prints the CPU time
-// of a frame on the recording and GL backends with its draw calls and heap allocations per
-// unchanged frame, beside a raw GL ES drawing of the same quads from the same atlas in one draw
-// call.
+// dots, and the promotions bar, built from the sample pack's lobby atlas; argument 1 draws the
+// page as on a first start, each tile with the download arrow that ships outside the atlas.
+// Prints the CPU time of a frame on the recording and GL backends with its draw calls and heap
+// allocations per unchanged frame, beside a raw GL ES drawing of the same quads from the same
+// atlas in one draw call. Mesa rasterises on threads of its own, so GL figures are the process's
+// CPU time; BM_LobbyVersusRawGl alternates the two sides frame by frame and prints the ratio.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +23,7 @@
 #include "FrameFigures.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -33,6 +41,9 @@ namespace view = kx7::zorvek::lobbyCore::view;
 
 constexpr int kWidth = 1136;
 constexpr int kHeight = 640;
+// The lobby's stage is half the back buffer each way, as on a high-density screen.
+constexpr float kStageWidth = kWidth / 2.f;
+constexpr float kStageHeight = kHeight / 2.f;
 
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,15 +66,23 @@ std::shared_ptr<display::TextureAtlas> lobbyAtlas(gpu::Painter& painter) {
     return atlas;
 }
 
-// The lobby screen as the content area lays it out, settled after its opening animation.
+std::shared_ptr<display::Texture> downloadArrow(gpu::Painter& painter) {
+    const std::string png =
+        readAll(std::filesystem::path(ML_ASSETS_DIR) / "embedded/downloadArrow.png");
+    return display::Texture::fromPng(
+        painter, {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+}
+
+// The lobby screen as the content area lays it out, settled after its opening animation. With
+// arrows, no game is stored: each tile is given the arrow as its mediator gives it.
 struct LobbyScreen {
-    explicit LobbyScreen(gpu::Painter& painter)
+    LobbyScreen(gpu::Painter& painter, bool arrows)
         : storage((runtime::AppFiles::setStorageFolder(std::filesystem::temp_directory_path() /
                                                        "lobby-frame-bench"),
                    0)),
           layer(painter, {0, 0, kWidth, kHeight},
                 [] { return std::make_shared<display::Sprite>(); }) {
-        layer.stage().setStageSize(kWidth / 2.f, kHeight / 2.f);
+        layer.stage().setStageSize(kStageWidth, kStageHeight);
         layer.start();
         auto atlas = lobbyAtlas(painter);
         area = std::make_shared<view::MainContentContainer>();
@@ -72,8 +91,20 @@ struct LobbyScreen {
         area->setY(3);
         area->initView(atlas, nullptr);
         const auto& grid = area->gamesContainer();
+        core::Connection tiles;
+        if (arrows) {
+            // Tiles are built right after they are added, as their mediators expect.
+            tiles = grid->addEventListener(
+                display::DisplayEvents::ADDED, [arrow = downloadArrow(painter)](core::Event& e) {
+                    if (auto* tile = dynamic_cast<view::GameIcon*>(e.target())) {
+                        tile->setAssetsDownloaded(false);
+                        tile->setDownloadArrowTexture(arrow);
+                    }
+                });
+        }
         grid->setGamesActive(18);
         grid->initialiseIcons(view::mediator::GamesContainerMediator::builtInGames());
+        tiles.disconnect();
         area->promotionsContainer()->initializePromoItems({view::PromotionItemVO("bannerLeft"),
                                                            view::PromotionItemVO("wheelOfFortune"),
                                                            view::PromotionItemVO("bannerRight")});
@@ -109,9 +140,9 @@ void report(benchmark::State& state, const benchsupport::Figures& f, std::size_t
 }
 
 // The vertices of one lobby frame, as the recording backend keeps them.
-std::vector<gpu::Vertex> lobbyVertices() {
+std::vector<gpu::Vertex> lobbyVertices(bool arrows) {
     gpu::RecordingPainter painter;
-    LobbyScreen screen(painter);
+    LobbyScreen screen(painter, arrows);
     painter.clear();
     screen.layer.nextFrame();
     std::vector<gpu::Vertex> out;
@@ -121,21 +152,30 @@ std::vector<gpu::Vertex> lobbyVertices() {
     return out;
 }
 
-std::size_t lobbyQuads() {
-    return lobbyVertices().size() / 4;
+std::size_t lobbyQuads(bool arrows) {
+    return lobbyVertices(arrows).size() / 4;
+}
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 void BM_LobbyFrameRecording(benchmark::State& state) {
     display::Fonts::registerMiniFont();
+    // Counted first: a second screen registers the lobby's fonts again, on its own painter.
+    const bool arrows = state.range(0) != 0;
+    const std::size_t quads = lobbyQuads(arrows);
     gpu::RecordingPainter painter;
-    LobbyScreen screen(painter);
+    LobbyScreen screen(painter, arrows);
     painter.setRecording(false);
     auto frame = [&] { screen.layer.nextFrame(); };
     for (auto _ : state)
         frame();
-    report(state, benchsupport::measure(painter, frame), lobbyQuads());
+    report(state, benchsupport::measure(painter, frame), quads);
 }
-BENCHMARK(BM_LobbyFrameRecording)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LobbyFrameRecording)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 void BM_LobbyFrameGl(benchmark::State& state) {
     gpu::GpuContext context;
@@ -146,8 +186,12 @@ void BM_LobbyFrameGl(benchmark::State& state) {
         return;
     }
     display::Fonts::registerMiniFont();
+    const bool arrows = state.range(0) != 0;
+    const std::size_t quads = lobbyQuads(arrows);
     {
-        LobbyScreen screen(context.painter());
+        LobbyScreen screen(context.painter(), arrows);
+        // The warm-up frames are rasterised now, not in the first timed one.
+        glFinish();
         auto frame = [&] {
             context.clear();
             screen.layer.nextFrame();
@@ -155,11 +199,32 @@ void BM_LobbyFrameGl(benchmark::State& state) {
         };
         for (auto _ : state)
             frame();
-        report(state, benchsupport::measure(context.painter(), frame), lobbyQuads());
+        report(state, benchsupport::measure(context.painter(), frame), quads);
     }
     display::Fonts::clear();
 }
-BENCHMARK(BM_LobbyFrameGl)->Unit(benchmark::kMicrosecond);
+// Mesa rasterises on its own threads: the process's CPU time is the frame's cost.
+BENCHMARK(BM_LobbyFrameGl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Arg(0)->Arg(1);
+
+// The lobby's own atlas as a bare GL texture, so that the baseline samples the same pixels.
+GLuint rawAtlas() {
+    const std::string png = readAll(std::filesystem::path(ML_ASSETS_DIR) /
+                                    "assets/Binary/lobby/mobileLobby/sprites.png");
+    const gpu::Pixels pixels =
+        gpu::decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return texture;
+}
+
+// The lobby frame's quads in the stage's units, so that they cover the pixels the lobby covers.
+benchsupport::RawQuads rawQuads(std::vector<gpu::Vertex> vertices, GLuint texture) {
+    return benchsupport::RawQuads(std::move(vertices), texture, kWidth, kHeight, kStageWidth,
+                                  kStageHeight);
+}
 
 // The baseline: the lobby frame's quads from one buffer in one draw call.
 void BM_RawGlQuadsOneCall(benchmark::State& state) {
@@ -170,20 +235,11 @@ void BM_RawGlQuadsOneCall(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    std::vector<gpu::Vertex> vertices = lobbyVertices();
+    std::vector<gpu::Vertex> vertices = lobbyVertices(state.range(0) != 0);
     const std::size_t quads = vertices.size() / 4;
-    // The lobby's own atlas, so that both sample the same pixels.
-    const std::string png = readAll(std::filesystem::path(ML_ASSETS_DIR) /
-                                    "assets/Binary/lobby/mobileLobby/sprites.png");
-    const gpu::Pixels pixels =
-        gpu::decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.rgba.data());
+    const GLuint texture = rawAtlas();
     {
-        benchsupport::RawQuads raw(std::move(vertices), texture, kWidth, kHeight);
+        auto raw = rawQuads(std::move(vertices), texture);
         for (auto _ : state) {
             context.clear();
             raw.draw();
@@ -194,7 +250,66 @@ void BM_RawGlQuadsOneCall(benchmark::State& state) {
     state.counters["quads"] = double(quads);
     glDeleteTextures(1, &texture);
 }
-BENCHMARK(BM_RawGlQuadsOneCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawGlQuadsOneCall)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->Arg(0)
+    ->Arg(1);
+
+// The ratio: lobby and baseline frames alternate (and which goes first), each timed to a
+// finished GPU, in the process's CPU time and in wall time.
+void BM_LobbyVersusRawGl(benchmark::State& state) {
+    gpu::GpuContext context;
+    try {
+        context.configureBackBuffer(kWidth, kHeight);
+    } catch (const gpu::GpuContextError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    display::Fonts::registerMiniFont();
+    const bool arrows = state.range(0) != 0;
+    std::vector<gpu::Vertex> vertices = lobbyVertices(arrows);
+    const GLuint texture = rawAtlas();
+    {
+        LobbyScreen screen(context.painter(), arrows);
+        auto raw = rawQuads(std::move(vertices), texture);
+        using Clock = std::chrono::steady_clock;
+        double cpu[2] = {0, 0}, wall[2] = {0, 0};
+        auto timed = [&](int side) {
+            const double startCpu = processSeconds();
+            const auto start = Clock::now();
+            context.clear();
+            if (side == 0)
+                screen.layer.nextFrame();
+            else
+                raw.draw();
+            glFinish();
+            wall[side] += std::chrono::duration<double>(Clock::now() - start).count();
+            cpu[side] += processSeconds() - startCpu;
+        };
+        for (int i = 0; i < 5; ++i) {
+            timed(0);
+            timed(1);
+        }
+        cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
+        context.painter().resetDrawCalls();
+        std::int64_t n = 0;
+        for (auto _ : state) {
+            const int first = int(n++ % 2);
+            timed(first);
+            timed(1 - first);
+        }
+        const double frames = double(std::max<std::int64_t>(n, 1));
+        state.counters["lobby_cpu_us"] = 1e6 * cpu[0] / frames;
+        state.counters["raw_cpu_us"] = 1e6 * cpu[1] / frames;
+        state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+        state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+        state.counters["lobby_draw_calls"] = double(context.painter().drawCalls()) / frames;
+    }
+    display::Fonts::clear();
+    glDeleteTextures(1, &texture);
+}
+BENCHMARK(BM_LobbyVersusRawGl)->Unit(benchmark::kMicrosecond)->MinTime(3)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "platform/display/RenderSupport.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::display {
 
-RenderSupport::RenderSupport(gpu::Painter& painter) : painter_(&painter) {
-    vertices_.reserve(4 * 256);
+RenderSupport::RenderSupport(gpu::Painter& painter) : painter_(&painter), pending_(kMaxPending) {
+    for (auto& p : pending_) {
+        p.vertices.reserve(4 * 64);
+        p.boxes.reserve(kBoxes);
+    }
     clips_.reserve(8);
 }
 
@@ -16,7 +20,6 @@ void RenderSupport::begin(const gpu::TextureSource* target, const Rect& viewport
     matrix_ = {};
     blend_ = gpu::BlendMode::Normal;
     clips_.clear();
-    state_ = {};
 }
 
 gpu::BlendMode RenderSupport::applyBlendMode(BlendMode mode) {
@@ -48,19 +51,6 @@ bool RenderSupport::pushClip(const Rect& local) {
 void RenderSupport::popClip() {
     if (!clips_.empty())
         clips_.pop_back();
-}
-
-void RenderSupport::setState(const gpu::DrawState& state) {
-    if (!(state == state_)) {
-        flush();
-        state_ = state;
-    }
-}
-
-std::size_t RenderSupport::pushCorners(std::size_t count) {
-    std::size_t at = vertices_.size();
-    vertices_.resize(at + count);
-    return at;
 }
 
 namespace {
@@ -130,21 +120,70 @@ bool cropUpright(gpu::Vertex* q, const Rect& clip) {
 inline bool sameButTexture(const gpu::DrawState& a, const gpu::DrawState& b) {
     return a.blend == b.blend && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
+
+inline void bounds(const gpu::Vertex* v, int n, float& left, float& top, float& right,
+                   float& bottom) {
+    left = right = v[0].x;
+    top = bottom = v[0].y;
+    for (int i = 1; i < n; ++i) {
+        left = std::min(left, v[i].x);
+        right = std::max(right, v[i].x);
+        top = std::min(top, v[i].y);
+        bottom = std::max(bottom, v[i].y);
+    }
+}
 }  // namespace
 
-void RenderSupport::setQuadState(const gpu::DrawState& s) {
-    // Plain-colour corners carry the no-texture mark, so they share any texture's batch.
-    if (!vertices_.empty() && sameButTexture(s, state_)) {
-        if (!s.texture)
-            return;
-        if (!state_.texture) {
-            state_.texture = s.texture;
-            state_.smoothing = s.smoothing;
-            return;
-        }
-    }
-    setState(s);
+bool RenderSupport::Pending::overlaps(const Box& b) const {
+    for (const Box& o : boxes)
+        if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
+            return true;
+    return false;
 }
+
+void RenderSupport::Pending::cover(const Box& b) {
+    if (boxes.size() < kBoxes) {
+        boxes.push_back(b);
+        return;
+    }
+    Box& last = boxes.back();
+    last = {std::min(last.left, b.left), std::min(last.top, b.top), std::max(last.right, b.right),
+            std::max(last.bottom, b.bottom)};
+}
+
+RenderSupport::Pending& RenderSupport::batchFor(const gpu::DrawState& s, const Box& box) {
+    for (std::size_t i = pendingCount_; i-- > 0;) {
+        Pending& p = pending_[i];
+        if (sameButTexture(s, p.state)) {
+            // Plain-colour corners carry the no-texture mark, so they share any texture's batch.
+            if (!s.texture)
+                return p;
+            if (!p.state.texture) {
+                p.state.texture = s.texture;
+                p.state.smoothing = s.smoothing;
+                return p;
+            }
+            if (p.state.texture == s.texture && p.state.smoothing == s.smoothing)
+                return p;
+        }
+        // Drawn before this batch, the quad would end up under it.
+        if (p.overlaps(box))
+            break;
+    }
+    if (pendingCount_ == kMaxPending)
+        drawOldest();
+    Pending& p = pending_[pendingCount_++];
+    p.state = s;
+    p.vertices.clear();
+    p.boxes.clear();
+    return p;
+}
+
+namespace {
+void grow(std::vector<gpu::Vertex>& vertices, std::size_t count) {
+    vertices.resize(vertices.size() + count);
+}
+}  // namespace
 
 void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
                             const std::shared_ptr<gpu::TextureSource>& texture, bool smoothing) {
@@ -158,32 +197,34 @@ void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
     s.texture = texture.get();
     s.blend = blend_;
     s.smoothing = texture ? smoothing : true;
+    float left, top, right, bottom;
+    bounds(quad, 4, left, top, right, bottom);
     if (!clips_.empty()) {
         // A quad inside the clip, or cut to it, needs no scissor and joins the unclipped quads
         // around it in one draw; one wholly outside is not drawn at all.
-        float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
-        for (int i = 1; i < 4; ++i) {
-            left = std::min(left, quad[i].x);
-            right = std::max(right, quad[i].x);
-            top = std::min(top, quad[i].y);
-            bottom = std::max(bottom, quad[i].y);
-        }
         const Rect& clip = clips_.back();
         if (right <= clip.x || left >= clip.right() || bottom <= clip.y || top >= clip.bottom())
             return;
         const bool inside =
             left >= clip.x && right <= clip.right() && top >= clip.y && bottom <= clip.bottom();
-        if (!inside && !cropUpright(quad, clip)) {
-            s.clipped = true;
-            s.clip = clip;
+        if (!inside) {
+            if (cropUpright(quad, clip)) {
+                bounds(quad, 4, left, top, right, bottom);
+            } else {
+                s.clipped = true;
+                s.clip = clip;
+            }
         }
     }
-    setQuadState(s);
+    const Box box{left, top, right, bottom};
+    Pending& batch = batchFor(s, box);
+    batch.cover(box);
     if (capture_ && texture && (capture_->textures.empty() || capture_->textures.back() != texture))
         capture_->textures.push_back(texture);
-    std::size_t at = pushCorners(4);
+    const std::size_t at = batch.vertices.size();
+    grow(batch.vertices, 4);
     for (int i = 0; i < 4; ++i)
-        vertices_[at + std::size_t(i)] = quad[i];
+        batch.vertices[at + std::size_t(i)] = quad[i];
 }
 
 void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
@@ -203,27 +244,58 @@ void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
             s.clipped = true;
             s.clip = clips_.back();
         }
-        setQuadState(s);
-        std::size_t at = pushCorners(run.count);
+        if (run.count == 0)
+            continue;
+        const gpu::Vertex* from = &batch.vertices[run.first];
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (std::size_t i = 0; i < run.count; ++i) {
+            const Point p = matrix_.transform(from[i].x, from[i].y);
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+        const Box box{left, top, right, bottom};
+        Pending& into = batchFor(s, box);
+        into.cover(box);
+        const std::size_t at = into.vertices.size();
+        grow(into.vertices, run.count);
         for (std::size_t i = 0; i < run.count; ++i)
-            vertices_[at + i] = placed(batch.vertices[run.first + i], matrix_, alpha);
+            into.vertices[at + i] = placed(from[i], matrix_, alpha);
     }
 }
 
-void RenderSupport::flush() {
-    if (vertices_.empty())
-        return;
-    if (capture_) {
-        KeptBatch::Run run;
-        run.state = state_;
-        run.first = capture_->vertices.size();
-        run.count = vertices_.size();
-        capture_->vertices.insert(capture_->vertices.end(), vertices_.begin(), vertices_.end());
-        capture_->runs.push_back(run);
-    } else {
-        painter_->draw(state_, vertices_);
+void RenderSupport::draw(Pending& p) {
+    if (!p.vertices.empty()) {
+        if (capture_) {
+            KeptBatch::Run run;
+            run.state = p.state;
+            run.first = capture_->vertices.size();
+            run.count = p.vertices.size();
+            capture_->vertices.insert(capture_->vertices.end(), p.vertices.begin(),
+                                      p.vertices.end());
+            capture_->runs.push_back(run);
+        } else {
+            painter_->draw(p.state, p.vertices);
+        }
     }
-    vertices_.clear();
+    p.vertices.clear();
+    p.boxes.clear();
+}
+
+void RenderSupport::drawOldest() {
+    draw(pending_.front());
+    // Rotated, not reallocated: the drawn batch's storage goes to the back for reuse.
+    std::rotate(pending_.begin(), pending_.begin() + 1,
+                pending_.begin() + std::ptrdiff_t(pendingCount_));
+    --pendingCount_;
+}
+
+void RenderSupport::flush() {
+    // In place, so that a frame like the last finds each batch's storage grown as it needs.
+    for (std::size_t i = 0; i < pendingCount_; ++i)
+        draw(pending_[i]);
+    pendingCount_ = 0;
 }
 
 void RenderSupport::beginCapture(KeptBatch& batch) {
@@ -233,7 +305,6 @@ void RenderSupport::beginCapture(KeptBatch& batch) {
     capture_ = &batch;
     matrix_ = {};
     clips_.clear();
-    state_ = {};
 }
 
 void RenderSupport::endCapture() {
@@ -242,7 +313,6 @@ void RenderSupport::endCapture() {
     matrix_ = saved_.matrix;
     blend_ = saved_.blend;
     clips_ = saved_.clips;
-    state_ = {};
 }
 
 }  // namespace platform::display

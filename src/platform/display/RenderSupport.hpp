@@ -10,8 +10,10 @@
 namespace platform::display {
 
 // Walks a display tree's drawing into as few draw calls as texture, blend mode, smoothing and
-// clip allow. Holds the current transform, blend mode and clip while the tree is drawn. Its
-// buffers are reused from frame to frame.
+// clip allow. A quad may join an earlier batch of its state when nothing pending after that
+// batch lies under it: quads that do not overlap give the same pixels in either order. Holds the
+// current transform, blend mode and clip while the tree is drawn. Its buffers are reused from
+// frame to frame.
 class RenderSupport {
   public:
     explicit RenderSupport(gpu::Painter& painter);
@@ -51,17 +53,36 @@ class RenderSupport {
     bool capturing() const { return capture_ != nullptr; }
 
   private:
+    struct Box {
+        float left, top, right, bottom;
+    };
+    // Quads of one state waiting to be drawn, with boxes in target units that cover them: one
+    // a quad at first, the last one growing once there are kBoxes.
+    struct Pending {
+        gpu::DrawState state;
+        std::vector<gpu::Vertex> vertices;
+        std::vector<Box> boxes;
+        bool overlaps(const Box& b) const;
+        void cover(const Box& b);
+    };
+    // Few enough that looking back costs little, enough for an atlas, a picture of its own and
+    // a font page taking turns; boxes enough for a picture on each tile of a page.
+    static constexpr std::size_t kMaxPending = 4;
+    static constexpr std::size_t kBoxes = 16;
+
     void flush();
-    void setState(const gpu::DrawState& state);
-    void setQuadState(const gpu::DrawState& state);
-    std::size_t pushCorners(std::size_t count);
+    void draw(Pending& batch);
+    void drawOldest();
+    // The batch that quads of this state covering this box go into, in drawing order.
+    Pending& batchFor(const gpu::DrawState& state, const Box& box);
 
     gpu::Painter* painter_;
     Matrix2D matrix_;
     gpu::BlendMode blend_ = gpu::BlendMode::Normal;
     std::vector<Rect> clips_;  // in target units; the last is current
-    gpu::DrawState state_;
-    std::vector<gpu::Vertex> vertices_;
+    // The first `pendingCount_` are waiting; the rest keep their storage for later frames.
+    std::vector<Pending> pending_;
+    std::size_t pendingCount_ = 0;
 
     struct Saved {
         Matrix2D matrix;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
@@ -54,6 +58,61 @@ TEST(Batching, QuadsShareADrawCallUntilTextureBlendOrClipChanges) {
     EXPECT_TRUE(calls[3].state.clipped);
     EXPECT_EQ(calls[3].state.clip, (Rect{0, 0, 10, 10}));
     EXPECT_EQ(s.painter.drawCalls(), 4u);
+}
+
+// A quad joins an earlier batch of its texture when nothing drawn since lies under it, as the
+// tiles of a page each with a picture of its own on top; where something does, the order holds.
+TEST(Batching, AQuadJoinsAnEarlierBatchOnlyWhenNothingPendingSinceLiesUnderIt) {
+    struct Item {
+        char texture;  // 'A'..'E'
+        float x, y;
+        bool flat = false;  // inside a flattened container
+    };
+    struct Case {
+        const char* name;
+        std::vector<Item> items;
+        const char* calls;  // a texture letter and its quad count per call
+    };
+    const Case cases[] = {
+        {"a picture on each tile",
+         {{'A', 0, 0}, {'B', 0, 0}, {'A', 20, 0}, {'B', 20, 0}, {'A', 40, 0}, {'B', 40, 0}},
+         "A3B3"},
+        {"under the picture", {{'A', 0, 0}, {'B', 0, 0}, {'A', 5, 5}}, "A1B1A1"},
+        {"edge to edge", {{'A', 0, 0}, {'B', 0, 0}, {'A', 10, 0}}, "A2B1"},
+        {"flattened tiles",
+         {{'A', 0, 0}, {'B', 0, 0}, {'A', 20, 0, true}, {'B', 20, 0, true}},
+         "A2B2"},
+        // The oldest batch is drawn once too many are waiting; nothing joins it afterwards.
+        {"more textures than batches wait",
+         {{'A', 0, 0}, {'B', 20, 0}, {'C', 40, 0}, {'D', 60, 0}, {'E', 80, 0}, {'A', 100, 0}},
+         "A1B1C1D1E1A1"},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        std::map<char, std::shared_ptr<Texture>> textures;
+        std::map<const gpu::TextureSource*, char> letters;
+        for (char t = 'A'; t <= 'E'; ++t) {
+            textures[t] = s.texture(10, 10);
+            letters[textures[t]->source().get()] = t;
+        }
+        for (const Item& item : c.items) {
+            auto image = std::make_shared<Image>(textures[item.texture]);
+            image->setX(item.x);
+            image->setY(item.y);
+            if (item.flat) {
+                auto box = s.layer.stage().addChild(std::make_shared<Sprite>());
+                box->addChild(image);
+                box->flatten();
+            } else {
+                s.layer.stage().addChild(image);
+            }
+        }
+        s.frame();  // a flattened container takes its batch on its first frame
+        std::string calls;
+        for (const auto& call : s.frame().calls())
+            calls += letters[call.state.texture] + std::to_string(call.quadCount);
+        EXPECT_EQ(calls, c.calls) << c.name;
+    }
 }
 
 // Upright quads are cut to the clip on the CPU, so clipped and unclipped drawing share a call;
