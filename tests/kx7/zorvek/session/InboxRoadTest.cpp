@@ -190,6 +190,13 @@ TEST_F(InboxRoadTest, TheListsNoticesComeLastFirstAndTheNextFollowsAClose) {
     EXPECT_EQ(noticeRequests().size(), 2u);
 }
 
+TEST_F(InboxRoadTest, TheServerAsksForItsListThroughTheKeepAlive) {
+    devserver::lobbyState(server).addNotice({"k", false, "1", noticeJson("kept", "OpenCashier")});
+    devserver::lobbyState(server).queueServerAction("GetNotificationList");
+    EXPECT_TRUE(pump_.within(40000, [&] { return received.size() == 1; }));
+    EXPECT_EQ(noticeRequests(), std::vector<std::string>{"k"});
+}
+
 TEST_F(InboxRoadTest, ANoticeLoadedOnAnotherScreenWaitsAndComesBeforeAnyNewId) {
     auto& lobby = devserver::lobbyState(server);
     lobby.addNotice({"a", false, "1", noticeJson("first", "CloseInboxNotification")});
