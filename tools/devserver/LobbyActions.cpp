@@ -165,6 +165,10 @@ void LobbyState::answer(const Request& request, pugi::xml_node reply) {
             answerKeepAlive(body, reply);
         } else if (type == "LobbyGameList") {
             answerGameList(body, reply);
+        } else if (type == "GetNotificationList") {
+            answerNotificationList(reply);
+        } else if (type == "GetNotification") {
+            answerNotification(body, reply);
         } else {
             error(reply, "10013");
         }
@@ -270,6 +274,71 @@ void LobbyState::queueServerAction(const std::string& name) {
 void LobbyState::setWheelRemainingTime(int seconds) {
     std::lock_guard lock(mutex_);
     wheelRemainingTime_ = seconds;
+}
+
+void LobbyState::Level::add(double amount, bool atBound) {
+    total += amount;
+    const double width = to - from;
+    while (width > 0 && (atBound ? total >= to : total > to)) {
+        ++level;
+        from = to;
+        to += width;
+    }
+}
+
+LobbyState::Level LobbyState::startLevel(const std::string& gameId) const {
+    int level = 1;
+    for (const LobbyGame& game : options_.games) {
+        if (game.id == gameId) {
+            break;
+        }
+        ++level;
+    }
+    return Level{level, 20000, 30000, 25000};
+}
+
+LobbyState::Level LobbyState::gameLevelOf(const Account& account, const std::string& gameId) const {
+    auto it = account.games.find(gameId);
+    return it == account.games.end() ? startLevel(gameId) : it->second;
+}
+
+void LobbyState::recordBet(const std::string& userId, const std::string& gameId,
+                           std::int64_t amount) {
+    std::lock_guard lock(mutex_);
+    if (Account* account = findAccount(userId); account && amount > 0) {
+        account->games.try_emplace(gameId, startLevel(gameId))
+            .first->second.add(double(amount), true);
+        account->player.add(double(amount), false);
+    }
+}
+
+std::pair<int, double> LobbyState::playerLevel(const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(userId);
+    return it == accounts_.end() ? std::pair{-1, 0.0}
+                                 : std::pair{it->second.player.level, it->second.player.total};
+}
+
+std::pair<int, double> LobbyState::gameLevel(const std::string& userId,
+                                             const std::string& gameId) const {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(userId);
+    if (it == accounts_.end()) {
+        return {-1, 0.0};
+    }
+    const Level level = gameLevelOf(it->second, gameId);
+    return {level.level, level.total};
+}
+
+void LobbyState::addNotice(InboxNotice notice) {
+    std::lock_guard lock(mutex_);
+    for (InboxNotice& held : notices_) {
+        if (held.id == notice.id) {
+            held = std::move(notice);
+            return;
+        }
+    }
+    notices_.push_back(std::move(notice));
 }
 
 LobbyState::Account& LobbyState::createAccount() {
@@ -507,6 +576,31 @@ void LobbyState::answerGameList(pugi::xml_node body, pugi::xml_node reply) {
     success(reply);
 }
 
+void LobbyState::answerNotificationList(pugi::xml_node reply) {
+    pugi::xml_node list = addMessage(reply, "Main").append_child("userNotification");
+    for (const InboxNotice& notice : notices_) {
+        pugi::xml_node entry = list.append_child("notification");
+        entry.append_attribute("id") = notice.id.c_str();
+        entry.append_attribute("closed") = notice.closed ? "true" : "false";
+        entry.append_attribute("type") = notice.type.c_str();
+    }
+    success(reply);
+}
+
+void LobbyState::answerNotification(pugi::xml_node body, pugi::xml_node reply) {
+    const std::string_view id = body.attribute("id").value();
+    for (const InboxNotice& notice : notices_) {
+        if (notice.id == id) {
+            pugi::xml_node main = addMessage(reply, "Main").append_child("userNotification");
+            main.append_attribute("id") = notice.id.c_str();
+            main.append_child("text").text().set(notice.json.c_str());
+            success(reply);
+            return;
+        }
+    }
+    error(reply, "10036");
+}
+
 void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& name,
                                const Account* account, bool firstCall) const {
     pugi::xml_node section = playerInfo.append_child(name.c_str());
@@ -529,24 +623,32 @@ void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& nam
     } else if (name == "razavuVarPlayerInfo") {
         const std::string lastLogin =
             account && !account->lastLogin.empty() ? account->lastLogin : nowText();
-        section.append_attribute("playerLevelBetFrom") = "100";
-        section.append_attribute("playerLevelBetTo") = "50000";
+        // A token without an account (a game's) sees a fresh account's levels.
+        const Account fresh{};
+        const Account& levels = account ? *account : fresh;
+        auto number = [](double value) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%.10g", value);
+            return std::string(text);
+        };
+        section.append_attribute("playerLevelBetFrom") = number(levels.player.from).c_str();
+        section.append_attribute("playerLevelBetTo") = number(levels.player.to).c_str();
         section.append_attribute("bestWinEver") = "21000";
         section.append_attribute("gameId") =
             options_.games.empty() ? "" : options_.games.front().id.c_str();
         section.append_attribute("bestWinEverDate") = "2015-03-21 14:05:33";
-        section.append_attribute("totalBets") = "125000.5";
-        section.append_attribute("playerLevel") = "7";
+        section.append_attribute("totalBets") = number(levels.player.total).c_str();
+        section.append_attribute("playerLevel") = std::to_string(levels.player.level).c_str();
         section.append_attribute("lastLogin") = lastLogin.c_str();
-        int level = 1;
         for (const LobbyGame& game : options_.games) {
+            const Level level = gameLevelOf(levels, game.id);
             pugi::xml_node entry = section.append_child("game");
             entry.append_attribute("id") = game.id.c_str();
-            entry.append_attribute("level") = std::to_string(level++).c_str();
-            entry.append_attribute("levelBetFrom") = "100";
-            entry.append_attribute("levelBetTo") = "5000";
+            entry.append_attribute("level") = std::to_string(level.level).c_str();
+            entry.append_attribute("levelBetFrom") = number(level.from).c_str();
+            entry.append_attribute("levelBetTo") = number(level.to).c_str();
             entry.append_attribute("maxBet") = "5000";
-            entry.append_attribute("totalBet") = "25000";
+            entry.append_attribute("totalBet") = number(level.total).c_str();
         }
     } else if (name == "wheelOfFortune") {
         section.append_attribute("remainingTime") = std::to_string(wheelRemainingTime_).c_str();
@@ -594,8 +696,8 @@ std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOpti
     const Server* self = &server;
     server.on("UserLogin",
               [self, state](const Request& r, pugi::xml_node a) { answerUserLogin(*self, r, a); });
-    for (const char* type :
-         {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive", "LobbyGameList"}) {
+    for (const char* type : {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive",
+                             "LobbyGameList", "GetNotificationList", "GetNotification"}) {
         server.on(type, [state](const Request& r, pugi::xml_node a) { state->answer(r, a); });
     }
     return state;

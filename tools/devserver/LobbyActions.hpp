@@ -36,6 +36,15 @@ struct LobbyActionOptions {
                                     {"19", "Wyrmel"},   {"22", "Lumbrah7"}, {"25", "Kemetor"}};
 };
 
+// One inbox notice: "closed" and "type" as the list tells them, the JSON its own request answers
+// with (any text, so that a test can serve a broken one).
+struct InboxNotice {
+    std::string id;
+    bool closed = false;
+    std::string type = "1";
+    std::string json;
+};
+
 // What the lobby's actions remember while the server lives: accounts, issued user tokens,
 // errors and server requests queued by a test. Every member locks, since handlers run on
 // server threads while a test sets things up or looks.
@@ -77,7 +86,24 @@ class LobbyState {
     // Seconds until the daily wheel spin, as the player info tells it (3600 at start).
     void setWheelRemainingTime(int seconds);
 
+    // A paid spin's bet counts toward the account's game and player levels; a total past a
+    // level's upper bound moves to the next level, whose span is as wide.
+    void recordBet(const std::string& userId, const std::string& gameId, std::int64_t amount);
+    // The level and total bet the player info tells; level -1 for an unknown account.
+    std::pair<int, double> playerLevel(const std::string& userId) const;
+    std::pair<int, double> gameLevel(const std::string& userId, const std::string& gameId) const;
+
+    // The inbox every account sees, in list order; a notice of the same id is replaced.
+    void addNotice(InboxNotice notice);
+
   private:
+    // A level's span and the total bet within it.
+    struct Level {
+        int level = 1;
+        double from = 0, to = 0, total = 0;
+        // A game level is reached at its bound, the player's only past it.
+        void add(double amount, bool atBound);
+    };
     struct Account {
         std::string userId;
         std::string userName;
@@ -88,6 +114,8 @@ class LobbyState {
         std::int64_t credits = 0;
         std::string lastLogin;     // told to the client: the login before the current one
         std::string currentLogin;  // "" before the first login
+        Level player{7, 100000, 150000, 125000.5};
+        std::map<std::string, Level> games;  // by game id, made on first need
     };
     struct ForcedError {
         std::string code;
@@ -108,6 +136,11 @@ class LobbyState {
     void answerPlayerInfo(pugi::xml_node body, const Account* account, pugi::xml_node reply);
     void answerKeepAlive(pugi::xml_node body, pugi::xml_node reply);
     void answerGameList(pugi::xml_node body, pugi::xml_node reply);
+    void answerNotificationList(pugi::xml_node reply);
+    void answerNotification(pugi::xml_node body, pugi::xml_node reply);
+    // Each game starts half way through a level of its own: its list position + 1.
+    Level startLevel(const std::string& gameId) const;
+    Level gameLevelOf(const Account& account, const std::string& gameId) const;
     void appendSection(pugi::xml_node playerInfo, const std::string& name, const Account* account,
                        bool firstCall) const;
 
@@ -119,6 +152,7 @@ class LobbyState {
     std::map<std::string, ForcedError> failNext_;  // by action type
     bool refuseSessions_ = false;
     std::vector<std::string> queuedActions_;
+    std::vector<InboxNotice> notices_;
     int wheelRemainingTime_ = 3600;
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;

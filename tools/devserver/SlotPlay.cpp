@@ -497,6 +497,9 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
     }
     balance = balance - cost + std::llround(double(tWin) * cents);
     setBalance(server, token, balance);
+    if (lobby && cost > 0) {
+        lobby->recordBet(lobby->userIdOf(token), state.gameId, cost);
+    }
 
     pugi::xml_node message = reply.append_child("messages").append_child("message");
     message.append_attribute("type") = "Main";

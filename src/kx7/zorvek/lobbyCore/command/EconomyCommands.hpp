@@ -17,15 +17,11 @@ KX7_PENDING_COMMAND(WheelOfFortuneWinUpdatedCommand);
 KX7_PENDING_COMMAND(GameSettingsChangedCommand);
 KX7_PENDING_COMMAND(AppSettingsChangedCommand);
 KX7_PENDING_COMMAND(RouletteActionTriggeredCommand);
-KX7_PENDING_COMMAND(UpdateGameLevelBarCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewLevelCommand);
-KX7_PENDING_COMMAND(UpdateProgressBarWhenNewLevelCommand);
-KX7_PENDING_COMMAND(UpdateProgressBarWhenNewPlayerLevelCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewPlayerLevelCommand);
 KX7_PENDING_COMMAND(NewLevelCreditsCollectedCommand);
 KX7_PENDING_COMMAND(NewPlayerLevelCreditsCollectedCommand);
 KX7_PENDING_COMMAND(UpdateFreeCreditsViewCommand);
-KX7_PENDING_COMMAND(UpdateProgressBarCommand);
 KX7_PENDING_COMMAND(CheckConnectionInsideGameCommand);
 KX7_PENDING_COMMAND(CollectFreeCreditsCommand);
 KX7_PENDING_COMMAND(FreeCreditsCollectedCommand);
@@ -36,9 +32,6 @@ KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
 KX7_PENDING_COMMAND(SaveNickNameCommand);
 KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
 KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
-KX7_PENDING_COMMAND(ProcessNotificationListCommand);
-KX7_PENDING_COMMAND(TestForInboxNotificationCommand);
-KX7_PENDING_COMMAND(TestForInterruptionOfLoadedInboxNotificationCommand);
 
 // A refund changes nothing in the lobby.
 KX7_PENDING_COMMAND(PurchaseRefundedCommand);

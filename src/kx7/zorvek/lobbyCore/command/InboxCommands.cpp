@@ -1,6 +1,57 @@
 #include "kx7/zorvek/lobbyCore/command/InboxCommands.hpp"
 
+#include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
+
 namespace kx7::zorvek::lobbyCore::command {
+
+using model::enum_::LobbyScreenName;
+
+bool TestForInboxNotificationCommand::idle(const model::LobbyScreenModel& screens,
+                                           bool hasBrokenGame, bool connected) {
+    return screens.dailySpinUsed() && !hasBrokenGame && connected && screens.firstTimeLobby() &&
+           !screens.registrationNotificationActive() &&
+           screens.screenActive() == LobbyScreenName::LOBBY &&
+           !screens.inboxNotificationInProcess() && !screens.blockNotificationIfGameChosen();
+}
+
+void TestForInboxNotificationCommand::run() {
+    if (idle(*mScreens, mBrokenGame->hasBrokenGame(), mNetwork->isConnected())) {
+        mProcess->dispatch();
+    }
+}
+
+void ProcessNotificationListCommand::run() {
+    auto& held = mScreens->interruptedTestedInboxNotificationsBuffer();
+    if (!held.empty()) {
+        const auto setup = held.back();
+        held.pop_back();
+        mReceived->dispatch(setup);
+        return;
+    }
+    auto& ids = mUser->notificationListIds();
+    if (ids.empty()) {
+        logger().debug("ProcessNotificationListCommand: no inbox notice to request");
+        return;
+    }
+    const std::string id = ids.back();
+    ids.pop_back();
+    mNotifications->requestNotificationFormList(id);
+}
+
+void TestForInterruptionOfLoadedInboxNotificationCommand::run() {
+    if (!mSetup) {
+        return;
+    }
+    const auto& screens = *mScreens;
+    if (!screens.registrationNotificationActive() && screens.dailySpinUsed() &&
+        !screens.blockNotificationIfGameChosen() &&
+        screens.screenActive() == LobbyScreenName::LOBBY) {
+        mShow->dispatch(mSetup);
+        return;
+    }
+    mScreens->setInboxNotificationInProcess(false);
+    mScreens->interruptedTestedInboxNotificationsBuffer().push_back(mSetup);
+}
 
 TriggerActionOnInboxNotificationButtonTouchCommand::
     TriggerActionOnInboxNotificationButtonTouchCommand(platform::inject::Injector& in)

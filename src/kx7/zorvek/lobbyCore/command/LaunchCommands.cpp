@@ -150,6 +150,9 @@ void GameExitedCommand::run() {
     }
     mUserModel->setIsUserPlaying(false);
     mUserModel->setPlayedGameId("");
+    // A level-up still waiting for the server belongs to the game that was left.
+    mUserModel->setNewGameLevel(false);
+    mUserModel->setNewPlayerLevel(false);
     if (!mUserModel->reLogin()) {
         mPlayerInfo->updateCredits();
     }

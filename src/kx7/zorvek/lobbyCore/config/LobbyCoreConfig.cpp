@@ -7,6 +7,7 @@
 #include "kx7/zorvek/lobbyCore/command/EconomyCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/InboxCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/LaunchCommands.hpp"
+#include "kx7/zorvek/lobbyCore/command/LevelProgressCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/PromoCodeCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/SessionCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"

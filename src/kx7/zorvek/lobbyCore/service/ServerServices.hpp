@@ -217,12 +217,6 @@ class IGetNotificationService {
     virtual void requestNotificationList() = 0;
     virtual void requestNotificationFormList(const std::string& id) = 0;
 };
-class GetNotificationService final : public IGetNotificationService {
-  public:
-    void initialize() override {}
-    void requestNotificationList() override {}
-    void requestNotificationFormList(const std::string&) override {}
-};
 
 // The account service: registration and login actions.
 class IUserServerService {
@@ -259,6 +253,7 @@ class IDataStorageService {
 }  // namespace kx7::zorvek::lobbyCore::service
 
 // Implementations that live in their own files; they include this header for their interfaces.
+#include "kx7/zorvek/lobbyCore/service/GetNotificationService.hpp"
 #include "kx7/zorvek/lobbyCore/service/GetPlayerInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
 #include "kx7/zorvek/lobbyCore/service/LobbyGameListPropertiesService.hpp"

@@ -377,4 +377,30 @@ TEST_F(GameLaunchTest, LeavingAGameAsksForTheWheelsTimeUnlessALoginIsRedone) {
     EXPECT_EQ(inboxTests, 2) << "the inbox is still tested";
 }
 
+TEST_F(GameLaunchTest, BackOnTheGridFromAnotherScreenTheWheelsTimeIsAskedForAgain) {
+    int asked = 0;
+    get<ls::UpdateWheelOfFortuneTimer>()->add([&](const std::shared_ptr<vo::WheelOfFortuneVO>& w) {
+        asked += w->requestUpdate() && !w->dailySpinUsed() ? 1 : 0;
+    });
+    auto screens = get<LobbyScreenModel>();
+    const auto backFrom = [&](const std::string& screen) {
+        asked = 0;
+        screens->showScreen(screen);
+        run(1000);
+        EXPECT_EQ(screens->screenActive(), screen);
+        screens->showScreen("Lobby");
+        run(1000);
+        return asked;
+    };
+    EXPECT_EQ(backFrom("Game Settings"), 1);
+    EXPECT_EQ(backFrom("About Us"), 1);
+    EXPECT_EQ(backFrom("Profile View"), 1);
+    EXPECT_EQ(backFrom("Wheel Of Fortune"), 0) << "the wheel counts as part of the lobby";
+
+    // After a new login the first grid is the start's again.
+    get<UserModel>()->resetVariablesAfterLogin.dispatch();
+    EXPECT_EQ(backFrom("App Settings"), 0);
+    EXPECT_EQ(backFrom("App Settings"), 1);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ class ServiceSourceName {
     static constexpr const char* SSN_GetFacebookFriendStatisticsService =
         "GetFacebookFriendStatisticsService";
     static constexpr const char* SSN_GetLobbyConfigService = "GetLobbyConfigService";
+    static constexpr const char* SSN_GetNotificationService = "GetNotificationService";
     static constexpr const char* SSN_GetPlayerInfoService = "GetPlayerInfoService";
     static constexpr const char* SSN_GetProductsService = "GetProductsService";
     static constexpr const char* SSN_KeepAliveService = "KeepAliveService";

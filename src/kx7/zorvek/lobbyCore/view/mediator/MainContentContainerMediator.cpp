@@ -70,11 +70,21 @@ void MainContentContainerMediator::initialize() {
                     if (!screen) {
                         return;
                     }
-                    if (screen->screenName() == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
+                    const std::string& name = screen->screenName();
+                    if (name == model::enum_::LobbyScreenName::LOBBY) {
+                        // The wheel screen counts as the lobby, so coming back from it does
+                        // not ask.
+                        if (!view()->isInLobby() && mFirstTime) {
+                            mWheelTimer->dispatch(
+                                std::make_shared<signal::vo::WheelOfFortuneVO>(true, false));
+                        }
+                        mFirstTime = true;
+                    } else if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
                         view()->setTouchable(true);
                     }
                     view()->setScreen(*screen);
                 });
+    addListener(mUser->resetVariablesAfterLogin, [this] { mFirstTime = false; });
     addListener(area->menuButtonClicked, [this](const std::string& name) {
         if (name == "logoButton") {
             mCategorySelected->dispatch(std::make_shared<mobileMenu::MenuCategoryVO>("cat1"));

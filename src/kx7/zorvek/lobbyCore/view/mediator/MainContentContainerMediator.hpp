@@ -82,6 +82,9 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     bool mDownloadingGame = false;
     bool mHasConnection = false;
     bool mIsGameBroken = false;
+    // The grid has been shown since start-up or the last login: a return to it asks for the
+    // wheel's time again.
+    bool mFirstTime = false;
     // Taps reach the chain; off while stored files are checked and while a game runs.
     bool mTapsHeard = true;
     platform::signals::ScopedConnection mCheckedListener;
