@@ -55,6 +55,10 @@ class LobbyState {
     void setCredits(const std::string& userId, std::int64_t credits);
     std::int64_t credits(const std::string& userId) const;  // -1 for an unknown account
     std::size_t accountCount() const;
+    // A personal setting or game preference the account saved; none when it saved none.
+    std::optional<std::string> savedOption(const std::string& userId,
+                                           const std::string& type) const;
+    std::string nickName(const std::string& userId) const;  // "" for an unknown account
 
     // Tokens: expired ones are answered with "10014".
     void acceptToken(const std::string& token);  // a token issued elsewhere (a game's login)
@@ -86,6 +90,8 @@ class LobbyState {
         std::string nickName;
         std::string socialId;
         std::int64_t credits = 0;
+        // Personal settings and game preferences the client saved, by option type.
+        std::map<std::string, std::string> options;
         std::string lastLogin;     // told to the client: the login before the current one
         std::string currentLogin;  // "" before the first login
     };
@@ -108,6 +114,7 @@ class LobbyState {
     void answerPlayerInfo(pugi::xml_node body, const Account* account, pugi::xml_node reply);
     void answerKeepAlive(pugi::xml_node body, pugi::xml_node reply);
     void answerGameList(pugi::xml_node body, pugi::xml_node reply);
+    void answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply);
     void appendSection(pugi::xml_node playerInfo, const std::string& name, const Account* account,
                        bool firstCall) const;
 
