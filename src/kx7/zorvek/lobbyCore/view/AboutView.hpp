@@ -18,7 +18,7 @@ namespace kx7::zorvek::lobbyCore::view {
 // What the about screen says of the product and where its pages live.
 class AboutSettings {
   public:
-    static constexpr const char* kDefaultProductLine = "Zorvek Casino (c) Kx7 Games";
+    static constexpr const char* kDefaultProductLine = "Velmora Casino (c) Kx7 Games";
     static constexpr const char* kDefaultWebSite = "https://www.kx7games.invalid";
     static std::string productLine();
     static void setProductLine(std::string line);
