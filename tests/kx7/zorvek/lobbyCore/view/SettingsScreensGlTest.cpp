@@ -221,5 +221,16 @@ TEST_F(SettingsScreensGl, GameSettingsAndAboutAreDrawnUnderTheTopBar) {
     EXPECT_GT(count(px, *about->productLine(), white), 40);
 }
 
+TEST_F(SettingsScreensGl, ALaterRequestBeforeTheTilesHaveClosedKeepsTheWaitingScreenOut) {
+    area->setScreen(model::vo::ShowScreenVO("About Us"));
+    run(100);
+    area->setScreen(model::vo::ShowScreenVO("Lobby"));
+    run(2000);
+    EXPECT_TRUE(area->gridIsCurrent());
+    EXPECT_FALSE(area->aboutView()) << "never shown, so never built";
+    const auto px = shot("about-then-lobby.png");
+    EXPECT_EQ(count(px, 200, 120, 168, 150, gold), 0) << "no pills over the lobby";
+}
+
 }  // namespace
 }  // namespace kx7::zorvek::lobbyCore::view
