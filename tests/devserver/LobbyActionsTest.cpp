@@ -314,6 +314,72 @@ TEST_F(LobbyActions, PlayerInfoAnswersTheRequestedSectionsUnderAnIssuedToken) {
     expectError(exchange("/ExecuteXML", afterLogin("GetPlayerInfo", token, "<other/>")), "10013");
 }
 
+std::string personalSettings(const std::string& token, const std::string& options) {
+    return afterLogin("UserDataManipulation", token,
+                      "<userMessage type=\"UpdatePersonalSettings\"><request><personalSettings>"
+                      "<root>" +
+                          options + "</root></personalSettings></request></userMessage>");
+}
+
+std::string savedValue(pugi::xml_node playerInfoAction, const std::string& type) {
+    return mainMessage(playerInfoAction)
+        .child("playerInfo")
+        .select_node(("personalSettings/option[@type='" + type + "']").c_str())
+        .node()
+        .attribute("value")
+        .value();
+}
+
+TEST_F(LobbyActions, SavedSettingsComeBackInThePlayerInfoAndABadRequestStoresNothing) {
+    const std::string token = loggedInDevice("dev-1");
+    const std::string info = "<personalSettings load=\"true\"/>";
+    const std::string preference =
+        "{&quot;gameId&quot;:&quot;14&quot;,&quot;bet&quot;:500,&quot;lines&quot;:&quot;20&quot;}";
+    expectGood(exchange("/ExecuteXML",
+                        personalSettings(token,
+                                         "<option type=\"backgroundMusic\" value=\"false\"/>"
+                                         "<option type=\"soundFX\" value=\"false\"/>"
+                                         "<option type=\"culture\" value=\"es-ES\"/>"
+                                         "<option type=\"userGamePreference_14\" value=\"" +
+                                             preference + "\"/>")));
+    pugi::xml_node back = exchange("/ExecuteXML", playerInfo(token, false, info));
+    EXPECT_EQ("false", savedValue(back, "backgroundMusic"));
+    // Written "soundFX", read back "soundFx": one setting.
+    EXPECT_EQ("false", savedValue(back, "soundFx"));
+    EXPECT_EQ("es-ES", savedValue(back, "culture"));
+    EXPECT_EQ("true", savedValue(back, "gesturesEnabled"));
+    EXPECT_EQ(nlohmann::json::parse(savedValue(back, "userGamePreference_14"))["bet"], 500);
+
+    // One bad option refuses the whole request.
+    for (const std::string& bad :
+         {std::string("<option type=\"gesturesEnabled\" value=\"false\"/>"
+                      "<option type=\"culture\" value=\"xx-XX\"/>"),
+          std::string("<option type=\"gesturesEnabled\" value=\"false\"/>"
+                      "<option type=\"adminRights\" value=\"true\"/>"),
+          std::string("<option type=\"gesturesEnabled\" value=\"maybe\"/>"),
+          std::string("<option type=\"userGamePreference_14\" value=\"[1]\"/>")}) {
+        expectError(exchange("/ExecuteXML", personalSettings(token, bad)), "10036");
+    }
+    back = exchange("/ExecuteXML", playerInfo(token, false, info));
+    EXPECT_EQ("true", savedValue(back, "gesturesEnabled"));
+    EXPECT_EQ("es-ES", savedValue(back, "culture"));
+
+    // The nickname, and the fault a test chooses for the action's next reply.
+    expectGood(exchange("/ExecuteXML",
+                        afterLogin("UserDataManipulation", token,
+                                   "<userMessage type=\"UpdateNickName\"><request><NickName>Ann"
+                                   "</NickName></request></userMessage>")));
+    const std::string userId = lobby().userIdOf(token);
+    EXPECT_EQ("Ann", lobby().nickName(userId));
+    lobby().failNext("UserDataManipulation", "10001");
+    expectError(exchange("/ExecuteXML", personalSettings(token,
+                                                         "<option type=\"followMeEnabled\" "
+                                                         "value=\"false\"/>")),
+                "10001");
+    EXPECT_FALSE(lobby().savedOption(userId, "followMeEnabled"));
+    expectError(exchange("/ExecuteXML", personalSettings("stale", "")), "10014");
+}
+
 TEST_F(LobbyActions, TokensTheServerDoesNotHoldAreAnsweredWith10014) {
     exchange("/PreExecuteXml", deviceRegistration("dev-1"));
     exchange("/PreExecuteXml", deviceRegistration("dev-2"));

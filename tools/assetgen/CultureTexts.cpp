@@ -159,6 +159,38 @@ std::vector<Texts> lobbyTexts() {
     };
 }
 
+// The settings and about screens' labels.
+std::vector<Texts> appSettingsTexts() {
+    return {
+        {"notification", "Notifications", "Notificaciones", "Ειδοποιήσεις"},
+        {"wofNotification", "Wheel of Fortune\nnotifications",
+         "Notificationes de la\nRueda de la Fortuna", "Ειδοποιήσεις Τροχού\n της Τύχης"},
+        {"instructions", "Show instructions", "Mostrar instrucciones", "Εμφάνιση Οδηγιών"},
+        {"language", "Language", "Idioma", "Γλώσσα"},
+        {"lobbySound", "Lobby sounds", "Lobby sonido", "ήχους του Lobby"},
+    };
+}
+
+std::vector<Texts> gameSettingsTexts() {
+    return {
+        {"followMe", "'Follow me' reels", "Carrete mímico", "Εφφέ τροχών ‘οι τροχοί σε ακολουθούν"},
+        {"soundFx", "Sound Fx", "Efectos de Sonido", "Ηχητικά Εφφέ"},
+        {"bgMusic", "Background music", "Música de fondo", "Μουσική Υπόκρουση"},
+        {"spin", "Spin & Stop with gestures", "Gestos de 'Gira y Para'",
+         "Περιστροφή & Σταμάτημα των τροχών μ΄ένα άγγιγμα"},
+    };
+}
+
+std::vector<Texts> aboutTexts() {
+    return {
+        {"termsOfUse", "Terms of Use", "Términos de uso", "Όροι χρήσης"},
+        {"legal", "Legal Notices", "Términos legales", "Νομικές ανακοινώσεις"},
+        {"privacy", "Privacy Policy", "Politica de Privacidad",
+         "Πολιτική προστασίας\nπροσωπικών δεδομένων"},
+        {"about", "About Us", "Sobre nosotros", "Σχετικά με εμάς"},
+    };
+}
+
 void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     for (const Texts& row : rows) {
@@ -174,6 +206,9 @@ void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "registrationStatusMessages.json", registrationStatusTexts());
     writeTable(dir / "lobby.json", lobbyTexts());
     writeTable(dir / "notificationMessages.json", notificationTexts());
+    writeTable(dir / "appSettingsView.json", appSettingsTexts());
+    writeTable(dir / "gameSettingsView.json", gameSettingsTexts());
+    writeTable(dir / "aboutView.json", aboutTexts());
 }
 
 }  // namespace assetgen

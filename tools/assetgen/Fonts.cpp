@@ -21,6 +21,13 @@ std::u32string charset() {
     for (char32_t c = 32; c < 127; ++c)
         s += c;
     s += U"ÄÖÜäöüß€©®°±×÷éèêàâçñ¡¿";
+    // After the others, so that their places on the page stay: the rest of Spanish, and Greek
+    // with its accents and quotes, for the lobby's culture texts.
+    s += U"áíóúÁÉÍÓÚÑ΄‘’";
+    for (char32_t c = 0x386; c <= 0x3CE; ++c) {
+        if (c != 0x387 && c != 0x38B && c != 0x38D && c != 0x3A2)
+            s += c;
+    }
     return s;
 }
 

@@ -497,6 +497,18 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
                           bar(12, 40, {60, 200, 90, 255}, {20, 120, 40, 255})});
     }
     frames.push_back({"circle.png", ring(20, 10, 0, kWhite)});
+    // The settings screens' switches: green when on, grey when off.
+    for (const auto& [state, colours] :
+         std::initializer_list<std::pair<const char*, std::pair<Rgba, Rgba>>>{
+             {"ON", {{70, 200, 90, 255}, {20, 120, 40, 255}}},
+             {"OFF", {{180, 180, 180, 255}, {110, 110, 110, 255}}}}) {
+        frames.push_back(
+            {std::string("left") + state + ".png", bar(24, 56, colours.first, colours.second)});
+        frames.push_back(
+            {std::string("center") + state + ".png", bar(32, 56, colours.first, colours.second)});
+        frames.push_back(
+            {std::string("right") + state + ".png", bar(24, 56, colours.first, colours.second)});
+    }
     const std::pair<const char*, std::pair<Rgba, Rgba>> hints[] = {
         {"FB", {{70, 110, 200, 255}, {40, 70, 150, 255}}},
         {"WoF", {{150, 70, 200, 255}, {100, 40, 150, 255}}}};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,43 @@ const char* const kSwitches[] = {"backgroundMusic",
                                  "instructionsEnabled",
                                  "lobbySoundsEnabled",
                                  "wofTutorialNotificationsEnabled"};
+
+// What one personal-settings request may carry.
+constexpr std::size_t kMaxOptions = 32;
+constexpr std::size_t kMaxOptionValue = 2048;
+constexpr std::size_t kMaxNickName = 20;
+constexpr std::string_view kPreference = "userGamePreference_";
+
+// The stored name of an option the client may save; none for any other. The client writes
+// sound effects as "soundFX" and reads them back as "soundFx": one setting.
+std::optional<std::string> storedType(std::string_view type) {
+    if (type == "soundFX") {
+        return std::string("soundFx");
+    }
+    if (type == "culture") {
+        return std::string(type);
+    }
+    for (const char* known : kSwitches) {
+        if (type == known) {
+            return std::string(type);
+        }
+    }
+    if (type.starts_with(kPreference) && type.size() > kPreference.size() && type.size() <= 64) {
+        return std::string(type);
+    }
+    return std::nullopt;
+}
+
+bool validValue(const std::string& type, const std::string& value) {
+    if (type == "culture") {
+        return value == "en-GB" || value == "es-ES" || value == "gr-GR";
+    }
+    if (type.starts_with(kPreference)) {
+        return value.size() <= kMaxOptionValue && nlohmann::json::accept(value) &&
+               nlohmann::json::parse(value).is_object();
+    }
+    return value == "true" || value == "false";
+}
 
 std::string textOf(const std::string& code) {
     static const std::map<std::string, std::string> texts = {
@@ -169,6 +207,8 @@ void LobbyState::answer(const Request& request, pugi::xml_node reply) {
             answerNotificationList(reply);
         } else if (type == "GetNotification") {
             answerNotification(body, reply);
+        } else if (type == "UserDataManipulation") {
+            answerUserData(body, account, reply);
         } else {
             error(reply, "10013");
         }
@@ -601,6 +641,71 @@ void LobbyState::answerNotification(pugi::xml_node body, pugi::xml_node reply) {
     error(reply, "10036");
 }
 
+void LobbyState::answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply) {
+    pugi::xml_node request = body.child("request");
+    if (std::string_view(body.name()) != "userMessage" || !request || !account) {
+        error(reply, "10036");
+        return;
+    }
+    const std::string kind = body.attribute("type").value();
+    if (kind == "UpdatePersonalSettings") {
+        // All or nothing: a request with one bad option stores none of them.
+        std::vector<std::pair<std::string, std::string>> wanted;
+        for (pugi::xml_node option : request.child("personalSettings").child("root").children()) {
+            const auto type = storedType(option.attribute("type").value());
+            const std::string value = option.attribute("value").value();
+            if (std::string_view(option.name()) != "option" || !type || !validValue(*type, value) ||
+                wanted.size() == kMaxOptions) {
+                error(reply, "10036");
+                return;
+            }
+            wanted.emplace_back(*type, value);
+        }
+        for (auto& [type, value] : wanted) {
+            account->options[type] = std::move(value);
+        }
+    } else if (kind == "UpdateNickName") {
+        const std::string nick = request.child_value("NickName");
+        if (nick.empty() || nick.size() > kMaxNickName) {
+            error(reply, "10036");
+            return;
+        }
+        account->nickName = nick;
+    } else if (kind == "ConnectToFacebook") {
+        const std::string socialId = request.child_value("FacebookUserId");
+        if (socialId.empty() || std::string(request.child_value("FacebookAccessToken")).empty()) {
+            error(reply, "10036");
+            return;
+        }
+        account->socialId = socialId;
+    } else {
+        error(reply, "10013");
+        return;
+    }
+    addMessage(reply, "Main").append_copy(body);
+    success(reply);
+}
+
+std::optional<std::string> LobbyState::savedOption(const std::string& userId,
+                                                   const std::string& type) const {
+    std::lock_guard lock(mutex_);
+    auto account = accounts_.find(userId);
+    if (account == accounts_.end()) {
+        return std::nullopt;
+    }
+    auto option = account->second.options.find(type);
+    if (option == account->second.options.end()) {
+        return std::nullopt;
+    }
+    return option->second;
+}
+
+std::string LobbyState::nickName(const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    auto account = accounts_.find(userId);
+    return account == accounts_.end() ? "" : account->second.nickName;
+}
+
 void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& name,
                                const Account* account, bool firstCall) const {
     pugi::xml_node section = playerInfo.append_child(name.c_str());
@@ -655,14 +760,32 @@ void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& nam
     } else if (name == "FBFriends") {
         section.append_attribute("remainingTime") = "7200";
     } else if (name == "personalSettings") {
+        // What the account saved, over the defaults.
+        const auto saved = [&](const std::string& type, const char* fallback) {
+            if (account) {
+                if (auto it = account->options.find(type); it != account->options.end()) {
+                    return it->second;
+                }
+            }
+            return std::string(fallback);
+        };
         for (const char* type : kSwitches) {
             pugi::xml_node option = section.append_child("option");
             option.append_attribute("type") = type;
-            option.append_attribute("value") = "true";
+            option.append_attribute("value") = saved(type, "true").c_str();
         }
         pugi::xml_node culture = section.append_child("option");
         culture.append_attribute("type") = "culture";
-        culture.append_attribute("value") = "en-GB";
+        culture.append_attribute("value") = saved("culture", "en-GB").c_str();
+        if (account) {
+            for (const auto& [type, value] : account->options) {
+                if (type.starts_with(kPreference)) {
+                    pugi::xml_node option = section.append_child("option");
+                    option.append_attribute("type") = type.c_str();
+                    option.append_attribute("value") = value.c_str();
+                }
+            }
+        }
     } else if (name == "freeCredits") {
         section.append_attribute("remainingTime") = "1800";
         section.append_attribute("currentBets") = "false";
@@ -696,8 +819,9 @@ std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOpti
     const Server* self = &server;
     server.on("UserLogin",
               [self, state](const Request& r, pugi::xml_node a) { answerUserLogin(*self, r, a); });
-    for (const char* type : {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive",
-                             "LobbyGameList", "GetNotificationList", "GetNotification"}) {
+    for (const char* type :
+         {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive", "LobbyGameList",
+          "GetNotificationList", "GetNotification", "UserDataManipulation"}) {
         server.on(type, [state](const Request& r, pugi::xml_node a) { state->answer(r, a); });
     }
     return state;

@@ -64,6 +64,10 @@ class LobbyState {
     void setCredits(const std::string& userId, std::int64_t credits);
     std::int64_t credits(const std::string& userId) const;  // -1 for an unknown account
     std::size_t accountCount() const;
+    // A personal setting or game preference the account saved; none when it saved none.
+    std::optional<std::string> savedOption(const std::string& userId,
+                                           const std::string& type) const;
+    std::string nickName(const std::string& userId) const;  // "" for an unknown account
 
     // Tokens: expired ones are answered with "10014".
     void acceptToken(const std::string& token);  // a token issued elsewhere (a game's login)
@@ -112,6 +116,8 @@ class LobbyState {
         std::string nickName;
         std::string socialId;
         std::int64_t credits = 0;
+        // Personal settings and game preferences the client saved, by option type.
+        std::map<std::string, std::string> options;
         std::string lastLogin;     // told to the client: the login before the current one
         std::string currentLogin;  // "" before the first login
         Level player{7, 100000, 150000, 125000.5};
@@ -141,6 +147,7 @@ class LobbyState {
     // Each game starts half way through a level of its own: its list position + 1.
     Level startLevel(const std::string& gameId) const;
     Level gameLevelOf(const Account& account, const std::string& gameId) const;
+    void answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply);
     void appendSection(pugi::xml_node playerInfo, const std::string& name, const Account* account,
                        bool firstCall) const;
 

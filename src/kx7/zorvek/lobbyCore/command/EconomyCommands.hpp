@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
+#include "kx7/zorvek/lobbyCore/command/SettingsCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/MenuSignals.hpp"
@@ -14,8 +15,6 @@
 namespace kx7::zorvek::lobbyCore::command {
 
 KX7_PENDING_COMMAND(WheelOfFortuneWinUpdatedCommand);
-KX7_PENDING_COMMAND(GameSettingsChangedCommand);
-KX7_PENDING_COMMAND(AppSettingsChangedCommand);
 KX7_PENDING_COMMAND(RouletteActionTriggeredCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewLevelCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewPlayerLevelCommand);
@@ -29,7 +28,6 @@ KX7_PENDING_COMMAND(CheckFreeCreditsCommand);
 KX7_PENDING_COMMAND(CheckRemainingTimeForFreeCreditsCommand);
 KX7_PENDING_COMMAND(TweenWiningsCommand);
 KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
-KX7_PENDING_COMMAND(SaveNickNameCommand);
 KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
 KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
 

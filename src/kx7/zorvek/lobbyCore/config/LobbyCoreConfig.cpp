@@ -41,6 +41,7 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/NotificationViewMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/RegistrationNotificationMediator.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/SettingsMediators.hpp"
 #include "kx7/zorvek/mobileLobby/service/TouchServiceMobileLobby.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/gpu/GpuContext.hpp"

@@ -19,7 +19,9 @@ namespace kx7::zorvek::lobbyCore::model {
 class UserModel;
 namespace vo {
 class XmlElement;
-}
+class GameSettingsVO;
+class AppSettingsVO;
+}  // namespace vo
 }  // namespace kx7::zorvek::lobbyCore::model
 
 // The lobby's server services: one interface per server action family, each bound to one
@@ -100,17 +102,22 @@ class CollectCreditsNewPlayerLevelService final : public ICollectCreditsNewPlaye
     void collectCreditsNewLevel(int) override {}
 };
 
+// Writes the player's settings, game preferences, nickname and social link to the server; the
+// server gives them back in the player info.
 class IUserDataManipulationService {
   public:
     virtual ~IUserDataManipulationService() = default;
     virtual void initialize() = 0;
+    // mask: true for each game setting to send; the values come from the model.
+    virtual void saveGameSettings(const model::vo::GameSettingsVO& mask) = 0;
+    // mask: true for each app setting to send, and a culture when it changed.
+    virtual void saveAppSettings(const model::vo::AppSettingsVO& mask) = 0;
+    virtual void connectToFacebook(const std::string& facebookUserId,
+                                   const std::string& facebookAccessToken) = 0;
     // One game's {gameId, bet, lines}.
     virtual void saveUserPreference(const nlohmann::json& preference) = 0;
-};
-class UserDataManipulationService final : public IUserDataManipulationService {
-  public:
-    void initialize() override {}
-    void saveUserPreference(const nlohmann::json&) override {}
+    // The nickname the user model holds now.
+    virtual void saveNickName() = 0;
 };
 
 class IWheelOfFortuneUpdateService {
@@ -257,3 +264,4 @@ class IDataStorageService {
 #include "kx7/zorvek/lobbyCore/service/GetPlayerInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
 #include "kx7/zorvek/lobbyCore/service/LobbyGameListPropertiesService.hpp"
+#include "kx7/zorvek/lobbyCore/service/UserDataManipulationService.hpp"

@@ -14,9 +14,6 @@ using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 class CreditsContainer : public LobbyView {};
 // Reports the name of a touched button; nothing in the running lobby creates it.
 class ButtonContainer : public LobbyView {};
-class GameSettingsView : public LobbyView {};
-class AppSettingsView : public LobbyView {};
-class AboutView : public LobbyView {};
 // A yes/no dialog; nothing in the running lobby creates it.
 class OptionsDialog : public LobbyView {};
 // An early login panel; nothing in the running lobby creates it.
@@ -26,4 +23,7 @@ class LoginScreen : public LobbyView {};
 
 }  // namespace kx7::zorvek::lobbyCore::view
 
+#include "kx7/zorvek/lobbyCore/view/AboutView.hpp"
+#include "kx7/zorvek/lobbyCore/view/AppSettingsView.hpp"
+#include "kx7/zorvek/lobbyCore/view/GameSettingsView.hpp"
 #include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"

@@ -1,6 +1,7 @@
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
@@ -176,6 +177,9 @@ void MainContentContainer::leaveGrid(const std::string& screenName) {
 void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
     mInLobby = false;
     const std::string& name = screen.screenName();
+    // A screen still waiting for the tiles to close gives way to any later request.
+    mPendingScreen.clear();
+    mTilesClosed.disconnect();
     if (name == LobbyScreenName::LOBBY) {
         showLobby();
         mProfileSelected = false;
@@ -193,6 +197,16 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
                name == LobbyScreenName::ABOUT) {
         if (gridIsCurrent()) {
             leaveGrid(name);
+            // The screen comes in once the tiles have closed.
+            mPendingScreen = name;
+            mTilesClosed = mGrid->iconsAnimated.addOnce([this] {
+                const std::string pending = std::exchange(mPendingScreen, {});
+                if (!pending.empty()) {
+                    showScreen(pending);
+                }
+            });
+        } else if (mViewsBuilt) {
+            showScreen(name);
         }
         mProfileSelected = false;
     } else if (name == LobbyScreenName::FORTUNE_WHEEL) {
@@ -202,6 +216,72 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         mProfileSelected = false;
         mInLobby = true;
     }
+}
+
+void MainContentContainer::showScreen(const std::string& name) {
+    if (name == LobbyScreenName::GAME_SETTINGS) {
+        showGameSettings();
+    } else if (name == LobbyScreenName::APP_SETTINGS) {
+        showAppSettings();
+    } else if (name == LobbyScreenName::ABOUT) {
+        showAboutInformation();
+    }
+}
+
+namespace {
+
+std::shared_ptr<const nlohmann::json> texts(const std::shared_ptr<display::AssetManager>& store,
+                                            const char* name) {
+    return store ? store->getObject(name) : nullptr;
+}
+
+}  // namespace
+
+void MainContentContainer::showGameSettings() {
+    if (!mGameSettings) {
+        const float w = stage() ? stage()->stageWidth() : 568.f;
+        const float h = stage() ? stage()->stageHeight() : 320.f;
+        mGameSettings = std::make_shared<GameSettingsView>(
+            w, h, "profilefont", "profilefont", texts(mAssets, "gameSettingsView"), mCulture);
+        mGameSettings->setY(mHeader->height());
+    }
+    putScreenIn(mGameSettings);
+}
+
+void MainContentContainer::showAppSettings() {
+    if (!mAppSettings) {
+        const float w = stage() ? stage()->stageWidth() : 568.f;
+        const float h = stage() ? stage()->stageHeight() : 320.f;
+        mAppSettings = std::make_shared<AppSettingsView>(
+            w, h, "profilefont", "profilefont", texts(mAssets, "appSettingsView"), mCulture);
+        mAppSettings->setY(mHeader->height());
+    }
+    putScreenIn(mAppSettings);
+}
+
+void MainContentContainer::showAboutInformation() {
+    if (!mAbout) {
+        const float w = stage() ? stage()->stageWidth() : 568.f;
+        const float h = stage() ? stage()->stageHeight() : 320.f;
+        mAbout = std::make_shared<AboutView>(w, h, "profilefont", "profilefont",
+                                             texts(mAssets, "aboutView"), mCulture);
+        mAbout->setY(mHeader->height());
+    }
+    putScreenIn(mAbout);
+}
+
+void MainContentContainer::putScreenIn(const std::shared_ptr<display::DisplayObject>& screen) {
+    if (gridIsCurrent()) {
+        mPromotions->removeFromParent();
+    }
+    if (mCurrent == screen) {
+        return;
+    }
+    if (mCurrent) {
+        mCurrent->removeFromParent();
+    }
+    addChild(screen);
+    mCurrent = screen;
 }
 
 void MainContentContainer::showLobby() {

@@ -56,6 +56,13 @@ class MainContentContainer : public LobbyView {
     const std::shared_ptr<PromotionsContainer>& promotionsContainer() const { return mPromotions; }
     const std::shared_ptr<ScrollIndicator>& scrollIndicator() const { return mDots; }
     bool gridIsCurrent() const { return mCurrent && mCurrent == mGrid; }
+    const std::shared_ptr<platform::display::DisplayObject>& currentScreen() const {
+        return mCurrent;
+    }
+    // Built on their first showing.
+    const std::shared_ptr<GameSettingsView>& gameSettingsView() const { return mGameSettings; }
+    const std::shared_ptr<AppSettingsView>& appSettingsView() const { return mAppSettings; }
+    const std::shared_ptr<AboutView>& aboutView() const { return mAbout; }
 
     platform::signals::Signal<> initialised;
     platform::signals::Signal<> viewInitialized;
@@ -95,6 +102,11 @@ class MainContentContainer : public LobbyView {
     bool menuActive() const;
     void toggleMenu();
     void leaveGrid(const std::string& screenName);
+    void showGameSettings();
+    void showAppSettings();
+    void showAboutInformation();
+    void showScreen(const std::string& name);
+    void putScreenIn(const std::shared_ptr<platform::display::DisplayObject>& screen);
     void buildLoadingText();
     void placeLoadingText();
     void onLaunchAnimationComplete();
@@ -131,6 +143,12 @@ class MainContentContainer : public LobbyView {
     platform::signals::ScopedConnection mChosenDone;
     std::shared_ptr<platform::tween::Tween> mLaunchStep;
     std::shared_ptr<counter::WonCounter> mWonCounter;
+    std::shared_ptr<GameSettingsView> mGameSettings;
+    std::shared_ptr<AppSettingsView> mAppSettings;
+    std::shared_ptr<AboutView> mAbout;
+    // The screen that waits for the tiles to close; a later request replaces it.
+    std::string mPendingScreen;
+    platform::signals::ScopedConnection mTilesClosed;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

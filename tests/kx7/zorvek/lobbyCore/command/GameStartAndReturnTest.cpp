@@ -119,9 +119,13 @@ struct PlayerInfo : service::IGetPlayerInfoService {
 
 struct UserData : service::IUserDataManipulationService {
     void initialize() override {}
+    void saveGameSettings(const model::vo::GameSettingsVO&) override {}
+    void saveAppSettings(const model::vo::AppSettingsVO&) override {}
+    void connectToFacebook(const std::string&, const std::string&) override {}
     void saveUserPreference(const nlohmann::json& preference) override {
         sent.push_back(preference);
     }
+    void saveNickName() override {}
     std::vector<nlohmann::json> sent;
 };
 

@@ -228,7 +228,11 @@ class FakeUserData : public lc::service::IUserDataManipulationService {
   public:
     explicit FakeUserData(CallLog& log) : log_(log) {}
     void initialize() override { log_.add("userData.initialize"); }
+    void saveGameSettings(const lc::model::vo::GameSettingsVO&) override {}
+    void saveAppSettings(const lc::model::vo::AppSettingsVO&) override {}
+    void connectToFacebook(const std::string&, const std::string&) override {}
     void saveUserPreference(const nlohmann::json&) override {}
+    void saveNickName() override {}
 
   private:
     CallLog& log_;

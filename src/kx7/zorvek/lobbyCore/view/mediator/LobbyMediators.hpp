@@ -46,11 +46,8 @@ class ViewMediator : public platform::inject::Mediator {
 KX7_VIEW_MEDIATOR(ButtonContainerMediator, ButtonContainer);
 KX7_VIEW_MEDIATOR(LoginContainerMediator, LoginContainer);
 KX7_VIEW_MEDIATOR(CreditsContainerMediator, CreditsContainer);
-KX7_VIEW_MEDIATOR(GameSettingsMediator, GameSettingsView);
 KX7_VIEW_MEDIATOR(OptionsDialogMediator, OptionsDialog);
 KX7_VIEW_MEDIATOR(LoginScreenMediator, LoginScreen);
-KX7_VIEW_MEDIATOR(AppSettingsMediator, AppSettingsView);
-KX7_VIEW_MEDIATOR(AboutViewMediator, AboutView);
 // Its initialize does nothing.
 KX7_VIEW_MEDIATOR(FreeCreditsLobbyHeaderButtonMediator, IFreeCreditButton);
 

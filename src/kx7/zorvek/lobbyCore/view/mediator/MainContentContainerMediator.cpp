@@ -65,6 +65,14 @@ void MainContentContainerMediator::initialize() {
         mCheckVisualContext->dispatch(std::make_shared<signal::vo::VisualContextVO>(true));
         view()->setCulture(mAppSettings->culture());
     });
+    // The culture chosen on the settings screen or loaded at a login.
+    const auto followCulture = [this](const std::shared_ptr<model::vo::AppSettingsVO>& values) {
+        if (values) {
+            view()->setCulture(values->culture());
+        }
+    };
+    addListener(mAppSettings->settingsValueUpdated(), followCulture);
+    addListener(mAppSettings->settingsValueLoaded(), followCulture);
     addListener(mScreens->showScreenSignal(),
                 [this](const std::shared_ptr<model::vo::ShowScreenVO>& screen) {
                     if (!screen) {

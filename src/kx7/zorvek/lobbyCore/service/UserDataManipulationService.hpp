@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
+#include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
+#include "platform/inject/Injector.hpp"
+#include "platform/inject/Logger.hpp"
+
+namespace kx7::zorvek::lobbyCore::model {
+class GameSettingsModel;
+class AppSettingsModel;
+class UserModel;
+}  // namespace kx7::zorvek::lobbyCore::model
+
+namespace kx7::zorvek::lobbyCore::service {
+
+// "UserDataManipulation": sends only what changed, each setting as its own option with the
+// model's current value. It listens to the transport only while a request is unanswered; an
+// error reply goes to the error-code handling, a good one passes its server events on.
+class UserDataManipulationService final : public IUserDataManipulationService {
+  public:
+    static constexpr const char* ACTION_TYPE = "UserDataManipulation";
+    static constexpr const char* PATH = "/ExecuteXML";
+
+    explicit UserDataManipulationService(platform::inject::Injector& in);
+
+    void initialize() override {}
+    void saveGameSettings(const model::vo::GameSettingsVO& mask) override;
+    void saveAppSettings(const model::vo::AppSettingsVO& mask) override;
+    void connectToFacebook(const std::string& facebookUserId,
+                           const std::string& facebookAccessToken) override;
+    void saveUserPreference(const nlohmann::json& preference) override;
+    void saveNickName() override;
+
+    // The requests as they are sent.
+    std::shared_ptr<pugi::xml_document> gameSettingsDraft(
+        const model::vo::GameSettingsVO& mask) const;
+    std::shared_ptr<pugi::xml_document> appSettingsDraft(
+        const model::vo::AppSettingsVO& mask) const;
+    std::shared_ptr<pugi::xml_document> preferenceDraft(const nlohmann::json& preference) const;
+    std::shared_ptr<pugi::xml_document> facebookDraft(const std::string& facebookUserId,
+                                                      const std::string& facebookAccessToken) const;
+    std::shared_ptr<pugi::xml_document> nickNameDraft() const;
+
+    unsigned sent() const { return mReplies.sent(); }
+    unsigned received() const { return mReplies.received(); }
+    bool listening() const { return mReplies.listening(); }
+
+  private:
+    struct Draft {
+        std::shared_ptr<pugi::xml_document> doc;
+        pugi::xml_node request;
+    };
+    // The envelope down to the request element of a userMessage of type.
+    Draft draft(const char* messageType, bool withLang) const;
+    // The personal-settings root of a settings message.
+    Draft settingsDraft(pugi::xml_node& root) const;
+    void send(const std::shared_ptr<pugi::xml_document>& doc);
+    void onReply(const std::string& body);
+
+    std::shared_ptr<model::GameSettingsModel> mGameSettings;
+    std::shared_ptr<model::AppSettingsModel> mAppSettings;
+    std::shared_ptr<model::UserModel> mUserModel;
+    std::shared_ptr<platform::inject::Logger> mLogger;
+    std::shared_ptr<signal::ServiceErrorCodeSignal> mErrorCode;
+    LobbyReplyListener mReplies;
+};
+
+}  // namespace kx7::zorvek::lobbyCore::service
