@@ -31,7 +31,21 @@ void main() {
 }
 )";
 
+// For a batch of textured quads only, or of plain ones only over the white texel.
 const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+// For a batch where plain quads share a texture's draw. Kept apart from the one above: Mesa's
+// software rasteriser runs a bare texture-times-colour shader on a faster path.
+const char* kMixedFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -42,6 +56,14 @@ void main() {
     fragColor = mix(texture(uTex, vUv), vec4(1.0), step(vUv.x, -0.5)) * vColor;
 }
 )";
+
+// Any quad of the batch drawing plain colour (all four corners of one carry the mark).
+bool hasPlainQuads(std::span<const Vertex> vertices) {
+    for (std::size_t i = 0; i < vertices.size(); i += 4)
+        if (vertices[i].u < -0.5f)
+            return true;
+    return false;
+}
 
 const char* kMeshVertexShader = R"(#version 300 es
 in vec3 aPos;
@@ -165,8 +187,8 @@ class GlMeshBuffer final : public MeshBuffer {
 struct GlPainter::Impl {
     GLuint meshProgram = 0;
     GLint meshMvpLoc = -1, meshColourLoc = -1, meshUvLoc = -1;
-    GLuint program = 0;
-    GLint projLoc = -1;
+    GLuint program = 0, mixedProgram = 0;
+    GLint projLoc = -1, mixedProjLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t vboBytes = 0;
     // Where the next batch's vertices go: batches of a frame take successive ranges, so that
@@ -255,6 +277,10 @@ GlPainter::GlPainter() : impl_(std::make_unique<Impl>()) {
     m.meshUvLoc = glGetUniformLocation(m.meshProgram, "uUvTransform");
     glUseProgram(m.meshProgram);
     glUniform1i(glGetUniformLocation(m.meshProgram, "uTex"), 0);
+    m.mixedProgram = link(kVertexShader, kMixedFragmentShader, {"aPos", "aUv", "aColor"});
+    m.mixedProjLoc = glGetUniformLocation(m.mixedProgram, "uProj");
+    glUseProgram(m.mixedProgram);
+    glUniform1i(glGetUniformLocation(m.mixedProgram, "uTex"), 0);
     m.program = link(kVertexShader, kFragmentShader, {"aPos", "aUv", "aColor"});
     m.projLoc = glGetUniformLocation(m.program, "uProj");
     glUseProgram(m.program);
@@ -305,6 +331,7 @@ GlPainter::~GlPainter() {
     glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
     glDeleteProgram(m.program);
+    glDeleteProgram(m.mixedProgram);
     glDeleteProgram(m.meshProgram);
 }
 
@@ -359,13 +386,13 @@ void GlPainter::setTarget(const TextureSource* target, const Rect& viewportPx, f
     GLsizei w, h;
     m.toGlPixels({0, 0, m.unitsW, m.unitsH}, x, y, w, h);
     glViewport(x, y, w, h);
-    glUseProgram(m.program);
     // Textures have their first row at v = 0, so drawing into one keeps units' y pointing to
     // increasing rows; the back buffer is bottom-up and needs the flip.
-    if (m.target)
-        glUniform4f(m.projLoc, 2.f / m.unitsW, 2.f / m.unitsH, -1.f, -1.f);
-    else
-        glUniform4f(m.projLoc, 2.f / m.unitsW, -2.f / m.unitsH, -1.f, 1.f);
+    const float flip = m.target ? 1.f : -1.f;
+    glUseProgram(m.mixedProgram);
+    glUniform4f(m.mixedProjLoc, 2.f / m.unitsW, flip * 2.f / m.unitsH, -1.f, -flip);
+    glUseProgram(m.program);
+    glUniform4f(m.projLoc, 2.f / m.unitsW, flip * 2.f / m.unitsH, -1.f, -flip);
 }
 
 void GlPainter::clearTarget(float r, float g, float b, float a) {
@@ -385,7 +412,8 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
     if (quads == 0)
         return;
     countDrawCall();
-    glUseProgram(m.program);
+    auto* tex = static_cast<const GlTexture*>(state.texture);
+    glUseProgram(tex && hasPlainQuads(vertices) ? m.mixedProgram : m.program);
     glBindVertexArray(m.vao);
     switch (state.blend) {
         case BlendMode::None:
@@ -408,7 +436,6 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
         m.scissor(state.clipped, x, y, w, h);
     }
     glActiveTexture(GL_TEXTURE0);
-    auto* tex = static_cast<const GlTexture*>(state.texture);
     glBindTexture(GL_TEXTURE_2D, tex ? tex->tex() : m.white);
     glBindSampler(0, state.smoothing ? m.samplerLinear : m.samplerNearest);
 

@@ -98,6 +98,44 @@ TEST_F(GlScene, ImageShowsItsTextureUprightAndTintIsMultiplied) {
     EXPECT_EQ(OffscreenGpu::at(px, 4, 4), (Rgba{0, 0, 0, 255}));
 }
 
+// Plain quads alone, textured ones alone and the two in one draw take different shaders; a
+// picture of its own on each of two tiles moves the second tile into the first one's draw, and
+// a quad that lies under an earlier picture keeps its place below it.
+TEST_F(GlScene, PlainTexturedAndMixedBatchesAndReorderedTilesKeepTheirLook) {
+    REQUIRE_GPU(gpu);
+    auto atlas = Texture::fromPixels(gpu.painter(), solid(8, 8, {255, 0, 0, 255}));
+    auto arrow = Texture::fromPixels(gpu.painter(), solid(4, 4, {0, 0, 255, 255}));
+    auto& stage = layer->stage();
+    auto place = [&](std::shared_ptr<DisplayObject> o, float x, float y) {
+        o->setX(x);
+        o->setY(y);
+        stage.addChild(std::move(o));
+    };
+    // Row 1: a plain batch on its own (another blend mode), over black.
+    auto plain = std::make_shared<Quad>(8, 8, 0x00FF00);
+    plain->setBlendMode(BlendMode::None);
+    place(plain, 0, 0);
+    // Row 2: two tiles, each the atlas with a plain stripe and the arrow on top.
+    for (float x : {0.f, 20.f}) {
+        place(std::make_shared<Image>(atlas), x, 20);
+        place(std::make_shared<Quad>(8, 2, 0xFFFF00), x, 23);
+        place(std::make_shared<Image>(arrow), x + 4, 24);
+    }
+    // Row 2 again: an atlas quad that must stay above the second arrow.
+    place(std::make_shared<Image>(atlas), 26, 26);
+    gpu.painter().resetDrawCalls();
+    auto px = draw();
+    EXPECT_EQ(OffscreenGpu::at(px, 2, 2), (Rgba{0, 255, 0, 255}));
+    for (int x : {0, 20}) {
+        EXPECT_EQ(OffscreenGpu::at(px, x + 1, 21), (Rgba{255, 0, 0, 255})) << x;
+        EXPECT_EQ(OffscreenGpu::at(px, x + 1, 23), (Rgba{255, 255, 0, 255})) << x;
+        EXPECT_EQ(OffscreenGpu::at(px, x + 5, 25), (Rgba{0, 0, 255, 255})) << x;
+    }
+    EXPECT_EQ(OffscreenGpu::at(px, 27, 27), (Rgba{255, 0, 0, 255})) << "above the arrow";
+    // The plain quad, the tiles in the atlas's draw, the arrows, the last atlas quad.
+    EXPECT_EQ(gpu.painter().drawCalls(), 4u);
+}
+
 TEST_F(GlScene, ClippedContainerDrawsOnlyInsideItsClip) {
     REQUIRE_GPU(gpu);
     auto c = layer->stage().addChild(std::make_shared<Sprite>());

@@ -2,6 +2,7 @@
 // drawn offscreen from the sample pack, before and in the middle of a launch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyBackgroundMediators.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
@@ -203,6 +205,16 @@ TEST_F(LobbyBackgroundTest, SmallDevicesGetNoStarsButTheWarpStillRunsAndAReturnA
 // The sample pack's backdrop, one pixel a unit, moved 200 units left so that the clip shows.
 TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaunch) {
     support::ManualTime time;
+    // Repeatable stars: a random one may otherwise light a pixel sampled for the tiles' blue.
+    struct RepeatableStars {
+        RepeatableStars() {
+            platform::core::Random::setSource([state = std::uint64_t(7)]() mutable {
+                state = state * 6364136223846793005ull + 1442695040888963407ull;
+                return double(state >> 11) * (1.0 / 9007199254740992.0);
+            });
+        }
+        ~RepeatableStars() { platform::core::Random::setSource({}); }
+    } stars;
     OffscreenGpu gpu(568, 320);
     REQUIRE_GPU(gpu);
     display::Layer layer(gpu.painter(), {0, 0, 568, 320});
