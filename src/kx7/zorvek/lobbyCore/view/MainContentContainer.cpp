@@ -235,37 +235,41 @@ std::shared_ptr<const nlohmann::json> texts(const std::shared_ptr<display::Asset
     return store ? store->getObject(name) : nullptr;
 }
 
+// A settings or about screen as the area builds it: the stage's size, the lobby's text font
+// for texts and buttons, its culture texts and the area's culture, under the top bar.
+template <class Screen>
+std::shared_ptr<Screen> makeScreen(const display::DisplayObject& area, float top,
+                                   const std::shared_ptr<display::AssetManager>& store,
+                                   const char* textsName, const std::string& culture) {
+    const auto* stage = area.stage();
+    auto screen = std::make_shared<Screen>(stage ? stage->stageWidth() : 568.f,
+                                           stage ? stage->stageHeight() : 320.f, "profilefont",
+                                           "profilefont", texts(store, textsName), culture);
+    screen->setY(top);
+    return screen;
+}
+
 }  // namespace
 
 void MainContentContainer::showGameSettings() {
     if (!mGameSettings) {
-        const float w = stage() ? stage()->stageWidth() : 568.f;
-        const float h = stage() ? stage()->stageHeight() : 320.f;
-        mGameSettings = std::make_shared<GameSettingsView>(
-            w, h, "profilefont", "profilefont", texts(mAssets, "gameSettingsView"), mCulture);
-        mGameSettings->setY(mHeader->height());
+        mGameSettings = makeScreen<GameSettingsView>(*this, mHeader->height(), mAssets,
+                                                     "gameSettingsView", mCulture);
     }
     putScreenIn(mGameSettings);
 }
 
 void MainContentContainer::showAppSettings() {
     if (!mAppSettings) {
-        const float w = stage() ? stage()->stageWidth() : 568.f;
-        const float h = stage() ? stage()->stageHeight() : 320.f;
-        mAppSettings = std::make_shared<AppSettingsView>(
-            w, h, "profilefont", "profilefont", texts(mAssets, "appSettingsView"), mCulture);
-        mAppSettings->setY(mHeader->height());
+        mAppSettings = makeScreen<AppSettingsView>(*this, mHeader->height(), mAssets,
+                                                   "appSettingsView", mCulture);
     }
     putScreenIn(mAppSettings);
 }
 
 void MainContentContainer::showAboutInformation() {
     if (!mAbout) {
-        const float w = stage() ? stage()->stageWidth() : 568.f;
-        const float h = stage() ? stage()->stageHeight() : 320.f;
-        mAbout = std::make_shared<AboutView>(w, h, "profilefont", "profilefont",
-                                             texts(mAssets, "aboutView"), mCulture);
-        mAbout->setY(mHeader->height());
+        mAbout = makeScreen<AboutView>(*this, mHeader->height(), mAssets, "aboutView", mCulture);
     }
     putScreenIn(mAbout);
 }
