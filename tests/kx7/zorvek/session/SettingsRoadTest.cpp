@@ -174,7 +174,7 @@ TEST_F(SettingsRoadTest, SwitchesGoThroughTheModelsToTheServerAndComeBackAtTheNe
     EXPECT_EQ(app->button(AppRow::LobbySounds).text()->text(), "OFF");
     ASSERT_TRUE(saved("lobbySoundsEnabled", "false"));
     ASSERT_EQ(sent("UserDataManipulation").size(), requests + 1);
-    const std::string& body = sent("UserDataManipulation").back().body;
+    const std::string body = sent("UserDataManipulation").back().body;
     EXPECT_NE(body.find("<option type=\"lobbySoundsEnabled\" value=\"false\""), std::string::npos);
     // The wheel tutorial was on: the screen's first tap turns it off.
     EXPECT_NE(body.find("<option type=\"wofTutorialNotificationsEnabled\" value=\"false\""),
