@@ -313,6 +313,12 @@ bool MainContentContainer::menuActive() const {
     return stage && stage->menuActive();
 }
 
+void MainContentContainer::closeMenu() {
+    if (menuActive()) {
+        toggleMenu();
+    }
+}
+
 void MainContentContainer::toggleMenu() {
     auto* main = parent();
     if (auto* stage = main ? dynamic_cast<MobileLobbyStage*>(main->parent()) : nullptr) {

@@ -35,6 +35,8 @@ class MainContentContainer : public LobbyView {
                   std::shared_ptr<platform::display::TextureAtlas> registrationAtlas);
     void setScreen(const model::vo::ShowScreenVO& screen);
     void showLobby();
+    // Slides an open side menu back; a closed one stays closed.
+    void closeMenu();
 
     void setCulture(const std::string& culture);
     const std::string& culture() const { return mCulture; }

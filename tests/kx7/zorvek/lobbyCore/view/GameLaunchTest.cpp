@@ -403,4 +403,24 @@ TEST_F(GameLaunchTest, BackOnTheGridFromAnotherScreenTheWheelsTimeIsAskedForAgai
     EXPECT_EQ(backFrom("App Settings"), 1);
 }
 
+TEST_F(GameLaunchTest, EachScreenShownIsReportedAndTheWheelScreenLocksTheTopBar) {
+    std::vector<std::string> reported;
+    get<ls::ScreenChangeComplete>()->add(
+        [&](const std::string& name) { reported.push_back(name); });
+    auto screens = get<LobbyScreenModel>();
+    const auto& header = area->headerContainer();
+    ASSERT_TRUE(header);
+
+    screens->showScreen("Wheel Of Fortune");
+    run(1000);
+    EXPECT_FALSE(header->touchable());
+    EXPECT_TRUE(area->touchable());
+    screens->showScreen("Game Settings");
+    run(1000);
+    EXPECT_TRUE(header->touchable()) << "any other screen gives the top bar back";
+    screens->showScreen("Lobby");
+    run(1000);
+    EXPECT_EQ(reported, (std::vector<std::string>{"Wheel Of Fortune", "Game Settings", "Lobby"}));
+}
+
 }  // namespace

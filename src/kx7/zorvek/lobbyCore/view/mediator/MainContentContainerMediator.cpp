@@ -38,6 +38,7 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
       mStartGameAnimation(in.getInstance<signal::StartGameAnimationSignal>()),
       mSetLoadingText(in.getInstance<signal::SetLoadingText>()),
       mWheelTimer(in.getInstance<signal::UpdateWheelOfFortuneTimer>()),
+      mScreenChangeComplete(in.getInstance<signal::ScreenChangeComplete>()),
       mTestForInbox(in.getInstance<signal::TestForInboxNotification>()),
       mSaveDownloadedFiles(in.getInstance<signal::SaveDownloadedFiles>()),
       mBonusTime(in.getInstance<model::BonusTimeModel>()),
@@ -79,6 +80,10 @@ void MainContentContainerMediator::initialize() {
                         return;
                     }
                     const std::string& name = screen->screenName();
+                    const auto& header = view()->headerContainer();
+                    if (header) {
+                        header->setTouchable(true);
+                    }
                     if (name == model::enum_::LobbyScreenName::LOBBY) {
                         // The wheel screen counts as the lobby, so coming back from it does
                         // not ask.
@@ -89,8 +94,15 @@ void MainContentContainerMediator::initialize() {
                         mFirstTime = true;
                     } else if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
                         view()->setTouchable(true);
+                        if (header) {
+                            header->setTouchable(false);
+                        }
                     }
+                    mSounds->playOpenView();
                     view()->setScreen(*screen);
+                    view()->closeMenu();
+                    // The side menu marks the entry of the screen shown.
+                    mScreenChangeComplete->dispatch(name);
                 });
     addListener(mUser->resetVariablesAfterLogin, [this] { mFirstTime = false; });
     addListener(area->menuButtonClicked, [this](const std::string& name) {

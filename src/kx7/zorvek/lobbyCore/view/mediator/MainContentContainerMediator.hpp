@@ -69,6 +69,7 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     std::shared_ptr<signal::StartGameAnimationSignal> mStartGameAnimation;
     std::shared_ptr<signal::SetLoadingText> mSetLoadingText;
     std::shared_ptr<signal::UpdateWheelOfFortuneTimer> mWheelTimer;
+    std::shared_ptr<signal::ScreenChangeComplete> mScreenChangeComplete;
     std::shared_ptr<signal::TestForInboxNotification> mTestForInbox;
     std::shared_ptr<signal::SaveDownloadedFiles> mSaveDownloadedFiles;
     std::shared_ptr<model::BonusTimeModel> mBonusTime;
