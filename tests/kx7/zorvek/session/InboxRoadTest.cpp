@@ -12,13 +12,13 @@
 #include "devserver/Actions.hpp"
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
-#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
+#include "kx7/zorvek/session/GuestLobbyFixture.hpp"
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 
@@ -28,7 +28,6 @@ namespace ls = kx7::zorvek::lobbyCore::signal;
 using kx7::zorvek::lobbyCore::model::BrokenGameModel;
 using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
 using kx7::zorvek::lobbyCore::model::UserModel;
-using kx7::zorvek::lobbyCore::view::vo::RegistrationVO;
 using NoticeSetup = std::shared_ptr<ls::vo::NotificationSetupVO>;
 
 std::string noticeJson(const std::string& picture, const std::string& action) {
@@ -38,23 +37,14 @@ std::string noticeJson(const std::string& picture, const std::string& action) {
            action + R"("}]})";
 }
 
-class InboxRoadTest : public lobbytest::LobbyContextFixture {
+class InboxRoadTest : public lobbytest::GuestLobbyFixture {
   protected:
     void SetUp() override {
-        LobbyContextFixture::SetUp();
-        devserver::registerDefaultActions(server);
-        server.start();
-        pump_.watch(server);
-        auto url = platform::runtime::LocalStore::get("serverURL");
-        url->set("serverURL", server.rootUrl());
-        url->flush();
-        platform::native::NativeServices::install(
-            std::make_shared<platform::native::FakeSocialNetwork>());
-        start();
-        get<ls::InitializeQuilloServices>()->dispatch();
-        get<ls::vo::UserRegistration>()->dispatch(
-            std::make_shared<RegistrationVO>("guest_registration"));
-        ASSERT_TRUE(pumpUntil([&] { return get<UserModel>()->firstCallReceived(); }));
+        GuestLobbyFixture::SetUp();
+        logInAsGuest();
+        if (HasFatalFailure()) {
+            return;
+        }
 
         screens = get<LobbyScreenModel>();
         // Idle on the grid: the wheel's spin used (the server's hour runs), the first lobby
@@ -72,10 +62,6 @@ class InboxRoadTest : public lobbytest::LobbyContextFixture {
         // As the stage does after a close.
         get<ls::AfterCloseNotificationTestNextOneSignal>()->add(
             [this] { get<ls::TestForInboxNotification>()->dispatch(); });
-    }
-    void TearDown() override {
-        LobbyContextFixture::TearDown();
-        server.stop();
     }
     std::vector<std::string> noticeRequests() const {
         std::vector<std::string> ids;
@@ -100,7 +86,6 @@ class InboxRoadTest : public lobbytest::LobbyContextFixture {
         return setup->inboxNotificationVO()->mediaOneURL();
     }
 
-    devserver::Server server;
     std::shared_ptr<LobbyScreenModel> screens;
     std::vector<NoticeSetup> received, shown;
 };

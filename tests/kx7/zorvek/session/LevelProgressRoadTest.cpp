@@ -16,9 +16,9 @@
 #include "devserver/Peer.hpp"
 #include "devserver/Server.hpp"
 #include "devserver/SlotPlay.hpp"
-#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/session/GuestLobbyFixture.hpp"
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
@@ -29,26 +29,11 @@ namespace {
 namespace ls = kx7::zorvek::lobbyCore::signal;
 namespace gs = vuvizodizav::slots::intern::signal;
 using kx7::zorvek::lobbyCore::model::UserModel;
-using kx7::zorvek::lobbyCore::view::vo::RegistrationVO;
 using Bar = std::tuple<std::string, std::string, double>;
 
-class LevelProgressRoadTest : public lobbytest::LobbyContextFixture {
+class LevelProgressRoadTest : public lobbytest::GuestLobbyFixture {
   protected:
-    void SetUp() override {
-        LobbyContextFixture::SetUp();
-        devserver::registerDefaultActions(server);
-        server.start();
-        pump_.watch(server);
-        auto url = platform::runtime::LocalStore::get("serverURL");
-        url->set("serverURL", server.rootUrl());
-        url->flush();
-        platform::native::NativeServices::install(
-            std::make_shared<platform::native::FakeSocialNetwork>());
-    }
-    void TearDown() override {
-        LobbyContextFixture::TearDown();
-        server.stop();
-    }
+    void SetUp() override { GuestLobbyFixture::SetUp(); }
     // One exchange with the server as the game makes it, outside the lobby's transport.
     pugi::xml_node exchange(const std::string& type, const std::string& attributes,
                             const std::string& body) {
@@ -89,7 +74,6 @@ class LevelProgressRoadTest : public lobbytest::LobbyContextFixture {
                      "\" denom=\"0.1\" action=\"SPIN\" bonLevel=\"\"/></slotGame>");
     }
 
-    devserver::Server server;
     pugi::xml_document reply;
     std::string token, gsid;
 };
@@ -113,9 +97,7 @@ TEST_F(LevelProgressRoadTest, SpinsInAGameMoveItsMetersAndTheLobbyShowsTheServer
     get<ls::CollectCreditsForNewLevel>()->add([&](bool) { ++collects; });
     get<ls::CollecCreditsForNewPlayerLevel>()->add([&](bool) { ++collects; });
 
-    get<ls::InitializeQuilloServices>()->dispatch();
-    get<ls::vo::UserRegistration>()->dispatch(
-        std::make_shared<RegistrationVO>("guest_registration"));
+    registerGuest();
     ASSERT_TRUE(pumpUntil([&] { return !bars.empty(); })) << "the tiles' bars after the list";
     // The server's start: game 14 at level 1, half way from 20000 to 30000; the player at 7,
     // half way from 100000 to 150000.

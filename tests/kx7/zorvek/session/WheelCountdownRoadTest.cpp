@@ -9,11 +9,11 @@
 #include "devserver/Actions.hpp"
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
-#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/session/GuestLobbyFixture.hpp"
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 
@@ -23,32 +23,9 @@ namespace ls = kx7::zorvek::lobbyCore::signal;
 using kx7::zorvek::lobbyCore::model::BonusTimeModel;
 using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
 using kx7::zorvek::lobbyCore::model::UserModel;
-using kx7::zorvek::lobbyCore::view::vo::RegistrationVO;
 
-class WheelCountdownRoadTest : public lobbytest::LobbyContextFixture {
+class WheelCountdownRoadTest : public lobbytest::GuestLobbyFixture {
   protected:
-    void SetUp() override {
-        LobbyContextFixture::SetUp();
-        devserver::registerDefaultActions(server);
-        server.start();
-        pump_.watch(server);
-        auto url = platform::runtime::LocalStore::get("serverURL");
-        url->set("serverURL", server.rootUrl());
-        url->flush();
-        platform::native::NativeServices::install(
-            std::make_shared<platform::native::FakeSocialNetwork>());
-    }
-    void TearDown() override {
-        LobbyContextFixture::TearDown();
-        server.stop();
-    }
-    void logInAsGuest() {
-        start();
-        get<ls::InitializeQuilloServices>()->dispatch();
-        get<kx7::zorvek::lobbyCore::signal::vo::UserRegistration>()->dispatch(
-            std::make_shared<RegistrationVO>("guest_registration"));
-        ASSERT_TRUE(pumpUntil([&] { return get<UserModel>()->firstCallReceived(); }));
-    }
     std::size_t playerInfoRequests() const {
         std::size_t n = 0;
         for (const auto& r : server.requests()) {
@@ -62,8 +39,6 @@ class WheelCountdownRoadTest : public lobbytest::LobbyContextFixture {
         get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
             std::make_shared<ls::vo::WheelOfFortuneVO>(true, false));
     }
-
-    devserver::Server server;
 };
 
 TEST_F(WheelCountdownRoadTest, AWheelDueDuringAGameOpensOnlyAfterTheReturnAsksAgain) {
