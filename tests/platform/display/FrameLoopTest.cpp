@@ -29,8 +29,10 @@ struct Screen {
     int clears = 0;
     int presents = 0;
     bool outputLost = false;
-    FrameLoop loop{{[this](const std::optional<Rect>&) { ++clears; }, [this] { ++presents; },
-                    [this] { return outputLost; }}};
+    FrameLoop loop{{[this](const std::optional<Rect>&) { ++clears; },
+                    [this] { ++presents; },
+                    [this] { return outputLost; },
+                    {}}};
 
     Screen() {
         Fonts::registerMiniFont();

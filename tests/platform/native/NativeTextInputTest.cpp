@@ -266,7 +266,7 @@ TEST_F(NativeTextInputTest, FocusedCaretBlinksAndOnlyItsBlinksPresentFrames) {
     platform::display::Layer layer{painter, {0, 0, 200, 40}};
     int presents = 0;
     platform::display::FrameLoop loop{
-        {[](const std::optional<platform::gpu::Rect>&) {}, [&] { ++presents; }}};
+        {[](const std::optional<platform::gpu::Rect>&) {}, [&] { ++presents; }, {}, {}}};
     loop.add(layer);
     layer.start();
     auto input = std::make_shared<NativeTextInput>();
