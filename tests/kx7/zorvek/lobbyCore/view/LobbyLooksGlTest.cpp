@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kx7/zorvek/lobbyCore/view/GameIcon.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyShots.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
@@ -94,25 +95,11 @@ class LobbyLooksGl : public ::testing::Test {
         }
     }
     platform::gpu::Pixels shot(const std::string& name) {
-        gpu.context().setClearColor(0x000000);
-        gpu.context().clear();
-        layer->render();
-        auto px = gpu.context().readBackBuffer();
-        const fs::path out = fs::temp_directory_path() / "lobby-looks";
-        fs::create_directories(out);
-        platform::gpu::writePng((out / name).string(), px);
-        return px;
+        return lobbytest::shootLayer(gpu, *layer, name);
     }
-    // Pixels of a box in stage units (2 px each) that pass the test.
     static int count(const platform::gpu::Pixels& px, float x, float y, float w, float h,
                      const std::function<bool(const Rgba&)>& test) {
-        int n = 0;
-        for (int j = int(2 * y); j < int(2 * (y + h)); ++j) {
-            for (int i = int(2 * x); i < int(2 * (x + w)); ++i) {
-                n += test(OffscreenGpu::at(px, i, j)) ? 1 : 0;
-            }
-        }
-        return n;
+        return lobbytest::countInBox(px, x, y, w, h, test);
     }
 
     support::ManualTime time;
