@@ -5,6 +5,9 @@
 namespace platform::core {
 
 void detail::SlotCore::add(std::shared_ptr<Slot> slot) {
+    if (slot->weak || slot->once) {
+        ++special;
+    }
     if (depth > 0) {
         if (!slots.empty() && slots.back()->priority < slot->priority) {
             unsorted = dirty = true;
@@ -41,6 +44,8 @@ void detail::SlotCore::compact() {
         std::stable_partition(slots.begin(), slots.end(), [](const auto& s) { return s->live(); });
     gone.assign(std::make_move_iterator(keep), std::make_move_iterator(slots.end()));
     slots.erase(keep, slots.end());
+    special = static_cast<std::size_t>(std::count_if(
+        slots.begin(), slots.end(), [](const auto& s) { return s->weak || s->once; }));
     if (unsorted) {
         std::stable_sort(slots.begin(), slots.end(),
                          [](const auto& a, const auto& b) { return a->priority > b->priority; });

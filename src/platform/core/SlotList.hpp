@@ -36,6 +36,9 @@ struct SlotCore {
     bool dirty = false;
     bool unsorted = false;
     bool open = true;  // false once the list's owner is gone
+    // Weak or once slots in slots (counted when added, recounted when compacted): a list with
+    // none is dispatched with the active test alone.
+    std::size_t special = 0;
     // The list itself, once its owner went while a dispatch ran; let go when that dispatch
     // ends. Holding the list per dispatch would cost two atomic counts on every dispatch.
     std::shared_ptr<SlotCore> self;
@@ -149,6 +152,15 @@ class SlotList {
     static void dispatch(detail::SlotCore& c, Fn&& fn) {
         const Hold hold(c);
         const std::size_t count = c.slots.size();
+        if (c.special == 0) {
+            for (std::size_t i = 0; i < count && c.open; ++i) {
+                detail::Slot& slot = *c.slots[i];
+                if (slot.active && !fn(slot)) {
+                    break;
+                }
+            }
+            return;
+        }
         for (std::size_t i = 0; i < count && c.open; ++i) {
             detail::Slot& slot = *c.slots[i];
             if (!slot.active) {

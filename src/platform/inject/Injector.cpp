@@ -114,7 +114,7 @@ Injector::Mapping* Injector::findMapping(std::type_index type, std::string_view 
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
     Mapping* found = it == mappings_.end() ? nullptr : it->second.get();
     if (name.empty()) {
-        lookups_[lookupSlot(type)] = Lookup{type.name(), found};
+        lookups_[lookupSlot(type)] = Lookup{typeAddress(type), found};
     }
     return found;
 }
@@ -178,6 +178,10 @@ std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view n
             return in->provide(*mapping, type, name);
         }
     }
+    return fallBack(type, name);
+}
+
+std::shared_ptr<void> Injector::fallBack(const TypeInfo& type, std::string_view name) {
     for (Injector* in = this; in; in = in->up()) {
         // Held here: the provider may replace itself while it answers.
         if (auto provider = in->fallback_) {

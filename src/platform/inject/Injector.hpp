@@ -61,6 +61,10 @@ class Injector : public std::enable_shared_from_this<Injector> {
 
     template <class T>
     std::shared_ptr<T> getInstance(std::string_view name = {}) {
+        // A command asks its scope first, most often for a dispatched value: answered here.
+        if (const auto* value = findScoped(typeid(T), name)) {
+            return std::static_pointer_cast<T>(*value);
+        }
         return std::static_pointer_cast<T>(resolve(typeInfo<T>(), name));
     }
     // The instance when some mapping or provider answers, else a new T built with its
@@ -185,7 +189,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
         }
         if (name.empty()) {
             const Lookup& lookup = lookups_[lookupSlot(type)];
-            if (lookup.type == type.name()) {
+            if (lookup.type == typeAddress(type)) {
                 return lookup.mapping;
             }
         }
@@ -195,7 +199,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     Mapping* findMapping(std::type_index type, std::string_view name) const;
     static std::size_t lookupSlot(std::type_index type) {
         // Type names are unique strings: their address is the key.
-        const auto key = reinterpret_cast<std::uintptr_t>(type.name());
+        const auto key = reinterpret_cast<std::uintptr_t>(typeAddress(type));
         static_assert(kLookups == 32);
         return (key * 0x9E3779B97F4A7C15ull) >> 59;
     }
@@ -212,11 +216,16 @@ class Injector : public std::enable_shared_from_this<Injector> {
                 }
             }
         }
-        return !text_ && scoped_.empty() ? nullptr : findInScope(type, name);
+        // The run's text is named, so an unnamed request skips it.
+        return (!text_ || name.empty()) && scoped_.empty() ? nullptr : findInScope(type, name);
     }
     // The run's text and scoped values.
     const std::shared_ptr<void>* findInScope(std::type_index type, std::string_view name) const;
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
+    // What no mapping answers: the fallback providers on the way up, else an error. Apart from
+    // resolve(), which every request runs.
+    [[gnu::noinline, gnu::cold]] std::shared_ptr<void> fallBack(const TypeInfo& type,
+                                                                std::string_view name);
     std::shared_ptr<void> provide(Mapping& mapping, const TypeInfo& type, std::string_view name);
 
     std::shared_ptr<Injector> parent_;
@@ -225,7 +234,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     // its few dependencies on every run, and a walk down the tree per request is most of its
     // cost. Emptied whenever mappings_ changes.
     struct Lookup {
-        const char* type = nullptr;
+        const void* type = nullptr;
         Mapping* mapping = nullptr;
     };
     static constexpr std::size_t kLookups = 32;

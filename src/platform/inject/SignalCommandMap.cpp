@@ -113,7 +113,8 @@ class SignalCommandMap::Trigger : public signals::DispatchHook {
     // One command run. Its values live in a child scope of the context, kept between runs
     // (emptied and detached) so that a run builds no injector and no map nodes; a nested run
     // while it is in use gets a scope of its own.
-    void run(Injector& injector, detail::CommandMapping& mapping, signals::Payload payload) {
+    [[gnu::always_inline]] void run(Injector& injector, detail::CommandMapping& mapping,
+                                    signals::Payload payload) {
         std::shared_ptr<Injector> fresh;
         const bool ownsSpare = !scopeBusy_;
         if (ownsSpare) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -17,14 +18,20 @@ class Injector;
 // "a::b::C" for a C++ type.
 std::string cxxTypeName(const std::type_info& type);
 
-// The program is one executable (no plugins), so each type has one type_info and one name
-// string: their addresses tell types apart without the string compares type_index makes.
+// The program is one executable (no plugins), so each type has one type_info: its address tells
+// types apart without the string compares type_index makes. A type_index is that address alone,
+// read here without touching the type_info or its name (a cache miss each on a busy machine).
+inline const void* typeAddress(std::type_index t) {
+    static_assert(sizeof(std::type_index) == sizeof(const void*) &&
+                  std::is_trivially_copyable_v<std::type_index>);
+    return std::bit_cast<const void*>(t);
+}
 inline bool sameType(std::type_index a, std::type_index b) {
-    return a.name() == b.name();
+    return typeAddress(a) == typeAddress(b);
 }
 struct TypeOrder {
     bool operator()(std::type_index a, std::type_index b) const {
-        return std::less<const char*>{}(a.name(), b.name());
+        return std::less<const void*>{}(typeAddress(a), typeAddress(b));
     }
 };
 

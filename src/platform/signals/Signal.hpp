@@ -94,13 +94,15 @@ class SignalBase {
     // Held by a dispatch (SlotList::Hold): a handler may destroy the signal.
     core::detail::SlotCore& core() const { return slots_.core(); }
 
-  private:
-    void dropExpiredHooks();
-
     struct Hook {
         std::weak_ptr<DispatchHook> weak;
         DispatchHook* hook;  // called while weak is live
     };
+    const std::vector<Hook>& hooks() const { return hooks_; }
+
+  private:
+    void dropExpiredHooks();
+
     core::SlotList slots_;
     std::vector<Hook> hooks_;
     int hookDepth_ = 0;
@@ -123,19 +125,30 @@ struct PayloadKey<std::shared_ptr<T>> {
 // box, the copy of the last dispatch, overwritten in place when nothing kept it; any other value
 // gets a copy of its own in held, so that nothing it refers to outlives the dispatch.
 template <class T>
+inline constexpr bool boxed = std::is_copy_assignable_v<std::decay_t<T>> &&
+                              (std::is_trivially_destructible_v<std::decay_t<T>> ||
+                               std::is_same_v<std::decay_t<T>, std::string>);
+template <class T>
+inline constexpr bool boxed<std::shared_ptr<T>> = false;
+
+template <class T>
+[[gnu::always_inline]] inline const std::shared_ptr<void>& boxedValue(const T& v,
+                                                                      std::shared_ptr<void>& box) {
+    using V = std::decay_t<T>;
+    if (box && box.use_count() == 1) {
+        *static_cast<V*>(box.get()) = v;
+        return box;
+    }
+    box = std::make_shared<V>(v);
+    return box;
+}
+template <class T>
 const std::shared_ptr<void>& payloadValue(const T& v, std::shared_ptr<void>& box,
                                           std::shared_ptr<void>& held) {
-    using V = std::decay_t<T>;
-    if constexpr (std::is_copy_assignable_v<V> &&
-                  (std::is_trivially_destructible_v<V> || std::is_same_v<V, std::string>)) {
-        if (box && box.use_count() == 1) {
-            *static_cast<V*>(box.get()) = v;
-            return box;
-        }
-        box = std::make_shared<V>(v);
-        return box;
+    if constexpr (boxed<T>) {
+        return boxedValue(v, box);
     } else {
-        held = std::make_shared<V>(v);
+        held = std::make_shared<std::decay_t<T>>(v);
         return held;
     }
 }
@@ -196,7 +209,8 @@ class Signal : public SignalBase {
         // Held for the whole dispatch: a command or listener may destroy this signal.
         core::detail::SlotCore& list = core();
         const core::SlotList::Hold hold(list);
-        if (hasDispatchHooks()) {
+        // A dropped hook stays listed until the next change of hooks; runHooks skips it.
+        if (!hooks().empty()) {
             runHooksWith(list, std::index_sequence_for<Args...>{}, args...);
             if (!list.open) {
                 return;
@@ -219,30 +233,47 @@ class Signal : public SignalBase {
         Handler fn;
     };
 
+    using Boxes = std::shared_ptr<void>[sizeof...(Args) + 1];
+
     template <std::size_t... I>
-    void runHooksWith(const core::detail::SlotCore& list, std::index_sequence<I...>,
+    void runHooksWith(const core::detail::SlotCore& list, std::index_sequence<I...> seq,
                       const Args&... args) {
-        // A dispatch from a command reaches the boxes while the outer one still reads them.
-        std::shared_ptr<void> own[sizeof...(Args) + 1];
-        std::shared_ptr<void> held[sizeof...(Args) + 1];
-        const bool nested = boxesInUse_;
-        auto& boxes = nested ? own : boxes_;
-        const PayloadValue values[sizeof...(Args) + 1] = {
-            PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
-                         detail::payloadValue(args, boxes[I], held[I])}...,
-            PayloadValue{typeid(void), detail::kNoPayload}};
+        if (boxesInUse_) {
+            // A dispatch from a command reaches the boxes while the outer one still reads them.
+            Boxes own;
+            runHooksIn(own, list, seq, args...);
+            return;
+        }
         boxesInUse_ = true;
         struct Leave {
             Signal& s;
             const core::detail::SlotCore& list;
-            bool nested;
             ~Leave() {
-                if (list.open && !nested) {
+                if (list.open) {
                     s.boxesInUse_ = false;
                 }
             }
-        } leave{*this, list, nested};
-        runHooks(Payload(values, sizeof...(Args)), list);
+        } leave{*this, list};
+        runHooksIn(boxes_, list, seq, args...);
+    }
+
+    template <std::size_t... I>
+    void runHooksIn(Boxes& boxes, const core::detail::SlotCore& list, std::index_sequence<I...>,
+                    const Args&... args) {
+        if constexpr ((detail::boxed<Args> && ...)) {
+            const PayloadValue values[sizeof...(Args) + 1] = {
+                PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
+                             detail::boxedValue(args, boxes[I])}...,
+                PayloadValue{typeid(void), detail::kNoPayload}};
+            runHooks(Payload(values, sizeof...(Args)), list);
+        } else {
+            Boxes held;
+            const PayloadValue values[sizeof...(Args) + 1] = {
+                PayloadValue{typeid(typename detail::PayloadKey<Args>::type),
+                             detail::payloadValue(args, boxes[I], held[I])}...,
+                PayloadValue{typeid(void), detail::kNoPayload}};
+            runHooks(Payload(values, sizeof...(Args)), list);
+        }
     }
 
     std::shared_ptr<void> boxes_[sizeof...(Args) + 1];

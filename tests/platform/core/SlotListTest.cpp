@@ -47,6 +47,30 @@ TEST(SlotListTest, ListenersAddedDuringADispatchWaitAndThenTakeTheirPriorityPlac
     EXPECT_EQ(list.size(), 4u);
 }
 
+// A list of plain listeners takes a shorter dispatch; once and weak listeners joining it, during a
+// dispatch or between, must still run once, or only while their owner lives.
+TEST(SlotListTest, OnceAndWeakListenersJoiningAPlainListKeepTheirRules) {
+    Listeners<std::vector<std::string>&> list;
+    auto owner = std::make_unique<Lifetime>();
+    bool joined = false;
+    list.add([&](auto& log) {
+        log.push_back("plain");
+        if (!joined) {
+            joined = true;
+            list.addOnce([](auto& l) { l.push_back("once"); });
+        }
+    });
+    std::vector<std::string> log;
+    list.fire(log);
+    list.addWeak(owner->owner(), [](auto& l) { l.push_back("weak"); });
+    list.fire(log);
+    owner.reset();
+    list.fire(log);
+    list.fire(log);
+    EXPECT_EQ(log, (std::vector<std::string>{"plain", "plain", "once", "weak", "plain", "plain"}));
+    EXPECT_EQ(list.size(), 1u);
+}
+
 TEST(SlotListTest, AListenerThatDropsItsListEndsTheDispatchAndHandlesStayHarmless) {
     auto list = std::make_unique<Listeners<>>();
     int later = 0;
