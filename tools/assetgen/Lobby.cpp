@@ -211,16 +211,18 @@ Canvas inboxPicture() {
     return c;
 }
 
-// The casino's name in dark red on a gold plate, a red disc at each end.
+// The casino's name in dark red on a gold plate, a red disc at each end. Narrow enough that,
+// at the popups' 0.35, it ends before their centred title begins.
 Canvas logo(const fs::path& fontDir) {
-    Canvas c(240, 60);
-    c.gradientRect(0, 0, 240, 60, {255, 220, 90, 255}, {200, 120, 20, 255});
-    c.disc(24, 30, 14, {200, 40, 60, 255});
-    c.disc(216, 30, 14, {200, 40, 60, 255});
+    constexpr int w = 200;
+    Canvas c(w, 60);
+    c.gradientRect(0, 0, w, 60, {255, 220, 90, 255}, {200, 120, 20, 255});
+    c.disc(17, 30, 10, {200, 40, 60, 255});
+    c.disc(w - 17, 30, 10, {200, 40, 60, 255});
     const fs::path bold = fontDir / "OpenSans-Bold.ttf";
     const std::u32string name = U"VELMORA";
-    const int size = 28;
-    drawText(c, bold, name, size, (240 - textWidth(bold, name, size)) / 2, 40, {110, 20, 30, 255});
+    const int size = 26;
+    drawText(c, bold, name, size, (w - textWidth(bold, name, size)) / 2, 39, {110, 20, 30, 255});
     return c;
 }
 

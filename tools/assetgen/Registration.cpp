@@ -1,22 +1,58 @@
 #include "Registration.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "TextArt.hpp"
 
 namespace assetgen {
 
 namespace {
 
-// A button: a rounded bar in its colour with a light band, its label in white across the middle
-// (the pictures carry their own text, as the window puts none over them).
+// Cuts the picture to a pill: round ends of half its height, edges by coverage of 4x4 samples.
+void capsule(Canvas& c) {
+    const double r = c.height() / 2.0;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+                    const double cx = std::clamp(px, r, c.width() - r);
+                    inside += std::hypot(px - cx, py - r) <= r;
+                }
+            }
+            Rgba p = c.get(x, y);
+            p.a = std::uint8_t(p.a * inside / 16);
+            c.set(x, y, p);
+        }
+    }
+}
+
+// Lightens the upper half towards white, most at the top, keeping each pixel's alpha, so the
+// sheen follows the pill's outline and never shows what lies behind it.
+void gloss(Canvas& c) {
+    const int half = c.height() / 2;
+    for (int y = 0; y < half; ++y) {
+        const double t = 0.3 * (1.0 - double(y) / half);
+        for (int x = 0; x < c.width(); ++x) {
+            Rgba p = c.get(x, y);
+            const auto up = [t](std::uint8_t v) { return std::uint8_t(v + (255 - v) * t); };
+            c.set(x, y, {up(p.r), up(p.g), up(p.b), p.a});
+        }
+    }
+}
+
+// A button: a rounded bar in its colour with a sheen on its upper half, its label in white
+// across the middle (the pictures carry their own text, as the window puts none over them).
 Canvas button(int w, int h, Rgba colour, const std::filesystem::path& fontDir = {},
               const std::u32string& label = {}) {
     Canvas c(w, h);
     const Rgba dark{std::uint8_t(colour.r / 2), std::uint8_t(colour.g / 2),
                     std::uint8_t(colour.b / 2), 255};
-    c.gradientRect(h / 2, 0, w - h, h, colour, dark);
-    c.disc(h / 2.0, h / 2.0, h / 2.0, colour);
-    c.disc(w - h / 2.0, h / 2.0, h / 2.0, dark);
-    c.fillRect(h / 2, h / 6, w - h, h / 8, {255, 255, 255, 160});
+    c.gradientRect(0, 0, w, h, colour, dark);
+    capsule(c);
+    gloss(c);
     if (!label.empty()) {
         const auto bold = fontDir / "OpenSans-Bold.ttf";
         // As large as fits in the bar, at most half its height.
@@ -65,7 +101,8 @@ NamedArt registrationFrames(const std::filesystem::path& fontDir) {
     const Rgba gold{240, 190, 40, 255};
     const Rgba violet{142, 68, 173, 255};
     const auto& f = fontDir;
-    Canvas copyright = plain(300, 16, {120, 120, 160, 255});
+    // Only the text: the line shows over the window's stars.
+    Canvas copyright(300, 16);
     drawText(copyright, f / "OpenSans-Regular.ttf", U"\u00A9 VELMORA", 12,
              (300 - textWidth(f / "OpenSans-Regular.ttf", U"\u00A9 VELMORA", 12)) / 2, 13,
              {255, 255, 255, 255});

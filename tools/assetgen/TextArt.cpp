@@ -29,14 +29,17 @@ void drawText(Canvas& c, const fs::path& ttf, const std::u32string& text, int si
                 if (a == 0 || px < 0 || py < 0 || px >= c.width() || py >= c.height()) {
                     continue;
                 }
-                // Coverage blended over what is there.
+                // Coverage blended over what is there; over clear pixels the edges stay
+                // translucent rather than turning dark.
                 const Rgba under = c.get(px, py);
-                const auto mix = [a](std::uint8_t from, std::uint8_t to) {
-                    return std::uint8_t((from * (255 - a) + to * a) / 255);
+                const int below = under.a * (255 - a) / 255;
+                const int alpha = a + below;
+                const auto mix = [a, below, alpha](std::uint8_t from, std::uint8_t to) {
+                    return std::uint8_t((from * below + to * a) / alpha);
                 };
-                c.set(
-                    px, py,
-                    {mix(under.r, colour.r), mix(under.g, colour.g), mix(under.b, colour.b), 255});
+                c.set(px, py,
+                      {mix(under.r, colour.r), mix(under.g, colour.g), mix(under.b, colour.b),
+                       std::uint8_t(alpha)});
             }
         }
         pen += g->xAdvance;
