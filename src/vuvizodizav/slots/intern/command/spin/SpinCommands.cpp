@@ -281,12 +281,11 @@ class Symbols {
     bool keyed() const { return keyed_; }
     // For a keyed game: the id's number, or 0 for an id no symbol can have.
     bool hasKey(std::uint64_t key) const {
-        if (key == 0)
-            return false;
+        // Every key is compared: no branch on where the id is found.
+        bool found = false;
         for (std::size_t i = 0; i < count_; ++i)
-            if (keys_[i] == key)
-                return true;
-        return false;
+            found |= keys_[i] == key;
+        return found && key != 0;
     }
     bool has(std::string_view id) const {
         if (keyed_)
@@ -440,7 +439,7 @@ void ReadResponseSpinCommand::execute() {
     auto record = in_.getInstance<SpinResponseVO>();
     // Read aside and checked: a reply the reels cannot show is handled as a failed one, before
     // anything is changed.
-    parts.texts = SpinResponseVO::responseTexts(parts.response);
+    parts.texts = record->responseTexts(parts.response);
     record->readWonLines(parts.winLines);
     if (const std::string fault = faultOf(parts, record->nextWonLines(), *slots); !fault.empty()) {
         platform::core::trace([&] {

@@ -20,15 +20,17 @@ bool restIs(const char* name, std::string_view known) {
     return i == known.size() && name[i] == '\0';
 }
 
+// The whole name is the known name.
+bool nameIs(const char* name, std::string_view known) {
+    return name[0] == known[0] && restIs(name, known);
+}
+
 // The field of an attribute name as the document holds it, ended by a NUL: the name's first
-// characters choose the one field it can be, which is then compared in place.
-std::optional<SpinResponseVO::Field> fieldOf(const char* name) {
+// characters choose the one field it can be, which is then compared in place. -1 for none.
+int fieldOf(const char* name) {
     using F = SpinResponseVO::Field;
-    auto check = [name](F f) -> std::optional<F> {
-        if (restIs(name, kNames[std::size_t(f)]))
-            return f;
-        return std::nullopt;
-    };
+    constexpr int kNone = -1;
+    auto check = [name](F f) { return restIs(name, kNames[std::size_t(f)]) ? int(f) : kNone; };
     switch (name[0]) {
         case 'b':
             switch (name[1]) {
@@ -38,7 +40,7 @@ std::optional<SpinResponseVO::Field> fieldOf(const char* name) {
                     return check(F::betsPerLine);
                 case 'o':
                     if (name[2] != 'n')
-                        return std::nullopt;
+                        return kNone;
                     switch (name[3]) {
                         case 'L':
                             return check(F::bonLevel);
@@ -53,14 +55,14 @@ std::optional<SpinResponseVO::Field> fieldOf(const char* name) {
                         case 'O':
                             return check(F::bonObject);
                         case 'M':
-                            if (auto f = check(F::bonMult))
+                            if (int f = check(F::bonMult); f != kNone)
                                 return f;
                             return check(F::bonMultNum);
                         default:
-                            return std::nullopt;
+                            return kNone;
                     }
                 default:
-                    return std::nullopt;
+                    return kNone;
             }
         case 's':
             return name[1] == 't' ? check(F::stops) : check(F::subGame);
@@ -79,7 +81,7 @@ std::optional<SpinResponseVO::Field> fieldOf(const char* name) {
         case 'm':
             return name[1] == 'i' ? check(F::minBet) : check(F::maxBet);
         default:
-            return std::nullopt;
+            return kNone;
     }
 }
 
@@ -147,9 +149,20 @@ void SpinResponseVO::clearResponses() {
 SpinResponseVO::ResponseTexts SpinResponseVO::responseTexts(pugi::xml_node response) {
     ResponseTexts texts;
     texts.response = response;
-    for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute()) {
-        if (auto field = fieldOf(a.name()))
-            texts.fields[std::size_t(*field)] = a.value();
+    std::size_t place = 0;
+    for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute(), ++place) {
+        const char* name = a.name();
+        int field = -1;
+        // The field this place had in the last reply is tried first.
+        if (place < lastShape_.size()) {
+            const int guess = lastShape_[place];
+            field = guess >= 0 && nameIs(name, kNames[std::size_t(guess)]) ? guess : fieldOf(name);
+            lastShape_[place] = std::int8_t(field);
+        } else {
+            field = fieldOf(name);
+        }
+        if (field >= 0)
+            texts.fields[std::size_t(field)] = a.value();
         else if (texts.otherCount < texts.others.size())
             texts.others[texts.otherCount++] = a;
         else
@@ -181,7 +194,7 @@ void SpinResponseVO::keepFields(const ResponseTexts& texts) {
             keepOther(texts.others[i]);
     } else {
         for (pugi::xml_attribute a = texts.response.first_attribute(); a; a = a.next_attribute())
-            if (!fieldOf(a.name()))
+            if (fieldOf(a.name()) < 0)
                 keepOther(a);
     }
     wonLines_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,7 +87,8 @@ class SpinResponseVO {
         bool moreOthers = false;
         const char* text(Field f) const { return fields[std::size_t(f)]; }
     };
-    static ResponseTexts responseTexts(pugi::xml_node response);
+    // A server sends its replies in one shape: the record remembers the field of each place.
+    ResponseTexts responseTexts(pugi::xml_node response);
     void readWonLines(pugi::xml_node winLines);
     const std::vector<WonLine>& nextWonLines() const { return nextLines_; }
     // clearResponses(), then every attribute of the response into its field, or into
@@ -106,6 +108,13 @@ class SpinResponseVO {
     std::vector<WonLine> wonLines_;
     Config additionalConfig_;
     std::vector<WonLine> nextLines_;
+    std::array<std::int8_t, 32> lastShape_ = filledShape();
+
+    static constexpr std::array<std::int8_t, 32> filledShape() {
+        std::array<std::int8_t, 32> shape{};
+        shape.fill(-1);
+        return shape;
+    }
 };
 
 }  // namespace vuvizodizav::slots::intern::model::spin
