@@ -201,6 +201,10 @@ TEST_F(SpinRoad, ErrorRepliesAreRoutedByCodeAndChangeNothing) {
         {R"(<clientMessage hasError="false"><message infoType="Failure" code="20108"/>)",
          {"ExitGameSignal"}},
         {R"(<clientMessage hasError="false"><message/>)", {"ExitGameSignal"}},
+        // Only the messages of the first clientMessage tell a success.
+        {R"(<clientMessage hasError="false"><message/></clientMessage>)"
+         R"(<clientMessage><message infoType="Success"/>)",
+         {"ExitGameSignal"}},
     };
     record->set(Field::tWin, "5");
     for (const auto& c : cases) {
@@ -242,11 +246,13 @@ TEST_F(SpinRoad, RepliesTheReelsCannotShowLeaveTheGameBeforeAnythingChanges) {
 TEST_F(SpinRoad, AGoodReplyFillsTheRecordAndSavesItsStopsInTheReels) {
     reply(good(std::string(kStops) +
                    " tWin=\"12\" baseWin=\"12\" betsPerLine=\"1,2\" gameState=\"GameEnded\" "
-                   "jackpotName=\"gold\" subGame=\"baseGame\"",
+                   "jackpotName=\"gold\" subGame=\"baseGame\" o1=\"1\" o2=\"2\" o3=\"3\" o4=\"4\" "
+                   "o5=\"5\"",
                "<line l=\"1\" p=\"222\" w=\"12\" m=\"1\" b=\"\"/>"));
     EXPECT_EQ("12", record->text(Field::tWin));
     EXPECT_EQ("900", record->text(Field::credits));
     EXPECT_EQ("gold", record->additionalConfig().at("jackpotName"));
+    EXPECT_EQ("5", record->additionalConfig().at("o5"));
     ASSERT_EQ(1u, record->wonLines().size());
     EXPECT_EQ("222", record->wonLines()[0].p);
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "A", "B", "C", "A", "B", "C"}),

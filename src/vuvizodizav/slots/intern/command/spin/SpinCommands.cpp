@@ -51,21 +51,6 @@ using Field = SpinResponseVO::Field;
 
 namespace {
 
-std::vector<std::string> splitStops(std::string_view text) {
-    std::vector<std::string> ids;
-    if (text.empty())
-        return ids;
-    ids.reserve(std::size_t(std::count(text.begin(), text.end(), ';')) + 1);
-    std::size_t from = 0;
-    for (;;) {
-        std::size_t to = text.find(';', from);
-        ids.emplace_back(text.substr(from, to == std::string_view::npos ? to : to - from));
-        if (to == std::string_view::npos)
-            return ids;
-        from = to + 1;
-    }
-}
-
 // Equal texts; inline, for the short ids a reply repeats (a call to memcmp per id costs more).
 bool sameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -76,16 +61,22 @@ bool sameText(std::string_view a, std::string_view b) {
     return true;
 }
 
-// An id of up to seven characters as one number (its length and its characters), so that the
-// reply's many short symbol ids are told apart by one compare each; 0 for any other id.
+// Ids of up to seven characters are told apart as one number each: the characters, and the
+// length in the top byte. 0 is no such id.
+constexpr std::size_t kShortId = sizeof(std::uint64_t) - 1;
+
+std::uint64_t withLength(std::uint64_t characters, std::size_t length) {
+    return characters | (std::uint64_t(length) << (8 * kShortId));
+}
+
 std::uint64_t shortKey(std::string_view id) {
-    if (id.empty() || id.size() >= sizeof(std::uint64_t))
+    if (id.empty() || id.size() > kShortId)
         return 0;
     // Built in registers: bytes copied into it would be read back through the store buffer.
-    std::uint64_t key = id.size();
+    std::uint64_t key = 0;
     for (char c : id)
         key = (key << 8) | static_cast<unsigned char>(c);
-    return key;
+    return withLength(key, id.size());
 }
 
 // The texts of one attribute of every element of that name below the node, joined.
@@ -128,13 +119,25 @@ const std::string& bonusSubGame(const model::ISlotsModel& slots) {
     return config ? config->bonusSubGame : kNone;
 }
 
+// A number text as atof reads it; plain digits, as most are, without the full reader (up to
+// 15 digits a double holds them exactly, as atof gives them). "" gives 0.
+double number(const char* text) {
+    std::uint64_t digits = 0;
+    std::size_t i = 0;
+    for (; i < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
+        digits = digits * 10 + std::uint64_t(text[i] - '0');
+    if (text[i] == '\0')
+        return double(digits);
+    return std::atof(text);
+}
+
 double number(const std::string& text) {
-    return text.empty() ? 0 : std::atof(text.c_str());
+    return number(text.c_str());
 }
 
 // "3.9" gives 3; an absent or unreadable text gives 0.
 std::int32_t wholeNumber(const std::optional<std::string>& text) {
-    return text ? model::credits::CreditModel::toInt32(std::atof(text->c_str())) : 0;
+    return text ? model::credits::CreditModel::toInt32(number(*text)) : 0;
 }
 
 // A multiplier whose text the configuration lacks is logged; the reply is read on.
@@ -192,115 +195,188 @@ void routeError(platform::inject::Injector& in, const std::string& code) {
 // The parts of a reply the reader looks at, found in one walk; the first element of each name.
 struct ReplyParts {
     pugi::xml_node clientMessage, response, slotGame, winLines, creditBalance;
-    std::string hasError;   // of every clientMessage, joined
-    std::string lineBonus;  // b of every line, joined
-    std::vector<std::string> stops, extraStops;
+    std::string hasError;  // of every clientMessage, joined
+    std::string infoType;  // of the message elements below the first clientMessage, joined
+    SpinResponseVO::ResponseTexts texts;         // of the response
+    std::vector<std::string> stops, extraStops;  // split once, by the checks
 
     explicit ReplyParts(pugi::xml_node action) {
-        struct Walker : pugi::xml_tree_walker {
-            ReplyParts& p;
-            explicit Walker(ReplyParts& parts) : p(parts) {}
-            bool for_each(pugi::xml_node& n) override {
-                if (n.type() != pugi::node_element)
-                    return true;
-                // Told apart by the first character: most elements are none of these.
-                const char* name = n.name();
-                auto is = [name](const char* other) { return std::strcmp(name, other) == 0; };
-                auto first = [&](pugi::xml_node& slot) {
-                    if (!slot)
-                        slot = n;
-                };
-                switch (name[0]) {
-                    case 'c':
-                        if (is("clientMessage")) {
-                            first(p.clientMessage);
-                            p.hasError += n.attribute("hasError").value();
-                        } else if (is("creditBalance")) {
-                            first(p.creditBalance);
-                        }
-                        break;
-                    case 'r':
-                        if (is("response"))
-                            first(p.response);
-                        break;
-                    case 's':
-                        if (is("slotGame"))
-                            first(p.slotGame);
-                        break;
-                    case 'w':
-                        if (is("winLines"))
-                            first(p.winLines);
-                        break;
-                    case 'l':
-                        if (is("line"))
-                            p.lineBonus += n.attribute("b").value();
-                        break;
-                    default:
-                        break;
-                }
-                return true;
-            }
-        } walker(*this);
+        Walker walker(*this);
         action.traverse(walker);
-        stops = splitStops(response.attribute("stops").value());
-        extraStops = splitStops(response.attribute("extraStops").value());
     }
+
+  private:
+    // The rest of a name, after the first character its case was chosen by, is known's.
+    static bool restIs(const char* name, std::string_view known) {
+        std::size_t i = 1;
+        while (i < known.size() && name[i] == known[i])
+            ++i;
+        return i == known.size() && name[i] == '\0';
+    }
+
+    struct Walker : pugi::xml_tree_walker {
+        ReplyParts& p;
+        int clientDepth = -1;  // of the first clientMessage while the walk is inside it
+        explicit Walker(ReplyParts& parts) : p(parts) {}
+
+        static bool wanted(char c) {
+            return c == 'c' || c == 'm' || c == 'r' || c == 's' || c == 'w';
+        }
+
+        bool for_each(pugi::xml_node& n) override {
+            if (clientDepth >= 0 && depth() <= clientDepth)
+                clientDepth = -1;
+            // Told apart by the first character: most elements are none of these. A text
+            // node's name is empty; the type is asked only of a node of a wanted name.
+            const char* name = n.name();
+            if (!wanted(name[0]) || n.type() != pugi::node_element)
+                return true;
+            switch (name[0]) {
+                case 'c':
+                    if (restIs(name, "clientMessage")) {
+                        if (!p.clientMessage) {
+                            p.clientMessage = n;
+                            clientDepth = depth();
+                        }
+                        p.hasError += n.attribute("hasError").value();
+                    } else if (restIs(name, "creditBalance") && !p.creditBalance) {
+                        p.creditBalance = n;
+                    }
+                    break;
+                case 'm':
+                    if (clientDepth >= 0 && restIs(name, "message"))
+                        p.infoType += n.attribute("infoType").value();
+                    break;
+                case 'r':
+                    if (restIs(name, "response") && !p.response)
+                        p.response = n;
+                    break;
+                case 's':
+                    if (restIs(name, "slotGame") && !p.slotGame)
+                        p.slotGame = n;
+                    break;
+                case 'w':
+                    if (restIs(name, "winLines") && !p.winLines)
+                        p.winLines = n;
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        }
+    };
 };
 
 namespace {
 
-std::string faultOf(const ReplyParts& parts, platform::inject::Injector& in) {
-    const std::vector<std::string>& stops = parts.stops;
-    if (stops.empty())
-        return "the reply has no stops";
-    const auto& config = in.getInstance<model::ISlotsModel>()->gameConfiguration();
-    if (!config)
-        return "";
-    // The symbols' short keys, when every symbol has one.
-    std::array<std::uint64_t, 32> keys{};
-    bool keyed = config->symbols.size() <= keys.size();
-    for (std::size_t i = 0; keyed && i < config->symbols.size(); ++i)
-        keyed = (keys[i] = shortKey(config->symbols[i].id)) != 0;
-    const std::size_t symbolCount = config->symbols.size();
-    auto configured = [&](const std::string& id) {
-        if (keyed) {
-            const std::uint64_t key = shortKey(id);
-            for (std::size_t i = 0; i < symbolCount; ++i)
-                if (keys[i] == key)
-                    return true;
-            return false;
-        }
-        for (const auto& s : config->symbols)
+// The game's symbol ids, each told apart in one compare when all are short.
+class Symbols {
+  public:
+    explicit Symbols(const std::vector<config::SymbolVO>& symbols)
+        : symbols_(symbols), count_(symbols.size()) {
+        keyed_ = count_ <= keys_.size();
+        for (std::size_t i = 0; keyed_ && i < count_; ++i)
+            keyed_ = (keys_[i] = shortKey(symbols[i].id)) != 0;
+    }
+    bool keyed() const { return keyed_; }
+    // For a keyed game: the id's number, or 0 for an id no symbol can have.
+    bool hasKey(std::uint64_t key) const {
+        // Every key is compared: no branch on where the id is found.
+        bool found = false;
+        for (std::size_t i = 0; i < count_; ++i)
+            found |= keys_[i] == key;
+        return found && key != 0;
+    }
+    bool has(std::string_view id) const {
+        if (keyed_)
+            return hasKey(shortKey(id));
+        for (const auto& s : symbols_)
             if (sameText(s.id, id))
                 return true;
         return false;
-    };
-    const std::size_t reels = config->reels.numReels;
-    const std::size_t rows = config->reels.rows;
-    if (stops.size() != rows * reels)
-        return "the reply has " + std::to_string(stops.size()) + " stops for " +
-               std::to_string(rows) + " rows of " + std::to_string(reels) + " reels";
-    const std::vector<std::string>& extra = parts.extraStops;
-    if (!extra.empty() && extra.size() != 2 * reels)
-        return "the reply has " + std::to_string(extra.size()) + " extra stops for " +
+    }
+
+  private:
+    const std::vector<config::SymbolVO>& symbols_;
+    std::size_t count_;
+    std::array<std::uint64_t, 32> keys_{};
+    bool keyed_ = false;
+};
+
+// The ids of a ";" list, into their final vector; an empty or absent text is no id. The first
+// id the game has no symbol for goes to unknown, when there are symbols to test.
+void splitStops(const char* text, std::vector<std::string>& ids, std::size_t expected,
+                const Symbols* symbols, std::optional<std::string_view>& unknown) {
+    if (!text || *text == '\0')
+        return;
+    // The expected count, within reason: the text may hold any number.
+    ids.reserve(std::min<std::size_t>(expected, 1024));
+    const bool keyed = symbols && symbols->keyed();
+    const char* from = text;
+    for (;;) {
+        // A short id's number is made on the way, for a keyed game.
+        const char* to = from;
+        std::uint64_t key = 0;
+        for (; *to != '\0' && *to != ';'; ++to)
+            key = (key << 8) | static_cast<unsigned char>(*to);
+        const std::size_t length = std::size_t(to - from);
+        const std::string_view id(from, length);
+        if (symbols && !unknown) {
+            const bool known = keyed ? length != 0 && length <= kShortId &&
+                                           symbols->hasKey(withLength(key, length))
+                                     : symbols->has(id);
+            if (!known)
+                unknown = id;
+        }
+        ids.emplace_back(id);
+        if (*to == '\0')
+            return;
+        from = to + 1;
+    }
+}
+
+// What is wrong with the read reply for this game ("" when nothing is); the stops are split
+// into the reply's parts on the way.
+std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>& lines,
+                    const model::ISlotsModel& slots) {
+    const SpinResponseVO::ResponseTexts& texts = out.texts;
+    const char* stopsText = texts.text(Field::stops);
+    if (!stopsText || *stopsText == '\0')
+        return "the reply has no stops";
+    const auto& config = slots.gameConfiguration();
+    std::optional<Symbols> symbols;
+    if (config)
+        symbols.emplace(config->symbols);
+    const std::size_t reels = config ? std::size_t(config->reels.numReels) : 0;
+    const std::size_t rows = config ? std::size_t(config->reels.rows) : 0;
+    std::optional<std::string_view> unknown;
+    splitStops(stopsText, out.stops, rows * reels, symbols ? &*symbols : nullptr, unknown);
+    splitStops(texts.text(Field::extraStops), out.extraStops, 2 * reels,
+               symbols ? &*symbols : nullptr, unknown);
+    if (!config)
+        return "";
+    const std::size_t count = out.stops.size();
+    const std::size_t extra = out.extraStops.size();
+    if (count != rows * reels)
+        return "the reply has " + std::to_string(count) + " stops for " + std::to_string(rows) +
+               " rows of " + std::to_string(reels) + " reels";
+    if (extra != 0 && extra != 2 * reels)
+        return "the reply has " + std::to_string(extra) + " extra stops for " +
                std::to_string(reels) + " reels";
-    for (const auto* list : {&stops, &extra})
-        for (const auto& id : *list)
-            if (!configured(id))
-                return "the reply names the symbol \"" + id + "\", which the game has not";
-    for (pugi::xml_node line : parts.winLines.children("line")) {
-        const std::string_view l = line.attribute("l").value();
+    if (unknown)
+        return "the reply names the symbol \"" + std::string(*unknown) +
+               "\", which the game has not";
+    for (const SpinResponseVO::WonLine& line : lines) {
+        const std::string& l = line.l;
         char* end = nullptr;
-        const long id = std::strtol(l.data(), &end, 10);
+        const long id = std::strtol(l.c_str(), &end, 10);
         if (l.empty() || *end != '\0' || id < 0 || std::size_t(id) > config->lines.size())
-            return "the reply's won line \"" + std::string(l) + "\" is no configured line";
-        const std::string_view p = line.attribute("p").value();
-        bool fits = p.size() == reels;
-        for (char c : p)
+            return "the reply's won line \"" + l + "\" is no configured line";
+        bool fits = line.p.size() == reels;
+        for (char c : line.p)
             fits = fits && (c == '-' || (c >= '1' && std::size_t(c - '0') <= rows));
         if (!fits)
-            return "the reply's won line " + std::string(l) + " has positions \"" + std::string(p) +
-                   "\"";
+            return "the reply's won line " + l + " has positions \"" + line.p + "\"";
     }
     return "";
 }
@@ -352,21 +428,20 @@ void RequestSpinCommand::execute() {
 ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
     : in_(in), action_(*in.getInstance<pugi::xml_node>()) {}
 
-std::string ReadResponseSpinCommand::invalidReply(pugi::xml_node action,
-                                                  platform::inject::Injector& in) {
-    return faultOf(ReplyParts(action), in);
-}
-
 void ReadResponseSpinCommand::execute() {
     ReplyParts parts(action_);
-    const bool flagged = parts.hasError == "true" ||
-                         joinedAttributes(parts.clientMessage, "message", "infoType") != "Success";
+    const bool flagged = parts.hasError == "true" || parts.infoType != "Success";
     if (flagged) {
         routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;
     }
-    // A reply the reels cannot show is handled as a failed one, before anything is changed.
-    if (const std::string fault = faultOf(parts, in_); !fault.empty()) {
+    auto slots = in_.getInstance<model::ISlotsModel>();
+    auto record = in_.getInstance<SpinResponseVO>();
+    // Read aside and checked: a reply the reels cannot show is handled as a failed one, before
+    // anything is changed.
+    parts.texts = record->responseTexts(parts.response);
+    record->readWonLines(parts.winLines);
+    if (const std::string fault = faultOf(parts, record->nextWonLines(), *slots); !fault.empty()) {
         platform::core::trace([&] {
             return "Service Error: " + fault + " " +
                    platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action_)));
@@ -374,19 +449,19 @@ void ReadResponseSpinCommand::execute() {
         routeError(in_, "");
         return;
     }
-    readGood(parts);
+    readGood(parts, slots, record);
 }
 
-void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
-    auto slots = in_.getInstance<model::ISlotsModel>();
+void ReadResponseSpinCommand::readGood(ReplyParts& parts,
+                                       const std::shared_ptr<model::ISlotsModel>& slots,
+                                       const std::shared_ptr<SpinResponseVO>& record) {
     auto credits = in_.getInstance<model::credits::CreditModel>();
-    auto record = in_.getInstance<SpinResponseVO>();
     const bool mobile = mobileBuild(*slots);
-    const std::string balance = parts.creditBalance.text().get();
+    const char* balance = parts.creditBalance.text().get();
     if (mobile)
         credits->setCurrentCredits(number(balance));
 
-    record->readResponse(parts.response);
+    record->keepFields(parts.texts);
     record->assign(Field::credits, balance);
 
     auto spin =
@@ -408,7 +483,7 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
         free->spin = spin;
         free->totalFreeSpinsRemaining = wholeNumber(record->get(Field::fsRemaining));
         slots->setSpin(nullptr);
-        const std::string& b = parts.lineBonus;
+        const std::string b = joinedAttributes(action_, "line", "b");
         free->isFirst = b == freeSpinSubGame(*slots) || b == bonusSubGame(*slots);
         freeSpins->setReadyToEndFreeSpins(record->text(Field::gameState) == "GameEnded");
         slots->setFreeSpin(free);
@@ -465,7 +540,7 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts) {
         in_.getInstance<platform::inject::Logger>()->debug("BonusGameCollectPending in response");
         dispatch<sig::bonus::UpdateCreditsAfterBonus>(in_);
     }
-    record->setWonLines(parts.winLines);
+    record->keepWonLines();
 
     if (auto reels = in_.getInstance<model::GameStateModel>()->reelManager()) {
         reels->reelsModel().setNextStopsSaved(false);

@@ -13,6 +13,13 @@ class Context;
 class Injector;
 }  // namespace platform::inject
 
+namespace vuvizodizav::slots::intern::model {
+class ISlotsModel;
+namespace spin {
+class SpinResponseVO;
+}
+}  // namespace vuvizodizav::slots::intern::model
+
 // The commands of one spin's road: request, reply, stop, outcome.
 namespace vuvizodizav::slots::intern::command::spin {
 
@@ -37,11 +44,9 @@ class ReadResponseSpinCommand : public platform::inject::Command {
     explicit ReadResponseSpinCommand(platform::inject::Injector& in);
     void execute() override;
 
-    // What is wrong with a good reply for this game; "" when nothing is.
-    static std::string invalidReply(pugi::xml_node action, platform::inject::Injector& in);
-
   private:
-    void readGood(ReplyParts& parts);
+    void readGood(ReplyParts& parts, const std::shared_ptr<model::ISlotsModel>& slots,
+                  const std::shared_ptr<model::spin::SpinResponseVO>& record);
     platform::inject::Injector& in_;
     pugi::xml_node action_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,9 +53,6 @@ class SpinResponseVO {
     };
     static constexpr std::size_t kFieldCount = std::size_t(Field::maxBet) + 1;
 
-    // The field of that attribute name; none for a name the record has no field for.
-    static std::optional<Field> fieldNamed(std::string_view name);
-
     const std::optional<std::string>& get(Field f) const { return fields_[std::size_t(f)]; }
     void set(Field f, std::optional<std::string> v) { fields_[std::size_t(f)] = std::move(v); }
     // The field to text, in the place of its last text.
@@ -63,26 +62,59 @@ class SpinResponseVO {
 
     // The reply's line elements, in order.
     const std::vector<WonLine>& wonLines() const { return wonLines_; }
+    // The line children of winLines become the won lines.
     void setWonLines(pugi::xml_node winLines);
 
     // Attributes of the response the record has no field for; entries stay.
-    std::map<std::string, std::string>& additionalConfig() { return additionalConfig_; }
-    const std::map<std::string, std::string>& additionalConfig() const { return additionalConfig_; }
+    using Config = std::map<std::string, std::string, std::less<>>;
+    Config& additionalConfig() { return additionalConfig_; }
+    const Config& additionalConfig() const { return additionalConfig_; }
 
     // Every field to none except the bet settings, which keep the values of earlier replies.
     void clearResponses();
-    // clearResponses(), then every attribute of response into its field, or into
-    // additionalConfig() when the record has none for it.
-    void readResponse(pugi::xml_node response);
+
+    // A reply is read in two steps, so that one the game cannot show changes nothing. First
+    // its response's texts are found where the document holds them (ResponseTexts) and its won
+    // lines are read into a spare list; the reply's checks look at both. keepFields() and
+    // keepWonLines() then make them the record's. The spare list keeps its room, so a run of
+    // replies of the same shape allocates nothing for them.
+    struct ResponseTexts {
+        pugi::xml_node response;
+        std::array<const char*, kFieldCount> fields{};  // the last of each name; null: absent
+        // Attributes the record has no field for: the first few, and whether there are more.
+        std::array<pugi::xml_attribute, 4> others{};
+        std::size_t otherCount = 0;
+        bool moreOthers = false;
+        const char* text(Field f) const { return fields[std::size_t(f)]; }
+    };
+    // A server sends its replies in one shape: the record remembers the field of each place.
+    ResponseTexts responseTexts(pugi::xml_node response);
+    void readWonLines(pugi::xml_node winLines);
+    const std::vector<WonLine>& nextWonLines() const { return nextLines_; }
+    // clearResponses(), then every attribute of the response into its field, or into
+    // additionalConfig() when the record has none for it. The texts' document must still be.
+    void keepFields(const ResponseTexts& texts);
+    // The read won lines become the record's.
+    void keepWonLines();
 
   private:
     static bool keptAcrossReplies(Field f) {
         return f == Field::betsPerLine || f == Field::minBet || f == Field::maxBet;
     }
 
+    static void linesOf(pugi::xml_node winLines, std::vector<WonLine>& into);
+
     std::array<std::optional<std::string>, kFieldCount> fields_;
     std::vector<WonLine> wonLines_;
-    std::map<std::string, std::string> additionalConfig_;
+    Config additionalConfig_;
+    std::vector<WonLine> nextLines_;
+    std::array<std::int8_t, 32> lastShape_ = filledShape();
+
+    static constexpr std::array<std::int8_t, 32> filledShape() {
+        std::array<std::int8_t, 32> shape{};
+        shape.fill(-1);
+        return shape;
+    }
 };
 
 }  // namespace vuvizodizav::slots::intern::model::spin
