@@ -42,9 +42,9 @@ void ClientReplyToReels(benchmark::State& state) {
     for (auto _ : state) {
         auto parsed = platform::core::Xml::parse(kReply);
         rig.read(platform::core::Xml::firstElement(*parsed.document, "action"));
-        benchmark::DoNotOptimize(rig.reels().savedStops.data());
+        benchmark::DoNotOptimize(rig.reels().savedStops().data());
     }
-    if (rig.reels().savedStops.size() != 15)
+    if (rig.reels().savedStops().size() != 15)
         state.SkipWithError("the stops did not reach the reels");
 }
 BENCHMARK(ClientReplyToReels);

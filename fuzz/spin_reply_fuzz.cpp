@@ -36,16 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!action)
         return 0;
     auto& reels = rig.reels();
-    reels.savedStops.clear();
-    reels.savedExtraStops.clear();
+    reels.forgetSavedStops();
     rig.read(action);
     static const std::set<std::string> symbols = {"S01", "S02", "S03", "S04", "S05", "S06"};
-    if (!reels.savedStops.empty()) {
-        check(reels.savedStops.size() == 15);
-        check(reels.savedExtraStops.empty() || reels.savedExtraStops.size() == 10);
-        for (const auto& id : reels.savedStops)
+    if (!reels.savedStops().empty()) {
+        check(reels.savedStops().size() == 15);
+        check(reels.savedExtraStops().empty() || reels.savedExtraStops().size() == 10);
+        for (const auto& id : reels.savedStops())
             check(symbols.contains(id));
-        for (const auto& id : reels.savedExtraStops)
+        for (const auto& id : reels.savedExtraStops())
             check(symbols.contains(id));
         check(bool(rig.slots()->spin()) != bool(rig.slots()->freeSpin()));
     }

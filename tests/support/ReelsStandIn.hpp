@@ -37,8 +37,8 @@ class ReelsStandIn {
         connections_.push_back(in.getInstance<sig::SaveNextStops>()->add(
             [this](const std::shared_ptr<vuvizodizav::slotreels::intern::model::reel::vo::StopsVO>&
                        stops) {
-                savedStops = stops->stopValues();
-                savedExtraStops = stops->extraStopValues();
+                // Kept as handed over: copying them is the reels' work, not the sender's.
+                saved_ = stops;
                 model_->setNextStopsSaved(true);
             }));
         connections_.push_back(
@@ -74,13 +74,22 @@ class ReelsStandIn {
         std::string configuration;
         double delay;
     };
+    // The stops of the last save, none before the first or after forgetSavedStops().
+    const std::vector<std::string>& savedStops() const {
+        return saved_ ? saved_->stopValues() : none_;
+    }
+    const std::vector<std::string>& savedExtraStops() const {
+        return saved_ ? saved_->extraStopValues() : none_;
+    }
+    void forgetSavedStops() { saved_.reset(); }
+
     int spins = 0;
-    std::vector<std::string> savedStops;
-    std::vector<std::string> savedExtraStops;
     std::vector<std::string> stopKinds;
     std::vector<Animation> animations;
 
   private:
+    std::shared_ptr<const vuvizodizav::slotreels::intern::model::reel::vo::StopsVO> saved_;
+    const std::vector<std::string> none_;
     std::shared_ptr<platform::inject::Context> context_;
     std::shared_ptr<vuvizodizav::slotreels::api::impl::ReelsManager> manager_;
     std::shared_ptr<vuvizodizav::slotreels::intern::model::ReelsModel> model_;

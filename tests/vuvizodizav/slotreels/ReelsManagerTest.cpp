@@ -99,8 +99,8 @@ TEST_F(Facade, SavedStopsRaiseTheFlagAndClearStopsLowersItQuietly) {
     EXPECT_FALSE(m.reelsModel().nextStopsSaved());
     m.saveNextStopValues({"A", "B", "C"}, {"D"});
     EXPECT_TRUE(m.reelsModel().nextStopsSaved());
-    EXPECT_EQ(reels.savedStops, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(reels.savedExtraStops, (std::vector<std::string>{"D"}));
+    EXPECT_EQ(reels.savedStops(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(reels.savedExtraStops(), (std::vector<std::string>{"D"}));
     m.clearStops();
     EXPECT_FALSE(m.reelsModel().nextStopsSaved());
     EXPECT_EQ(saved, 1);

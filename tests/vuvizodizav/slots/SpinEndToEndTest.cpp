@@ -108,7 +108,7 @@ TEST_F(SpinEndToEnd, ASpinGoesToTheServerAndItsStopsAndBalanceComeBack) {
     in().getInstance<sig::spin::RequestSpin>()->dispatch();
     EXPECT_EQ(shown - bet, credits->credits());
     EXPECT_EQ(1, reels.spins);
-    ASSERT_TRUE(pump.until([&] { return !reels.savedStops.empty(); }));
+    ASSERT_TRUE(pump.until([&] { return !reels.savedStops().empty(); }));
 
     ASSERT_EQ(1u, plays().size());
     pugi::xml_document sent;
@@ -124,10 +124,10 @@ TEST_F(SpinEndToEnd, ASpinGoesToTheServerAndItsStopsAndBalanceComeBack) {
 
     auto record = in().getInstance<mdl::spin::SpinResponseVO>();
     EXPECT_EQ(std::to_string(serverBalance()), record->text(Field::credits));
-    EXPECT_EQ(15u, reels.savedStops.size());
-    EXPECT_EQ(10u, reels.savedExtraStops.size());
+    EXPECT_EQ(15u, reels.savedStops().size());
+    EXPECT_EQ(10u, reels.savedExtraStops().size());
     ASSERT_TRUE(game->slotsModel()->spin());
-    EXPECT_EQ(reels.savedStops, game->slotsModel()->spin()->stops());
+    EXPECT_EQ(reels.savedStops(), game->slotsModel()->spin()->stops());
     const double won = std::atof(record->text(Field::tWin).c_str());
     EXPECT_EQ(before - std::int64_t(bet) + std::int64_t(won * 1), serverBalance());
     EXPECT_EQ(double(serverBalance()), credits->currentCredits());
@@ -159,7 +159,7 @@ TEST_F(SpinEndToEnd, ALostReplyIsResentThenGivenUpAndLeavingMidSpinLeavesNothing
     for (const auto& r : sent)
         EXPECT_EQ(sent[0].msgId, r.msgId);
     EXPECT_EQ(sent[0].msgId, failed[0]);
-    EXPECT_TRUE(reels.savedStops.empty()) << "the reels keep spinning";
+    EXPECT_TRUE(reels.savedStops().empty()) << "the reels keep spinning";
 
     // Exit from the network dialog: the game goes with everything it held.
     std::weak_ptr<void> modelLeft = game->slotsModel(), contextLeft = game->context();
@@ -243,7 +243,7 @@ TEST_F(KeyboardTestMode, ShiftDigitsSendTheNextSpinAsDemoOnceAndAreForgotten) {
     key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
     EXPECT_FALSE(hook->isCheating());
     EXPECT_EQ("", vuvizodizav::mvc::Cheat::mode());
-    ASSERT_TRUE(pump.until([&] { return !reels.savedStops.empty(); }));
+    ASSERT_TRUE(pump.until([&] { return !reels.savedStops().empty(); }));
     ASSERT_EQ(1u, plays().size());
     EXPECT_EQ("DEMO:12", levelOf(0));
 
@@ -255,13 +255,13 @@ TEST_F(KeyboardTestMode, ShiftDigitsSendTheNextSpinAsDemoOnceAndAreForgotten) {
     reels.manager().stop();
     reels.finishStop();
 
-    reels.savedStops.clear();
+    reels.forgetSavedStops();
     key(KeyPhase::Down, Digit0 + 0, true);
     key(KeyPhase::Up, platform::runtime::KeyCode::Shift, false);
     ASSERT_TRUE(pump.until([&] { return plays().size() == 2; }));
     EXPECT_EQ("DEMO:0", levelOf(1));
     // The next plain spin is a plain one again.
-    ASSERT_TRUE(pump.until([&] { return !reels.savedStops.empty(); }));
+    ASSERT_TRUE(pump.until([&] { return !reels.savedStops().empty(); }));
     reels.manager().stop();
     reels.finishStop();
     in().getInstance<sig::spin::RequestSpin>()->dispatch();

@@ -214,7 +214,7 @@ TEST_F(SpinRoad, ErrorRepliesAreRoutedByCodeAndChangeNothing) {
               "response " + kStops + "/></slotGame></message></messages></action>");
         EXPECT_EQ(c.expected, heard);
         EXPECT_EQ("5", record->text(Field::tWin));
-        EXPECT_TRUE(reels.savedStops.empty());
+        EXPECT_TRUE(reels.savedStops().empty());
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(SpinRoad, RepliesTheReelsCannotShowLeaveTheGameBeforeAnythingChanges) {
         reply(good(response));
         EXPECT_EQ(Heard{"ExitGameSignal"}, heard);
         EXPECT_EQ("5", record->text(Field::tWin));
-        EXPECT_TRUE(reels.savedStops.empty());
+        EXPECT_TRUE(reels.savedStops().empty());
     }
     for (const std::string& line : {std::string("<line l=\"4\" p=\"222\" w=\"1\"/>"),
                                     std::string("<line l=\"1\" p=\"2222\" w=\"1\"/>"),
@@ -239,7 +239,7 @@ TEST_F(SpinRoad, RepliesTheReelsCannotShowLeaveTheGameBeforeAnythingChanges) {
         heard.clear();
         reply(good(kStops, line));
         EXPECT_EQ(Heard{"ExitGameSignal"}, heard);
-        EXPECT_TRUE(reels.savedStops.empty());
+        EXPECT_TRUE(reels.savedStops().empty());
     }
 }
 
@@ -256,9 +256,9 @@ TEST_F(SpinRoad, AGoodReplyFillsTheRecordAndSavesItsStopsInTheReels) {
     ASSERT_EQ(1u, record->wonLines().size());
     EXPECT_EQ("222", record->wonLines()[0].p);
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "A", "B", "C", "A", "B", "C"}),
-              reels.savedStops);
+              reels.savedStops());
     // An absent extraStops is no extra row, not one empty id.
-    EXPECT_TRUE(reels.savedExtraStops.empty());
+    EXPECT_TRUE(reels.savedExtraStops().empty());
     ASSERT_TRUE(slots->spin());
     EXPECT_FALSE(slots->freeSpin());
 
