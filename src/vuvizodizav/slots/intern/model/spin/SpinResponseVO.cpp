@@ -25,64 +25,14 @@ bool nameIs(const char* name, std::string_view known) {
     return name[0] == known[0] && restIs(name, known);
 }
 
-// The field of an attribute name as the document holds it, ended by a NUL: the name's first
-// characters choose the one field it can be, which is then compared in place. -1 for none.
+// The field of an attribute name as the document holds it, ended by a NUL; -1 for none. Asked
+// only where the last reply held no field at that place, so a scan does.
 int fieldOf(const char* name) {
-    using F = SpinResponseVO::Field;
-    constexpr int kNone = -1;
-    auto check = [name](F f) { return restIs(name, kNames[std::size_t(f)]) ? int(f) : kNone; };
-    switch (name[0]) {
-        case 'b':
-            switch (name[1]) {
-                case 'a':
-                    return check(F::baseWin);
-                case 'e':
-                    return check(F::betsPerLine);
-                case 'o':
-                    if (name[2] != 'n')
-                        return kNone;
-                    switch (name[3]) {
-                        case 'L':
-                            return check(F::bonLevel);
-                        case 'V':
-                            return check(F::bonValue);
-                        case 'W':
-                            return check(F::bonWin);
-                        case 'C':
-                            return check(F::bonCurrWin);
-                        case 'S':
-                            return check(F::bonSelItm);
-                        case 'O':
-                            return check(F::bonObject);
-                        case 'M':
-                            if (int f = check(F::bonMult); f != kNone)
-                                return f;
-                            return check(F::bonMultNum);
-                        default:
-                            return kNone;
-                    }
-                default:
-                    return kNone;
-            }
-        case 's':
-            return name[1] == 't' ? check(F::stops) : check(F::subGame);
-        case 't':
-            return name[1] == 'W' ? check(F::tWin) : check(F::tBet);
-        case 'e':
-            return check(F::extraStops);
-        case 'f':
-            return check(F::fsRemaining);
-        case 'g':
-            return check(F::gameState);
-        case 'p':
-            return check(F::pendingAct);
-        case 'c':
-            return check(F::credits);
-        case 'm':
-            return name[1] == 'i' ? check(F::minBet) : check(F::maxBet);
-        default:
-            return kNone;
+    for (std::size_t f = 0; f < kNames.size(); ++f) {
+        if (nameIs(name, kNames[f]))
+            return int(f);
     }
+    return -1;
 }
 
 }  // namespace
