@@ -4,20 +4,9 @@ namespace platform::core {
 
 namespace {
 
-// Compares without measuring the name first; a name with a NUL in it matches nothing.
-bool isNamed(const char* actual, std::string_view wanted) {
-    for (char c : wanted) {
-        if (*actual == '\0' || *actual != c) {
-            return false;
-        }
-        ++actual;
-    }
-    return *actual == '\0';
-}
-
 bool isElementNamed(pugi::xml_node n, std::string_view name) {
     // The name first: most nodes fail there, and each accessor is a call into the library.
-    return isNamed(n.name(), name) && n.type() == pugi::node_element;
+    return Xml::nameIs(n.name(), name) && n.type() == pugi::node_element;
 }
 
 // Appends straight to the string: no stream, no locale.
@@ -89,7 +78,7 @@ std::string Xml::joinAttributes(const std::vector<pugi::xml_node>& elements,
 
 void Xml::setAttribute(pugi::xml_node element, std::string_view name, std::string_view value) {
     pugi::xml_attribute a = element.first_attribute();
-    while (a && !isNamed(a.name(), name)) {
+    while (a && !Xml::nameIs(a.name(), name)) {
         a = a.next_attribute();
     }
     if (!a) {

@@ -24,6 +24,19 @@ class Xml {
     // The same into a document the caller owns (one on the stack costs no allocation).
     static pugi::xml_parse_result parseInto(pugi::xml_document& document, std::string_view text);
 
+    // A name as pugixml holds it (ended by a NUL) is known; a known with a NUL in it matches
+    // nothing. Inline, and without measuring the name first: a walk over a reply compares many
+    // names, and a call to strcmp for each costs more than the compare.
+    static bool nameIs(const char* name, std::string_view known) {
+        for (char c : known) {
+            if (*name == '\0' || *name != c) {
+                return false;
+            }
+            ++name;
+        }
+        return *name == '\0';
+    }
+
     // The first element called name at any depth, in document order, `from` itself included;
     // an empty node when there is none.
     static pugi::xml_node firstElement(pugi::xml_node from, std::string_view name);

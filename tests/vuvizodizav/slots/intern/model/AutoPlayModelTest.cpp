@@ -133,8 +133,9 @@ TEST_F(AutoPlay, TheNextAutomaticSpinComesAfterTheDelayUnlessPausedOrQuit) {
         model->setDelay(d.text);
         model->delayRequestSpin();
         EXPECT_EQ(d.schedules, model->spinScheduled()) << d.text;
-        if (d.schedules)
+        if (d.schedules) {
             EXPECT_DOUBLE_EQ(d.seconds, model->delay()) << d.text;
+        }
     }
 }
 

@@ -206,14 +206,6 @@ struct ReplyParts {
     }
 
   private:
-    // The rest of a name, after the first character its case was chosen by, is known's.
-    static bool restIs(const char* name, std::string_view known) {
-        std::size_t i = 1;
-        while (i < known.size() && name[i] == known[i])
-            ++i;
-        return i == known.size() && name[i] == '\0';
-    }
-
     struct Walker : pugi::xml_tree_walker {
         ReplyParts& p;
         int clientDepth = -1;  // of the first clientMessage while the walk is inside it
@@ -233,30 +225,31 @@ struct ReplyParts {
                 return true;
             switch (name[0]) {
                 case 'c':
-                    if (restIs(name, "clientMessage")) {
+                    if (platform::core::Xml::nameIs(name, "clientMessage")) {
                         if (!p.clientMessage) {
                             p.clientMessage = n;
                             clientDepth = depth();
                         }
                         p.hasError += n.attribute("hasError").value();
-                    } else if (restIs(name, "creditBalance") && !p.creditBalance) {
+                    } else if (platform::core::Xml::nameIs(name, "creditBalance") &&
+                               !p.creditBalance) {
                         p.creditBalance = n;
                     }
                     break;
                 case 'm':
-                    if (clientDepth >= 0 && restIs(name, "message"))
+                    if (clientDepth >= 0 && platform::core::Xml::nameIs(name, "message"))
                         p.infoType += n.attribute("infoType").value();
                     break;
                 case 'r':
-                    if (restIs(name, "response") && !p.response)
+                    if (platform::core::Xml::nameIs(name, "response") && !p.response)
                         p.response = n;
                     break;
                 case 's':
-                    if (restIs(name, "slotGame") && !p.slotGame)
+                    if (platform::core::Xml::nameIs(name, "slotGame") && !p.slotGame)
                         p.slotGame = n;
                     break;
                 case 'w':
-                    if (restIs(name, "winLines") && !p.winLines)
+                    if (platform::core::Xml::nameIs(name, "winLines") && !p.winLines)
                         p.winLines = n;
                     break;
                 default:

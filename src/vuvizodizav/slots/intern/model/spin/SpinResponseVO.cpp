@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/Xml.hpp"
+
 namespace vuvizodizav::slots::intern::model::spin {
 
 namespace {
@@ -12,24 +14,11 @@ constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "pendingAct", "bonMultNum", "credits",    "bonObject",   "betsPerLine", "minBet",     "maxBet",
 };
 
-// The rest of an attribute name, after its first character, is the known name's.
-bool restIs(const char* name, std::string_view known) {
-    std::size_t i = 1;
-    while (i < known.size() && name[i] == known[i])
-        ++i;
-    return i == known.size() && name[i] == '\0';
-}
-
-// The whole name is the known name.
-bool nameIs(const char* name, std::string_view known) {
-    return name[0] == known[0] && restIs(name, known);
-}
-
 // The field of an attribute name as the document holds it, ended by a NUL; -1 for none. Asked
 // only where the last reply held no field at that place, so a scan does.
 int fieldOf(const char* name) {
     for (std::size_t f = 0; f < kNames.size(); ++f) {
-        if (nameIs(name, kNames[f]))
+        if (platform::core::Xml::nameIs(name, kNames[f]))
             return int(f);
     }
     return -1;
@@ -106,7 +95,9 @@ SpinResponseVO::ResponseTexts SpinResponseVO::responseTexts(pugi::xml_node respo
         // The field this place had in the last reply is tried first.
         if (place < lastShape_.size()) {
             const int guess = lastShape_[place];
-            field = guess >= 0 && nameIs(name, kNames[std::size_t(guess)]) ? guess : fieldOf(name);
+            field = guess >= 0 && platform::core::Xml::nameIs(name, kNames[std::size_t(guess)])
+                        ? guess
+                        : fieldOf(name);
             lastShape_[place] = std::int8_t(field);
         } else {
             field = fieldOf(name);
