@@ -172,7 +172,9 @@ std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view n
             return *value;
         }
         if (auto* mapping = in->find(type.key, name)) {
-            if (mapping->kind == Kind::Value) {
+            // A value, or a singleton already built: most requests, answered here.
+            if (mapping->instance &&
+                (mapping->kind == Kind::Value || mapping->kind == Kind::Singleton)) {
                 return mapping->instance;
             }
             return in->provide(*mapping, type, name);
