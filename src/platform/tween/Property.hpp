@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,26 @@ struct Accessor {
     std::function<double(void*)> get;
     std::function<void(void*, double)> set;
     std::function<void(void*, bool)> setVisible;  // set for alpha: the fade rule applies
+    // A plain numeric member is written through this, a direct call with its arguments in
+    // registers, rather than through set: a frame of many tweens is mostly these writes.
+    void (*setMember)(const Accessor&, void*, double) = nullptr;
+    unsigned char member[2 * sizeof(void*)] = {};  // the member pointer setMember writes through
+
+    void write(void* target, double value) const {
+        if (setMember) {
+            setMember(*this, target, value);
+        } else {
+            set(target, value);
+        }
+    }
 };
+
+template <class T, class V>
+void writeMember(const Accessor& a, void* target, double value) {
+    V T::*m;
+    std::memcpy(&m, a.member, sizeof m);
+    static_cast<T*>(target)->*m = static_cast<V>(value);
+}
 
 // One tweened property of one tween.
 struct Channel {
@@ -53,13 +73,7 @@ class Property {
     // call, so a step costs one call per property.
     template <class Get, class Set>
     Property(std::string key, Get get, Set set)
-        : accessor_(std::make_shared<detail::Accessor>(detail::Accessor{
-              std::move(key),
-              [get = std::move(get)](void* t) {
-                  return static_cast<double>(get(*static_cast<const T*>(t)));
-              },
-              [set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); },
-              {}})) {}
+        : accessor_(accessorOf(std::move(key), std::move(get), std::move(set))) {}
 
     // The fade rule: a tween to 0 hides the target at its end; a tween raising the value
     // shows it when it starts.
@@ -82,6 +96,21 @@ class Property {
     double read(const T& target) const { return accessor_->get(const_cast<T*>(&target)); }
 
   private:
+    template <class U, class V>
+    friend Property<U> field(std::string key, V U::*member);
+
+    explicit Property(std::shared_ptr<const detail::Accessor> accessor)
+        : accessor_(std::move(accessor)) {}
+    template <class Get, class Set>
+    static std::shared_ptr<detail::Accessor> accessorOf(std::string key, Get get, Set set) {
+        auto accessor = std::make_shared<detail::Accessor>();
+        accessor->key = std::move(key);
+        accessor->get = [get = std::move(get)](void* t) {
+            return static_cast<double>(get(*static_cast<const T*>(t)));
+        };
+        accessor->set = [set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); };
+        return accessor;
+    }
     Change<T> make(detail::Channel::Mode mode, double a, double b) const {
         detail::Channel c;
         c.property = accessor_;
@@ -106,9 +135,13 @@ Property<T> property(std::string key, R (T::*getter)() const, void (T::*setter)(
 template <class T, class V>
 Property<T> field(std::string key, V T::*member) {
     static_assert(std::is_arithmetic_v<V>);
-    return Property<T>(
+    static_assert(sizeof member <= sizeof detail::Accessor::member);
+    auto accessor = Property<T>::accessorOf(
         std::move(key), [member](const T& t) { return static_cast<double>(t.*member); },
         [member](T& t, double v) { t.*member = static_cast<V>(v); });
+    accessor->setMember = &detail::writeMember<T, V>;
+    std::memcpy(accessor->member, &member, sizeof member);
+    return Property<T>(std::move(accessor));
 }
 
 }  // namespace platform::tween

@@ -94,7 +94,7 @@ void Tween::begin(TweenEngine& engine, std::int64_t nowMs) {
     for (auto& c : channels_) {
         if (c.mode == detail::Channel::Mode::From) {
             c.end = c.property->get(target.get());
-            c.property->set(target.get(), c.a);
+            c.property->write(target.get(), c.a);
         }
     }
 }
@@ -181,9 +181,9 @@ void Tween::render(double local, void* target) {
     if (target) {
         for (auto& c : channels_) {
             // Exact at the ends: a counter must land on its value, not next to it.
-            c.property->set(target, eased == 1.0   ? c.end
-                                    : eased == 0.0 ? c.start
-                                                   : c.start + (c.end - c.start) * eased);
+            c.property->write(target, eased == 1.0   ? c.end
+                                      : eased == 0.0 ? c.start
+                                                     : c.start + (c.end - c.start) * eased);
         }
     }
     if (calls_ && calls_->onUpdate) {

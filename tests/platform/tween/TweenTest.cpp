@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,32 @@ TEST_F(TweenTest, ToRunsOnTheClockWithCallbacksInOrder) {
     EXPECT_EQ(log.back(), "complete");
     EXPECT_EQ(std::count(log.begin(), log.end(), "complete"), 1);
     EXPECT_FALSE(tw::TweenEngine::shared().isTweening(credits.get()));
+}
+
+// Members of every numeric type are written as themselves, each at its own place: neighbours
+// keep their values.
+TEST_F(TweenTest, FieldsOfOtherNumericTypesLandOnTheirValues) {
+    struct Meter {
+        int before = 7;
+        float scale = 0;
+        int count = 0;
+        std::uint8_t level = 0;
+        double after = 9;
+    };
+    auto meter = std::make_shared<Meter>();
+    tw::to(meter, 1.0,
+           {tw::field("scale", &Meter::scale).to(2), tw::field("count", &Meter::count).to(10),
+            tw::field("level", &Meter::level).to(200)});
+    time.advance(500);
+    EXPECT_NEAR(meter->scale, 1.0f, 0.05f);
+    EXPECT_NEAR(meter->count, 5, 1);
+    EXPECT_NEAR(meter->level, 100, 4);
+    time.advance(600);
+    EXPECT_EQ(meter->scale, 2.0f);
+    EXPECT_EQ(meter->count, 10);
+    EXPECT_EQ(meter->level, 200);
+    EXPECT_EQ(meter->before, 7);
+    EXPECT_EQ(meter->after, 9);
 }
 
 TEST_F(TweenTest, FromAndFromToAndDelay) {
