@@ -198,7 +198,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     // The walk down the tree; fills the lookup of an unnamed request.
     Mapping* findMapping(std::type_index type, std::string_view name) const;
     static std::size_t lookupSlot(std::type_index type) {
-        // Type names are unique strings: their address is the key.
+        // Each type has one type_info: its address is the key.
         const auto key = reinterpret_cast<std::uintptr_t>(typeAddress(type));
         static_assert(kLookups == 32);
         return (key * 0x9E3779B97F4A7C15ull) >> 59;

@@ -16,10 +16,10 @@ namespace detail {
 struct Accessor {
     std::string key;
     std::function<double(void*)> get;
-    std::function<void(void*, double)> set;
+    std::function<void(void*, double)> set;       // empty for a plain numeric member
     std::function<void(void*, bool)> setVisible;  // set for alpha: the fade rule applies
-    // A plain numeric member is written through this, a direct call with its arguments in
-    // registers, rather than through set: a frame of many tweens is mostly these writes.
+    // A plain numeric member is written through this instead, a direct call with its arguments
+    // in registers: a frame of many tweens is mostly these writes.
     void (*setMember)(const Accessor&, void*, double) = nullptr;
     unsigned char member[2 * sizeof(void*)] = {};  // the member pointer setMember writes through
 
@@ -73,7 +73,9 @@ class Property {
     // call, so a step costs one call per property.
     template <class Get, class Set>
     Property(std::string key, Get get, Set set)
-        : accessor_(accessorOf(std::move(key), std::move(get), std::move(set))) {}
+        : accessor_(accessorOf(
+              std::move(key), std::move(get),
+              [set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); })) {}
 
     // The fade rule: a tween to 0 hides the target at its end; a tween raising the value
     // shows it when it starts.
@@ -101,14 +103,15 @@ class Property {
 
     explicit Property(std::shared_ptr<const detail::Accessor> accessor)
         : accessor_(std::move(accessor)) {}
-    template <class Get, class Set>
-    static std::shared_ptr<detail::Accessor> accessorOf(std::string key, Get get, Set set) {
+    template <class Get>
+    static std::shared_ptr<detail::Accessor> accessorOf(std::string key, Get get,
+                                                        std::function<void(void*, double)> set) {
         auto accessor = std::make_shared<detail::Accessor>();
         accessor->key = std::move(key);
         accessor->get = [get = std::move(get)](void* t) {
             return static_cast<double>(get(*static_cast<const T*>(t)));
         };
-        accessor->set = [set = std::move(set)](void* t, double v) { set(*static_cast<T*>(t), v); };
+        accessor->set = std::move(set);
         return accessor;
     }
     Change<T> make(detail::Channel::Mode mode, double a, double b) const {
@@ -137,8 +140,7 @@ Property<T> field(std::string key, V T::*member) {
     static_assert(std::is_arithmetic_v<V>);
     static_assert(sizeof member <= sizeof detail::Accessor::member);
     auto accessor = Property<T>::accessorOf(
-        std::move(key), [member](const T& t) { return static_cast<double>(t.*member); },
-        [member](T& t, double v) { t.*member = static_cast<V>(v); });
+        std::move(key), [member](const T& t) { return static_cast<double>(t.*member); }, {});
     accessor->setMember = &detail::writeMember<T, V>;
     std::memcpy(accessor->member, &member, sizeof member);
     return Property<T>(std::move(accessor));

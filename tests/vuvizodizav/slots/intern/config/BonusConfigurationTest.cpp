@@ -43,8 +43,9 @@ TEST(PopulateBonusModel, ALibraryBonusIsTheBuiltInClassNamedAfterTheGamesTitle) 
         model.setBonusClass([] { return std::make_shared<TestBonus>(); });
         populateBonusModel(test.kind, test.gameId, registry, model);
         ASSERT_EQ(test.hasClass, bool(model.bonusClass()));
-        if (test.hasClass)
+        if (test.hasClass) {
             EXPECT_TRUE(std::dynamic_pointer_cast<TestBonus>(model.bonusClass()()));
+        }
     }
 }
 
