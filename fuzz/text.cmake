@@ -7,5 +7,5 @@ ml_fuzz_target(bitmap_font
     ${CMAKE_SOURCE_DIR}/src/platform/display/text/MiniFont.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/display/text/TextLayout.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/display/text/Utf8.cpp
-  DEPS pugixml::pugixml)
+  DEPS pugixml::static)
 target_include_directories(bitmap_font PRIVATE ${CMAKE_SOURCE_DIR}/src)

@@ -37,6 +37,24 @@ class Xml {
         return *name == '\0';
     }
 
+    // A text as pugixml holds it (ended by a NUL) into `to`. A short text of the length `to`
+    // has is written over it in place: a reply read into the texts of the last one of its
+    // shape then costs a copy of its characters and no more.
+    static void copyText(std::string& to, const char* text) {
+        const std::size_t size = to.size();
+        if (size > kShortText) {
+            to.assign(text);
+            return;
+        }
+        char* out = to.data();
+        std::size_t i = 0;
+        for (; i < size && text[i] != '\0'; ++i)
+            out[i] = text[i];
+        if (i == size && text[i] == '\0')
+            return;
+        to.assign(text, i + std::char_traits<char>::length(text + i));
+    }
+
     // The first element called name at any depth, in document order, `from` itself included;
     // an empty node when there is none.
     static pugi::xml_node firstElement(pugi::xml_node from, std::string_view name);
@@ -49,6 +67,10 @@ class Xml {
     static void setAttribute(pugi::xml_node element, std::string_view name, std::string_view value);
     // One line: no indentation, no line breaks, no XML declaration.
     static std::string serialize(pugi::xml_node node);
+
+  private:
+    // Longer texts are copied as a block.
+    static constexpr std::size_t kShortText = 15;
 };
 
 }  // namespace platform::core

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using platform::core::Xml;
 
@@ -59,6 +61,31 @@ TEST(XmlTest, NamesNeedNotBeTerminated) {
     Xml::setAttribute(item, names.substr(5, 1), "w");
     EXPECT_EQ(Xml::serialize(item), R"(<item n="2" y="new" w="w"/>)");
     EXPECT_EQ(Xml::descendants(d, names.substr(0, 2)).size(), 1u);
+}
+
+TEST(XmlTest, CopyTextGivesTheTextWhateverTheLengthBefore) {
+    const std::string longer(40, 'x');
+    struct Case {
+        std::string before;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{"10", "25"},
+                                           {"10", "2"},
+                                           {"1", "250"},
+                                           {"", "7"},
+                                           {"abc", ""},
+                                           {"", ""},
+                                           {"short", longer},
+                                           {longer, "short"},
+                                           {longer, std::string(40, 'y')},
+                                           {std::string(15, 'a'), std::string(15, 'b')},
+                                           {std::string(15, 'a'), std::string(16, 'b')}}) {
+        SCOPED_TRACE(c.before + " -> " + c.text);
+        std::string to = c.before;
+        Xml::copyText(to, c.text.c_str());
+        EXPECT_EQ(c.text, to);
+        EXPECT_EQ('\0', to.c_str()[to.size()]);
+    }
 }
 
 TEST(XmlTest, SerializeIsCompact) {

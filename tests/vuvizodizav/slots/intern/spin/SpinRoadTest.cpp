@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -272,6 +274,75 @@ TEST_F(SpinRoad, AGoodReplyFillsTheRecordAndSavesItsStopsInTheReels) {
     reply(good(kStops, "", ""));
     EXPECT_EQ("", record->text(Field::credits));
     EXPECT_TRUE(record->get(Field::credits));
+}
+
+TEST_F(SpinRoad, WonLinesReadOverAnEarlierReplysLinesKeepOnlyWhatTheirReplyCarries) {
+    const std::string full =
+        "<line l=\"1\" p=\"222\" w=\"12\" m=\"2\" b=\"freeSpin\" "
+        "fsRemaining=\"3\"/><line l=\"2\" p=\"111\" w=\"4\" m=\"1\"/>";
+    using Line = std::tuple<std::string, std::string, std::string, std::string,
+                            std::optional<std::string>, std::string>;
+    auto lines = [this] {
+        std::vector<Line> out;
+        for (const auto& l : record->wonLines())
+            out.emplace_back(l.l, l.p, l.w, l.m, l.b, l.fsRemaining);
+        return out;
+    };
+    // The lists take turns, so each reply is read over the lines of the one before the last.
+    reply(good(kStops, full));
+    reply(good(kStops, full));
+    reply(good(kStops, "<line l=\"3\" p=\"3-3\"/>"));
+    EXPECT_EQ((std::vector<Line>{{"3", "3-3", "", "", std::nullopt, ""}}), lines());
+    reply(good(kStops, "<line l=\"2\" p=\"1--\" w=\"100000\" b=\"\"/>" + full));
+    EXPECT_EQ((std::vector<Line>{{"2", "1--", "100000", "", "", ""},
+                                 {"1", "222", "12", "2", "freeSpin", "3"},
+                                 {"2", "111", "4", "1", std::nullopt, ""}}),
+              lines());
+    // A reply the reels cannot show leaves the record's lines as they were.
+    reply(good(kStops, "<line l=\"9\" p=\"222\"/>"));
+    EXPECT_EQ(3u, lines().size());
+    reply(good(kStops));
+    EXPECT_TRUE(lines().empty());
+    reply(good(kStops, full));
+    EXPECT_EQ((std::vector<Line>{{"1", "222", "12", "2", "freeSpin", "3"},
+                                 {"2", "111", "4", "1", std::nullopt, ""}}),
+              lines());
+}
+
+TEST_F(SpinRoad, SymbolIdsOfAnyLengthAreCheckedAgainstTheGamesOwn) {
+    struct Case {
+        std::vector<std::string> symbols;
+        std::string stops;
+        bool good;
+    };
+    const std::string wild = "WILD_SYMBOL";  // longer than an id told apart as one number
+    for (const Case& c : std::vector<Case>{
+             {{"A", "B", "C"}, "A;B;C;A;B;C;A;B;C", true},
+             {{"A", "B", "C"}, "A;B;C;A;B;C;A;B;AB", false},
+             {{"A", "B", "C"}, "A;B;C;A;B;C;A;B;AAAAAAAAA", false},
+             {{"A", "B", "C", "B", "A"}, "C;B;A;C;B;A;C;B;A", true},
+             {{"A", wild, "C"}, "A;" + wild + ";C;A;C;A;C;A;C", true},
+             {{"A", wild, "C"}, "A;WILD_SYMBOX;C;A;C;A;C;A;C", false},
+             {{"A", wild, "C"}, "A;WILD;C;A;C;A;C;A;C", false},
+             {{"SEVEN77", "S"}, "SEVEN77;S;S;S;S;S;S;S;S", true},
+             {{"SEVEN77", "S"}, "SEVEN7;S;S;S;S;S;S;S;S", false},
+         }) {
+        SCOPED_TRACE(c.stops);
+        auto config = std::make_shared<vuvizodizav::slots::intern::config::GameConfiguration>(
+            *slots->gameConfiguration());
+        config->symbols.clear();
+        for (const std::string& id : c.symbols) {
+            vuvizodizav::slots::intern::config::SymbolVO symbol;
+            symbol.id = id;
+            config->symbols.push_back(symbol);
+        }
+        slots->setGameConfiguration(config);
+        heard.clear();
+        reels.forgetSavedStops();
+        reply(good("stops=\"" + c.stops + "\""));
+        EXPECT_EQ(c.good, heard.empty());
+        EXPECT_EQ(c.good, !reels.savedStops().empty());
+    }
 }
 
 TEST_F(SpinRoad, FreeSpinRepliesOpenTheSeriesOnlyWhenOneLineNamesItsSubGame) {

@@ -272,17 +272,20 @@ class Symbols {
             keyed_ = (keys_[i] = shortKey(symbols[i].id)) != 0;
     }
     bool keyed() const { return keyed_; }
-    // For a keyed game: the id's number, or 0 for an id no symbol can have.
+    // For a keyed game; key is a short id's number, never 0.
     bool hasKey(std::uint64_t key) const {
-        // Every key is compared: no branch on where the id is found.
+        // Every key is compared, each apart from the others: no branch on where the id is
+        // found, and no compare waits for another.
         bool found = false;
         for (std::size_t i = 0; i < count_; ++i)
             found |= keys_[i] == key;
-        return found && key != 0;
+        return found;
     }
     bool has(std::string_view id) const {
-        if (keyed_)
-            return hasKey(shortKey(id));
+        if (keyed_) {
+            const std::uint64_t key = shortKey(id);
+            return key != 0 && hasKey(key);
+        }
         for (const auto& s : symbols_)
             if (sameText(s.id, id))
                 return true;
@@ -292,12 +295,14 @@ class Symbols {
   private:
     const std::vector<config::SymbolVO>& symbols_;
     std::size_t count_;
-    std::array<std::uint64_t, 32> keys_{};
+    // Only the first count_ are set: clearing all would cost a reply more than its lookups.
+    std::array<std::uint64_t, 32> keys_;
     bool keyed_ = false;
 };
 
 // The ids of a ";" list, into their final vector; an empty or absent text is no id. The first
-// id the game has no symbol for goes to unknown, when there are symbols to test.
+// id the game has no symbol for goes to unknown, when there are symbols to test and none has
+// gone there yet.
 void splitStops(const char* text, std::vector<std::string>& ids, std::size_t expected,
                 const Symbols* symbols, std::optional<std::string_view>& unknown) {
     if (!text || *text == '\0')
@@ -305,27 +310,58 @@ void splitStops(const char* text, std::vector<std::string>& ids, std::size_t exp
     // The expected count, within reason: the text may hold any number.
     ids.reserve(std::min<std::size_t>(expected, 1024));
     const bool keyed = symbols && symbols->keyed();
+    // For a keyed game, a short id's number is made on the way; the first unknown one is
+    // looked for again only when there is one.
+    bool allKnown = true;
     const char* from = text;
     for (;;) {
-        // A short id's number is made on the way, for a keyed game.
         const char* to = from;
         std::uint64_t key = 0;
         for (; *to != '\0' && *to != ';'; ++to)
             key = (key << 8) | static_cast<unsigned char>(*to);
         const std::size_t length = std::size_t(to - from);
-        const std::string_view id(from, length);
-        if (symbols && !unknown) {
-            const bool known = keyed ? length != 0 && length <= kShortId &&
-                                           symbols->hasKey(withLength(key, length))
-                                     : symbols->has(id);
-            if (!known)
-                unknown = id;
-        }
-        ids.emplace_back(id);
+        if (keyed)
+            allKnown =
+                allKnown && length - 1 < kShortId && symbols->hasKey(withLength(key, length));
+        ids.emplace_back(from, length);
         if (*to == '\0')
-            return;
+            break;
         from = to + 1;
     }
+    if (!symbols || unknown || (keyed && allKnown))
+        return;
+    // Once more over the text, for the first unknown id.
+    for (const char* at = text;;) {
+        const char* to = at;
+        while (*to != '\0' && *to != ';')
+            ++to;
+        const std::string_view id(at, std::size_t(to - at));
+        if (!symbols->has(id)) {
+            unknown = id;
+            return;
+        }
+        if (*to == '\0')
+            return;
+        at = to + 1;
+    }
+}
+
+// A won line's id as strtol reads it, none unless the whole text is read; plain digits, as
+// ids are, without the call.
+std::optional<long> lineId(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    long id = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && i < 9 && text[i] >= '0' && text[i] <= '9'; ++i)
+        id = id * 10 + (text[i] - '0');
+    if (i == text.size())
+        return id;
+    char* end = nullptr;
+    id = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0')
+        return std::nullopt;
+    return id;
 }
 
 // What is wrong with the read reply for this game ("" when nothing is); the stops are split
@@ -337,15 +373,14 @@ std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>&
     if (!stopsText || *stopsText == '\0')
         return "the reply has no stops";
     const auto& config = slots.gameConfiguration();
-    std::optional<Symbols> symbols;
-    if (config)
-        symbols.emplace(config->symbols);
+    static const std::vector<config::SymbolVO> kNoSymbols;
+    const Symbols symbols(config ? config->symbols : kNoSymbols);
+    const Symbols* tested = config ? &symbols : nullptr;
     const std::size_t reels = config ? std::size_t(config->reels.numReels) : 0;
     const std::size_t rows = config ? std::size_t(config->reels.rows) : 0;
     std::optional<std::string_view> unknown;
-    splitStops(stopsText, out.stops, rows * reels, symbols ? &*symbols : nullptr, unknown);
-    splitStops(texts.text(Field::extraStops), out.extraStops, 2 * reels,
-               symbols ? &*symbols : nullptr, unknown);
+    splitStops(stopsText, out.stops, rows * reels, tested, unknown);
+    splitStops(texts.text(Field::extraStops), out.extraStops, 2 * reels, tested, unknown);
     if (!config)
         return "";
     const std::size_t count = out.stops.size();
@@ -361,9 +396,8 @@ std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>&
                "\", which the game has not";
     for (const SpinResponseVO::WonLine& line : lines) {
         const std::string& l = line.l;
-        char* end = nullptr;
-        const long id = std::strtol(l.c_str(), &end, 10);
-        if (l.empty() || *end != '\0' || id < 0 || std::size_t(id) > config->lines.size())
+        const std::optional<long> id = lineId(l);
+        if (!id || *id < 0 || std::size_t(*id) > config->lines.size())
             return "the reply's won line \"" + l + "\" is no configured line";
         bool fits = line.p.size() == reels;
         for (char c : line.p)
@@ -432,7 +466,7 @@ void ReadResponseSpinCommand::execute() {
     auto record = in_.getInstance<SpinResponseVO>();
     // Read aside and checked: a reply the reels cannot show is handled as a failed one, before
     // anything is changed.
-    parts.texts = record->responseTexts(parts.response);
+    record->responseTexts(parts.response, parts.texts);
     record->readWonLines(parts.winLines);
     if (const std::string fault = faultOf(parts, record->nextWonLines(), *slots); !fault.empty()) {
         platform::core::trace([&] {

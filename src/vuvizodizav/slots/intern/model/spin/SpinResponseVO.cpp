@@ -1,7 +1,5 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 
-#include <cstring>
-
 #include "platform/core/Xml.hpp"
 
 namespace vuvizodizav::slots::intern::model::spin {
@@ -32,18 +30,20 @@ const std::string& SpinResponseVO::text(Field f) const {
     return v ? *v : kEmpty;
 }
 
-void SpinResponseVO::assign(Field f, std::string_view text) {
+void SpinResponseVO::assign(Field f, const char* text) {
     auto& v = fields_[std::size_t(f)];
     if (v)
-        v->assign(text);
+        platform::core::Xml::copyText(*v, text);
     else
         v.emplace(text);
 }
 
 void SpinResponseVO::linesOf(pugi::xml_node winLines, std::vector<WonLine>& into) {
-    into.clear();
+    // The lines already in the list are read into: their texts keep their room.
+    std::size_t count = 0;
     for (pugi::xml_node line = winLines.child("line"); line; line = line.next_sibling("line")) {
-        WonLine& won = into.emplace_back();
+        WonLine& won = count < into.size() ? into[count] : into.emplace_back();
+        ++count;
         // The first of a repeated attribute counts, as for the checks of the reply.
         unsigned seen = 0;
         for (pugi::xml_attribute a = line.first_attribute(); a; a = a.next_attribute()) {
@@ -61,17 +61,27 @@ void SpinResponseVO::linesOf(pugi::xml_node winLines, std::vector<WonLine>& into
                 to = &won.m, bit = 8;
             else if (single && name[0] == 'b')
                 bit = 16;
-            else if (std::strcmp(name, "fsRemaining") == 0)
+            else if (platform::core::Xml::nameIs(name, "fsRemaining"))
                 to = &won.fsRemaining, bit = 32;
             if (bit == 0 || (seen & bit))
                 continue;
             seen |= bit;
-            if (to)
-                to->assign(a.value());
-            else
-                won.b.emplace(a.value());
+            if (!to && !won.b)
+                won.b.emplace();
+            platform::core::Xml::copyText(to ? *to : *won.b, a.value());
         }
+        // What the line lacks is empty, b none.
+        for (auto [text, bit] : {std::pair{&won.l, 1u},
+                                 {&won.p, 2u},
+                                 {&won.w, 4u},
+                                 {&won.m, 8u},
+                                 {&won.fsRemaining, 32u}})
+            if (!(seen & bit))
+                text->clear();
+        if (!(seen & 16))
+            won.b.reset();
     }
+    into.erase(into.begin() + std::ptrdiff_t(count), into.end());
 }
 
 void SpinResponseVO::setWonLines(pugi::xml_node winLines) {
@@ -85,8 +95,7 @@ void SpinResponseVO::clearResponses() {
     wonLines_.clear();
 }
 
-SpinResponseVO::ResponseTexts SpinResponseVO::responseTexts(pugi::xml_node response) {
-    ResponseTexts texts;
+void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts) {
     texts.response = response;
     std::size_t place = 0;
     for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute(), ++place) {
@@ -103,13 +112,12 @@ SpinResponseVO::ResponseTexts SpinResponseVO::responseTexts(pugi::xml_node respo
             field = fieldOf(name);
         }
         if (field >= 0)
-            texts.fields[std::size_t(field)] = a.value();
+            texts.set(Field(field), a.value());
         else if (texts.otherCount < texts.others.size())
-            texts.others[texts.otherCount++] = a;
+            texts.others[texts.otherCount++] = {name, a.value()};
         else
             texts.moreOthers = true;
     }
-    return texts;
 }
 
 void SpinResponseVO::readWonLines(pugi::xml_node winLines) {
@@ -118,31 +126,33 @@ void SpinResponseVO::readWonLines(pugi::xml_node winLines) {
 
 void SpinResponseVO::keepFields(const ResponseTexts& texts) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (const char* text = texts.fields[i])
+        if (const char* text = texts.text(Field(i)))
             assign(Field(i), text);
         else if (!keptAcrossReplies(Field(i)))
             fields_[i].reset();
     }
-    auto keepOther = [this](pugi::xml_attribute a) {
-        const std::string_view name = a.name();
+    auto keepOther = [this](std::string_view name, const char* value) {
         if (auto it = additionalConfig_.find(name); it != additionalConfig_.end())
-            it->second.assign(a.value());
+            platform::core::Xml::copyText(it->second, value);
         else
-            additionalConfig_.emplace(name, a.value());
+            additionalConfig_.emplace(name, value);
     };
     if (!texts.moreOthers) {
         for (std::size_t i = 0; i < texts.otherCount; ++i)
-            keepOther(texts.others[i]);
+            keepOther(texts.others[i].first, texts.others[i].second);
     } else {
         for (pugi::xml_attribute a = texts.response.first_attribute(); a; a = a.next_attribute())
             if (fieldOf(a.name()) < 0)
-                keepOther(a);
+                keepOther(a.name(), a.value());
     }
-    wonLines_.clear();
+    // The record's lines are emptied by setting them aside, for the next reply to read into.
+    oldLines_.clear();
+    wonLines_.swap(oldLines_);
 }
 
 void SpinResponseVO::keepWonLines() {
     wonLines_.swap(nextLines_);
+    nextLines_.swap(oldLines_);
 }
 
 }  // namespace vuvizodizav::slots::intern::model::spin

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -55,8 +56,8 @@ class SpinResponseVO {
 
     const std::optional<std::string>& get(Field f) const { return fields_[std::size_t(f)]; }
     void set(Field f, std::optional<std::string> v) { fields_[std::size_t(f)] = std::move(v); }
-    // The field to text, in the place of its last text.
-    void assign(Field f, std::string_view text);
+    // The field to a text as the document holds it, in the place of its last text.
+    void assign(Field f, const char* text);
     // The field's text, "" when it is none.
     const std::string& text(Field f) const;
 
@@ -76,19 +77,32 @@ class SpinResponseVO {
     // A reply is read in two steps, so that one the game cannot show changes nothing. First
     // its response's texts are found where the document holds them (ResponseTexts) and its won
     // lines are read into a spare list; the reply's checks look at both. keepFields() and
-    // keepWonLines() then make them the record's. The spare list keeps its room, so a run of
-    // replies of the same shape allocates nothing for them.
+    // keepWonLines() then make them the record's. The lists take turns and keep their lines,
+    // so a reply of the shape of the one before last is read over that one's texts.
     struct ResponseTexts {
         pugi::xml_node response;
-        std::array<const char*, kFieldCount> fields{};  // the last of each name; null: absent
-        // Attributes the record has no field for: the first few, and whether there are more.
-        std::array<pugi::xml_attribute, 4> others{};
+        // The last text of each name, set where `present` has the field's bit: a reply does
+        // not clear the whole list first.
+        std::array<const char*, kFieldCount> fields;
+        std::uint32_t present = 0;
+        // Attributes the record has no field for, name and text: the first few, and whether
+        // there are more.
+        std::array<std::pair<const char*, const char*>, 4> others;
         std::size_t otherCount = 0;
         bool moreOthers = false;
-        const char* text(Field f) const { return fields[std::size_t(f)]; }
+        // Null when the response has no such attribute.
+        const char* text(Field f) const {
+            return (present >> unsigned(f)) & 1u ? fields[std::size_t(f)] : nullptr;
+        }
+        void set(Field f, const char* text) {
+            fields[std::size_t(f)] = text;
+            present |= 1u << unsigned(f);
+        }
     };
-    // A server sends its replies in one shape: the record remembers the field of each place.
-    ResponseTexts responseTexts(pugi::xml_node response);
+    static_assert(kFieldCount <= 32, "a field's bit in ResponseTexts::present");
+    // The response's texts into texts, which are empty. A server sends its replies in one
+    // shape: the record remembers the field of each place.
+    void responseTexts(pugi::xml_node response, ResponseTexts& texts);
     void readWonLines(pugi::xml_node winLines);
     const std::vector<WonLine>& nextWonLines() const { return nextLines_; }
     // clearResponses(), then every attribute of the response into its field, or into
@@ -108,6 +122,7 @@ class SpinResponseVO {
     std::vector<WonLine> wonLines_;
     Config additionalConfig_;
     std::vector<WonLine> nextLines_;
+    std::vector<WonLine> oldLines_;  // the record's last lines, until the next are kept
     std::array<std::int8_t, 32> lastShape_ = filledShape();
 
     static constexpr std::array<std::int8_t, 32> filledShape() {
