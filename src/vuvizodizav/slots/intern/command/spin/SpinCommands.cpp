@@ -173,8 +173,10 @@ constexpr Routing kRoutes[] = {
     {"20108", "GAM_GameDisabled , need to EXIT, your error code is: ", false},
 };
 
-// Two codes log the player in again; every other code, also none, leaves the game.
-void routeError(platform::inject::Injector& in, const std::string& code) {
+// Two codes log the player in again; every other code, also none, leaves the game. Out of the
+// reading's way: a reply that fails is rare.
+[[gnu::cold, gnu::noinline]] void routeError(platform::inject::Injector& in,
+                                             const std::string& code) {
     auto logger = in.getInstance<platform::inject::Logger>();
     for (const Routing& r : kRoutes) {
         if (code != r.code)
@@ -262,24 +264,31 @@ struct ReplyParts {
 
 namespace {
 
-// The game's symbol ids, each told apart in one compare when all are short.
+// The game's symbol ids. When all are short, each id is one number, looked up in a small open
+// table: a stop costs one or two compares, whatever the number of symbols.
 class Symbols {
   public:
-    explicit Symbols(const std::vector<config::SymbolVO>& symbols)
-        : symbols_(symbols), count_(symbols.size()) {
-        keyed_ = count_ <= keys_.size();
-        for (std::size_t i = 0; keyed_ && i < count_; ++i)
-            keyed_ = (keys_[i] = shortKey(symbols[i].id)) != 0;
+    explicit Symbols(const std::vector<config::SymbolVO>& symbols) : symbols_(symbols) {
+        keyed_ = symbols.size() <= kMaxKeyed;
+        for (std::size_t i = 0; keyed_ && i < symbols.size(); ++i) {
+            const std::uint64_t key = shortKey(symbols[i].id);
+            keyed_ = key != 0;
+            if (!keyed_ || hasKey(key))
+                continue;
+            std::size_t slot = slotOf(key);
+            while (used_ >> slot & 1u)
+                slot = (slot + 1) % kSlots;
+            table_[slot] = key;
+            used_ |= std::uint64_t(1) << slot;
+        }
     }
     bool keyed() const { return keyed_; }
     // For a keyed game; key is a short id's number, never 0.
     bool hasKey(std::uint64_t key) const {
-        // Every key is compared, each apart from the others: no branch on where the id is
-        // found, and no compare waits for another.
-        bool found = false;
-        for (std::size_t i = 0; i < count_; ++i)
-            found |= keys_[i] == key;
-        return found;
+        for (std::size_t slot = slotOf(key); used_ >> slot & 1u; slot = (slot + 1) % kSlots)
+            if (table_[slot] == key)
+                return true;
+        return false;
     }
     bool has(std::string_view id) const {
         if (keyed_) {
@@ -293,10 +302,17 @@ class Symbols {
     }
 
   private:
+    static constexpr std::size_t kSlots = 64;  // one bit each in used_
+    static constexpr std::size_t kMaxKeyed = kSlots / 2;
+    // The multiplier spreads ids that differ in one character over the table.
+    static std::size_t slotOf(std::uint64_t key) {
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+
     const std::vector<config::SymbolVO>& symbols_;
-    std::size_t count_;
-    // Only the first count_ are set: clearing all would cost a reply more than its lookups.
-    std::array<std::uint64_t, 32> keys_;
+    // A slot is read only where used_ has its bit: the table is not cleared for each reply.
+    std::array<std::uint64_t, kSlots> table_;
+    std::uint64_t used_ = 0;
     bool keyed_ = false;
 };
 
@@ -370,7 +386,7 @@ std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>&
                     const model::ISlotsModel& slots) {
     const SpinResponseVO::ResponseTexts& texts = out.texts;
     const char* stopsText = texts.text(Field::stops);
-    if (!stopsText || *stopsText == '\0')
+    if (!stopsText || *stopsText == '\0') [[unlikely]]
         return "the reply has no stops";
     const auto& config = slots.gameConfiguration();
     static const std::vector<config::SymbolVO> kNoSymbols;
@@ -385,24 +401,24 @@ std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>&
         return "";
     const std::size_t count = out.stops.size();
     const std::size_t extra = out.extraStops.size();
-    if (count != rows * reels)
+    if (count != rows * reels) [[unlikely]]
         return "the reply has " + std::to_string(count) + " stops for " + std::to_string(rows) +
                " rows of " + std::to_string(reels) + " reels";
-    if (extra != 0 && extra != 2 * reels)
+    if (extra != 0 && extra != 2 * reels) [[unlikely]]
         return "the reply has " + std::to_string(extra) + " extra stops for " +
                std::to_string(reels) + " reels";
-    if (unknown)
+    if (unknown) [[unlikely]]
         return "the reply names the symbol \"" + std::string(*unknown) +
                "\", which the game has not";
     for (const SpinResponseVO::WonLine& line : lines) {
         const std::string& l = line.l;
         const std::optional<long> id = lineId(l);
-        if (!id || *id < 0 || std::size_t(*id) > config->lines.size())
+        if (!id || *id < 0 || std::size_t(*id) > config->lines.size()) [[unlikely]]
             return "the reply's won line \"" + l + "\" is no configured line";
         bool fits = line.p.size() == reels;
         for (char c : line.p)
             fits = fits && (c == '-' || (c >= '1' && std::size_t(c - '0') <= rows));
-        if (!fits)
+        if (!fits) [[unlikely]]
             return "the reply's won line " + l + " has positions \"" + line.p + "\"";
     }
     return "";
@@ -457,8 +473,10 @@ ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
 
 void ReadResponseSpinCommand::execute() {
     ReplyParts parts(action_);
-    const bool flagged = parts.hasError == "true" || parts.infoType != "Success";
-    if (flagged) {
+    // As views: compared inline, the literals' lengths known when compiled.
+    const bool flagged =
+        std::string_view(parts.hasError) == "true" || std::string_view(parts.infoType) != "Success";
+    if (flagged) [[unlikely]] {
         routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;
     }
@@ -468,15 +486,20 @@ void ReadResponseSpinCommand::execute() {
     // anything is changed.
     record->responseTexts(parts.response, parts.texts);
     record->readWonLines(parts.winLines);
-    if (const std::string fault = faultOf(parts, record->nextWonLines(), *slots); !fault.empty()) {
-        platform::core::trace([&] {
-            return "Service Error: " + fault + " " +
-                   platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action_)));
-        });
-        routeError(in_, "");
+    if (const std::string fault = faultOf(parts, record->nextWonLines(), *slots); !fault.empty())
+        [[unlikely]] {
+        refuse(fault);
         return;
     }
     readGood(parts, slots, record);
+}
+
+void ReadResponseSpinCommand::refuse(const std::string& fault) {
+    platform::core::trace([&] {
+        return "Service Error: " + fault + " " +
+               platform::core::clipForLog(platform::core::maskSecrets(Xml::serialize(action_)));
+    });
+    routeError(in_, "");
 }
 
 void ReadResponseSpinCommand::readGood(ReplyParts& parts,
@@ -521,7 +544,7 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts,
     }
 
     auto bonusModel = in_.getInstance<model::bonus::BonusModel>();
-    if (subGame == bonusSubGame(*slots) || bonusModel->bonusActive()) {
+    if (subGame == bonusSubGame(*slots) || bonusModel->bonusActive()) [[unlikely]] {
         auto bonus = std::make_shared<model::bonus::BonusVO>();
         bonus->type = subGame;
         const std::string_view gi = parts.slotGame.attribute("gi").value();
@@ -563,7 +586,8 @@ void ReadResponseSpinCommand::readGood(ReplyParts& parts,
                 std::make_shared<sig::bonus::BonusServerUpdateResponseVO>(action_));
     }
 
-    if (record->text(Field::gameState) == "BonusGameCollectPending") {
+    if (std::string_view(record->text(Field::gameState)) == "BonusGameCollectPending")
+        [[unlikely]] {
         in_.getInstance<platform::inject::Logger>()->debug("BonusGameCollectPending in response");
         dispatch<sig::bonus::UpdateCreditsAfterBonus>(in_);
     }

@@ -47,6 +47,8 @@ class ReadResponseSpinCommand : public platform::inject::Command {
   private:
     void readGood(ReplyParts& parts, const std::shared_ptr<model::ISlotsModel>& slots,
                   const std::shared_ptr<model::spin::SpinResponseVO>& record);
+    // A reply the reels cannot show: logged, and handled as a failed one.
+    [[gnu::cold, gnu::noinline]] void refuse(const std::string& fault);
     platform::inject::Injector& in_;
     pugi::xml_node action_;
 };

@@ -1,5 +1,7 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 
+#include <cstdint>
+
 #include "platform/core/Xml.hpp"
 
 namespace vuvizodizav::slots::intern::model::spin {
@@ -12,9 +14,21 @@ constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "pendingAct", "bonMultNum", "credits",    "bonObject",   "betsPerLine", "minBet",     "maxBet",
 };
 
+// The lower-case letters field names start with, one bit each.
+constexpr std::uint32_t kFirstLetters = [] {
+    std::uint32_t letters = 0;
+    for (std::string_view name : kNames)
+        letters |= std::uint32_t(1) << (name[0] - 'a');
+    return letters;
+}();
+
 // The field of an attribute name as the document holds it, ended by a NUL; -1 for none. Asked
-// only where the last reply held no field at that place, so a scan does.
+// only where the last reply held no field at that place, so a scan does, after a look at the
+// first letter: a name no field starts with is told at once.
 int fieldOf(const char* name) {
+    const unsigned letter = unsigned(static_cast<unsigned char>(name[0])) - 'a';
+    if (letter >= 26 || !((kFirstLetters >> letter) & 1u))
+        return -1;
     for (std::size_t f = 0; f < kNames.size(); ++f) {
         if (platform::core::Xml::nameIs(name, kNames[f]))
             return int(f);
