@@ -37,13 +37,17 @@ class Xml {
         return *name == '\0';
     }
 
-    // A text as pugixml holds it (ended by a NUL) into `to`. A short text of the length `to`
-    // has is written over it in place: a reply read into the texts of the last one of its
-    // shape then costs a copy of its characters and no more.
+    // A text as pugixml holds it (ended by a NUL) into `to`. A text of the length `to` has is
+    // written over it in place: a reply read into the texts of the last one of its shape then
+    // costs a copy of its characters and no more.
     static void copyText(std::string& to, const char* text) {
         const std::size_t size = to.size();
         if (size > kShortText) {
-            to.assign(text);
+            const std::size_t length = std::char_traits<char>::length(text);
+            if (length == size)
+                std::char_traits<char>::copy(to.data(), text, length);
+            else
+                to.assign(text, length);
             return;
         }
         char* out = to.data();
@@ -69,7 +73,7 @@ class Xml {
     static std::string serialize(pugi::xml_node node);
 
   private:
-    // Longer texts are copied as a block.
+    // Longer texts are measured first and copied as a block.
     static constexpr std::size_t kShortText = 15;
 };
 

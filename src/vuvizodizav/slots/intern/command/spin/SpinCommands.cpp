@@ -221,37 +221,37 @@ struct ReplyParts {
             if (clientDepth >= 0 && depth() <= clientDepth)
                 clientDepth = -1;
             // Told apart by the first character: most elements are none of these. A text
-            // node's name is empty; the type is asked only of a node of a wanted name.
+            // node's name is empty; the type is asked only of a node of a wanted name. Past the
+            // first character a name mostly matches, which strcmp tells quicker than a loop.
             const char* name = n.name();
             if (!wanted(name[0]) || n.type() != pugi::node_element)
                 return true;
             switch (name[0]) {
                 case 'c':
-                    if (platform::core::Xml::nameIs(name, "clientMessage")) {
+                    if (std::strcmp(name, "clientMessage") == 0) {
                         if (!p.clientMessage) {
                             p.clientMessage = n;
                             clientDepth = depth();
                         }
                         p.hasError += n.attribute("hasError").value();
-                    } else if (platform::core::Xml::nameIs(name, "creditBalance") &&
-                               !p.creditBalance) {
+                    } else if (std::strcmp(name, "creditBalance") == 0 && !p.creditBalance) {
                         p.creditBalance = n;
                     }
                     break;
                 case 'm':
-                    if (clientDepth >= 0 && platform::core::Xml::nameIs(name, "message"))
+                    if (clientDepth >= 0 && std::strcmp(name, "message") == 0)
                         p.infoType += n.attribute("infoType").value();
                     break;
                 case 'r':
-                    if (platform::core::Xml::nameIs(name, "response") && !p.response)
+                    if (std::strcmp(name, "response") == 0 && !p.response)
                         p.response = n;
                     break;
                 case 's':
-                    if (platform::core::Xml::nameIs(name, "slotGame") && !p.slotGame)
+                    if (std::strcmp(name, "slotGame") == 0 && !p.slotGame)
                         p.slotGame = n;
                     break;
                 case 'w':
-                    if (platform::core::Xml::nameIs(name, "winLines") && !p.winLines)
+                    if (std::strcmp(name, "winLines") == 0 && !p.winLines)
                         p.winLines = n;
                     break;
                 default:

@@ -1,6 +1,7 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/Xml.hpp"
 
@@ -8,6 +9,7 @@ namespace vuvizodizav::slots::intern::model::spin {
 
 namespace {
 
+// Each ended by a NUL, as the literals are.
 constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "bonLevel",   "subGame",    "bonValue",   "bonWin",      "baseWin",     "bonCurrWin", "tWin",
     "tBet",       "stops",      "extraStops", "fsRemaining", "gameState",   "bonSelItm",  "bonMult",
@@ -75,7 +77,7 @@ void SpinResponseVO::linesOf(pugi::xml_node winLines, std::vector<WonLine>& into
                 to = &won.m, bit = 8;
             else if (single && name[0] == 'b')
                 bit = 16;
-            else if (platform::core::Xml::nameIs(name, "fsRemaining"))
+            else if (std::strcmp(name, "fsRemaining") == 0)
                 to = &won.fsRemaining, bit = 32;
             if (bit == 0 || (seen & bit))
                 continue;
@@ -115,10 +117,11 @@ void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts
     for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute(), ++place) {
         const char* name = a.name();
         int field = -1;
-        // The field this place had in the last reply is tried first.
+        // The field this place had in the last reply is tried first; as it mostly matches,
+        // strcmp tells it quicker than a loop.
         if (place < lastShape_.size()) {
             const int guess = lastShape_[place];
-            field = guess >= 0 && platform::core::Xml::nameIs(name, kNames[std::size_t(guess)])
+            field = guess >= 0 && std::strcmp(name, kNames[std::size_t(guess)].data()) == 0
                         ? guess
                         : fieldOf(name);
             lastShape_[place] = std::int8_t(field);
