@@ -194,6 +194,9 @@ constexpr Routing kRoutes[] = {
 
 }  // namespace
 
+// The reading of a play reply runs on every spin: its functions are marked hot, so that their
+// code lies together and stays in the instruction cache beside the XML parser's.
+
 // The parts of a reply the reader looks at, found in one walk; the first element of each name.
 struct ReplyParts {
     pugi::xml_node clientMessage, response, slotGame, winLines, creditBalance;
@@ -217,7 +220,7 @@ struct ReplyParts {
             return c == 'c' || c == 'm' || c == 'r' || c == 's' || c == 'w';
         }
 
-        bool for_each(pugi::xml_node& n) override {
+        [[gnu::hot]] bool for_each(pugi::xml_node& n) override {
             if (clientDepth >= 0 && depth() <= clientDepth)
                 clientDepth = -1;
             // Told apart by the first character: most elements are none of these. A text
@@ -319,8 +322,8 @@ class Symbols {
 // The ids of a ";" list, into their final vector; an empty or absent text is no id. The first
 // id the game has no symbol for goes to unknown, when there are symbols to test and none has
 // gone there yet.
-void splitStops(const char* text, std::vector<std::string>& ids, std::size_t expected,
-                const Symbols* symbols, std::optional<std::string_view>& unknown) {
+[[gnu::hot]] void splitStops(const char* text, std::vector<std::string>& ids, std::size_t expected,
+                             const Symbols* symbols, std::optional<std::string_view>& unknown) {
     if (!text || *text == '\0')
         return;
     // The expected count, within reason: the text may hold any number.
@@ -382,8 +385,8 @@ std::optional<long> lineId(const std::string& text) {
 
 // What is wrong with the read reply for this game ("" when nothing is); the stops are split
 // into the reply's parts on the way.
-std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>& lines,
-                    const model::ISlotsModel& slots) {
+[[gnu::hot]] std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>& lines,
+                                 const model::ISlotsModel& slots) {
     const SpinResponseVO::ResponseTexts& texts = out.texts;
     const char* stopsText = texts.text(Field::stops);
     if (!stopsText || *stopsText == '\0') [[unlikely]]
@@ -471,7 +474,7 @@ void RequestSpinCommand::execute() {
 ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
     : in_(in), action_(*in.getInstance<pugi::xml_node>()) {}
 
-void ReadResponseSpinCommand::execute() {
+[[gnu::hot]] void ReadResponseSpinCommand::execute() {
     ReplyParts parts(action_);
     // As views: compared inline, the literals' lengths known when compiled.
     const bool flagged =
@@ -502,9 +505,9 @@ void ReadResponseSpinCommand::refuse(const std::string& fault) {
     routeError(in_, "");
 }
 
-void ReadResponseSpinCommand::readGood(ReplyParts& parts,
-                                       const std::shared_ptr<model::ISlotsModel>& slots,
-                                       const std::shared_ptr<SpinResponseVO>& record) {
+[[gnu::hot]] void ReadResponseSpinCommand::readGood(
+    ReplyParts& parts, const std::shared_ptr<model::ISlotsModel>& slots,
+    const std::shared_ptr<SpinResponseVO>& record) {
     auto credits = in_.getInstance<model::credits::CreditModel>();
     const bool mobile = mobileBuild(*slots);
     const char* balance = parts.creditBalance.text().get();

@@ -16,6 +16,9 @@ constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "pendingAct", "bonMultNum", "credits",    "bonObject",   "betsPerLine", "minBet",     "maxBet",
 };
 
+// A reply is read into the record on every spin: the functions that do it are marked hot, so
+// that their code lies together.
+
 // The lower-case letters field names start with, one bit each.
 constexpr std::uint32_t kFirstLetters = [] {
     std::uint32_t letters = 0;
@@ -27,7 +30,7 @@ constexpr std::uint32_t kFirstLetters = [] {
 // The field of an attribute name as the document holds it, ended by a NUL; -1 for none. Asked
 // only where the last reply held no field at that place, so a scan does, after a look at the
 // first letter: a name no field starts with is told at once.
-int fieldOf(const char* name) {
+[[gnu::hot]] int fieldOf(const char* name) {
     const unsigned letter = unsigned(static_cast<unsigned char>(name[0])) - 'a';
     if (letter >= 26 || !((kFirstLetters >> letter) & 1u))
         return -1;
@@ -46,7 +49,7 @@ const std::string& SpinResponseVO::text(Field f) const {
     return v ? *v : kEmpty;
 }
 
-void SpinResponseVO::assign(Field f, const char* text) {
+[[gnu::hot]] void SpinResponseVO::assign(Field f, const char* text) {
     auto& v = fields_[std::size_t(f)];
     if (v)
         platform::core::Xml::copyText(*v, text);
@@ -54,7 +57,7 @@ void SpinResponseVO::assign(Field f, const char* text) {
         v.emplace(text);
 }
 
-void SpinResponseVO::linesOf(pugi::xml_node winLines, std::vector<WonLine>& into) {
+[[gnu::hot]] void SpinResponseVO::linesOf(pugi::xml_node winLines, std::vector<WonLine>& into) {
     // The lines already in the list are read into: their texts keep their room.
     std::size_t count = 0;
     for (pugi::xml_node line = winLines.child("line"); line; line = line.next_sibling("line")) {
@@ -111,7 +114,7 @@ void SpinResponseVO::clearResponses() {
     wonLines_.clear();
 }
 
-void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts) {
+[[gnu::hot]] void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts) {
     texts.response = response;
     std::size_t place = 0;
     for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute(), ++place) {
@@ -137,11 +140,11 @@ void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts
     }
 }
 
-void SpinResponseVO::readWonLines(pugi::xml_node winLines) {
+[[gnu::hot]] void SpinResponseVO::readWonLines(pugi::xml_node winLines) {
     linesOf(winLines, nextLines_);
 }
 
-void SpinResponseVO::keepFields(const ResponseTexts& texts) {
+[[gnu::hot]] void SpinResponseVO::keepFields(const ResponseTexts& texts) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (const char* text = texts.text(Field(i)))
             assign(Field(i), text);
@@ -167,7 +170,7 @@ void SpinResponseVO::keepFields(const ResponseTexts& texts) {
     wonLines_.swap(oldLines_);
 }
 
-void SpinResponseVO::keepWonLines() {
+[[gnu::hot]] void SpinResponseVO::keepWonLines() {
     wonLines_.swap(nextLines_);
     nextLines_.swap(oldLines_);
 }
