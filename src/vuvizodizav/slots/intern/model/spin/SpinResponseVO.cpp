@@ -7,6 +7,9 @@
 
 namespace vuvizodizav::slots::intern::model::spin {
 
+// A reply is read into the record on every spin: the functions that do it are marked hot, so
+// that their code lies together.
+
 namespace {
 
 // Each ended by a NUL, as the literals are.
@@ -15,9 +18,6 @@ constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "tBet",       "stops",      "extraStops", "fsRemaining", "gameState",   "bonSelItm",  "bonMult",
     "pendingAct", "bonMultNum", "credits",    "bonObject",   "betsPerLine", "minBet",     "maxBet",
 };
-
-// A reply is read into the record on every spin: the functions that do it are marked hot, so
-// that their code lies together.
 
 // The lower-case letters field names start with, one bit each.
 constexpr std::uint32_t kFirstLetters = [] {
