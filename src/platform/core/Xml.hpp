@@ -25,8 +25,9 @@ class Xml {
     static pugi::xml_parse_result parseInto(pugi::xml_document& document, std::string_view text);
 
     // A name as pugixml holds it (ended by a NUL) is known; a known with a NUL in it matches
-    // nothing. Inline, and without measuring the name first: a walk over a reply compares many
-    // names, and a call to strcmp for each costs more than the compare.
+    // nothing. Inline, and without measuring the name first: where most names compared differ
+    // in their first characters, a call to strcmp for each costs more than the compare (for
+    // names that mostly match, strcmp is the quicker).
     static bool nameIs(const char* name, std::string_view known) {
         for (char c : known) {
             if (*name == '\0' || *name != c) {

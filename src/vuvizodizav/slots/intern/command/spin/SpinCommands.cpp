@@ -524,12 +524,12 @@ void ReadResponseSpinCommand::refuse(const std::string& fault) {
     // falls back; a free-spin reply always sets it.
     const std::int32_t multiplier = wholeNumber(record->get(Field::bonMult));
     auto messages = in_.getInstance<model::message::MessagesModel>();
-    const bool freeSpinReply = record->text(Field::subGame) == freeSpinSubGame(*slots);
+    const std::string& subGame = record->text(Field::subGame);
+    const bool freeSpinReply = subGame == freeSpinSubGame(*slots);
     if (freeSpinReply || (multiplier > 1 && messages->bonusMult() != multiplier) ||
         (multiplier <= 1 && messages->bonusMult() > 1))
         setBonusMult(*messages, multiplier);
 
-    const std::string& subGame = record->text(Field::subGame);
     auto freeSpins = in_.getInstance<model::freeSpin::FreeSpinAutoPlayModel>();
     if (freeSpinReply) {
         auto free = std::make_shared<model::freeSpin::FreeSpinVO>();
