@@ -27,7 +27,7 @@ class Xml {
     // A name as pugixml holds it (ended by a NUL) is known; a known with a NUL in it matches
     // nothing. Inline, and without measuring the name first: where most names compared differ
     // in their first characters, a call to strcmp for each costs more than the compare (for
-    // names that mostly match, strcmp is the quicker).
+    // names that mostly match and are known only when run, strcmp is the quicker).
     static bool nameIs(const char* name, std::string_view known) {
         for (char c : known) {
             if (*name == '\0' || *name != c) {
@@ -36,6 +36,22 @@ class Xml {
             ++name;
         }
         return *name == '\0';
+    }
+
+    // The same against a literal, its NUL included, compared from character `from` on (the
+    // characters before it are known to match). Unrolled: each character is a compare that
+    // stops at the first that differs, so nothing past the name's NUL is read, and no call
+    // is made (a call to strcmp costs more than the whole compare of a short name).
+    template <std::size_t N>
+    [[gnu::always_inline]] static bool nameIsLiteral(const char* name, const char (&known)[N],
+                                                     std::size_t from = 0) {
+#pragma GCC unroll 32
+        for (std::size_t i = from; i < N; ++i) {
+            if (name[i] != known[i]) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // A text as pugixml holds it (ended by a NUL) into `to`. A text of the length `to` has is

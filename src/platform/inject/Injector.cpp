@@ -114,7 +114,10 @@ Injector::Mapping* Injector::findMapping(std::type_index type, std::string_view 
     auto it = mappings_.find(std::pair<std::type_index, std::string_view>(type, name));
     Mapping* found = it == mappings_.end() ? nullptr : it->second.get();
     if (name.empty()) {
-        lookups_[lookupSlot(type)] = Lookup{typeAddress(type), found};
+        // The newer in the first place; the older of the two goes.
+        Lookup* set = &lookups_[lookupSet(type) * kWays];
+        set[1] = set[0];
+        set[0] = Lookup{typeAddress(type), found};
     }
     return found;
 }
@@ -163,14 +166,15 @@ void Injector::setFallbackProvider(std::shared_ptr<FallbackProvider> provider) {
 }
 
 std::shared_ptr<void> Injector::getInstance(const TypeInfo& type, std::string_view name) {
+    if (const auto* value = findScoped(type.key, name)) {
+        return *value;
+    }
     return resolve(type, name);
 }
 
 std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view name) {
-    for (Injector* in = this; in; in = in->up()) {
-        if (const auto* value = in->findScoped(type.key, name)) {
-            return *value;
-        }
+    // This injector's scoped values the caller has asked.
+    for (Injector* in = this;;) {
         if (auto* mapping = in->find(type.key, name)) {
             // A value, or a singleton already built: most requests, answered here.
             if (mapping->instance &&
@@ -179,8 +183,14 @@ std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view n
             }
             return in->provide(*mapping, type, name);
         }
+        in = in->up();
+        if (!in) {
+            return fallBack(type, name);
+        }
+        if (const auto* value = in->findScoped(type.key, name)) {
+            return *value;
+        }
     }
-    return fallBack(type, name);
 }
 
 std::shared_ptr<void> Injector::fallBack(const TypeInfo& type, std::string_view name) {

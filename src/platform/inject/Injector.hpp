@@ -188,19 +188,23 @@ class Injector : public std::enable_shared_from_this<Injector> {
             return nullptr;  // a command's scope, asked on every request of the command
         }
         if (name.empty()) {
-            const Lookup& lookup = lookups_[lookupSlot(type)];
-            if (lookup.type == typeAddress(type)) {
-                return lookup.mapping;
+            const Lookup* set = &lookups_[lookupSet(type) * kWays];
+            const void* key = typeAddress(type);
+            if (set[0].type == key) {
+                return set[0].mapping;
+            }
+            if (set[1].type == key) {
+                return set[1].mapping;
             }
         }
         return findMapping(type, name);
     }
     // The walk down the tree; fills the lookup of an unnamed request.
     Mapping* findMapping(std::type_index type, std::string_view name) const;
-    static std::size_t lookupSlot(std::type_index type) {
+    static std::size_t lookupSet(std::type_index type) {
         // Each type has one type_info: its address is the key.
         const auto key = reinterpret_cast<std::uintptr_t>(typeAddress(type));
-        static_assert(kLookups == 32);
+        static_assert(kLookups / kWays == 32);
         return (key * 0x9E3779B97F4A7C15ull) >> 59;
     }
     void forgetLookups() const { lookups_.fill({}); }
@@ -221,6 +225,7 @@ class Injector : public std::enable_shared_from_this<Injector> {
     }
     // The run's text and scoped values.
     const std::shared_ptr<void>* findInScope(std::type_index type, std::string_view name) const;
+    // The answer to a request whose scoped values in this injector were asked and had none.
     std::shared_ptr<void> resolve(const TypeInfo& type, std::string_view name);
     // What no mapping answers: the fallback providers on the way up, else an error. Apart from
     // resolve(), which every request runs.
@@ -232,12 +237,15 @@ class Injector : public std::enable_shared_from_this<Injector> {
     std::map<Key, std::shared_ptr<Mapping>, Less> mappings_;
     // What unnamed requests found in mappings_ (none included), by type: a command asks for
     // its few dependencies on every run, and a walk down the tree per request is most of its
-    // cost. Emptied whenever mappings_ changes.
+    // cost. Two places per set: two of the few types a command asks for may share a set, and
+    // with one place they would push each other out on every run. Emptied whenever mappings_
+    // changes.
     struct Lookup {
         const void* type = nullptr;
         Mapping* mapping = nullptr;
     };
-    static constexpr std::size_t kLookups = 32;
+    static constexpr std::size_t kWays = 2;
+    static constexpr std::size_t kLookups = 64;
     mutable std::array<Lookup, kLookups> lookups_{};
     struct Scoped {
         std::type_index type;

@@ -1,5 +1,7 @@
 #include "platform/inject/Injector.hpp"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/signals/Signal.hpp"
@@ -82,6 +84,37 @@ TEST(Injector, ARequestAnsweredBeforeAChangeOfMappingsSeesTheChange) {
     EXPECT_EQ(child->getInstance<Settings>()->volume, 2);
     in->unmapAll();
     EXPECT_FALSE(child->satisfies<Settings>());
+}
+
+template <int N>
+struct Numbered {
+    int n = N;
+};
+
+template <int... N>
+void mapNumbered(Injector& in, std::integer_sequence<int, N...>) {
+    (in.mapValue(std::make_shared<Numbered<N>>()), ...);
+}
+
+template <int... N>
+bool eachAnswersItsOwn(Injector& in, std::integer_sequence<int, N...>) {
+    return ((in.getInstance<Numbered<N>>()->n == N) && ...);
+}
+
+// More types than the injector remembers places for, asked in turn: each keeps its answer
+// however their remembered places are shared.
+TEST(Injector, ManyTypesAskedInTurnEachGetTheirOwn) {
+    auto in = Injector::create();
+    auto scope = in->createChild();
+    constexpr auto kTypes = std::make_integer_sequence<int, 80>();
+    mapNumbered(*in, kTypes);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(eachAnswersItsOwn(*in, kTypes));
+        EXPECT_TRUE(eachAnswersItsOwn(*scope, kTypes));
+    }
+    in->unmap<Numbered<7>>();
+    EXPECT_FALSE(scope->satisfies<Numbered<7>>());
+    EXPECT_EQ(scope->getInstance<Numbered<8>>()->n, 8);
 }
 
 TEST(Injector, UnansweredRequestNamesWhatIsMissing) {

@@ -197,12 +197,34 @@ constexpr Routing kRoutes[] = {
 // The reading of a play reply runs on every spin: its functions are marked hot, so that their
 // code lies together and stays in the instruction cache beside the XML parser's.
 
+// Texts joined in document order. A reply mostly has one, which is kept where the document
+// holds it: only a second is copied.
+class JoinedText {
+  public:
+    void add(const char* text) {
+        if (!first_) {
+            first_ = text;
+            return;
+        }
+        if (!joined_)
+            joined_.emplace(first_);
+        *joined_ += text;
+    }
+    std::string_view view() const {
+        return joined_ ? std::string_view(*joined_) : first_ ? first_ : std::string_view();
+    }
+
+  private:
+    const char* first_ = nullptr;
+    std::optional<std::string> joined_;
+};
+
 // The parts of a reply the reader looks at, found in one walk; the first element of each name.
 struct ReplyParts {
     pugi::xml_node clientMessage, response, slotGame, winLines, creditBalance;
-    std::string hasError;  // of every clientMessage, joined
-    std::string infoType;  // of the message elements below the first clientMessage, joined
-    SpinResponseVO::ResponseTexts texts;         // of the response
+    JoinedText hasError;                  // of every clientMessage
+    JoinedText infoType;                  // of the message elements below the first clientMessage
+    SpinResponseVO::ResponseTexts texts;  // of the response
     std::vector<std::string> stops, extraStops;  // split once, by the checks
 
     explicit ReplyParts(pugi::xml_node action) {
@@ -225,36 +247,36 @@ struct ReplyParts {
                 clientDepth = -1;
             // Told apart by the first character: most elements are none of these. A text
             // node's name is empty; the type is asked only of a node of a wanted name. Past the
-            // first character a name mostly matches, which strcmp tells quicker than a loop.
+            // first character a name is compared inline.
             const char* name = n.name();
             if (!wanted(name[0]) || n.type() != pugi::node_element)
                 return true;
             switch (name[0]) {
                 case 'c':
-                    if (std::strcmp(name, "clientMessage") == 0) {
+                    if (Xml::nameIsLiteral(name, "clientMessage", 1)) {
                         if (!p.clientMessage) {
                             p.clientMessage = n;
                             clientDepth = depth();
                         }
-                        p.hasError += n.attribute("hasError").value();
-                    } else if (std::strcmp(name, "creditBalance") == 0 && !p.creditBalance) {
+                        p.hasError.add(n.attribute("hasError").value());
+                    } else if (Xml::nameIsLiteral(name, "creditBalance", 1) && !p.creditBalance) {
                         p.creditBalance = n;
                     }
                     break;
                 case 'm':
-                    if (clientDepth >= 0 && std::strcmp(name, "message") == 0)
-                        p.infoType += n.attribute("infoType").value();
+                    if (clientDepth >= 0 && Xml::nameIsLiteral(name, "message", 1))
+                        p.infoType.add(n.attribute("infoType").value());
                     break;
                 case 'r':
-                    if (std::strcmp(name, "response") == 0 && !p.response)
+                    if (Xml::nameIsLiteral(name, "response", 1) && !p.response)
                         p.response = n;
                     break;
                 case 's':
-                    if (std::strcmp(name, "slotGame") == 0 && !p.slotGame)
+                    if (Xml::nameIsLiteral(name, "slotGame", 1) && !p.slotGame)
                         p.slotGame = n;
                     break;
                 case 'w':
-                    if (std::strcmp(name, "winLines") == 0 && !p.winLines)
+                    if (Xml::nameIsLiteral(name, "winLines", 1) && !p.winLines)
                         p.winLines = n;
                     break;
                 default:
@@ -319,6 +341,25 @@ class Symbols {
     bool keyed_ = false;
 };
 
+// An id onto the list. An id's copy by a length known only when run is a call to memcpy,
+// which costs more than the copy of a short id: the lengths short ids have are spelt out.
+void appendId(std::vector<std::string>& ids, const char* from, std::size_t length) {
+    switch (length) {
+        case 2:
+            ids.emplace_back(from, 2);
+            break;
+        case 3:
+            ids.emplace_back(from, 3);
+            break;
+        case 4:
+            ids.emplace_back(from, 4);
+            break;
+        default:
+            ids.emplace_back(from, length);
+            break;
+    }
+}
+
 // The ids of a ";" list, into their final vector; an empty or absent text is no id. The first
 // id the game has no symbol for goes to unknown, when there are symbols to test and none has
 // gone there yet.
@@ -342,7 +383,7 @@ class Symbols {
         if (keyed)
             allKnown =
                 allKnown && length - 1 < kShortId && symbols->hasKey(withLength(key, length));
-        ids.emplace_back(from, length);
+        appendId(ids, from, length);
         if (*to == '\0')
             break;
         from = to + 1;
@@ -477,8 +518,7 @@ ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
 [[gnu::hot]] void ReadResponseSpinCommand::execute() {
     ReplyParts parts(action_);
     // As views: compared inline, the literals' lengths known when compiled.
-    const bool flagged =
-        std::string_view(parts.hasError) == "true" || std::string_view(parts.infoType) != "Success";
+    const bool flagged = parts.hasError.view() == "true" || parts.infoType.view() != "Success";
     if (flagged) [[unlikely]] {
         routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;

@@ -80,7 +80,7 @@ const std::string& SpinResponseVO::text(Field f) const {
                 to = &won.m, bit = 8;
             else if (single && name[0] == 'b')
                 bit = 16;
-            else if (std::strcmp(name, "fsRemaining") == 0)
+            else if (platform::core::Xml::nameIsLiteral(name, "fsRemaining"))
                 to = &won.fsRemaining, bit = 32;
             if (bit == 0 || (seen & bit))
                 continue;
@@ -89,16 +89,18 @@ const std::string& SpinResponseVO::text(Field f) const {
                 won.b.emplace();
             platform::core::Xml::copyText(to ? *to : *won.b, a.value());
         }
-        // What the line lacks is empty, b none.
-        for (auto [text, bit] : {std::pair{&won.l, 1u},
-                                 {&won.p, 2u},
-                                 {&won.w, 4u},
-                                 {&won.m, 8u},
-                                 {&won.fsRemaining, 32u}})
-            if (!(seen & bit))
-                text->clear();
-        if (!(seen & 16))
-            won.b.reset();
+        // What the line lacks is empty, b none. A line mostly has all.
+        if (seen != 63u) [[unlikely]] {
+            for (auto [text, bit] : {std::pair{&won.l, 1u},
+                                     {&won.p, 2u},
+                                     {&won.w, 4u},
+                                     {&won.m, 8u},
+                                     {&won.fsRemaining, 32u}})
+                if (!(seen & bit))
+                    text->clear();
+            if (!(seen & 16))
+                won.b.reset();
+        }
     }
     into.erase(into.begin() + std::ptrdiff_t(count), into.end());
 }
