@@ -1,5 +1,6 @@
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,6 +19,15 @@ constexpr std::array<std::string_view, SpinResponseVO::kFieldCount> kNames = {
     "tBet",       "stops",      "extraStops", "fsRemaining", "gameState",   "bonSelItm",  "bonMult",
     "pendingAct", "bonMultNum", "credits",    "bonObject",   "betsPerLine", "minBet",     "maxBet",
 };
+
+// The fields a reply without them empties, one bit each.
+constexpr std::uint32_t kClearedFields = [] {
+    std::uint32_t fields = 0;
+    for (std::size_t i = 0; i < SpinResponseVO::kFieldCount; ++i)
+        if (!SpinResponseVO::keptAcrossReplies(SpinResponseVO::Field(i)))
+            fields |= std::uint32_t(1) << i;
+    return fields;
+}();
 
 // The lower-case letters field names start with, one bit each.
 constexpr std::uint32_t kFirstLetters = [] {
@@ -147,12 +157,14 @@ void SpinResponseVO::clearResponses() {
 }
 
 [[gnu::hot]] void SpinResponseVO::keepFields(const ResponseTexts& texts) {
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (const char* text = texts.text(Field(i)))
-            assign(Field(i), text);
-        else if (!keptAcrossReplies(Field(i)))
-            fields_[i].reset();
+    // By the bits of the fields: the reply's texts, then none for the fields it lacks (but
+    // the ones kept across replies).
+    for (std::uint32_t bits = texts.present; bits != 0; bits &= bits - 1) {
+        const auto i = std::size_t(std::countr_zero(bits));
+        assign(Field(i), texts.fields[i]);
     }
+    for (std::uint32_t bits = ~texts.present & kClearedFields; bits != 0; bits &= bits - 1)
+        fields_[std::size_t(std::countr_zero(bits))].reset();
     auto keepOther = [this](std::string_view name, const char* value) {
         if (auto it = additionalConfig_.find(name); it != additionalConfig_.end())
             platform::core::Xml::copyText(it->second, value);

@@ -111,11 +111,12 @@ class SpinResponseVO {
     // The read won lines become the record's.
     void keepWonLines();
 
-  private:
-    static bool keptAcrossReplies(Field f) {
+    // The bet settings, which a reply without them leaves as they were.
+    static constexpr bool keptAcrossReplies(Field f) {
         return f == Field::betsPerLine || f == Field::minBet || f == Field::maxBet;
     }
 
+  private:
     static void linesOf(pugi::xml_node winLines, std::vector<WonLine>& into);
 
     std::array<std::optional<std::string>, kFieldCount> fields_;
