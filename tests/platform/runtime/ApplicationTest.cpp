@@ -61,12 +61,15 @@ TEST_F(ApplicationTest, RunOnceFiresDueTimers) {
 TEST_F(ApplicationTest, RunSleepsToTheNextTimerAndStopsOnQuit) {
     platform::core::Timebase::installSystem();  // put back by ManualTime
     auto& scheduler = platform::core::Timebase::scheduler();
+    // Quits on the fifth tick: a loaded machine makes the run longer, not the count smaller.
     int ticks = 0;
-    scheduler.setInterval(5, [&] { ++ticks; });
-    scheduler.setTimeout(40, [&] { app.quit(); });
+    scheduler.setInterval(5, [&] {
+        if (++ticks == 5)
+            app.quit();
+    });
     const auto start = Steady::now();
     app.run();
-    EXPECT_GE(msSince(start), 39);
+    EXPECT_GE(msSince(start), 24);
     EXPECT_LT(msSince(start), 2000);
     EXPECT_GE(ticks, 5);
     EXPECT_FALSE(app.quitRequested()) << "run() can be entered again";

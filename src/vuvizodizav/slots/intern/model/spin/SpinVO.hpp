@@ -9,22 +9,26 @@
 namespace vuvizodizav::slots::intern::model::spin {
 
 // The reel stops of one reply: the visible window row by row and the extra rows. They are kept
-// as the reels take them, so that handing them on copies nothing.
-class SpinVO {
+// as the reels take them, so that handing them on copies nothing, and inside the spin, so that
+// a reply costs one allocation for both.
+class SpinVO : public std::enable_shared_from_this<SpinVO> {
   public:
     using Stops = slotreels::intern::model::reel::vo::StopsVO;
 
     SpinVO() : SpinVO({}, {}) {}
     SpinVO(std::vector<std::string> stops, std::vector<std::string> extraStops)
-        : stops_(std::make_shared<Stops>(std::move(stops), std::move(extraStops))) {}
+        : stops_(std::move(stops), std::move(extraStops)) {}
 
-    const std::vector<std::string>& stops() const { return stops_->stopValues(); }
-    const std::vector<std::string>& extraStops() const { return stops_->extraStopValues(); }
-    // What the reels are given.
-    const std::shared_ptr<Stops>& reelStops() const { return stops_; }
+    const std::vector<std::string>& stops() const { return stops_.stopValues(); }
+    const std::vector<std::string>& extraStops() const { return stops_.extraStopValues(); }
+    // What the reels are given: the stops, keeping the spin alive while the reels hold them.
+    // Only a spin a shared_ptr holds has them to give (std::bad_weak_ptr otherwise).
+    std::shared_ptr<Stops> reelStops() {
+        return std::shared_ptr<Stops>(shared_from_this(), &stops_);
+    }
 
   private:
-    std::shared_ptr<Stops> stops_;
+    Stops stops_;
 };
 
 // The reason of a stop, fixed when it is made.
