@@ -75,9 +75,11 @@ const std::string& SpinResponseVO::text(Field f) const {
         ++count;
         // The first of a repeated attribute counts, as for the checks of the reply.
         unsigned seen = 0;
-        for (pugi::xml_attribute a = line.first_attribute(); a; a = a.next_attribute()) {
+        for (pugi::xml_attribute a = line.first_attribute();; a = a.next_attribute()) {
             const char* name = a.name();
-            const bool single = name[0] != '\0' && name[1] == '\0';
+            if (name[0] == '\0')
+                break;  // past the last (see the response's loop)
+            const bool single = name[1] == '\0';
             std::string* to = nullptr;
             unsigned bit = 0;
             if (single && name[0] == 'l')
@@ -129,8 +131,12 @@ void SpinResponseVO::clearResponses() {
 [[gnu::hot]] void SpinResponseVO::responseTexts(pugi::xml_node response, ResponseTexts& texts) {
     texts.response = response;
     std::size_t place = 0;
-    for (pugi::xml_attribute a = response.first_attribute(); a; a = a.next_attribute(), ++place) {
+    // The end is told by the name: past the last attribute it is "", and a parsed attribute's
+    // is never empty. A call less per attribute than asking the attribute.
+    for (pugi::xml_attribute a = response.first_attribute();; a = a.next_attribute(), ++place) {
         const char* name = a.name();
+        if (name[0] == '\0')
+            break;
         int field = -1;
         // The field this place had in the last reply is tried first; as it mostly matches,
         // strcmp tells it quicker than a loop.
