@@ -173,7 +173,7 @@ std::shared_ptr<void> Injector::getInstance(const TypeInfo& type, std::string_vi
 }
 
 std::shared_ptr<void> Injector::resolve(const TypeInfo& type, std::string_view name) {
-    // This injector's scoped values the caller has asked.
+    // The caller has asked this injector's scoped values; the ancestors' are asked here.
     for (Injector* in = this;;) {
         if (auto* mapping = in->find(type.key, name)) {
             // A value, or a singleton already built: most requests, answered here.
