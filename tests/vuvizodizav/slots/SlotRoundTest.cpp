@@ -241,6 +241,22 @@ TEST_F(SlotRound, ABigWinAnnouncesItsClassOnce) {
     EXPECT_EQ(std::vector<std::string>{"big " + record->text(Field::tWin)}, announced);
 }
 
+// Auto play goes on past a won spin: the panel collects it once its line was shown, and the end of
+// the count-up asks for the next spin.
+TEST_F(SlotRound, AutoPlayGoesOnAfterAWonSpin) {
+    const std::vector<std::string> lost{"K", "B", "K", "B", "K", "A", "K", "B",
+                                        "A", "K", "B", "K", "B", "K", "B"};
+    script(lost);
+    script({"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"});
+    script(lost);
+    script(lost);
+    in().getInstance<sig::autoPlay::StartAutoPlay>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return plays().size() >= 4; }))
+        << plays().size() << " spins; " << ::testing::PrintToString(events);
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "won"));
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "counted"));
+}
+
 // Five balance units: one spin of five lines at the smallest bet and denomination.
 class SlotRoundShortOfCredits : public SlotRound {
   protected:

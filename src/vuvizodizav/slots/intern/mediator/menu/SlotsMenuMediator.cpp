@@ -1,5 +1,7 @@
 #include "vuvizodizav/slots/intern/mediator/menu/SlotsMenuMediator.hpp"
 
+#include <utility>
+
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
@@ -231,9 +233,15 @@ void SlotsMenuMediator::buildSettingsPanel() {
 }
 
 void SlotsMenuMediator::activate(std::initializer_list<Button> controls, bool value) {
-    for (const auto& control : controls)
-        if (control)
-            control->setActive(value);
+    for (const auto& control : controls) {
+        if (!control)
+            continue;
+        control->setActive(value);
+        if (wheelHolds_)
+            for (auto& held : held_)
+                if (held.control == control)
+                    held.active = value;
+    }
 }
 
 void SlotsMenuMediator::show(const Button& control, bool visible) {
@@ -381,7 +389,25 @@ void SlotsMenuMediator::onSelectorEnabled(bool value) {
     // One wheel closing while the other stays open keeps play locked.
     if (model_->betSelectorActive() && model_->linesSelectorActive())
         value = false;
-    activate({spin_, stop_, auto_, quitAuto_, collect_}, value);
+    if (!value) {
+        if (!wheelHolds_)
+            held_ = {Held{spin_, spin_->active()}, Held{stop_, stop_->active()},
+                     Held{auto_, auto_->active()}, Held{quitAuto_, quitAuto_->active()},
+                     Held{collect_, collect_->active()}};
+        wheelHolds_ = true;
+        for (const auto& held : held_)
+            held.control->setActive(false);
+        return;
+    }
+    const bool held = std::exchange(wheelHolds_, false);
+    if (!held || reelsIdle()) {
+        activate({spin_, stop_, auto_, quitAuto_, collect_}, true);
+        return;
+    }
+    // A spin is running: an active stop would tell the stop's mediator that the player stops this
+    // spin, so the controls go back to what the spin has made of them.
+    for (const auto& h : held_)
+        h.control->setActive(h.active || h.control->active());
 }
 
 void SlotsMenuMediator::onMenuButtonClicked(bool wasOpen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/inject/Injector.hpp"
@@ -78,7 +79,7 @@ class SlotsMenuMediator : public platform::inject::Mediator {
     void onHomeButtonClicked();
     void swapAutoButtons();
     bool reelsIdle() const;
-    static void activate(std::initializer_list<Button> controls, bool value);
+    void activate(std::initializer_list<Button> controls, bool value);
     static void show(const Button& control, bool visible);
 
     std::shared_ptr<view::menu::SlotsMenu> panel_;
@@ -115,6 +116,13 @@ class SlotsMenuMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::freeSpin::WonFreeSpin> s_WonFreeSpin;
     platform::runtime::Keyboard* keyboard_ = nullptr;
     platform::core::ScopedConnection backKey_;
+    // While a wheel holds the play controls inactive, what the game has asked of each since.
+    struct Held {
+        Button control;
+        bool active = false;
+    };
+    std::array<Held, 5> held_;
+    bool wheelHolds_ = false;
 };
 
 }  // namespace vuvizodizav::slots::intern::mediator::menu

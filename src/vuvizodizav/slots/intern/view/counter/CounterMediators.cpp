@@ -6,6 +6,7 @@
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
@@ -22,7 +23,8 @@ BaseCounterMediator::BaseCounterMediator(platform::inject::Injector& in)
       view_(in.getInstance<BaseCounter>()),
       credits_(in.getInstance<model::credits::CreditModel>()),
       slots_(in.getInstance<model::ISlotsModelIOS>()),
-      winLines_(in.getInstance<model::winLine::WinLinesModel>()) {}
+      winLines_(in.getInstance<model::winLine::WinLinesModel>()),
+      autoPlay_(in.getInstance<model::AutoPlayModel>()) {}
 
 void BaseCounterMediator::initialize() {
     auto ui = slots_ ? slots_->uiConfiguration() : nullptr;
@@ -65,8 +67,8 @@ void BaseCounterMediator::complete() {
     auto in = in_.lock();
     if (!in)
         return;
-    // Auto play is not part of the game yet: a count-up ends in manual play.
-    if (command::reelsIdle(*in)) {
+    // In auto play the end of a count-up is what asks for the next spin.
+    if (command::reelsIdle(*in) && !autoPlay_->active()) {
         if (!slots_->isAutoSet())
             return;
         restoreBet();

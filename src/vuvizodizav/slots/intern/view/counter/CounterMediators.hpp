@@ -11,6 +11,7 @@ class Injector;
 namespace vuvizodizav::slots::intern::model {
 class ISlotsModelIOS;
 class GameSettingsModel;
+class AutoPlayModel;
 namespace credits {
 class CreditModel;
 }
@@ -46,6 +47,7 @@ class BaseCounterMediator : public platform::inject::Mediator {
     std::shared_ptr<model::credits::CreditModel> credits_;
     std::shared_ptr<model::ISlotsModelIOS> slots_;
     std::shared_ptr<model::winLine::WinLinesModel> winLines_;
+    std::shared_ptr<model::AutoPlayModel> autoPlay_;
 };
 
 // Shows the balance; a spin request ends a running count-up.

@@ -397,6 +397,52 @@ TEST(ControlPanelStates, WheelsLockPlayUntilTheLastOneCloses) {
     EXPECT_TRUE(spinB->active());
 }
 
+TEST(ControlPanelStates, AWheelClosedDuringASpinLeavesThePlayControlsAsTheSpinHasThem) {
+    struct Case {
+        const char* what;
+        bool autoPlay;
+        bool stoppableWhileOpen;
+    } cases[] = {
+        {"manual spin, closed before the reels can stop", false, false},
+        {"auto play, closed before the reels can stop", true, false},
+        {"manual spin, the reels became stoppable while it was open", false, true},
+    };
+    for (const auto& c : cases) {
+        PanelRig rig;
+        rig.build();
+        std::vector<std::string> reasons;
+        platform::core::ScopedConnection stops = rig.get<spin::StopSpinning>()->add(
+            [&](const std::shared_ptr<slots::model::spin::StopReasonVO>& r) {
+                reasons.push_back(r->reason());
+            });
+        auto enabled = rig.get<slots::signal::menu::ScrollableNumberSelectorEnabled>();
+        auto stopB = rig.get<b::StopButton>();
+        rig.reels.manager().startSpinning();
+        if (c.autoPlay) {
+            rig.get<slots::model::AutoPlayModel>()->start();
+            rig.get<spin::RequestSpin>()->dispatch();
+            rig.get<slots::signal::autoPlay::StartAutoPlay>()->dispatch();
+        } else {
+            rig.get<spin::RequestSpin>()->dispatch();
+        }
+        rig.model->setLinesSelectorActive(true);
+        enabled->dispatch(false);
+        rig.saveStops();
+        if (c.stoppableWhileOpen)
+            rig.reels.completeStartAnimation();
+        rig.model->setLinesSelectorActive(false);
+        enabled->dispatch(true);
+        EXPECT_FALSE(rig.get<b::SpinButton>()->active()) << c.what;
+        EXPECT_FALSE(rig.get<b::AutoButton>()->active()) << c.what;
+        if (c.autoPlay)
+            EXPECT_TRUE(rig.get<b::QuitAutoButton>()->active()) << c.what << ": auto play can end";
+        EXPECT_EQ(c.stoppableWhileOpen, stopB->active()) << c.what;
+        rig.reels.completeStartAnimation();
+        EXPECT_EQ(std::vector<std::string>{"timer"}, reasons) << c.what << ": the reels stop";
+        EXPECT_TRUE(stopB->active()) << c.what;
+    }
+}
+
 // --- play buttons -------------------------------------------------------------------------------
 
 TEST(PlayButtons, ATapOnSpinRequestsASpin) {
