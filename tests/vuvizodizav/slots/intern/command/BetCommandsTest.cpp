@@ -24,7 +24,7 @@ TEST(IncreaseBet, StepsOnlyWhileTheBalanceIsAboveTheNewTotal) {
         int wantBet;
         double wantTotal;
     } rows[] = {
-        {"betPerLine", 10, 4, 1, 10, 50.5, 5, 50},
+        {"betPerLine", 10, 4, 1, 10, 51, 5, 50},
         {"betPerLine", 10, 4, 1, 10, 50, 4, 40},       // exactly the new total: refused
         {"betPerLine", 10, 10, 1, 10, 1000, 10, 100},  // at the maximum
         {"totalBet", 1, 40, 20, 100, 1000, 60, 60},

@@ -124,6 +124,14 @@ TEST(CreditModel, BalanceInBetUnitsUsesTheCurrencysMultiplier) {
     EXPECT_DOUBLE_EQ(125, m.betCreditsWithDenomination());
     m.setWonCredits(0);
     EXPECT_FALSE(m.insufficientBalance());
+    // Money in whole balance units: 3 x 0.05 x 100 is 15, not 15.000000000000002.
+    m.setBetCredits(3);
+    EXPECT_EQ(15, m.betCreditsWithDenomination());
+    m.setCredits(15);
+    EXPECT_FALSE(m.insufficientBalance());
+    m.setCredits(14);
+    EXPECT_TRUE(m.insufficientBalance());
+    m.setCredits(1000);
     for (double odd : {0.0, 0.5, -100.0, CreditModel::NaN}) {
         m.setCurrency({"$", "USD", "dollar", odd, "en-US"});
         EXPECT_EQ(20000, m.creditsWithDenomination()) << odd << " counts as 1";

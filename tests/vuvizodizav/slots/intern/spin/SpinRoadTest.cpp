@@ -243,6 +243,30 @@ TEST_F(SpinRoad, RepliesTheReelsCannotShowLeaveTheGameBeforeAnythingChanges) {
         EXPECT_EQ(Heard{"ExitGameSignal"}, heard);
         EXPECT_TRUE(reels.savedStops().empty());
     }
+    // Money that is no finite amount of at least 0 is refused the same way.
+    struct Money {
+        std::string response, line, balance;
+    } const money[] = {
+        {kStops, "", "<creditBalance>abc</creditBalance>"},
+        {kStops, "", "<creditBalance>-500</creditBalance>"},
+        {kStops, "", "<creditBalance>nan</creditBalance>"},
+        {kStops, "", "<creditBalance>inf</creditBalance>"},
+        {kStops, "", "<creditBalance>12abc</creditBalance>"},
+        {std::string(kStops) + " tWin=\"-1\"", "", ""},
+        {std::string(kStops) + " tWin=\"nan\"", "", ""},
+        {std::string(kStops) + " baseWin=\"x\"", "", ""},
+        {kStops, "<line l=\"1\" p=\"222\" w=\"-3\"/>", ""},
+    };
+    for (const Money& m : money) {
+        SCOPED_TRACE(m.response + m.line + m.balance);
+        heard.clear();
+        record->set(Field::tWin, "5");
+        reply(good(m.response, m.line,
+                   m.balance.empty() ? "<creditBalance>900</creditBalance>" : m.balance));
+        EXPECT_EQ(Heard{"ExitGameSignal"}, heard);
+        EXPECT_EQ("5", record->text(Field::tWin));
+        EXPECT_TRUE(reels.savedStops().empty());
+    }
 }
 
 TEST_F(SpinRoad, AGoodReplyFillsTheRecordAndSavesItsStopsInTheReels) {
@@ -551,6 +575,17 @@ TEST_F(MobileSpinRoad, ASpinIsSentOnlyFromIdleReelsWithTheBetCoveredAndNoNotice)
     send<sig::spin::RequestSpin>();
     EXPECT_EQ(250, credits->credits());
     EXPECT_EQ(ReelState::IDLE, reels.manager().reelState());
+
+    // A balance equal to the bet is enough, though 3 x 0.05 x 100 is no whole binary number.
+    slots->setNotificationIsActive(false);
+    credits->addDenomination(0.05);
+    credits->setDenominationByValue(0.05);
+    credits->setBetCredits(3);
+    record->set(Field::credits, "15");
+    credits->setCredits(15);
+    send<sig::spin::RequestSpin>();
+    EXPECT_EQ(ReelState::SPINNING, reels.manager().reelState());
+    EXPECT_EQ(0, credits->credits());
 }
 
 TEST_F(MobileSpinRoad, AShortBalanceEndsARunningAutoPlayWithoutItsScheduledSpin) {

@@ -51,13 +51,13 @@ void IncreaseBetCommand::execute() {
     if (type == SlotGameType::BET_PER_LINE) {
         const std::int32_t total =
             CreditModel::toInt32(double(winLines_->selectedCount()) * (double(c.bet()) + 1));
-        if (c.creditsWithDenomination() > total) {
+        if (c.compareBalanceWith(total) > 0) {
             c.setBet(c.bet() + 1);
             c.setBetCredits(total);
         }
     } else if (type == SlotGameType::TOTAL_BET) {
         const double next = double(c.bet()) + c.minBet();
-        if (c.creditsWithDenomination() > next) {
+        if (c.compareBalanceWith(next) > 0) {
             c.setBet(next);
             // The model keeps the bet within its bounds; the total follows what it kept.
             c.setBetCredits(c.bet());

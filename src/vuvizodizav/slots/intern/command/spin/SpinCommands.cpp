@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.hpp"
@@ -426,6 +428,36 @@ std::optional<long> lineId(const std::string& text) {
 
 // What is wrong with the read reply for this game ("" when nothing is); the stops are split
 // into the reply's parts on the way.
+// An amount of money the reply may leave out; one it gives is a finite number, not below 0.
+bool moneyOrAbsent(const char* text) {
+    if (!text || *text == '\0')
+        return true;
+    const char* end = text + std::strlen(text);
+    double value = 0;
+    const auto [stop, ec] = std::from_chars(text, end, value);
+    return ec == std::errc() && stop == end && std::isfinite(value) && value >= 0;
+}
+
+std::string moneyFault(const ReplyParts& parts, const std::vector<SpinResponseVO::WonLine>& lines) {
+    if (!moneyOrAbsent(parts.creditBalance.text().get())) [[unlikely]]
+        return std::string("the reply's balance \"") + parts.creditBalance.text().get() +
+               "\" is no amount";
+    static constexpr std::pair<Field, const char*> kAmounts[] = {{Field::tWin, "tWin"},
+                                                                 {Field::tBet, "tBet"},
+                                                                 {Field::baseWin, "baseWin"},
+                                                                 {Field::bonWin, "bonWin"},
+                                                                 {Field::bonCurrWin, "bonCurrWin"}};
+    for (const auto& [field, name] : kAmounts) {
+        const char* text = parts.texts.text(field);
+        if (!moneyOrAbsent(text)) [[unlikely]]
+            return std::string("the reply's ") + name + " \"" + text + "\" is no amount";
+    }
+    for (const SpinResponseVO::WonLine& line : lines)
+        if (!moneyOrAbsent(line.w.c_str())) [[unlikely]]
+            return "the reply's won line " + line.l + " wins \"" + line.w + "\", no amount";
+    return "";
+}
+
 [[gnu::hot]] std::string faultOf(ReplyParts& out, const std::vector<SpinResponseVO::WonLine>& lines,
                                  const model::ISlotsModel& slots) {
     const SpinResponseVO::ResponseTexts& texts = out.texts;
@@ -441,6 +473,8 @@ std::optional<long> lineId(const std::string& text) {
     std::optional<std::string_view> unknown;
     splitStops(stopsText, out.stops, rows * reels, tested, unknown);
     splitStops(texts.text(Field::extraStops), out.extraStops, 2 * reels, tested, unknown);
+    if (std::string money = moneyFault(out, lines); !money.empty()) [[unlikely]]
+        return money;
     if (!config)
         return "";
     const std::size_t count = out.stops.size();
@@ -484,8 +518,10 @@ void RequestSpinCommand::execute() {
     const double bet = credits->betCreditsWithDenomination();
     if (mobileBuild(*slots)) {
         const auto& balance = in_.getInstance<SpinResponseVO>()->get(Field::credits);
-        const bool shortBalance = (!balance || balance->empty()) ? credits->insufficientBalance()
-                                                                 : credits->credits() < bet;
+        const bool shortBalance =
+            (!balance || balance->empty())
+                ? credits->insufficientBalance()
+                : model::credits::CreditModel::balanceUnits(credits->credits()) < bet;
         if (shortBalance) {
             auto autoPlay = in_.getInstance<model::AutoPlayModel>();
             if (autoPlay->active()) {

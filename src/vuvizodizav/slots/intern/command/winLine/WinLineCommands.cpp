@@ -128,8 +128,7 @@ IncreaseWinLineCommand::IncreaseWinLineCommand(platform::inject::Injector& in)
     : model_(in.getInstance<WinLinesModel>()), credits_(in.getInstance<CreditModel>()) {}
 
 void IncreaseWinLineCommand::execute() {
-    if (credits_->creditsWithDenomination() >
-        double(credits_->bet()) * (model_->selectedCount() + 1))
+    if (credits_->compareBalanceWith(double(credits_->bet()) * (model_->selectedCount() + 1)) > 0)
         model_->setNextWinLine();
 }
 

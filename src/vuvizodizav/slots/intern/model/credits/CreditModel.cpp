@@ -113,20 +113,49 @@ double CreditModel::denomination() const {
     return denominations_[std::size_t(actualDenominationIndex_)];
 }
 
-double CreditModel::creditsWithDenomination() const {
+double CreditModel::creditsMultiplier() const {
     double multiplier = currency_ ? currency_->creditsMultiplier() : 100;
     // A multiplier missing from the lobby's currency, or below 1, would blow the balance up.
     if (!(multiplier >= 1))
         multiplier = 1;
-    return credits_ / denomination() / multiplier;
+    return multiplier;
+}
+
+double CreditModel::creditsWithDenomination() const {
+    return credits_ / denomination() / creditsMultiplier();
+}
+
+int CreditModel::compareBalanceWith(double betUnits) const {
+    const double balance = balanceUnits(credits_);
+    const double stake = stakeUnits(betUnits * denomination() * creditsMultiplier());
+    if (!(balance >= stake))
+        return -1;
+    return balance > stake ? 1 : 0;
+}
+
+namespace {
+// What arithmetic on binary fractions leaves beside a whole number.
+double noise(double amount) {
+    return std::max(1e-6, std::fabs(amount) * 1e-12);
+}
+}  // namespace
+
+double CreditModel::balanceUnits(double amount) {
+    return std::isfinite(amount) ? std::floor(amount + noise(amount)) : amount;
+}
+
+double CreditModel::stakeUnits(double amount) {
+    return std::isfinite(amount) ? std::ceil(amount - noise(amount)) : amount;
 }
 
 double CreditModel::betCreditsWithDenomination() const {
-    return betCredits_ * denomination() * 100;
+    // A denomination such as 0.05 has no exact binary value: the bet is a whole number of
+    // balance units, as the server counts it.
+    return stakeUnits(betCredits_ * denomination() * 100);
 }
 
 bool CreditModel::insufficientBalance() const {
-    return betCreditsWithDenomination() > credits_ + wonCredits_;
+    return betCreditsWithDenomination() > balanceUnits(credits_ + wonCredits_);
 }
 
 void CreditModel::decreaseBetPerLine(const std::string& gameType) {

@@ -125,6 +125,13 @@ class CreditModel {
 
     double creditsWithDenomination() const;
     double betCreditsWithDenomination() const;
+    // Amounts in the whole balance units the server counts in, whatever binary fractions
+    // left: a balance pays the whole units it holds, a stake costs each unit it touches.
+    static double balanceUnits(double amount);
+    static double stakeUnits(double amount);
+    // The balance against an amount of bet units, both in whole balance units: -1 below it, 0
+    // equal, 1 above; what is not a number counts as below.
+    int compareBalanceWith(double betUnits) const;
     bool insufficientBalance() const;
 
     void decreaseBetPerLine(const std::string& gameType);
@@ -161,6 +168,7 @@ class CreditModel {
     platform::signals::Signal<>& updatedBetCredits() { return updatedBetCredits_; }
 
   private:
+    double creditsMultiplier() const;
     std::int32_t actualDenominationIndex_ = 0;
     double credits_ = NaN, currentCredits_ = NaN, wonCredits_ = NaN, betCredits_ = NaN;
     double lastBetWithDenomination_ = 0;

@@ -434,8 +434,9 @@ TEST(ControlPanelStates, AWheelClosedDuringASpinLeavesThePlayControlsAsTheSpinHa
         enabled->dispatch(true);
         EXPECT_FALSE(rig.get<b::SpinButton>()->active()) << c.what;
         EXPECT_FALSE(rig.get<b::AutoButton>()->active()) << c.what;
-        if (c.autoPlay)
+        if (c.autoPlay) {
             EXPECT_TRUE(rig.get<b::QuitAutoButton>()->active()) << c.what << ": auto play can end";
+        }
         EXPECT_EQ(c.stoppableWhileOpen, stopB->active()) << c.what;
         rig.reels.completeStartAnimation();
         EXPECT_EQ(std::vector<std::string>{"timer"}, reasons) << c.what << ": the reels stop";

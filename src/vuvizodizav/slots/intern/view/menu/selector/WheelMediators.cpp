@@ -141,17 +141,17 @@ void BetSelectorScrollableMediator::onPick() {
     if (v < 0)
         return;
     const auto& list = betList(*model_);
-    const double credits = credits_->creditsWithDenomination();
+    const bool affordable = credits_->compareBalanceWith(v) >= 0;
     bool taken = false;
     if (betPerLine(*model_)) {
         const double ceiling = number(closestAvailableBet(credits_->maxBet() * lines, list));
-        taken = v <= ceiling && v >= credits_->minBet() * lines && v <= credits;
+        taken = v <= ceiling && v >= credits_->minBet() * lines && affordable;
         if (taken) {
             credits_->setBet(std::trunc(v / lines));
             credits_->setBetCredits(v);
         }
     } else {
-        taken = std::trunc(v) <= credits_->maxBet() && v >= credits_->minBet() && v <= credits;
+        taken = std::trunc(v) <= credits_->maxBet() && v >= credits_->minBet() && affordable;
         if (taken) {
             credits_->setBet(v);
             credits_->setBetCredits(v);
@@ -178,7 +178,7 @@ void LinesSelectorScrollableMediator::initialize() {
         if (!model_->linesSelectorActive())
             return;
         const std::string picked = wheel_->selectedNumberValue();
-        if (credits_->creditsWithDenomination() >= credits_->bet() * number(picked))
+        if (credits_->compareBalanceWith(credits_->bet() * number(picked)) >= 0)
             lines_->setWinLineById(picked);
     });
     if (!wheel_->initialised()) {
