@@ -376,14 +376,15 @@ TEST(WinLines3DConfiguration, FlagsAndMissingRowsAreRefusedWhenConfiguring) {
     Options emptyFlags;
     emptyFlags.showIDs = "";
     emptyFlags.showLines = "";
+    Options untouchedReels;
+    untouchedReels.lines = {"-222-", "1-3-1"};
     const Case cases[] = {
         {badIds, "wrong showIDs attribute on <winLines showIDs=''>"},
         {badLines, "wrong showLines attribute on <winLines showLines=''>"},
-        {missing,
-         "configured win lines name no row 1 to 3 at: line 2 reel 2, line 2 reel 4, line 3 "
-         "reel 4"},
+        {missing, "configured win lines name no row 1 to 3 at: line 2 reel 4, line 3 reel 4"},
         {tooLow, "configured win lines name no row 1 to 3 at: line 1 reel 3"},
         {emptyFlags, nullptr},
+        {untouchedReels, nullptr},  // "-": the line does not touch that reel
     };
     for (const Case& c : cases) {
         if (!c.error) {

@@ -12,7 +12,8 @@ void WinLines3DConfigModel::setConfig(std::shared_ptr<const api::vo::WinLine3DCo
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (int k = 0; k < reels; ++k) {
             const char c = k < int(lines[i].size()) ? lines[i][std::size_t(k)] : '\0';
-            if (c < '1' || c > '0' + rows)
+            // "-": the line does not touch that reel.
+            if (c != '-' && (c < '1' || c > '0' + rows))
                 missing += (missing.empty() ? "" : ", ") + std::string("line ") +
                            std::to_string(i + 1) + " reel " + std::to_string(k);
         }
