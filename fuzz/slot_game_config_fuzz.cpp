@@ -1,5 +1,6 @@
 // Any bytes as the document the slot game reads its configuration from: no crash, either one
 // configuration error or layouts and a configuration whose start bet stays inside its bounds.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -58,7 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(!config.lines.empty() && !config.symbols.empty() && !config.winnings.empty());
     for (const auto& symbol : config.symbols)
-        check(symbol.totalFrames >= 1);
+        check(symbol.totalFrames >= 1 && symbol.totalFrames <= 1024);
+    check(config.reels.rows <= 9 && config.reels.numReels <= 12 &&
+          config.reels.numItemsOnReel <= 1000 && config.reels.numItemsDisplayed <= 64);
+    for (double denomination : config.denominations)
+        check(denomination > 0 && std::isfinite(denomination));
     check(config.reels.reelSpacing != 0);
     check(config.paytable.info && !config.paytable.info->infoStates.empty());
     if (config.paytable.tipInfo)

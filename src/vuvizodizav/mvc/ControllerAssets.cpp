@@ -36,6 +36,7 @@ using utils::BufferValue;
 
 namespace {
 
+constexpr std::int64_t kMaxSoundArray = 100;
 constexpr const char* kSoundArrayError =
     "Illegal format of sound array asset. Should be in format: "
     "path/to/sound/array/something{x1-x2}.extension where x1 and x2 present starting and "
@@ -177,6 +178,12 @@ void Controller::loadSoundArray(const std::string& address, const std::string& k
     std::optional<ArrayRange> range = soundArrayRange(address);
     if (!range)
         throw platform::core::ArgumentError(kSoundArrayError);
+    // A game plays a handful of variants of one sound; a range past that only costs memory.
+    const std::int64_t count = std::int64_t(range->last) - range->first + 1;
+    if (count < 1 || count > kMaxSoundArray)
+        throw platform::core::ArgumentError("the sound array " + address + " names " +
+                                            std::to_string(count) + " sounds; a game uses 1 to " +
+                                            std::to_string(kMaxSoundArray));
     raiseAssetsToLoad(std::int64_t(range->last) - range->first);
     for (std::int64_t i = range->first; i <= range->last; ++i) {
         std::string member =

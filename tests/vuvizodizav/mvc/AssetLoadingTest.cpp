@@ -411,6 +411,17 @@ TEST_F(AssetLoadingTest, SoundArraysExpandIntoSingleSounds) {
                       0u);
         }
     }
+    // A range no game uses is refused before anything loads.
+    for (const char* bad : {"Sound/reelStop{1-50000000}.mp3", "Sound/reelStop{3-1}.mp3"}) {
+        SCOPED_TRACE(bad);
+        try {
+            controller->loadAsset(bad, "Sound_bad", "Sound", "Array");
+            FAIL() << "no error";
+        } catch (const platform::core::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("a game uses 1 to 100"), std::string::npos)
+                << e.what();
+        }
+    }
     EXPECT_EQ(controller->made.size(), 3u);
 }
 

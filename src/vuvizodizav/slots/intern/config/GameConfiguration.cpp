@@ -112,8 +112,14 @@ void readBets(const pugi::xml_node& config, GameConfiguration& c,
     if (largest != 0)
         c.configMaxBet = largest;
 
-    for (pugi::xml_node denom : Xml::descendants(config, "denom"))
-        c.denominations.push_back(mvc::Model::readNumber(denom.text().get()));
+    for (pugi::xml_node denom : Xml::descendants(config, "denom")) {
+        const double value = mvc::Model::readNumber(denom.text().get());
+        // A denomination of 0 or less, or none at all, turns every bet and balance into nonsense.
+        if (!(value > 0) || !std::isfinite(value))
+            faults.push_back(std::string("the denomination \"") + denom.text().get() +
+                             "\" is no amount above 0");
+        c.denominations.push_back(value);
+    }
     if (c.denominations.empty())
         faults.push_back("missing denom");
     pugi::xml_node betList = Xml::firstElement(config, "betList");
@@ -166,6 +172,22 @@ void readLines(const pugi::xml_node& config, GameConfiguration& c,
         faults.push_back("showIDs is set to wrong value in config in <winLines showIDs=''>");
 }
 
+// The most of each count a game can use; more would only take the memory and time the game
+// needs to run.
+constexpr std::uint32_t kMaxRows = 9;  // a line's shape names its row by one digit
+constexpr std::uint32_t kMaxReels = 12;
+constexpr std::uint32_t kMaxItemsOnReel = 1000;
+constexpr std::uint32_t kMaxItemsDisplayed = 64;
+constexpr std::int32_t kMaxFrames = 1024;
+
+void bound(const pugi::xml_node& n, const char* attribute, std::int64_t value, std::int64_t most,
+           std::vector<std::string>& faults) {
+    if (value > most)
+        faults.push_back(std::string("<") + n.name() + " " + attribute + "=\"" +
+                         text(n, attribute) + "\"> is more than the " + std::to_string(most) +
+                         " a game can use");
+}
+
 void readReels(const pugi::xml_node& config, GameConfiguration& c,
                std::vector<std::string>& faults) {
     pugi::xml_node reels = Xml::firstElement(config, "reels");
@@ -177,6 +199,10 @@ void readReels(const pugi::xml_node& config, GameConfiguration& c,
         r.numReels = unsignedWhole(reels, "numReels");
         r.numItemsOnReel = unsignedWhole(reels, "numItemsOnReel");
         r.numItemsDisplayed = unsignedWhole(reels, "numItemsDisplayed");
+        bound(reels, "rows", r.rows, kMaxRows, faults);
+        bound(reels, "numReels", r.numReels, kMaxReels, faults);
+        bound(reels, "numItemsOnReel", r.numItemsOnReel, kMaxItemsOnReel, faults);
+        bound(reels, "numItemsDisplayed", r.numItemsDisplayed, kMaxItemsDisplayed, faults);
         r.width = unsignedWhole(reels, "width");
         r.height = unsignedWhole(reels, "height");
         r.scaleX = text(reels, "scaleX");
@@ -197,6 +223,7 @@ void readReels(const pugi::xml_node& config, GameConfiguration& c,
                     text(s, "expanded"), std::nullopt};
         if (s.attribute("totalFrames").empty())
             vo.totalFrames = 1;
+        bound(s, "totalFrames", vo.totalFrames, kMaxFrames, faults);
         if (vo.expanded == "true") {
             pugi::xml_node e = Xml::firstElement(s, "expand");
             if (!e)

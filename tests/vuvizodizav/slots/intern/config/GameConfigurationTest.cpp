@@ -261,6 +261,19 @@ TEST(GameConfigReader, AConfigurationTheGameCannotRunWithNamesWhatIsMissing) {
         {{{"info", "<info><infoState/></info>"}},
          "missing infoBackground in info; missing infoButtons in info"},
         {{{"info", "<info><infoBackground/><infoButtons/></info>"}}, "missing infoState in info"},
+        // Counts past what a game can use, and denominations that are no amount.
+        {{{"reels", R"(<reels rows="3" numReels="3" numItemsDisplayed="300000"/>)"}},
+         "<reels numItemsDisplayed=\"300000\"> is more than the 64 a game can use"},
+        {{{"reels", R"(<reels rows="10" numReels="13" numItemsOnReel="1001"/>)"}},
+         "<reels rows=\"10\"> is more than the 9 a game can use; <reels numReels=\"13\"> is more "
+         "than the 12 a game can use; <reels numItemsOnReel=\"1001\"> is more than the 1000 a game "
+         "can use"},
+        {{{"symbols", R"(<symbols><symbol id="A" totalFrames="1000000000"/></symbols>)"}},
+         "<symbol totalFrames=\"1000000000\"> is more than the 1024 a game can use"},
+        {{{"denom", "<denom>0</denom><denom></denom><denom>-0.5</denom><denom>abc</denom>"}},
+         "the denomination \"0\" is no amount above 0; the denomination \"\" is no amount above 0; "
+         "the denomination \"-0.5\" is no amount above 0; the denomination \"abc\" is no amount "
+         "above 0"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.error);
