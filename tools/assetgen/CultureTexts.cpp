@@ -191,6 +191,31 @@ std::vector<Texts> aboutTexts() {
     };
 }
 
+// The wheel of fortune's guidance column and the coin game's result line.
+std::vector<Texts> wheelOfFortuneTexts() {
+    return {
+        {"default", "This is\nyour\ndaily\nSpin!\nBest\nLuck",
+         "!Aquí\nestá\nla\nrueda\nde la\nfortuna!",
+         "Η σημερινή\nσας\nπροσπάθεια\nγια\nτον\nτροχό\nτης τύχης.\nΚαλή τύχη!"},
+        {"welcomeMessage", "Your daily spin is ready!\n    Best Luck!",
+         "Su tirada diaria esta lista!\n   ¡Aprovéchala!",
+         "Το νέο σας δωρεάν γύρισμα\n    είναι έτοιμο. Καλή τύχη"},
+        {"spinError", "Please\nspin\nthe\nwheel\nfaster", "Por favor\ngire\nla\nrueda\nmás\nfuerte",
+         "Παρακαλώ\nγυρίστε\nτον\nΤροχό\nγρηγορότερα"},
+        {"spinStarted", "Wish\nyou\nluck", "\n\n!Qué\nla\nsuerte\nesté\ncontigo!",
+         "\nΚαλή\nεπιτυχία"},
+        {"spinFinished", "\nGreat\nWin!\nNext\nSpin\nSoon! :)",
+         "!Bien\njugado!\nNos\nvemos\npronto :)\n",
+         "Μεγάλη νίκη.\nΕπόμενο\nγύρισμα\nτου\nτροχού\nσύντομα"},
+        {"priceCurrency", "credits", "créditos", "μονάδες"},
+        {"wrongSpinDirection", "Wrong\nway!\nSpin\nin\nthe\nother\ndirection!",
+         "¡Sentido\nerróneo!\n¡Gire\nen el\notro\nsentido!",
+         "Λάθος φορά!\nΓυρίστε\nτον\nΤροχό\nπρος την\nάλλη\nκατεύθυνση!"},
+        {"bonusMultiplierGame", "GREAT WIN:    {z} CREDITS", "GREAT WIN:    {z} CREDITS",
+         "GREAT WIN:    {z} CREDITS"},
+    };
+}
+
 void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     for (const Texts& row : rows) {
@@ -209,6 +234,7 @@ void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "appSettingsView.json", appSettingsTexts());
     writeTable(dir / "gameSettingsView.json", gameSettingsTexts());
     writeTable(dir / "aboutView.json", aboutTexts());
+    writeTable(dir / "wheelOfFortune.json", wheelOfFortuneTexts());
 }
 
 }  // namespace assetgen

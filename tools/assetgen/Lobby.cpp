@@ -13,6 +13,7 @@
 #include "CultureTexts.hpp"
 #include "Registration.hpp"
 #include "TextArt.hpp"
+#include "WheelArt.hpp"
 #include "platform/display/text/TrueTypeFont.hpp"
 
 namespace assetgen {
@@ -570,6 +571,74 @@ void writeCoinAtlas(const fs::path& dir) {
     writeAtlas(dir, "coinTexture", frames, 1024, 256);
 }
 
+// The daily wheel: 36 sectors told apart by hue, a rim, and the small parts around it.
+Canvas wheelPicture() {
+    using namespace wheel;
+    Canvas c(kWheelSize, kWheelSize);
+    const double r = kWheelSize / 2.0;
+    for (int y = 0; y < kWheelSize; ++y) {
+        for (int x = 0; x < kWheelSize; ++x) {
+            const double dx = x + 0.5 - r, dy = y + 0.5 - r;
+            const double d = std::hypot(dx, dy);
+            if (d > r - 0.5) {
+                continue;
+            }
+            const double a = std::atan2(dy, dx) * 180 / kPi;
+            const double inSector = std::fmod(std::fmod(-a, 10.0) + 10.0, 10.0);
+            if (d > r - kRimWidth) {
+                c.set(x, y, {120, 70, 20, 255});
+            } else if (inSector < 0.4 || inSector > 9.6) {
+                c.set(x, y, kWhite);
+            } else {
+                const Colour s = sectorColour(sectorAtAngle(a));
+                c.set(x, y, {s.r, s.g, s.b, 255});
+            }
+        }
+    }
+    return c;
+}
+
+// The pointer, its tip to the left: the picture whose alpha gives the pointer's body too.
+Canvas pointerPicture() {
+    using namespace wheel;
+    Canvas c(kPointerWidth, kPointerHeight);
+    const double cy = kPointerHeight / 2.0, bx = kPointerWidth - 26.0, br = 20;
+    for (int y = 0; y < kPointerHeight; ++y) {
+        for (int x = 0; x < kPointerWidth; ++x) {
+            // A triangle from the tip to the round back.
+            const double px = x + 0.5, py = y + 0.5;
+            const double t = (px - 2) / (bx - 2);
+            if (t >= 0 && t <= 1 && std::fabs(py - cy) <= br * t) {
+                c.set(x, y, t < 0.3 ? Rgba{230, 30, 30, 255} : Rgba{200, 20, 20, 255});
+            }
+        }
+    }
+    c.disc(bx, cy, br, {200, 20, 20, 255});
+    c.disc(bx, cy, 7, kGold);
+    return c;
+}
+
+void writeWheelAtlas(const fs::path& dir, const fs::path& embedded) {
+    std::vector<Frame> frames;
+    frames.push_back({"wheel.png", wheelPicture()});
+    frames.push_back({"pointer.png", pointerPicture()});
+    Canvas bolt(20, 20);
+    bolt.disc(10, 10, 9.5, {90, 90, 100, 255});
+    bolt.disc(9, 9, 6.5, {220, 220, 230, 255});
+    frames.push_back({"bolt.png", bolt});
+    Canvas logo(220, 220);
+    logo.disc(110, 110, 109, {120, 70, 20, 255});
+    logo.disc(110, 110, 96, kGold);
+    logo.disc(110, 110, 40, {150, 70, 200, 255});
+    frames.push_back({"LogoOnWheel.png", logo});
+    Canvas backing(130, 100);
+    backing.disc(65, 50, 49, {40, 30, 60, 255});
+    backing.disc(65, 50, 40, {70, 50, 100, 255});
+    frames.push_back({"pointerBg.png", backing});
+    writeAtlas(dir, "wheelOfFortuneSprite", frames, 1536, 1024);
+    pointerPicture().writePng(embedded / "Pointer.png");
+}
+
 void writeRegistrationAtlas(const fs::path& dir, const fs::path& fontDir) {
     std::vector<Frame> frames;
     for (auto& [name, art] : registrationFrames(fontDir)) {
@@ -626,11 +695,15 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     writeLobbyAtlas(binary, fontDir, out / "fonts");
     writeRegistrationAtlas(binary, fontDir);
     writeCoinAtlas(binary);
+    writeWheelAtlas(binary, out / "embedded");
     writeBackgroundParticles(text / "particles");
     for (const char* font : kLobbyFonts) {
         copyFontTable(out / "fonts", binary / "fonts", font);
     }
     writeBytes(sound / "openLobby.wav", tone(523, 784, 300, 0.3));
+    // The wheel's peg clicks.
+    writeBytes(sound / "WhellSound_03.wav", tone(2400, 1800, 30, 0.4));
+    writeBytes(sound / "WhellSound_04.wav", tone(2000, 1500, 35, 0.4));
     writeBytes(sound / "gameChosen.wav", tone(660, 990, 200, 0.3));
     writeBytes(sound / "openView.wav", tone(440, 660, 120, 0.3));
     writeBytes(sound / "settingsTextFly.wav", tone(900, 600, 150, 0.3));

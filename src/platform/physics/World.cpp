@@ -98,6 +98,10 @@ void Body::setAngularVelocity(float w) {
 void Body::setLinearVelocity(Vec v) {
     body_->SetLinearVelocity(metres(v, ppm_));
 }
+void Body::setDamping(float linear, float angular) {
+    body_->SetLinearDamping(linear);
+    body_->SetAngularDamping(angular);
+}
 Vec Body::worldCenterOfMass() const {
     return pixels(body_->GetWorldCenter(), ppm_);
 }

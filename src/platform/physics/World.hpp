@@ -76,6 +76,8 @@ class Body {
     float angularVelocity() const;
     void setAngularVelocity(float radiansPerSecond);
     void setLinearVelocity(Vec pixelsPerSecond);
+    // The engine's drag on the body's motion, per second.
+    void setDamping(float linear, float angular);
     Vec worldCenterOfMass() const;
     Vec localCenterOfMass() const;
     Vec localPoint(Vec world) const;

@@ -11,11 +11,11 @@ namespace ps = platform::signals;
 
 class GenerateMultipliersForBonusGameSignal : public ps::Signal<> {};
 // The shuffled multipliers, one per coin.
-class UpdateMultiplierSignal : public ps::Signal<std::vector<double>> {};
+class UpdateMultiplierSignal : public ps::Signal<std::vector<int>> {};
 // The chosen multiplier.
-class UpdateTotalWinTextSignal : public ps::Signal<double> {};
+class UpdateTotalWinTextSignal : public ps::Signal<int> {};
 // The base prize shown on the coins.
-class UpdateCoinWinningPrizeText : public ps::Signal<double> {};
+class UpdateCoinWinningPrizeText : public ps::Signal<int> {};
 class DisableCoinTouchSignal : public ps::Signal<> {};
 class HideMultiplierBonusGameSignal : public ps::Signal<> {};
 class StartWOFAnimationAfterMultiplierBonusGameInit : public ps::Signal<> {};

@@ -349,9 +349,9 @@ void LobbyCoreConfig::mapMediators() {
     m.map<vw::SpaceBackground>().toMediator<med::SpaceBackgroundMediator>();
     m.map<vw::OptionsDialog>().toMediator<med::OptionsDialogMediator>();
     m.map<wof::Views::QuilloWheelOfFortune>().toMediator<med::QuilloWheelOfFortuneMediator>();
-    m.map<wof::Views::Coin>().toMediator<med::CoinMediator>();
+    m.map<wof::Views::Coin>().toMediator<wof::Mediator::CoinMediator>();
     m.map<wof::Views::MultiplierBonusGameContainer>()
-        .toMediator<med::MultiplierBonusGameContainerMediator>();
+        .toMediator<wof::Mediator::MultiplierBonusGameContainerMediator>();
     m.map<vw::LoginScreen>().toMediator<med::LoginScreenMediator>();
     m.map<vw::AppSettingsView>().toMediator<med::AppSettingsMediator>();
     m.map<vw::AboutView>().toMediator<med::AboutViewMediator>();

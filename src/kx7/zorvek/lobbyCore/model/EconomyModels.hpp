@@ -118,6 +118,19 @@ class FreeCreditsModel {
     // True once the free-credits countdown has reached zero.
     bool hasModelBeenUpdatedFirstTime() const { return mHasModelBeenUpdatedFirstTime; }
     void setHasModelBeenUpdatedFirstTime(bool value) { mHasModelBeenUpdatedFirstTime = value; }
+    // The coin multipliers of a player level, a new list each time: [2, 2, 3] below level 10,
+    // else [1, 2, 3] raised by one step per five levels, the steps going to entries 0, 1, 2 in
+    // turn.
+    static std::vector<int> jubileeMultiplier(int playerLevel) {
+        if (playerLevel < 10) {
+            return {2, 2, 3};
+        }
+        std::vector<int> list = {1, 2, 3};
+        for (int step = 0; step < playerLevel / 5; ++step) {
+            ++list[std::size_t(step % 3)];
+        }
+        return list;
+    }
 
   private:
     std::vector<std::shared_ptr<vo::XmlElement>> mFreeCreditsList;

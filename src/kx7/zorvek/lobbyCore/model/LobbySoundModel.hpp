@@ -35,6 +35,11 @@ class LobbySoundModel : public std::enable_shared_from_this<LobbySoundModel> {
     void addLobbySound(std::shared_ptr<platform::audio::Sound> sound, const std::string& name);
     // Forgets every registered sound, before the asset chain registers a new set.
     void clearLobbySounds();
+    // The sound of a name, or null.
+    std::shared_ptr<platform::audio::Sound> sound(const std::string& name) const {
+        const auto found = mSounds.find(name);
+        return found == mSounds.end() ? nullptr : found->second;
+    }
 
     void playOpenLobby();
     void playGameChosen();

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "kx7/wheelOfFortune/Assets.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -113,6 +115,7 @@ void MainContentContainer::initView(std::shared_ptr<display::TextureAtlas> textu
              mGrid, mPromotions, mDots}) {
         part->removeFromParent();
     }
+    buildWheel();
     buildLoadingText();
     initialised.dispatch();
     mViewsBuilt = true;
@@ -210,12 +213,80 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         }
         mProfileSelected = false;
     } else if (name == LobbyScreenName::FORTUNE_WHEEL) {
-        if (gridIsCurrent()) {
+        // A wheel that cannot be built leaves the grid as it was.
+        if (!mViewsBuilt || !buildWheel()) {
+            return;
+        }
+        const bool fromGrid = gridIsCurrent();
+        showWheel();
+        if (fromGrid) {
             leaveGrid(name);
         }
         mProfileSelected = false;
         mInLobby = true;
     }
+}
+
+const std::vector<double>& MainContentContainer::wheelPrizes() {
+    static const std::vector<double> prizes = {
+        7000,  29000, 18000, 22000, 9000,  31000, 14000, 20000, 1000,  33000, 16000, 24000,
+        5000,  10000, 23000, 8000,  30000, 11000, 36000, 13000, 27000, 6000,  34000, 17000,
+        25000, 2000,  21000, 4000,  19000, 15000, 32000, 26000, 3000,  35000, 12000, 28000};
+    return prizes;
+}
+
+bool MainContentContainer::buildWheel() {
+    if (mWheel) {
+        return true;
+    }
+    try {
+        const auto atlas = mAssets ? mAssets->getTextureAtlas("wheelOfFortuneSprite") : nullptr;
+        if (!atlas) {
+            throw platform::core::ArgumentError("the atlas wheelOfFortuneSprite is missing");
+        }
+        wheelOfFortune::Views::WheelSetup setup;
+        setup.prizePositionsJson = wheelPrizes();
+        setup.rouletteWheelGraphic = mWheelTexture ? mWheelTexture : atlas->getTexture("wheel.png");
+        setup.pointerGraphic = atlas->getTexture("pointer.png");
+        setup.boltGraphic = atlas->getTexture("bolt.png");
+        setup.pointerBitmapData = *wheelOfFortune::Assets::getBitmap("Pointer");
+        setup.wheelLogo = atlas->getTexture("LogoOnWheel.png");
+        setup.pointerBg = atlas->getTexture("pointerBg.png");
+        setup.sounds = mWofSounds;
+        setup.multiCultureTextsCollection = mAssets->getObject("wheelOfFortune");
+        setup.culture = mCulture;
+        setup.stageWidth = stage() ? stage()->stageWidth() : 568.f;
+        setup.stageHeight = stage() ? stage()->stageHeight() : 320.f;
+        auto wheel = std::make_shared<wheelOfFortune::Views::QuilloWheelOfFortune>();
+        wheel->setLobbyTextureAtlas(mAtlas);
+        wheel->setRegistrationAtlas(mRegistrationAtlas);
+        wheel->setMarginX(4);
+        wheel->setMarginY(6);
+        wheel->setScreenScaleFactor(mTextScale >= 1.25 ? mTextScale : 1);
+        wheel->init(std::move(setup));
+        wheel->setScale(0.5f);
+        mWheel = wheel;
+        return true;
+    } catch (const std::exception& e) {
+        platform::core::console("lobby",
+                                std::string("the wheel of fortune is not built: ") + e.what());
+        return false;
+    }
+}
+
+void MainContentContainer::showWheel() {
+    if (gridIsCurrent()) {
+        mPromotions->removeFromParent();
+    }
+    if (mCurrent == mWheel) {
+        return;
+    }
+    if (mCurrent) {
+        mCurrent->removeFromParent();
+    }
+    // The wheel lies under the top bar.
+    addChildAt(mWheel, 0);
+    mCurrent = mWheel;
 }
 
 void MainContentContainer::showScreen(const std::string& name) {
@@ -393,6 +464,9 @@ void MainContentContainer::setCulture(const std::string& culture) {
     }
     mPromotions->setNextSpinText(lobbyText("nextSpin"));
     mPromotions->setTextTimeText(lobbyText("READY"));
+    if (mWheel) {
+        mWheel->setCulture(culture);
+    }
     gamesComingSoonValue.dispatch(lobbyText("comingSoon"));
     gamesDownloadValue.dispatch(lobbyText("download"));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kx7/wheelOfFortune/Views/QuilloWheelOfFortune.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/ModelVOs.hpp"
 #include "kx7/zorvek/lobbyCore/view/GamesContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
@@ -30,6 +31,15 @@ class MainContentContainer : public LobbyView {
         mAssets = std::move(store);
     }
     void setScaleFactor(double factor) { mTextScale = factor; }
+    // The wheel's picture and peg clicks, handed in before initView.
+    void setWheelTexture(std::shared_ptr<platform::display::Texture> texture) {
+        mWheelTexture = std::move(texture);
+    }
+    void setWofSounds(std::vector<std::shared_ptr<platform::audio::Sound>> sounds) {
+        mWofSounds = std::move(sounds);
+    }
+    // The sector prizes the wheel is built with.
+    static const std::vector<double>& wheelPrizes();
     // Builds the top bar and the lobby screen; once. Throws ArgumentError without the atlas.
     void initView(std::shared_ptr<platform::display::TextureAtlas> textureAtlas,
                   std::shared_ptr<platform::display::TextureAtlas> registrationAtlas);
@@ -65,6 +75,10 @@ class MainContentContainer : public LobbyView {
     const std::shared_ptr<GameSettingsView>& gameSettingsView() const { return mGameSettings; }
     const std::shared_ptr<AppSettingsView>& appSettingsView() const { return mAppSettings; }
     const std::shared_ptr<AboutView>& aboutView() const { return mAbout; }
+    // Built in initView, or at its first showing when that failed; null while it cannot be.
+    const std::shared_ptr<wheelOfFortune::Views::QuilloWheelOfFortune>& wheel() const {
+        return mWheel;
+    }
 
     platform::signals::Signal<> initialised;
     platform::signals::Signal<> viewInitialized;
@@ -113,6 +127,8 @@ class MainContentContainer : public LobbyView {
     void placeLoadingText();
     void onLaunchAnimationComplete();
     void buildWonCounter();
+    bool buildWheel();
+    void showWheel();
 
     std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
@@ -148,6 +164,9 @@ class MainContentContainer : public LobbyView {
     std::shared_ptr<GameSettingsView> mGameSettings;
     std::shared_ptr<AppSettingsView> mAppSettings;
     std::shared_ptr<AboutView> mAbout;
+    std::shared_ptr<wheelOfFortune::Views::QuilloWheelOfFortune> mWheel;
+    std::shared_ptr<platform::display::Texture> mWheelTexture;
+    std::vector<std::shared_ptr<platform::audio::Sound>> mWofSounds;
     // The screen that waits for the tiles to close; a later request replaces it.
     std::string mPendingScreen;
     platform::signals::ScopedConnection mTilesClosed;

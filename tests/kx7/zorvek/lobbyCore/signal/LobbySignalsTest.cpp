@@ -422,11 +422,11 @@ const std::vector<Row>& neighbourRows() {
         row<ws::GenerateMultipliersForBonusGameSignal>(
             "me.kx7.wheelOfFortune.Signal::GenerateMultipliersForBonusGameSignal", kNone),
         row<ws::UpdateMultiplierSignal>("me.kx7.wheelOfFortune.Signal::UpdateMultiplierSignal",
-                                        Types{typeid(std::vector<double>)}),
+                                        Types{typeid(std::vector<int>)}),
         row<ws::UpdateTotalWinTextSignal>("me.kx7.wheelOfFortune.Signal::UpdateTotalWinTextSignal",
-                                          kNumber),
+                                          kInt),
         row<ws::UpdateCoinWinningPrizeText>(
-            "me.kx7.wheelOfFortune.Signal::UpdateCoinWinningPrizeText", kNumber),
+            "me.kx7.wheelOfFortune.Signal::UpdateCoinWinningPrizeText", kInt),
         row<ws::DisableCoinTouchSignal>("me.kx7.wheelOfFortune.Signal::DisableCoinTouchSignal",
                                         kNone),
         row<ws::HideMultiplierBonusGameSignal>(

@@ -59,6 +59,7 @@ class GameLaunchTest : public lobbytest::LobbyContextFixture {
         get<BonusTimeModel>()->setWheelOfFortuneDeltaInfo(3600);
         atlas = lobbytest::lobbyTestAtlas(*painter);
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
+        lobbytest::addWheelAssets(*painter, *get<display::AssetManager>());
         area = std::make_shared<MainContentContainer>();
         std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
         get<ls::TextureAtlasCreated>()->dispatch(atlas);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/display/AssetManager.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/runtime/AppFiles.hpp"
 
 namespace lobbytest {
 
@@ -46,6 +51,33 @@ inline std::shared_ptr<platform::display::TextureAtlas> lobbyTestAtlas(
         atlas->addRegion(game.gameName() + ".png", {0, 0, 16, 16});
     }
     return atlas;
+}
+
+// The wheel's pictures at the sample pack's sizes, its texts, and the pointer picture the
+// application ships, so that the content area can build the wheel screen.
+inline void addWheelAssets(platform::gpu::Painter& painter,
+                           platform::display::AssetManager& store) {
+    auto atlas = std::make_shared<platform::display::TextureAtlas>(
+        platform::display::Texture::fromPixels(painter, platform::gpu::Pixels(1024, 1024)));
+    atlas->addRegion("wheel.png", {0, 0, 1000, 1000});
+    atlas->addRegion("pointer.png", {0, 0, 96, 48});
+    atlas->addRegion("bolt.png", {0, 0, 20, 20});
+    atlas->addRegion("LogoOnWheel.png", {0, 0, 220, 220});
+    atlas->addRegion("pointerBg.png", {0, 0, 130, 100});
+    store.addTextureAtlas("wheelOfFortuneSprite", atlas);
+    nlohmann::json texts = nlohmann::json::object();
+    for (const char* key : {"default", "spinError", "spinStarted", "spinFinished",
+                            "wrongSpinDirection", "bonusMultiplierGame"}) {
+        texts[key] = {{"en-GB", std::string(key) == "bonusMultiplierGame"
+                                    ? std::string("GREAT WIN:    {z} CREDITS")
+                                    : std::string(key)}};
+    }
+    store.addObject("wheelOfFortune", texts);
+    namespace fs = std::filesystem;
+    const fs::path embedded = platform::runtime::AppFiles::applicationFolder() / "embedded";
+    fs::create_directories(embedded);
+    fs::copy_file(fs::path(ML_ASSETS_DIR) / "embedded/Pointer.png", embedded / "Pointer.png",
+                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace lobbytest

@@ -1,6 +1,8 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
 
 #include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
+#include "kx7/zorvek/lobbyCore/model/enum/NotificationTypeName.hpp"
+#include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "platform/core/Log.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -26,6 +28,7 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
       mDownloadText(in.getInstance<signal::UpdateGameIconDownloadText>()),
       mInitializeQuilloServices(in.getInstance<signal::InitializeQuilloServices>()),
       mSounds(in.getInstance<model::LobbySoundModel>()),
+      mWheelTutorial(in.getInstance<signal::PromoCodeLobbyNotificationReadySignal>()),
       mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
       mAssetsChecked(in.getInstance<signal::OnGameAssetsChecked>()),
       mLoadingScreenStarted(in.getInstance<signal::LoadingScreenStarted>()),
@@ -54,6 +57,17 @@ void MainContentContainerMediator::initialize() {
     area->setScaleFactor(mUser->scaleFactor());
     mAtlasListener = mAtlasCreated->addOnce(
         [this](const std::shared_ptr<platform::display::TextureAtlas>& atlas) {
+            std::vector<std::shared_ptr<platform::audio::Sound>> clicks;
+            for (const char* name : {"WhellSound_03", "WhellSound_04"}) {
+                if (auto sound = mSounds->sound(name)) {
+                    clicks.push_back(std::move(sound));
+                }
+            }
+            view()->setWofSounds(std::move(clicks));
+            if (const auto wheelAtlas = mAssets->getTextureAtlas("wheelOfFortuneSprite")) {
+                view()->setWheelTexture(wheelAtlas->getTexture("wheel.png"));
+            }
+            view()->setScaleFactor(mUser->scaleFactor());
             view()->initView(atlas, mAssets->getTextureAtlas("registration"));
         });
     addListener(area->initialised, [this] {
@@ -74,36 +88,43 @@ void MainContentContainerMediator::initialize() {
     };
     addListener(mAppSettings->settingsValueUpdated(), followCulture);
     addListener(mAppSettings->settingsValueLoaded(), followCulture);
-    addListener(mScreens->showScreenSignal(),
-                [this](const std::shared_ptr<model::vo::ShowScreenVO>& screen) {
-                    if (!screen) {
-                        return;
-                    }
-                    const std::string& name = screen->screenName();
-                    const auto& header = view()->headerContainer();
-                    if (header) {
-                        header->setTouchable(true);
-                    }
-                    if (name == model::enum_::LobbyScreenName::LOBBY) {
-                        // The wheel screen counts as the lobby, so coming back from it does
-                        // not ask.
-                        if (!view()->isInLobby() && mFirstTime) {
-                            mWheelTimer->dispatch(
-                                std::make_shared<signal::vo::WheelOfFortuneVO>(true, false));
-                        }
-                        mFirstTime = true;
-                    } else if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
-                        view()->setTouchable(true);
-                        if (header) {
-                            header->setTouchable(false);
-                        }
-                    }
-                    mSounds->playOpenView();
-                    view()->setScreen(*screen);
-                    view()->closeMenu();
-                    // The side menu marks the entry of the screen shown.
-                    mScreenChangeComplete->dispatch(name);
-                });
+    addListener(
+        mScreens->showScreenSignal(),
+        [this](const std::shared_ptr<model::vo::ShowScreenVO>& screen) {
+            if (!screen) {
+                return;
+            }
+            const std::string& name = screen->screenName();
+            const auto& header = view()->headerContainer();
+            if (header) {
+                header->setTouchable(true);
+            }
+            if (name == model::enum_::LobbyScreenName::LOBBY) {
+                // The wheel screen counts as the lobby, so coming back from it does
+                // not ask.
+                if (!view()->isInLobby() && mFirstTime) {
+                    mWheelTimer->dispatch(
+                        std::make_shared<signal::vo::WheelOfFortuneVO>(true, false));
+                }
+                mFirstTime = true;
+            }
+            mSounds->playOpenView();
+            view()->setScreen(*screen);
+            // Only a wheel on show locks the top bar; one that could not be built
+            // leaves the lobby as it was.
+            if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL && view()->wheel() &&
+                view()->currentScreen() == view()->wheel()) {
+                view()->setTouchable(true);
+                if (header) {
+                    header->setTouchable(false);
+                }
+                mWheelTutorial->dispatch(std::make_shared<vuvizodizav::vo::PromoCodeNotificationVO>(
+                    "", "", "", model::enum_::NotificationTypeName::WOF_TUTORIAL));
+            }
+            view()->closeMenu();
+            // The side menu marks the entry of the screen shown.
+            mScreenChangeComplete->dispatch(name);
+        });
     addListener(mUser->resetVariablesAfterLogin, [this] { mFirstTime = false; });
     addListener(area->menuButtonClicked, [this](const std::string& name) {
         if (name == "logoButton") {

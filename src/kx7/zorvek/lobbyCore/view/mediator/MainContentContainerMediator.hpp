@@ -57,6 +57,7 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     platform::signals::ScopedConnection mAtlasListener;
 
     std::shared_ptr<model::LobbySoundModel> mSounds;
+    std::shared_ptr<signal::PromoCodeLobbyNotificationReadySignal> mWheelTutorial;
     std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
     std::shared_ptr<signal::OnGameAssetsChecked> mAssetsChecked;
     std::shared_ptr<signal::LoadingScreenStarted> mLoadingScreenStarted;
