@@ -63,6 +63,11 @@ void ReelsModel::clearStops() {
     nextStopsSaved_ = false;
 }
 
+void ReelsModel::restoreStops(std::map<std::string, Stops> stops) {
+    stops_ = std::move(stops);
+    nextStopsSaved_ = !stops_.empty();
+}
+
 void ReelsModel::setNextStopsSaved(bool saved) {
     nextStopsSaved_ = saved;
     if (saved)

@@ -72,6 +72,11 @@ class ReelsModel {
     Stops getStopsById(const std::string& reelId) const;
     // Forgets every strip; the flag goes false without a dispatch.
     void clearStops();
+    // Every reel's strip as it is now, the lists themselves.
+    std::map<std::string, Stops> stopsSnapshot() const { return stops_; }
+    // Puts strips taken earlier back as the next stops, without announcing them: a stop then
+    // lands on them, and nothing waiting for a reply takes them for one.
+    void restoreStops(std::map<std::string, Stops> stops);
 
     bool nextStopsSaved() const { return nextStopsSaved_; }
     // Setting true dispatches nextStopsSavedSignal, every time.

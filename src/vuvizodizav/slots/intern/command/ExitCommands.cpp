@@ -3,6 +3,9 @@
 #include "platform/inject/Injector.hpp"
 #include "vuvizodizav/IController.hpp"
 #include "vuvizodizav/slots/intern/command/SlotsController.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinStake.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 
 namespace vuvizodizav::slots::intern::command {
@@ -28,11 +31,19 @@ void ExitGameCommand::execute() {
 }
 
 RetrySpinMessageCommand::RetrySpinMessageCommand(platform::inject::Injector& in)
-    : msgId_(*in.getInstance<std::string>()), controller_(controllerOf(in)) {}
+    : msgId_(*in.getInstance<std::string>()),
+      controller_(controllerOf(in)),
+      stake_(in.getInstance<model::spin::SpinStake>()),
+      credits_(in.getInstance<model::credits::CreditModel>()),
+      state_(in.getInstance<model::GameStateModel>()) {}
 
 void RetrySpinMessageCommand::execute() {
-    if (controller_)
-        controller_->retryMessageAttempt(msgId_);
+    if (!controller_)
+        return;
+    // A spin given up plays again: its bet is taken and the reels spin while it is resent.
+    if (!msgId_.empty() && stake_ && state_ && state_->reelManager())
+        stake_->takeAgain(*credits_, *state_->reelManager());
+    controller_->retryMessageAttempt(msgId_);
 }
 
 }  // namespace vuvizodizav::slots::intern::command

@@ -11,6 +11,15 @@ class Injector;
 namespace vuvizodizav::slots::intern::signal {
 class DestroyGame;
 }
+namespace vuvizodizav::slots::intern::model {
+class GameStateModel;
+namespace credits {
+class CreditModel;
+}
+namespace spin {
+class SpinStake;
+}
+}  // namespace vuvizodizav::slots::intern::model
 
 namespace vuvizodizav::slots::intern::command {
 
@@ -29,7 +38,8 @@ class ExitGameCommand : public platform::inject::Command {
     std::shared_ptr<signal::DestroyGame> destroyGame_;
 };
 
-// Resends the pending request of the id at once; nothing when it was answered meanwhile.
+// Resends the pending request of the id at once; nothing when it was answered meanwhile. A spin
+// given up is played again.
 class RetrySpinMessageCommand : public platform::inject::Command {
   public:
     explicit RetrySpinMessageCommand(platform::inject::Injector& in);
@@ -38,6 +48,9 @@ class RetrySpinMessageCommand : public platform::inject::Command {
   private:
     std::string msgId_;
     std::shared_ptr<SlotsController> controller_;
+    std::shared_ptr<model::spin::SpinStake> stake_;
+    std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<model::GameStateModel> state_;
 };
 
 }  // namespace vuvizodizav::slots::intern::command

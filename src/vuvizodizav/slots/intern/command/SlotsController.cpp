@@ -7,9 +7,12 @@
 #include "vuvizodizav/ICheat.hpp"
 #include "vuvizodizav/net/WebServiceWrapper.hpp"
 #include "vuvizodizav/net/constants/ActionType.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsCheat.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/enum/SlotGameAction.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinStake.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 
@@ -99,8 +102,16 @@ void SlotsController::onRetryAttempt(const std::string& msgId) {
 }
 
 void SlotsController::onRetryMessageError(const std::string& msgId) {
-    if (auto ctx = context())
-        ctx->injector().getInstance<signal::MessageFailedInsideGame>()->dispatch(msgId);
+    if (auto ctx = context()) {
+        auto& in = ctx->injector();
+        // The server never took a bet it did not answer: it goes back before the dialog shows.
+        auto state = in.getInstance<model::GameStateModel>();
+        auto stake = in.getInstance<model::spin::SpinStake>();
+        if (state && stake && state->reelManager())
+            stake->giveBack(*in.getInstance<model::credits::CreditModel>(), *state->reelManager(),
+                            *state);
+        in.getInstance<signal::MessageFailedInsideGame>()->dispatch(msgId);
+    }
     trace("onRetryMessageError");
 }
 

@@ -48,6 +48,7 @@
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinStake.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/service/TouchGestureService.hpp"
@@ -66,6 +67,7 @@
 #include "vuvizodizav/slots/intern/view/KeyRoutingMediators.hpp"
 #include "vuvizodizav/slots/intern/view/SlotsReelsIOS.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainerMediator.hpp"
 #include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 #include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
@@ -387,6 +389,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {61, "LevelButtonClicked", &singleton<sig::menu::LevelButtonClicked>},
     {62, "ISelectedWinLine -> WinLinesModel",
      &sameAs<model::winLine::ISelectedWinLine, model::winLine::WinLinesModel>},
+    {63, "SpinStake", &singleton<model::spin::SpinStake>},
 };
 
 constexpr SlotsConfig::Row kMediatorRows[] = {

@@ -15,6 +15,7 @@
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -82,9 +83,12 @@ UIContainer::UIContainer() {
 UIContainer::~UIContainer() {
     for (DisplayObject* o : {static_cast<DisplayObject*>(creditsContainer_.get()),
                              static_cast<DisplayObject*>(turnOffLightsBackground_.get()),
-                             static_cast<DisplayObject*>(wonCounter_.get())})
+                             static_cast<DisplayObject*>(wonCounter_.get()),
+                             static_cast<DisplayObject*>(notificationView_.get())})
         if (o)
             tw::killTweensOf(o);
+    if (notificationView_ && notificationView_->loadingCoin())
+        notificationView_->loadingCoin()->stopAnimation();
 }
 
 void UIContainer::setContextView(double stageWidth, double stageHeight) {
@@ -131,6 +135,83 @@ void UIContainer::setCreditsContainer(std::shared_ptr<DisplayObject> view) {
     addChild(creditsContainer_);
     if (creditsCounter_)
         creditsCounter_->setFont("OpenSans-Regular");
+    buildOverlays();
+}
+
+namespace {
+// Built hidden with its pivot at its middle, at the middle of the design space.
+void centre(DisplayObject& overlay, double stageWidth, double stageHeight) {
+    overlay.setPivotX(overlay.width() / 2);
+    overlay.setPivotY(overlay.height() / 2);
+    overlay.setAlpha(0);
+    overlay.setVisible(false);
+    overlay.setX(float(stageWidth / 2));
+    overlay.setY(float(stageHeight / 2));
+}
+}  // namespace
+
+void UIContainer::buildOverlays() {
+    notificationView_ = std::make_shared<notification::NotificationView>();
+    notificationView_->setLoadingCoinAtlas(coinTexture_);
+    notificationView_->setTextureAtlas(textureAtlas_);
+    notificationView_->setRegistrationAtlas(registrationAtlas_);
+    notificationView_->setClock(clock_);
+    notificationView_->init();
+    centre(*notificationView_, stageWidth_, stageHeight_);
+    addChild(notificationView_);
+    notificationView_->closeNotification.addWeak(shared_from_this(),
+                                                 [this] { onCloseNotification(); });
+}
+
+void UIContainer::fadeIn(const std::shared_ptr<DisplayObject>& overlay, float dim) {
+    if (!creditsMenuActive_) {
+        reveal(*turnOffLightsBackground_);
+        turnOffLightsBackground_->setVisible(true);
+        start(turnOffLightsBackground_, kFade, {fade().to(dim)});
+    }
+    overlay->setVisible(true);
+    start(overlay, kFade, {fade().to(1)}, &tw::ease::linear, kFadeDelay);
+}
+
+void UIContainer::fadeOut(const std::shared_ptr<DisplayObject>& overlay) {
+    if (!creditsMenuActive_)
+        start(turnOffLightsBackground_, kFade, {fade().to(0)});
+    start(overlay, kFade, {fade().to(0)});
+}
+
+void UIContainer::showNotification(bool showButton, bool showCloseButton,
+                                   const std::string& notificationText,
+                                   const std::string& buttonCode,
+                                   const std::string& notificationType) {
+    auto& dialog = notificationView_;
+    if (!dialog || !turnOffLightsBackground_)
+        return;
+    if (dialog->active() && dialog->notificationType() == notificationType)
+        return;
+    tw::killTweensOf(dialog.get());
+    tw::killTweensOf(turnOffLightsBackground_.get());
+    dialog->showButton(showButton, buttonCode);
+    dialog->showCloseButton(showCloseButton);
+    dialog->setUpdateHeader(notificationText);
+    dialog->setNotificationType(notificationType);
+    fadeIn(dialog, buttonCode == "loading" ? 0.1f : TURN_OFF_LIGHTS_MAX_ALPHA);
+    dialog->setActive(true);
+    idleable_.dispatch(false);
+}
+
+void UIContainer::onCloseNotification() {
+    auto& dialog = notificationView_;
+    if (!dialog || !turnOffLightsBackground_)
+        return;
+    dialog->setNotificationType("");
+    if (!creditsMenuActive_) {
+        tw::killTweensOf(dialog.get());
+        tw::killTweensOf(turnOffLightsBackground_.get());
+    }
+    fadeOut(dialog);
+    if (dialog->loadingCoin())
+        dialog->loadingCoin()->stopAnimation();
+    dialog->setActive(false);
 }
 
 void UIContainer::removeCreditsContainer() {
@@ -205,62 +286,6 @@ void UIContainer::tweenWinning(double seconds) {
 void UIContainer::finishCounterTween() {
     if (wonCounter_)
         tw::finishTweensOf(wonCounter_.get());
-}
-
-UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
-    : view_(in.getInstance<UIContainer>()),
-      credits_(in.getInstance<model::credits::CreditModel>()),
-      slots_(in.getInstance<model::ISlotsModel>()),
-      settings_(in.getInstance<model::GameSettingsModel>()),
-      autoPlay_(in.getInstance<model::AutoPlayModel>()),
-      bonus_(in.getInstance<model::bonus::BonusModel>()),
-      reply_(in.getInstance<model::spin::SpinResponseVO>()),
-      winLines_(in.getInstance<model::winLine::WinLinesModel>()),
-      readyToCollect_(in.getInstance<signal::credits::ReadyToCollect>()),
-      showWinningsWhileFreeSpins_(in.getInstance<signal::credits::ShowWiningsWhileFreeSpins>()),
-      checkCredits_(in.getInstance<signal::credits::CheckCredits>()),
-      requestSpin_(in.getInstance<signal::spin::RequestSpin>()),
-      checkForNewLevel_(in.getInstance<signal::spin::CheckForNewLevelNotification>()),
-      newLevelChecked_(in.getInstance<signal::spin::NotificationForNewLevelChecked>()) {}
-
-void UIContainerMediator::initialize() {
-    addListener(credits_->tweenCredits(),
-                [this](double seconds, double) { view_->tweenWinning(seconds); });
-    addListener(*readyToCollect_, [this] { view_->showWinnings(); });
-    addListener(*showWinningsWhileFreeSpins_, [this] { view_->showWinnings(); });
-    addListener(*requestSpin_, [this] { view_->finishCounterTween(); });
-    addListener(*checkForNewLevel_, [this] { levelGate(); });
-}
-
-// No level-up celebration is shown in the game yet, so none is ever waiting here.
-void UIContainerMediator::levelGate() {
-    if (!credits_->insufficientBalance()) {
-        newLevelChecked_->dispatch();
-        return;
-    }
-    const bool won = reply_->text(model::spin::SpinResponseVO::Field::baseWin) != "0";
-    if (autoPlay_->active() && !bonus_->bonusActive() && !slots_->freeSpin()) {
-        if (!won) {
-            autoPlay_->quit();
-            return;
-        }
-        updateBetWhenCreditsIncrease();
-        newLevelChecked_->dispatch();
-    } else if (bonus_->bonusActive() || slots_->freeSpin()) {
-        newLevelChecked_->dispatch();
-    } else if (won) {
-        updateBetWhenCreditsIncrease();
-        newLevelChecked_->dispatch();
-    }
-}
-
-void UIContainerMediator::updateBetWhenCreditsIncrease() {
-    if (settings_->playerBet() != 0)
-        credits_->setBet(double(settings_->playerBet()));
-    winLines_->setWinLineById(std::to_string(winLines_->length()));
-    checkCredits_->dispatch();
-    if (!credits_->insufficientBalance())
-        slots_->setIsAutoSet(false);
 }
 
 }  // namespace vuvizodizav::slots::intern::view

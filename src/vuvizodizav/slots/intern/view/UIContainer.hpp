@@ -3,48 +3,23 @@
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Juggler.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/inject/Mediator.hpp"
 #include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
 
-namespace platform::inject {
-class Injector;
-}
 namespace vuvizodizav::slots::intern::view::counter {
 class CreditsCounter;
 class WonCounter;
 }  // namespace vuvizodizav::slots::intern::view::counter
 
-namespace vuvizodizav::slots::intern::model {
-class ISlotsModel;
-class GameSettingsModel;
-class AutoPlayModel;
-}  // namespace vuvizodizav::slots::intern::model
-namespace vuvizodizav::slots::intern::model::credits {
-class CreditModel;
+namespace vuvizodizav::slots::intern::view::notification {
+class NotificationView;
 }
-namespace vuvizodizav::slots::intern::model::bonus {
-class BonusModel;
-}
-namespace vuvizodizav::slots::intern::model::spin {
-class SpinResponseVO;
-}
-namespace vuvizodizav::slots::intern::model::winLine {
-class WinLinesModel;
-}
-namespace vuvizodizav::slots::intern::signal::credits {
-class ReadyToCollect;
-class ShowWiningsWhileFreeSpins;
-class CheckCredits;
-}  // namespace vuvizodizav::slots::intern::signal::credits
-namespace vuvizodizav::slots::intern::signal::spin {
-class RequestSpin;
-class CheckForNewLevelNotification;
-class NotificationForNewLevelChecked;
-}  // namespace vuvizodizav::slots::intern::signal::spin
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -74,8 +49,22 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     }
     const std::shared_ptr<counter::WonCounter>& wonCounter() const { return wonCounter_; }
 
+    // What the overlays draw from, all set before the credit store is handed over: the store's
+    // two atlases (frames, close buttons, backdrops), the coin's frames and the frame clock
+    // their clips run on.
+    void setTextureAtlas(std::shared_ptr<platform::display::TextureAtlas> atlas) {
+        textureAtlas_ = std::move(atlas);
+    }
+    void setRegistrationAtlas(std::shared_ptr<platform::display::TextureAtlas> atlas) {
+        registrationAtlas_ = std::move(atlas);
+    }
+    void setCoinTexture(std::shared_ptr<platform::display::TextureAtlas> atlas) {
+        coinTexture_ = std::move(atlas);
+    }
+    void setClock(std::shared_ptr<platform::display::Juggler> clock) { clock_ = std::move(clock); }
+
     // The lobby's credit store, handed over closed: the dimming rectangle and the store go on
-    // top, the store centred by its size now.
+    // top, the store centred by its size now, then the overlays, built and hidden.
     void setCreditsContainer(std::shared_ptr<platform::display::DisplayObject> view);
     const std::shared_ptr<platform::display::DisplayObject>& creditsContainer() const {
         return creditsContainer_;
@@ -91,6 +80,17 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     void tweenCreditsMenu();
     void tweenME() override { tweenCreditsMenu(); }
 
+    // Opens the dialog; nothing while the same type is on screen, or before the store is handed
+    // over (there is no dialog yet).
+    void showNotification(bool showButton = false, bool showCloseButton = false,
+                          const std::string& notificationText = "",
+                          const std::string& buttonCode = "",
+                          const std::string& notificationType = "");
+    void onCloseNotification();
+    const std::shared_ptr<notification::NotificationView>& notificationView() const {
+        return notificationView_;
+    }
+
     // The win pops up under the credits counter, then flies into it while the credits count up.
     void showWinnings();
     void tweenWinning(double seconds);
@@ -101,45 +101,23 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
 
   private:
     void addCounters();
+    void buildOverlays();
+    // The overlay's fade-in, with the dimming rectangle's when the store is closed.
+    void fadeIn(const std::shared_ptr<platform::display::DisplayObject>& overlay, float dim);
+    void fadeOut(const std::shared_ptr<platform::display::DisplayObject>& overlay);
 
     std::shared_ptr<counter::CreditsCounter> creditsCounter_;
     std::shared_ptr<counter::WonCounter> wonCounter_;
     std::shared_ptr<platform::display::DisplayObject> creditsContainer_;
     std::shared_ptr<platform::display::Quad> turnOffLightsBackground_;
+    std::shared_ptr<platform::display::TextureAtlas> textureAtlas_, registrationAtlas_,
+        coinTexture_;
+    std::shared_ptr<platform::display::Juggler> clock_;
+    std::shared_ptr<notification::NotificationView> notificationView_;
     double stageWidth_ = 0, stageHeight_ = 0;
     float creditsContainerX_ = 0;
     bool creditsMenuActive_ = false;
     platform::signals::Signal<bool> idleable_;
-};
-
-// Moves the won counter with the round: up on a win ready to collect, into the credits while
-// they count up, and out of the way when a new spin is asked for. Once the reels stopped it
-// lets the outcome test run, unless a short balance ends the round (the level gate).
-class UIContainerMediator : public platform::inject::Mediator {
-  public:
-    explicit UIContainerMediator(platform::inject::Injector& in);
-    void initialize() override;
-
-  private:
-    void levelGate();
-    // Run whenever credits may have grown: the saved bet and all lines again, then the credit
-    // check lowers them as far as the balance needs.
-    void updateBetWhenCreditsIncrease();
-
-    std::shared_ptr<UIContainer> view_;
-    std::shared_ptr<model::credits::CreditModel> credits_;
-    std::shared_ptr<model::ISlotsModel> slots_;
-    std::shared_ptr<model::GameSettingsModel> settings_;
-    std::shared_ptr<model::AutoPlayModel> autoPlay_;
-    std::shared_ptr<model::bonus::BonusModel> bonus_;
-    std::shared_ptr<model::spin::SpinResponseVO> reply_;
-    std::shared_ptr<model::winLine::WinLinesModel> winLines_;
-    std::shared_ptr<signal::credits::ReadyToCollect> readyToCollect_;
-    std::shared_ptr<signal::credits::ShowWiningsWhileFreeSpins> showWinningsWhileFreeSpins_;
-    std::shared_ptr<signal::credits::CheckCredits> checkCredits_;
-    std::shared_ptr<signal::spin::RequestSpin> requestSpin_;
-    std::shared_ptr<signal::spin::CheckForNewLevelNotification> checkForNewLevel_;
-    std::shared_ptr<signal::spin::NotificationForNewLevelChecked> newLevelChecked_;
 };
 
 }  // namespace vuvizodizav::slots::intern::view

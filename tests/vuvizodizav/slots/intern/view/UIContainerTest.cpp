@@ -9,6 +9,7 @@
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
 
 namespace {
 
@@ -68,10 +69,17 @@ TEST_F(UIRoot, TheCountersGoOnTogetherInEitherOrder) {
 
 TEST_F(UIRoot, TheCreditStoreIsCentredDimmedAndSlidesInAndOut) {
     handOver();
-    ASSERT_EQ(2, root->numChildren());
+    // Then the overlays, hidden and centred by their pivots.
+    ASSERT_EQ(3, root->numChildren());
     auto dim = root->turnOffLightsBackground();
     EXPECT_EQ(dim, root->getChildAt(0));
     EXPECT_EQ(store, root->getChildAt(1));
+    auto dialog = root->notificationView();
+    EXPECT_EQ(dialog, root->getChildAt(2));
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_EQ(568, dialog->x());
+    EXPECT_EQ(320, dialog->y());
+    EXPECT_FLOAT_EQ(dialog->width() / 2, dialog->pivotX());
     EXPECT_EQ(1136, dim->width());
     EXPECT_EQ(640, dim->height());
     EXPECT_FALSE(dim->visible());

@@ -32,6 +32,7 @@
 #include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinStake.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
@@ -536,6 +537,9 @@ void RequestSpinCommand::execute() {
     }
     if (slots->notificationIsActive())
         return;
+    // The window and balance from before, should the request be given up.
+    if (auto stake = in_.getInstance<model::spin::SpinStake>())
+        stake->take(credits->credits(), bet, *reels);
     if (in_.satisfies<IController>())
         if (auto c = std::dynamic_pointer_cast<SlotsController>(in_.getInstance<IController>()))
             c->send_PlayGame();
@@ -556,6 +560,8 @@ ReadResponseSpinCommand::ReadResponseSpinCommand(platform::inject::Injector& in)
     // As views: compared inline, the literals' lengths known when compiled.
     const bool flagged = parts.hasError.view() == "true" || parts.infoType.view() != "Success";
     if (flagged) [[unlikely]] {
+        if (auto stake = in_.getInstance<model::spin::SpinStake>())
+            stake->answered();
         routeError(in_, joinedAttributes(parts.clientMessage, "message", "code"));
         return;
     }
@@ -585,6 +591,13 @@ void ReadResponseSpinCommand::refuse(const std::string& fault) {
     ReplyParts& parts, const std::shared_ptr<model::ISlotsModel>& slots,
     const std::shared_ptr<SpinResponseVO>& record) {
     auto credits = in_.getInstance<model::credits::CreditModel>();
+    if (auto stake = in_.getInstance<model::spin::SpinStake>()) {
+        // The reply of a request given up came after all: the spin plays as asked for.
+        if (stake->givenBack())
+            if (auto reels = in_.getInstance<model::GameStateModel>()->reelManager())
+                stake->takeAgain(*credits, *reels);
+        stake->answered();
+    }
     const bool mobile = mobileBuild(*slots);
     const char* balance = parts.creditBalance.text().get();
     if (mobile)
@@ -736,6 +749,9 @@ void StopSpinningCommand::onStateChanged() {
     listening_.disconnect();
     auto keep = shared_from_this();
     context_->release(this);
+    // A spin whose request was given up has no outcome; its bet went back.
+    if (auto stake = in.getInstance<model::spin::SpinStake>(); stake && stake->givenBack())
+        return;
     if (mobileBuild(*in.getInstance<model::ISlotsModel>()))
         dispatch<sig::spin::CheckForNewLevelNotification>(in);
     else

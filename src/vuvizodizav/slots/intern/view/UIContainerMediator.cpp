@@ -1,0 +1,157 @@
+#include "vuvizodizav/slots/intern/view/UIContainerMediator.hpp"
+
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/inject/Injector.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slots/intern/IKeyDownService.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/vo/InGameNotificationMessageVO.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainer.hpp"
+
+namespace vuvizodizav::slots::intern::view {
+
+UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
+    : view_(in.getInstance<UIContainer>()),
+      keys_(in.satisfies<IKeyDownService>() ? in.getInstance<IKeyDownService>() : nullptr),
+      clock_(in.satisfies<platform::display::Layer>("ui")
+                 ? in.getInstance<platform::display::Layer>("ui")->jugglerPtr()
+                 : nullptr),
+      assets_(in.satisfies<platform::display::AssetManager>()
+                  ? in.getInstance<platform::display::AssetManager>()
+                  : nullptr),
+      credits_(in.getInstance<model::credits::CreditModel>()),
+      slots_(in.getInstance<model::ISlotsModel>()),
+      settings_(in.getInstance<model::GameSettingsModel>()),
+      state_(in.getInstance<model::GameStateModel>()),
+      autoPlay_(in.getInstance<model::AutoPlayModel>()),
+      screen_(in.getInstance<model::ScreenModel>()),
+      bonus_(in.getInstance<model::bonus::BonusModel>()),
+      reply_(in.getInstance<model::spin::SpinResponseVO>()),
+      winLines_(in.getInstance<model::winLine::WinLinesModel>()),
+      readyToCollect_(in.getInstance<signal::credits::ReadyToCollect>()),
+      showWinningsWhileFreeSpins_(in.getInstance<signal::credits::ShowWiningsWhileFreeSpins>()),
+      checkCredits_(in.getInstance<signal::credits::CheckCredits>()),
+      requestSpin_(in.getInstance<signal::spin::RequestSpin>()),
+      requestAutoSpin_(in.getInstance<signal::autoPlay::RequestAutoSpin>()),
+      requestFreeSpin_(in.getInstance<signal::spin::freeSpin::RequestFreeSpin>()),
+      readResponse_(in.getInstance<signal::spin::ReadResponseSpin>()),
+      checkForNewLevel_(in.getInstance<signal::spin::CheckForNewLevelNotification>()),
+      newLevelChecked_(in.getInstance<signal::spin::NotificationForNewLevelChecked>()),
+      poorConnectivity_(in.getInstance<signal::PoorConnectivity>()),
+      messageFailed_(in.getInstance<signal::MessageFailedInsideGame>()),
+      lobbyNotice_(in.getInstance<signal::NotificationInsideTheGameInfo>()),
+      noConnectionWarning_(in.getInstance<signal::NoConnectionWarning>()),
+      retrySpin_(in.getInstance<signal::RetrySpinMessage>()),
+      exitGame_(in.getInstance<signal::ExitGameSignal>()),
+      checkConnection_(in.getInstance<signal::CheckConnectionInsideGame>()) {}
+
+void UIContainerMediator::initialize() {
+    takeAssets();
+    addListener(credits_->tweenCredits(),
+                [this](double seconds, double) { view_->tweenWinning(seconds); });
+    addListener(*readyToCollect_, [this] { view_->showWinnings(); });
+    addListener(*showWinningsWhileFreeSpins_, [this] { view_->showWinnings(); });
+    addListener(*requestSpin_, [this] {
+        view_->finishCounterTween();
+        armNetworkListeners();
+    });
+    addListener(*requestAutoSpin_, [this] { armNetworkListeners(); });
+    addListener(*requestFreeSpin_, [this] { armNetworkListeners(); });
+    addListener(*checkForNewLevel_, [this] { levelGate(); });
+    addListener(*readResponse_, [this](pugi::xml_node) { onAnswerReceived(); });
+    addListener(*lobbyNotice_,
+                [this](const std::shared_ptr<signal::vo::InGameNotificationMessageVO>& notice) {
+                    onLobbyNotice(notice);
+                });
+    addListener(*noConnectionWarning_, [this] { onNoConnectionWarning(); });
+}
+
+void UIContainerMediator::destroy() {
+    removeListeners();
+    slowHandler_.disconnect();
+    failureHandler_.disconnect();
+    retryAction_.disconnect();
+    exitAction_.disconnect();
+    reconnectAction_.disconnect();
+    if (reconnectCall_)
+        reconnectCall_->kill();
+    reconnectCall_.reset();
+}
+
+// The lobby's asset store lends the overlays their art; a game without it shows them bare.
+void UIContainerMediator::takeAssets() {
+    view_->setClock(clock_);
+    if (!assets_)
+        return;
+    const auto& assets = assets_;
+    view_->setCoinTexture(assets->getTextureAtlas("coinTexture"));
+    // The credit store's own atlases: its frames, buttons and close image, and the backdrops.
+    view_->setTextureAtlas(assets->getTextureAtlas("sprites"));
+    view_->setRegistrationAtlas(assets->getTextureAtlas("registration"));
+}
+
+void UIContainerMediator::enablePanel() {
+    if (auto panel = view_->getChildByName("SlotsMenu"))
+        panel->setTouchable(true);
+    const bool gestures = settings_->gestures();
+    if (keys_)
+        keys_->toggleListeners(gestures);
+    if (const auto& reels = state_->reelManager())
+        reels->setTouchable(gestures);
+}
+
+void UIContainerMediator::disablePanel() {
+    if (auto panel = view_->getChildByName("SlotsMenu"))
+        panel->setTouchable(false);
+    if (keys_)
+        keys_->toggleListeners(false);
+    if (const auto& reels = state_->reelManager())
+        reels->setTouchable(false);
+}
+
+void UIContainerMediator::levelGate() {
+    if (!credits_->insufficientBalance()) {
+        newLevelChecked_->dispatch();
+        return;
+    }
+    const bool won = reply_->text(model::spin::SpinResponseVO::Field::baseWin) != "0";
+    if (autoPlay_->active() && !bonus_->bonusActive() && !slots_->freeSpin()) {
+        if (!won) {
+            autoPlay_->quit();
+            return;
+        }
+        updateBetWhenCreditsIncrease();
+        newLevelChecked_->dispatch();
+    } else if (bonus_->bonusActive() || slots_->freeSpin()) {
+        newLevelChecked_->dispatch();
+    } else if (won) {
+        updateBetWhenCreditsIncrease();
+        newLevelChecked_->dispatch();
+    }
+}
+
+void UIContainerMediator::updateBetWhenCreditsIncrease() {
+    if (settings_->playerBet() != 0)
+        credits_->setBet(double(settings_->playerBet()));
+    winLines_->setWinLineById(std::to_string(winLines_->length()));
+    checkCredits_->dispatch();
+    if (!credits_->insufficientBalance())
+        slots_->setIsAutoSet(false);
+}
+
+}  // namespace vuvizodizav::slots::intern::view

@@ -1,0 +1,136 @@
+// A slow or lost play request in the sample game against the loopback server: the dialog with
+// the spinning coin, the failure dialog with "Try Again" and "Exit Game", and what a request the
+// transport gave up on leaves of the bet and the reels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vuvizodizav/slots/SlotOverlayRig.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
+
+namespace {
+
+namespace mdl = vuvizodizav::slots::intern::model;
+namespace sig = vuvizodizav::slots::intern::signal;
+using vuvizodizav::slotreels::api::impl::ReelsManager;
+using vuvizodizav::slots::intern::view::notification::NotificationView;
+using Field = mdl::spin::SpinResponseVO::Field;
+
+class NetworkDialog : public slots_test::SlotOverlayGame {
+  protected:
+    NotificationView& dialog() { return *root->notificationView(); }
+    bool showing(const std::string& type) {
+        return dialog().active() && dialog().notificationType() == type;
+    }
+    const std::string& state() { return get<ReelsManager>()->reelState(); }
+    // Five "A" on the middle row: line 1 wins.
+    const std::vector<std::string> kWin = {"K", "B", "K", "B", "K", "A", "A", "A",
+                                           "A", "A", "B", "K", "B", "K", "B"};
+};
+
+TEST_F(NetworkDialog, ALostSpinIsGivenBackThenTryAgainPlaysItWhenTheServerAnswers) {
+    auto credits = get<mdl::credits::CreditModel>();
+    auto record = get<mdl::spin::SpinResponseVO>();
+    const double before = credits->credits();
+    const double bet = credits->betCreditsWithDenomination();
+    const auto windowBefore = window();
+    // The request and its three resends go unanswered; so do those after the first retry.
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 8);
+    script(kWin);
+    get<sig::spin::RequestSpin>()->dispatch();
+    EXPECT_EQ(before - bet, credits->credits());
+
+    // Unanswered after 4.5 s: the spinning coin alone, on a lightly dimmed game.
+    ASSERT_TRUE(pump.within(5000, [&] { return showing("poorConnection"); }));
+    pump.advance(700);
+    EXPECT_TRUE(dialog().loadingCoin()->visible());
+    EXPECT_TRUE(dialog().loadingCoin()->spinning());
+    EXPECT_FALSE(dialog().notificationButton());
+    EXPECT_NEAR(0.1, root->turnOffLightsBackground()->alpha(), 1e-6);
+
+    // Given up after the last resend: the bet comes back and the reels rest where they were.
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
+    ASSERT_EQ(4u, plays().size());
+    EXPECT_EQ("Network error \n code: 1", dialog().header());
+    EXPECT_EQ(before, credits->credits());
+    ASSERT_TRUE(pump.within(2000, [&] { return state() == "IDLE"; }));
+    EXPECT_EQ(windowBefore, window());
+    ASSERT_TRUE(dialog().retryButton());
+    EXPECT_EQ("Try Again", dialog().retryButton()->label());
+    EXPECT_EQ("Exit Game", dialog().notificationButton()->label());
+    // No close control: neither its image nor its hit area.
+    ASSERT_TRUE(dialog().closeImage()) << "drawn from the store's atlas";
+    EXPECT_FALSE(dialog().closeImage()->visible());
+    EXPECT_FALSE(dialog().closeArea()->touchable());
+    pump.advance(700);
+    EXPECT_NEAR(0.85, root->turnOffLightsBackground()->alpha(), 1e-6);
+
+    // "Try Again" fails as well: the same request once more, then code 2.
+    tap(*dialog().retryButton());
+    ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == 5u; }));
+    EXPECT_EQ(plays()[0].msgId, plays()[4].msgId);
+    EXPECT_EQ(before - bet, credits->credits()) << "the spin plays again";
+    EXPECT_NE("IDLE", state());
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
+    EXPECT_EQ("Network error \n code: 2", dialog().header());
+    EXPECT_EQ(before, credits->credits());
+
+    // The server is back: the retry is answered, the spin stops on its reply and is paid.
+    tap(*dialog().retryButton());
+    ASSERT_TRUE(pump.within(
+        20'000, [&] { return !record->text(Field::stops).empty() && state() == "IDLE"; }));
+    EXPECT_FALSE(dialog().active());
+    EXPECT_EQ(kWin, window());
+    EXPECT_EQ(9u, plays().size());
+    const double balance = std::atof(record->text(Field::credits).c_str());
+    EXPECT_GT(std::atof(record->text(Field::tWin).c_str()), 0);
+    EXPECT_EQ(before - bet, credits->credits()) << "the win waits for its collect";
+    get<sig::credits::CollectCredits>()->dispatch();
+    pump.advance(8000);
+    EXPECT_EQ(balance, credits->credits());
+
+    // The count starts over after an answer.
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 4);
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
+    EXPECT_EQ("Network error \n code: 1", dialog().header());
+}
+
+TEST_F(NetworkDialog, ExitGameLeavesByTheGamesExitWithTheFailedRequest) {
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer});
+    std::vector<std::string> exits;
+    int destroyed = 0;
+    auto e = get<sig::ExitGameSignal>()->add([&](const std::string& id) { exits.push_back(id); });
+    auto d = get<sig::DestroyGame>()->add([&] { ++destroyed; });
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
+    tap(*dialog().notificationButton());
+    ASSERT_EQ(1u, exits.size());
+    EXPECT_EQ(plays()[0].msgId, exits[0]);
+    EXPECT_EQ(1, destroyed);
+    EXPECT_TRUE(game->destroyed());
+    rig.server.clearFaults();
+    pump.advance(20'000);
+    EXPECT_EQ(4u, plays().size()) << "the dropped request is not sent again";
+}
+
+TEST_F(NetworkDialog, ASlowReplyShowsTheCoinUntilItComes) {
+    // The first send is not answered; its resend 7.5 s later is.
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 1);
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(5000, [&] { return showing("poorConnection"); }));
+    EXPECT_EQ("", dialog().header());
+    ASSERT_TRUE(pump.within(5000, [&] { return !dialog().active(); }));
+    EXPECT_EQ(2u, plays().size());
+    EXPECT_FALSE(dialog().loadingCoin()->spinning());
+    ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE"; }));
+}
+
+}  // namespace
