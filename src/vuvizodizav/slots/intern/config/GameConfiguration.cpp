@@ -290,7 +290,7 @@ void requireWinClass(const GameConfiguration& c, const char* rhythm,
 }
 
 // The panels lay their controls out from these records and have no place of their own for a
-// control without one; a panel that is not configured needs none.
+// control without one; a settings panel that is not configured needs none.
 void requireControlRecords(const pugi::xml_node& config, std::vector<std::string>& faults) {
     using N = view::menu::button::enums::ButtonName;
     UIConfiguration ui;
@@ -311,7 +311,12 @@ void requireControlRecords(const pugi::xml_node& config, std::vector<std::string
                 faults.push_back("missing the layout record of " + std::string(name) + " in the " +
                                  std::string(layer) + " layer");
     };
-    if (has("menu")) {
+    // The panel holds the lobby button: a game without it has no way back.
+    if (!has("menu")) {
+        faults.push_back("missing ui with a menu layer");
+        return;
+    }
+    {
         require("menu",
                 {N::AUTO_BUTTON, N::QUIT_AUTO_BUTTON, N::CONTINUE_BUTTON, N::FREESPINS_BUTTON,
                  N::SPIN_BUTTON, N::STOP_BUTTON, N::COLLECT_BUTTON, N::LINES_BUTTON, N::BET_BUTTON,

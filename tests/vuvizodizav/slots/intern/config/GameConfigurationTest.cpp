@@ -20,9 +20,13 @@ using vuvizodizav::slots::intern::config::GameConfigurationError;
 using vuvizodizav::slots::intern::config::StartInputs;
 using vuvizodizav::slots::intern::model::credits::CreditModel;
 
+// The two panels with a record for every control they lay out, less the names given.
+std::string panels(const std::set<std::string>& without, bool settings = true);
+
 // A small configuration the game can start with; each test swaps or drops single parts.
 std::map<std::string, std::string> baseParts() {
     return {
+        {"ui", panels({})},
         {"game", R"(<game originalWidth="1024px" originalHeight="768" fps="25"/>)"},
         {"slotgame",
          R"(<slotgame gameType="betPerLine"><betPerLine min="2" maxVisible="10"/></slotgame>)"},
@@ -287,8 +291,7 @@ TEST(GameConfigReader, AConfigurationTheGameCannotRunWithNamesWhatIsMissing) {
     EXPECT_THROW(GameConfigReader::read(pugi::xml_node()), GameConfigurationError);
 }
 
-// The two panels with a record for every control they lay out, less the names given.
-std::string panels(const std::set<std::string>& without, bool settings = true) {
+std::string panels(const std::set<std::string>& without, bool settings) {
     auto records = [&](std::initializer_list<const char*> names, const char* tag) {
         std::string out;
         for (const char* n : names)
@@ -327,6 +330,9 @@ TEST(GameConfigReader, APanelWithoutAControlsLayoutRecordNamesIt) {
         // Fixed lines never open their wheel; no settings panel needs no switches.
         {{{"ui", panels({"linesScrollable"})}, {"winLines", fixed}}, ""},
         {{{"ui", panels({"hideMenu", "info", "bgMusic"}, false)}}, ""},
+        // Without the panel there is no lobby button: no way back out of the game.
+        {{{"ui", ""}}, "missing ui with a menu layer"},
+        {{{"ui", R"(<ui><layer name="creditsCounter"/></ui>)"}}, "missing ui with a menu layer"},
         // Named once, though both the lines and the panel read the flag.
         {{{"ui", panels({})},
           {"winLines", R"(<winLines selectable="yes"><line l="1" p="1"/></winLines>)"}},
