@@ -25,8 +25,16 @@ double number(const std::string& text) {
 }  // namespace
 
 HideableMenu::HideableMenu() {
-    touch_ = addEventListener(display::DisplayEvents::TOUCH,
-                              [](platform::core::Event& e) { e.stopImmediatePropagation(); });
+    touch_ = addEventListener(display::DisplayEvents::TOUCH, [this](platform::core::Event& e) {
+        e.stopImmediatePropagation();
+        // The main panel and the UI root never hear it, but the stage's screen-wide listeners
+        // do: the swipes that close the panel, the wake from the idle frame rate.
+        auto* touches = dynamic_cast<display::TouchEvent*>(&e);
+        if (auto* on = stage(); touches && on) {
+            display::TouchEvent forwarded(touches->touches());
+            on->dispatchEvent(forwarded);
+        }
+    });
 }
 
 SlotsMenu::SlotsMenu() {

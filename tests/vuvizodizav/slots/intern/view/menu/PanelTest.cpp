@@ -224,16 +224,30 @@ TEST(ControlPanel, HiddenControlsGoToTheSettingsPanelWhichSlidesAndToggles) {
     EXPECT_FALSE(panel->showed());
 }
 
-TEST(ControlPanel, TouchesOnTheOpenSettingsPanelStayThere) {
+TEST(ControlPanel, TouchesOnTheOpenSettingsPanelStayThereButItsSwipesCount) {
     PanelRig rig;
     auto panel = rig.build();
     panel->show();
     rig.frames(60);
-    int stageTouches = 0;
-    platform::core::ScopedConnection c = rig.stage->addEventListener(
-        display::DisplayEvents::TOUCH, [&](platform::core::Event&) { ++stageTouches; });
+    int rootTouches = 0;
+    platform::core::ScopedConnection c = rig.uiRoot->addEventListener(
+        display::DisplayEvents::TOUCH, [&](platform::core::Event&) { ++rootTouches; });
     rig.tap(1000, 600);
-    EXPECT_EQ(0, stageTouches);
+    EXPECT_EQ(0, rootTouches);
+    // A two-finger swipe down on the open panel closes it.
+    ASSERT_TRUE(panel->showed());
+    for (int id : {1, 2})
+        rig.touches.process(id, display::TouchPhase::BEGAN, 500.f + 60.f * float(id), 100);
+    for (int i = 1; i <= 4; ++i) {
+        rig.time.advance(20);
+        for (int id : {1, 2})
+            rig.touches.process(id, display::TouchPhase::MOVED, 500.f + 60.f * float(id),
+                                100.f + 40.f * float(i));
+    }
+    for (int id : {1, 2})
+        rig.touches.process(id, display::TouchPhase::ENDED, 500.f + 60.f * float(id), 260);
+    EXPECT_FALSE(panel->showed());
+    EXPECT_EQ(0, rootTouches);
 }
 
 TEST(ControlPanel, TheGesturesSwitchTurnsSwipesAndReelTapsOffAndShowsIt) {
