@@ -17,6 +17,12 @@ class IDeviceInfo {
     // One line for people: model and operating system.
     virtual std::string description() const = 0;
     virtual double screenDpi() const = 0;
+    // The main screen's resolution in pixels, as a device reports it; 0 by 0 when unknown, as on
+    // the desktop, whose window is the screen.
+    struct Resolution {
+        int x = 0, y = 0;
+    };
+    virtual Resolution screenResolution() const { return {}; }
 };
 
 // Answers whatever the test set.
@@ -38,6 +44,8 @@ class FakeDeviceInfo final : public IDeviceInfo {
     std::string model() const override { return modelName; }
     std::string description() const override { return modelName + ", " + os + " " + version; }
     double screenDpi() const override { return dpi; }
+    Resolution screenResolution() const override { return resolution; }
+    Resolution resolution;
 };
 
 }  // namespace platform::native

@@ -36,9 +36,16 @@ class DeviceService : public IDeviceService {
         mOs = mInfo.name = mInfo.type = "Android";
         mInfo.internal_name = "internalName";
         mInfo.device = model;
-        // The wide-screen test needs the screen resolution, which the device information does
-        // not give; phones are the common case.
-        mInfo.suffix = SCREEN_SIZE_4;
+        mInfo.suffix = androidSizeClass(device.screenResolution());
+    }
+
+    // Screens about as wide as the 1136 by 640 design are phones, narrower ones tablets; an
+    // unknown resolution counts as the common phone.
+    static const char* androidSizeClass(platform::native::IDeviceInfo::Resolution screen) {
+        if (screen.x <= 0 || screen.y <= 0)
+            return SCREEN_SIZE_4;
+        const double ratio = (double(screen.x) / 1136.0) / (double(screen.y) / 640.0);
+        return ratio >= 0.9 ? SCREEN_SIZE_4 : SCREEN_SIZE_9;
     }
 
     // The identifier is the model text's last word, such as "iPhone5,1".

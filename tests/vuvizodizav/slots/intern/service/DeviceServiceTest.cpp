@@ -37,6 +37,20 @@ TEST(DeviceServiceTest, SizeClassAndOsFromTheDeviceModel) {
     }
 }
 
+TEST(DeviceServiceTest, AnAndroidScreenNarrowerThanThePhoneDesignIsATablet) {
+    struct Case {
+        int x, y;
+        const char* suffix;
+    };
+    for (const Case c : {Case{1920, 1080, "4"}, Case{1280, 800, "4"}, Case{800, 480, "4"},
+                         Case{1024, 768, "9"}, Case{2048, 1536, "9"}, Case{0, 0, "4"}}) {
+        platform::native::FakeDeviceInfo info;
+        info.modelName = "Tab 9";
+        info.resolution = {c.x, c.y};
+        EXPECT_EQ(DeviceService(info).deviceInfo().suffix, c.suffix) << c.x << " x " << c.y;
+    }
+}
+
 TEST(DeviceServiceTest, AppleIdentifierWithoutCommaHasAnUnknownFamily) {
     platform::native::FakeDeviceInfo info;
     info.modelName = "iPhone";
