@@ -163,3 +163,26 @@ TEST_F(WheelTest, SixPhysicalPegsFollowTheTurnAlongTheRing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WheelScreenWithoutPictures, LeavesTheGridAsItWas) {
+    support::ManualTime time;
+    platform::gpu::RecordingPainter painter;
+    platform::display::Layer layer(painter, {0, 0, 1136, 640},
+                                   [] { return std::make_shared<platform::display::Sprite>(); });
+    layer.stage().setStageSize(568, 320);
+    layer.start();
+    auto store = std::make_shared<platform::display::AssetManager>(painter);
+    auto area = std::make_shared<MainContentContainer>();
+    area->setAssetManager(store);
+    std::static_pointer_cast<platform::display::Sprite>(layer.root())->addChild(area);
+    area->initView(lobbytest::lobbyTestAtlas(painter), nullptr);
+    area->setScreen(kx7::zorvek::lobbyCore::model::vo::ShowScreenVO("Lobby"));
+    area->setScreen(kx7::zorvek::lobbyCore::model::vo::ShowScreenVO("Wheel Of Fortune"));
+    EXPECT_FALSE(area->wheel());
+    EXPECT_TRUE(area->gridIsCurrent());
+    EXPECT_TRUE(area->promotionsContainer()->parent());
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/DisplayEvents.hpp"
-#include "platform/display/Layer.hpp"
 #include "platform/display/Touch.hpp"
 
 namespace kx7::wheelOfFortune::Views {
@@ -30,9 +29,6 @@ Coin::~Coin() {
     }
     if (mClip) {
         tween::killTweensOf(mClip.get());
-        if (auto* layer = display::Layer::current()) {
-            layer->juggler().remove(mClip.get());
-        }
     }
 }
 
@@ -151,14 +147,17 @@ void Coin::playGame() {
 }
 
 void Coin::startFlip() {
-    if (auto* layer = display::Layer::current(); layer && !layer->juggler().contains(mClip.get())) {
-        layer->juggler().add(mClip);
-    }
     mClip->play();
-    mFrame = platform::core::Timebase::scheduler().addFrameCallback([this] { onFrame(); });
+    // The coin plays its own clip on the frame, so that the flip's end is heard on time.
+    auto& scheduler = platform::core::Timebase::scheduler();
+    mLastFrameMs = scheduler.nowMs();
+    mFrame = scheduler.addFrameCallback([this] { onFrame(); });
 }
 
 void Coin::onFrame() {
+    const std::int64_t now = platform::core::Timebase::scheduler().nowMs();
+    mClip->advanceTime(double(now - mLastFrameMs) / 1000);
+    mLastFrameMs = now;
     if (mClipDone || !mClip->isComplete()) {
         return;
     }

@@ -59,6 +59,7 @@ class Coin : public WheelView {
     bool mPlaying = false;
     bool mClipDone = false;
     float mHomeX = 0, mHomeY = 0;
+    std::int64_t mLastFrameMs = 0;
     std::shared_ptr<platform::display::MovieClip> mClip;
     std::shared_ptr<platform::display::TextField> mMultiplierText;
     std::shared_ptr<platform::display::TextField> mPrizeText;
