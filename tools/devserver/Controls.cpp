@@ -114,6 +114,16 @@ Controls parseControls(std::string_view text) {
         const Reader r(*lobby, "lobby");
         if (auto credits = r.integer("startCredits"))
             controls.lobby.startCredits = *credits;
+        // Seconds until each comes due, for a new account and again after each collection.
+        for (auto [key, field] :
+             {std::pair{"freeCreditsTime", &LobbyActionOptions::freeCreditsTime},
+              std::pair{"wheelTime", &LobbyActionOptions::wheelTime},
+              std::pair{"friendsBonusTime", &LobbyActionOptions::friendsBonusTime}}) {
+            const int seconds = smallInt(r, key, controls.lobby.*field);
+            if (seconds < 0)
+                Reader::fail(r.at(key), "is negative");
+            controls.lobby.*field = seconds;
+        }
         if (r.find("promoCodes")) {
             controls.lobby.validPromoCodes.clear();
             const json& codes = *r.array("promoCodes");

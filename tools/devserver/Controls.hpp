@@ -15,7 +15,8 @@ namespace devserver {
 
 // What a test or a manual run sets up before the server answers, read from a JSON file
 // (devserver --controls FILE):
-//   {"lobby": {"startCredits": 5000, "promoCodes": ["10K"]},
+//   {"lobby": {"startCredits": 5000, "promoCodes": ["10K"], "freeCreditsTime": 0,
+//              "wheelTime": 0, "friendsBonusTime": 60},
 //    "accounts": [{"device": "dev-1", "credits": 900},
 //                 {"email": "a@b.c", "passwordDigest": "...", "nickName": "Ann"}],
 //    "faults": [{"action": "KeepAlive", "mode": "noAnswer", "times": 2},

@@ -1,7 +1,9 @@
 #include "devserver/LobbyActions.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
@@ -80,6 +82,9 @@ std::string textOf(const std::string& code) {
         {"10059", "Vendor user already registered"},
         {"10063", "User session timeout"},
         {"10071", "User logged on another computer"},
+        {"20010", "Free credits are not due yet"},
+        {"30204", "Promotion activated"},
+        {"30206", "Promotion already processed"},
         {"30210", "Invalid promo code"},
         {"60501", "Invalid username"},
         {"60503", "Invalid password"},
@@ -209,6 +214,23 @@ void LobbyState::answer(const Request& request, pugi::xml_node reply) {
             answerNotification(body, reply);
         } else if (type == "UserDataManipulation") {
             answerUserData(body, account, reply);
+        } else if (type == "GetFacebookFriendsStatistics") {
+            answerFriendsStatistics(body, reply);
+        } else if (!account) {
+            // The economy's actions are the lobby's, not a game's.
+            error(reply, "10036");
+        } else if (type == "FreeCreditsCollect") {
+            answerFreeCredits(*account, reply);
+        } else if (type == "NewLevelCreditsCollect") {
+            answerGameLevelCredits(body, *account, reply);
+        } else if (type == "NewPlayerLevelCreditsCollect") {
+            answerPlayerLevelCredits(body, *account, reply);
+        } else if (type == "ActivatePromotion") {
+            answerActivatePromotion(body, *account, reply);
+        } else if (type == "WheelOfFortune") {
+            answerWheel(body, *account, reply);
+        } else if (type == "FacebookFriendsBonus") {
+            answerFriendsBonus(body, *account, reply);
         } else {
             error(reply, "10013");
         }
@@ -313,7 +335,41 @@ void LobbyState::queueServerAction(const std::string& name) {
 
 void LobbyState::setWheelRemainingTime(int seconds) {
     std::lock_guard lock(mutex_);
-    wheelRemainingTime_ = seconds;
+    for (auto& [id, account] : accounts_) {
+        account.wheelDue = Clock::now() + std::chrono::seconds(seconds);
+    }
+}
+
+void LobbyState::setFreeCreditsRemainingTime(int seconds) {
+    std::lock_guard lock(mutex_);
+    for (auto& [id, account] : accounts_) {
+        account.freeCreditsDue = Clock::now() + std::chrono::seconds(seconds);
+    }
+}
+
+void LobbyState::setFriendsBonusRemainingTime(int seconds) {
+    std::lock_guard lock(mutex_);
+    for (auto& [id, account] : accounts_) {
+        account.friendsDue = Clock::now() + std::chrono::seconds(seconds);
+    }
+}
+
+int LobbyState::secondsUntil(Clock::time_point due) {
+    const auto left = due - Clock::now();
+    if (left <= Clock::duration::zero()) {
+        return 0;
+    }
+    // A wait begun a moment ago still tells its whole seconds.
+    return int(std::chrono::ceil<std::chrono::seconds>(left).count());
+}
+
+std::vector<std::pair<std::string, std::int64_t>> LobbyState::freeCreditsOf(
+    const Account& account) const {
+    std::vector<std::pair<std::string, std::int64_t>> amounts;
+    for (const LobbyGame& game : options_.games) {
+        amounts.emplace_back(game.id, 100 * std::int64_t(gameLevelOf(account, game.id).level));
+    }
+    return amounts;
 }
 
 void LobbyState::Level::add(double amount, bool atBound) {
@@ -386,6 +442,10 @@ LobbyState::Account& LobbyState::createAccount() {
     Account& account = accounts_[id];
     account.userId = id;
     account.credits = options_.startCredits;
+    const auto now = Clock::now();
+    account.freeCreditsDue = now + std::chrono::seconds(options_.freeCreditsTime);
+    account.wheelDue = now + std::chrono::seconds(options_.wheelTime);
+    account.friendsDue = now + std::chrono::seconds(options_.friendsBonusTime);
     return account;
 }
 
@@ -686,6 +746,172 @@ void LobbyState::answerUserData(pugi::xml_node body, Account* account, pugi::xml
     success(reply);
 }
 
+void LobbyState::answerFreeCredits(Account& account, pugi::xml_node reply) {
+    if (secondsUntil(account.freeCreditsDue) > 0) {
+        error(reply, "20010");
+        return;
+    }
+    std::int64_t total = 0;
+    for (const auto& [id, amount] : freeCreditsOf(account)) {
+        total += amount;
+    }
+    account.credits += total;
+    account.freeCreditsDue = Clock::now() + std::chrono::seconds(options_.freeCreditsTime);
+    pugi::xml_node out = addMessage(reply, "Main").append_child("freeCreditsCollect");
+    out.append_attribute("amount") = toText(total).c_str();
+    out.append_attribute("remainingTime") = std::to_string(options_.freeCreditsTime).c_str();
+    success(reply);
+}
+
+void LobbyState::answerGameLevelCredits(pugi::xml_node body, Account& account,
+                                        pugi::xml_node reply) {
+    const std::string gameId = body.attribute("gameId").value();
+    const int level = body.attribute("level").as_int(-1);
+    bool known = false;
+    for (const LobbyGame& game : options_.games) {
+        known = known || game.id == gameId;
+    }
+    pugi::xml_node out = addMessage(reply, "Main").append_child("newLevelCreditsCollect");
+    out.append_attribute("gameId") = gameId.c_str();
+    out.append_attribute("level") = std::to_string(level).c_str();
+    // Paid once per level the account has reached by its bets.
+    if (known && level > 0 && level <= gameLevelOf(account, gameId).level &&
+        account.paidGameLevels.emplace(gameId, level).second) {
+        const std::int64_t amount = 1000 * std::int64_t(level);
+        account.credits += amount;
+        out.append_attribute("success") = "true";
+        out.append_attribute("amount") = toText(amount).c_str();
+    } else {
+        out.append_attribute("success") = "false";
+        out.append_attribute("amount") = "0";
+    }
+    success(reply);
+}
+
+void LobbyState::answerPlayerLevelCredits(pugi::xml_node body, Account& account,
+                                          pugi::xml_node reply) {
+    const int level = body.attribute("level").as_int(-1);
+    pugi::xml_node out = addMessage(reply, "Main").append_child("newPlayerLevelCreditsCollect");
+    out.append_attribute("level") = std::to_string(level).c_str();
+    if (level > 0 && level <= account.player.level &&
+        account.paidPlayerLevels.insert(level).second) {
+        const std::int64_t amount = 2000 * std::int64_t(level);
+        account.credits += amount;
+        out.append_attribute("success") = "true";
+        out.append_attribute("amount") = toText(amount).c_str();
+    } else {
+        out.append_attribute("success") = "false";
+        out.append_attribute("amount") = "0";
+    }
+    success(reply);
+}
+
+void LobbyState::answerActivatePromotion(pugi::xml_node body, Account& account,
+                                         pugi::xml_node reply) {
+    const pugi::xml_node request = body.child("request");
+    const std::string code = request.attribute("promoCode").value();
+    if (std::string_view(body.name()) != "activatePromotion" || code.empty()) {
+        error(reply, "10036");
+        return;
+    }
+    if (!promoValid(code)) {
+        error(reply, "30210");
+        return;
+    }
+    if (!account.activatedCodes.insert(code).second) {
+        error(reply, "30206");
+        return;
+    }
+    account.credits += options_.promoCodeCredits;
+    pugi::xml_node main = addMessage(reply, "Main").append_child("activatePromotion");
+    main.append_copy(request);
+    main.append_child("response").append_attribute("credits") =
+        toText(options_.promoCodeCredits).c_str();
+    success(reply, "30204");
+}
+
+void LobbyState::answerWheel(pugi::xml_node body, Account& account, pugi::xml_node reply) {
+    const std::string text = body.attribute("amountWon").value();
+    char* end = nullptr;
+    const long long won = std::strtoll(text.c_str(), &end, 10);
+    if (std::string_view(body.name()) != "wheelOfFortune" || text.empty() || *end != '\0' ||
+        won < 0) {
+        error(reply, "10036");
+        return;
+    }
+    // The coin game multiplies a sector's prize by at most the highest of the player's three
+    // multipliers: 1, 2, 3 raised by one each five levels, in turn.
+    int multipliers[3] = {1, 2, 3};
+    if (account.player.level < 10) {
+        multipliers[0] = 2;
+        multipliers[1] = 2;
+    } else {
+        for (int i = 0; i < account.player.level / 5; ++i) {
+            ++multipliers[i % 3];
+        }
+    }
+    std::int64_t top = 0;
+    for (std::int64_t prize : options_.wheelPrizes) {
+        top = std::max(top, prize);
+    }
+    const std::int64_t credited =
+        std::min<std::int64_t>(won, top * *std::max_element(multipliers, multipliers + 3));
+    account.credits += credited;
+    account.wheelDue = Clock::now() + std::chrono::seconds(options_.wheelTime);
+    addMessage(reply, "Main").append_child("wheelOfFortune").append_attribute("amountWon") =
+        toText(credited).c_str();
+    success(reply);
+}
+
+void LobbyState::answerFriendsBonus(pugi::xml_node body, Account& account, pugi::xml_node reply) {
+    const int friends = body.attribute("friends").as_int(0);
+    if (std::string_view(body.name()) != "facebookFriendsBonus" || friends <= 0 || friends > 5000) {
+        error(reply, "10036");
+        return;
+    }
+    pugi::xml_node out = addMessage(reply, "Main").append_child("facebookFriendsBonus");
+    if (secondsUntil(account.friendsDue) > 0) {
+        out.append_attribute("success") = "false";
+        out.append_attribute("amount") = "0";
+    } else {
+        const std::int64_t amount = 1000 * std::int64_t(friends);
+        account.credits += amount;
+        account.friendsDue = Clock::now() + std::chrono::seconds(options_.friendsBonusTime);
+        out.append_attribute("success") = "true";
+        out.append_attribute("amount") = toText(amount).c_str();
+    }
+    success(reply);
+}
+
+void LobbyState::answerFriendsStatistics(pugi::xml_node body, pugi::xml_node reply) {
+    const std::string list = body.child("request").attribute("listOfFriends").value();
+    pugi::xml_node main = addMessage(reply, "Main").append_child("facebookFriendsStatistics");
+    // Made up per id: the n-th friend last played 20 x (n - 1) minutes ago.
+    std::size_t start = 0;
+    int n = 0;
+    while (start < list.size() && n < 500) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string id = list.substr(start, comma - start);
+        start = comma + 1;
+        if (id.empty()) {
+            continue;
+        }
+        ++n;
+        pugi::xml_node row = main.append_child("facebookFriends");
+        row.append_attribute("id") = id.c_str();
+        row.append_attribute("highestWin") = toText(1000 * n).c_str();
+        row.append_attribute("level") = std::to_string(n).c_str();
+        row.append_attribute("highestGameLevel") = std::to_string(n + 1).c_str();
+        row.append_attribute("highestGameLevelGameId") =
+            options_.games.empty() ? "" : options_.games.front().id.c_str();
+        row.append_attribute("highestWinGameId") =
+            options_.games.empty() ? "" : options_.games.back().id.c_str();
+        row.append_attribute("lastActivityMnts") = std::to_string(20 * (n - 1)).c_str();
+        row.append_attribute("nickName") = ("Friend " + std::to_string(n)).c_str();
+    }
+    success(reply);
+}
+
 std::optional<std::string> LobbyState::savedOption(const std::string& userId,
                                                    const std::string& type) const {
     std::lock_guard lock(mutex_);
@@ -756,9 +982,12 @@ void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& nam
             entry.append_attribute("totalBet") = number(level.total).c_str();
         }
     } else if (name == "wheelOfFortune") {
-        section.append_attribute("remainingTime") = std::to_string(wheelRemainingTime_).c_str();
+        section.append_attribute("remainingTime") =
+            std::to_string(account ? secondsUntil(account->wheelDue) : options_.wheelTime).c_str();
     } else if (name == "FBFriends") {
-        section.append_attribute("remainingTime") = "7200";
+        section.append_attribute("remainingTime") =
+            std::to_string(account ? secondsUntil(account->friendsDue) : options_.friendsBonusTime)
+                .c_str();
     } else if (name == "personalSettings") {
         // What the account saved, over the defaults.
         const auto saved = [&](const std::string& type, const char* fallback) {
@@ -787,14 +1016,23 @@ void LobbyState::appendSection(pugi::xml_node playerInfo, const std::string& nam
             }
         }
     } else if (name == "freeCredits") {
-        section.append_attribute("remainingTime") = "1800";
-        section.append_attribute("currentBets") = "false";
+        const Account fresh{};
+        const auto amounts = freeCreditsOf(account ? *account : fresh);
+        std::int64_t total = 0;
+        for (const auto& [id, amount] : amounts) {
+            total += amount;
+        }
+        section.append_attribute("remainingTime") =
+            std::to_string(account ? secondsUntil(account->freeCreditsDue)
+                                   : options_.freeCreditsTime)
+                .c_str();
+        section.append_attribute("currentBets") = "true";
         section.append_attribute("allowed") = "true";
-        section.append_attribute("totalFreeCredits") = "5000";
-        for (const LobbyGame& game : options_.games) {
+        section.append_attribute("totalFreeCredits") = toText(total).c_str();
+        for (const auto& [id, amount] : amounts) {
             pugi::xml_node entry = section.append_child("game");
-            entry.append_attribute("id") = game.id.c_str();
-            entry.append_attribute("amt") = "500";
+            entry.append_attribute("id") = id.c_str();
+            entry.append_attribute("amt") = toText(amount).c_str();
         }
     } else if (name == "shopPromotionsInfo") {
         for (int i = 1; i <= 2; ++i) {
@@ -821,7 +1059,9 @@ std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOpti
               [self, state](const Request& r, pugi::xml_node a) { answerUserLogin(*self, r, a); });
     for (const char* type :
          {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive", "LobbyGameList",
-          "GetNotificationList", "GetNotification", "UserDataManipulation"}) {
+          "GetNotificationList", "GetNotification", "UserDataManipulation", "FreeCreditsCollect",
+          "NewLevelCreditsCollect", "NewPlayerLevelCreditsCollect", "ActivatePromotion",
+          "WheelOfFortune", "FacebookFriendsBonus", "GetFacebookFriendsStatistics"}) {
         server.on(type, [state](const Request& r, pugi::xml_node a) { state->answer(r, a); });
     }
     return state;

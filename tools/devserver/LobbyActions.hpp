@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,19 @@ struct LobbyActionOptions {
     std::int64_t startCredits = 250000;
     // Promo codes the server accepts; any other non-empty code is refused with "30210".
     std::vector<std::string> validPromoCodes = {"10K", "WELCOME50"};
+    // Credits an account gets for activating one of those codes, once per code.
+    std::int64_t promoCodeCredits = 10000;
+    // Seconds until the free credits, the daily wheel spin and the friends bonus come due, for
+    // a new account and again after each collection.
+    int freeCreditsTime = 1800;
+    int wheelTime = 3600;
+    int friendsBonusTime = 7200;
+    // The wheel's sectors in order; a win above the highest times the player's best coin
+    // multiplier is cut down to that.
+    std::vector<std::int64_t> wheelPrizes = {
+        7000,  29000, 18000, 22000, 9000,  31000, 14000, 20000, 1000,  33000, 16000, 24000,
+        5000,  10000, 23000, 8000,  30000, 11000, 36000, 13000, 27000, 6000,  34000, 17000,
+        25000, 2000,  21000, 4000,  19000, 15000, 32000, 26000, 3000,  35000, 12000, 28000};
     // The lobby's game list, also the games of the player info: the grid's games, each with
     // its catalogue title.
     std::vector<LobbyGame> games = {{"14", "Statuan"},  {"42", "Arenox"},   {"24", "Jestrin"},
@@ -87,8 +102,12 @@ class LobbyState {
         const std::string& actionType);
     // The next keep-alive asks the client to run this action ("GetPlayerInfo", ...).
     void queueServerAction(const std::string& name);
-    // Seconds until the daily wheel spin, as the player info tells it (3600 at start).
+    // Seconds until the daily wheel spin, the free credits and the friends bonus come due for
+    // every account there is, counted down in real time; later accounts and collections wait
+    // the options' times.
     void setWheelRemainingTime(int seconds);
+    void setFreeCreditsRemainingTime(int seconds);
+    void setFriendsBonusRemainingTime(int seconds);
 
     // A paid spin's bet counts toward the account's game and player levels; a total past a
     // level's upper bound moves to the next level, whose span is as wide.
@@ -101,6 +120,7 @@ class LobbyState {
     void addNotice(InboxNotice notice);
 
   private:
+    using Clock = std::chrono::steady_clock;
     // A level's span and the total bet within it.
     struct Level {
         int level = 1;
@@ -122,6 +142,11 @@ class LobbyState {
         std::string currentLogin;  // "" before the first login
         Level player{7, 100000, 150000, 125000.5};
         std::map<std::string, Level> games;  // by game id, made on first need
+        // When the free credits, the daily spin and the friends bonus come due.
+        Clock::time_point freeCreditsDue, wheelDue, friendsDue;
+        std::set<std::pair<std::string, int>> paidGameLevels;
+        std::set<int> paidPlayerLevels;
+        std::set<std::string> activatedCodes;
     };
     struct ForcedError {
         std::string code;
@@ -148,6 +173,17 @@ class LobbyState {
     Level startLevel(const std::string& gameId) const;
     Level gameLevelOf(const Account& account, const std::string& gameId) const;
     void answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply);
+    // The economy: each needs the account of a lobby login.
+    void answerFreeCredits(Account& account, pugi::xml_node reply);
+    void answerGameLevelCredits(pugi::xml_node body, Account& account, pugi::xml_node reply);
+    void answerPlayerLevelCredits(pugi::xml_node body, Account& account, pugi::xml_node reply);
+    void answerActivatePromotion(pugi::xml_node body, Account& account, pugi::xml_node reply);
+    void answerWheel(pugi::xml_node body, Account& account, pugi::xml_node reply);
+    void answerFriendsBonus(pugi::xml_node body, Account& account, pugi::xml_node reply);
+    void answerFriendsStatistics(pugi::xml_node body, pugi::xml_node reply);
+    // Each game's free credits by its level, in list order.
+    std::vector<std::pair<std::string, std::int64_t>> freeCreditsOf(const Account& account) const;
+    static int secondsUntil(Clock::time_point due);
     void appendSection(pugi::xml_node playerInfo, const std::string& name, const Account* account,
                        bool firstCall) const;
 
@@ -160,7 +196,6 @@ class LobbyState {
     bool refuseSessions_ = false;
     std::vector<std::string> queuedActions_;
     std::vector<InboxNotice> notices_;
-    int wheelRemainingTime_ = 3600;
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;
 };

@@ -14,8 +14,6 @@
 // codes, inbox notifications and the network state.
 namespace kx7::zorvek::lobbyCore::command {
 
-KX7_PENDING_COMMAND(WheelOfFortuneWinUpdatedCommand);
-KX7_PENDING_COMMAND(RouletteActionTriggeredCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewLevelCommand);
 KX7_PENDING_COMMAND(CollectCreditsForNewPlayerLevelCommand);
 KX7_PENDING_COMMAND(NewLevelCreditsCollectedCommand);

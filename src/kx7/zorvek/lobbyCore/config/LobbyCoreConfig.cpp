@@ -209,6 +209,7 @@ void LobbyCoreConfig::mapInjector() {
     in.mapSingleton<ls::AnimateLobbyToNewGamePageSignal>();
     in.mapSingleton<ls::OnGameAssetsStartDownloadAddTimeOutListenerSignal>();
     in.mapSingleton<ls::PromoCodeLobbyNotificationReadySignal>();
+    in.mapSingleton<ls::PromoCodeActivationFailed>();
     in.mapSingleton<ls::DownloadingAssetsProgressSignal>();
     in.mapSingleton<ls::SetTextByCategory>();
     in.mapSingleton<ls::NetworkStatus>();

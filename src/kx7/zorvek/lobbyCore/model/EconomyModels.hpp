@@ -1,11 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/model/vo/FacebookFriendsBonusVO.hpp"
@@ -13,6 +17,7 @@
 #include "kx7/zorvek/lobbyCore/service/vo/ServiceVOs.hpp"
 #include "kx7/zorvek/lobbyCore/signal/CreditsSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "platform/core/EventDispatcher.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/signals/Signal.hpp"
@@ -27,6 +32,16 @@ namespace kx7::zorvek::lobbyCore::model {
 
 class LobbyScreenModel;
 class UserModel;
+
+// Credits from outside: a finite number of 0 or more.
+bool validCredits(double value);
+// A server's credit text read as a whole number ("12.7" gives 12, "" gives 0); none when it is
+// not a finite number of 0 or more.
+std::optional<double> creditsFrom(std::string_view text);
+// Whole credits as plain digits: 36000 gives "36000".
+std::string wholeText(double value);
+// Credits rounded to the nearest whole one and grouped by ".": 1200000 gives "1.200.000".
+std::string groupedCredits(double value);
 
 class CreditsModel {
   public:
@@ -106,8 +121,23 @@ class PromotionsModel {
     platform::signals::Signal<> mAssetLoaded;
 };
 
+// The free credits: the countdown to the next ones on a 1000 ms timer, the per-game amounts,
+// and whether they wait to be collected. The countdown's end asks the server for the free
+// credits again; once ready, every amounts update and every new content area hears it.
 class FreeCreditsModel {
   public:
+    static constexpr std::int64_t kTickMs = 1000;
+
+    explicit FreeCreditsModel(platform::inject::Injector& in);
+    ~FreeCreditsModel();
+    FreeCreditsModel(const FreeCreditsModel&) = delete;
+    FreeCreditsModel& operator=(const FreeCreditsModel&) = delete;
+
+    // Starts the countdown again from seconds; the first tick comes 1000 ms later.
+    void setRemainingTime(std::int32_t seconds);
+    // A collection told no next time: out of the ready state, no countdown until one comes.
+    void awaitRemainingTime();
+
     // The "game" elements (id, amt) of the last free credits allowed.
     const std::vector<std::shared_ptr<vo::XmlElement>>& freeCreditsList() const {
         return mFreeCreditsList;
@@ -115,9 +145,24 @@ class FreeCreditsModel {
     void setFreeCreditsList(std::vector<std::shared_ptr<vo::XmlElement>> list) {
         mFreeCreditsList = std::move(list);
     }
-    // True once the free-credits countdown has reached zero.
+    // Announced on FreeCreditsModelUpdated, then the readiness.
+    void setFreeCreditsDict(std::map<std::string, std::string> dict);
+    // The last amounts again, for tiles built after they came.
+    void refreshValues();
+
+    // True once the free-credits countdown has reached zero; until the next login.
     bool hasModelBeenUpdatedFirstTime() const { return mHasModelBeenUpdatedFirstTime; }
-    void setHasModelBeenUpdatedFirstTime(bool value) { mHasModelBeenUpdatedFirstTime = value; }
+    void setHasModelBeenUpdatedFirstTime(bool value);
+    bool isReady() const { return mIsReady; }
+    // HH:MM:SS, the hours not capped.
+    const std::string& textTime() const { return mTextTime; }
+    platform::signals::Signal<>& textTimeUpdated() { return mTextTimeUpdated; }
+    std::int32_t lastRemainingSeconds() const { return mLastRemainingSeconds; }
+    bool counting() const;
+
+    // The coin game's three multipliers at the player's level.
+    std::vector<int> jubileeMultiplier() const { return jubileeMultiplier(playerLevel()); }
+    static std::string timeText(std::int64_t seconds);
     // The coin multipliers of a player level, a new list each time: [2, 2, 3] below level 10,
     // else [1, 2, 3] raised by one step per five levels, the steps going to entries 0, 1, 2 in
     // turn.
@@ -133,8 +178,26 @@ class FreeCreditsModel {
     }
 
   private:
+    std::int32_t playerLevel() const;
+    void onTick();
+    void announceReady();
+
+    std::shared_ptr<UserModel> mUserModel;
+    std::shared_ptr<signal::FreeCreditsModelUpdated> mModelUpdated;
+    std::shared_ptr<signal::FreeCreditsReady> mReady;
+    std::shared_ptr<signal::CheckNewFreeCredits> mCheckNew;
+    std::shared_ptr<signal::MainContentContainerInitialized> mContentReady;
+    std::unique_ptr<platform::core::Timer> mTimer;
+    platform::core::ScopedConnection mContentListener;
     std::vector<std::shared_ptr<vo::XmlElement>> mFreeCreditsList;
+    std::optional<std::map<std::string, std::string>> mDict;
+    std::int32_t mRemainingTime = 0;
+    std::int32_t mLastRemainingSeconds = 0;
+    std::int64_t mTicks = 0;
     bool mHasModelBeenUpdatedFirstTime = false;
+    bool mIsReady = false;
+    std::string mTextTime;
+    platform::signals::Signal<> mTextTimeUpdated;
 };
 
 // The wheel-of-fortune and friends-bonus waits, each counted in whole seconds from the moment

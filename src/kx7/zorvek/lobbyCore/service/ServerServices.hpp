@@ -19,14 +19,15 @@ namespace kx7::zorvek::lobbyCore::model {
 class UserModel;
 namespace vo {
 class XmlElement;
+class CurrentGameLevelVO;
 class GameSettingsVO;
 class AppSettingsVO;
 }  // namespace vo
 }  // namespace kx7::zorvek::lobbyCore::model
 
 // The lobby's server services: one interface per server action family, each bound to one
-// implementation by the mobile configuration. The services of features not built yet send
-// nothing: their operations do nothing and none reports a success.
+// implementation by the mobile configuration. The store catalogue's service is not built yet:
+// it sends nothing and reports nothing.
 namespace kx7::zorvek::lobbyCore::service {
 
 // The player's information from the server ("GetPlayerInfo"): each sending operation asks for
@@ -65,11 +66,6 @@ class IGetFacebookFriendStatisticsService {
     // The friends' ids joined with ",".
     virtual void requestUserFriendsStatistics(const std::string& friends = "") = 0;
 };
-class GetFacebookFriendStatisticsService final : public IGetFacebookFriendStatisticsService {
-  public:
-    void initialize() override {}
-    void requestUserFriendsStatistics(const std::string& = "") override {}
-};
 
 class ILobbyGameListService {
   public:
@@ -82,12 +78,8 @@ class ICollectCreditsNewLevelService {
   public:
     virtual ~ICollectCreditsNewLevelService() = default;
     virtual void initialize() = 0;
-    virtual void collectCreditsNewLevel(int gameLevel) = 0;
-};
-class NewLevelCreditsCollectService final : public ICollectCreditsNewLevelService {
-  public:
-    void initialize() override {}
-    void collectCreditsNewLevel(int) override {}
+    // The game's new level, as the level meters found it.
+    virtual void collectCreditsNewLevel(const model::vo::CurrentGameLevelVO& level) = 0;
 };
 
 class ICollectCreditsNewPlayerLevelService {
@@ -95,11 +87,6 @@ class ICollectCreditsNewPlayerLevelService {
     virtual ~ICollectCreditsNewPlayerLevelService() = default;
     virtual void initialize() = 0;
     virtual void collectCreditsNewLevel(int playerLevel) = 0;
-};
-class CollectCreditsNewPlayerLevelService final : public ICollectCreditsNewPlayerLevelService {
-  public:
-    void initialize() override {}
-    void collectCreditsNewLevel(int) override {}
 };
 
 // Writes the player's settings, game preferences, nickname and social link to the server; the
@@ -125,11 +112,6 @@ class IWheelOfFortuneUpdateService {
     virtual ~IWheelOfFortuneUpdateService() = default;
     virtual void initialize() = 0;
     virtual void saveWheelOfFortuneWin(double amountWon) = 0;
-};
-class WheelOfFortuneUpdateService final : public IWheelOfFortuneUpdateService {
-  public:
-    void initialize() override {}
-    void saveWheelOfFortuneWin(double) override {}
 };
 
 class IPayInService {
@@ -169,22 +151,12 @@ class IFacebookFriendsBonusUpdateService {
     virtual void initialize() = 0;
     virtual void collectFacebookFriendsBonus(int friends) = 0;
 };
-class FacebookFriendsBonusUpdateService final : public IFacebookFriendsBonusUpdateService {
-  public:
-    void initialize() override {}
-    void collectFacebookFriendsBonus(int) override {}
-};
 
 class IFreeCreditsUpdateService {
   public:
     virtual ~IFreeCreditsUpdateService() = default;
     virtual void initialize() = 0;
     virtual void requestFreeCredits() = 0;
-};
-class FreeCreditsUpdateService final : public IFreeCreditsUpdateService {
-  public:
-    void initialize() override {}
-    void requestFreeCredits() override {}
 };
 
 class IKeepAliveService {
@@ -209,12 +181,6 @@ class IActivatePromotionCodeService {
     virtual void initialize() = 0;
     virtual void validatePromoCode(const std::string& code) = 0;
     virtual void registerPromotionalCode(const std::string& code) = 0;
-};
-class ActivatePromotionCodeService final : public IActivatePromotionCodeService {
-  public:
-    void initialize() override {}
-    void validatePromoCode(const std::string&) override {}
-    void registerPromotionalCode(const std::string&) override {}
 };
 
 class IGetNotificationService {
@@ -260,8 +226,15 @@ class IDataStorageService {
 }  // namespace kx7::zorvek::lobbyCore::service
 
 // Implementations that live in their own files; they include this header for their interfaces.
+#include "kx7/zorvek/lobbyCore/service/ActivatePromotionCodeService.hpp"
+#include "kx7/zorvek/lobbyCore/service/CollectCreditsNewPlayerLevelService.hpp"
+#include "kx7/zorvek/lobbyCore/service/FacebookFriendsBonusUpdateService.hpp"
+#include "kx7/zorvek/lobbyCore/service/FreeCreditsUpdateService.hpp"
+#include "kx7/zorvek/lobbyCore/service/GetFacebookFriendStatisticsService.hpp"
 #include "kx7/zorvek/lobbyCore/service/GetNotificationService.hpp"
 #include "kx7/zorvek/lobbyCore/service/GetPlayerInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/service/KeepAliveService.hpp"
 #include "kx7/zorvek/lobbyCore/service/LobbyGameListPropertiesService.hpp"
+#include "kx7/zorvek/lobbyCore/service/NewLevelCreditsCollectService.hpp"
 #include "kx7/zorvek/lobbyCore/service/UserDataManipulationService.hpp"
+#include "kx7/zorvek/lobbyCore/service/WheelOfFortuneUpdateService.hpp"

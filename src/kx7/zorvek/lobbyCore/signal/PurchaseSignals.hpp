@@ -27,6 +27,8 @@ class PromoCodeCheckReceived
     : public Signal<std::shared_ptr<facebookService::mobile::vo::PromoCodeValidationVO>> {};
 class PromotionCodeResponseReceived
     : public Signal<std::shared_ptr<service::vo::ActivationPromoCodeVO>> {};
+// The server refused to activate a promo code: its error code, for the lobby's notice.
+class PromoCodeActivationFailed : public Signal<std::string> {};
 class PromoCodeLobbyNotificationReadySignal
     : public Signal<std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>> {};
 // Whether the device is connected; raised with each network state.

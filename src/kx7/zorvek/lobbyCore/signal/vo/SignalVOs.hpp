@@ -51,6 +51,9 @@ class BufferRequestInfoVO {
 // Credits granted as free credits, or from a promo code when promoCodeResponse is true.
 class FreeCreditsCollectedVO {
   public:
+    // The reply told no time until the next free credits.
+    static constexpr std::int32_t NO_REMAINING_TIME = -1;
+
     FreeCreditsCollectedVO(std::int32_t remainingTime, std::int32_t amountWon,
                            bool promoCodeResponse)
         : mRemainingTime(remainingTime),
