@@ -639,6 +639,76 @@ void writeWheelAtlas(const fs::path& dir, const fs::path& embedded) {
     pointerPicture().writePng(embedded / "Pointer.png");
 }
 
+// The game overlays' celebrations, a few frames each: a title band that fills up, bursts of
+// dots flying apart and sparkles turning round, in each overlay's own colours.
+Canvas celebrationBand(int w, int h, Rgba light, Rgba dark, double fill) {
+    Canvas c(w, h);
+    c.gradientRect(0, 0, w, h, light, dark);
+    c.fillRect(6, h - 18, int((w - 12) * fill), 10, kWhite);
+    for (int i = 0; i < 5; ++i)
+        c.disc(w * (i + 1) / 6.0, h * 0.4, h * 0.12, kWhite);
+    return c;
+}
+
+Canvas burst(int w, int h, Rgba colour, double spread) {
+    Canvas c(w, h);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        c.disc(w / 2.0 + std::cos(a) * spread * w / 2.2, h / 2.0 + std::sin(a) * spread * h / 2.2,
+               4 + 6 * (1 - spread), colour);
+    }
+    return c;
+}
+
+std::string frameName(const std::string& prefix, int i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", i);
+    return prefix + digits;
+}
+
+void writeWinCelebration(const fs::path& dir, const std::string& name, Rgba light, Rgba dark) {
+    std::vector<Frame> title;
+    for (int i = 0; i < 6; ++i)
+        title.push_back(
+            {frameName(name + "_", i), celebrationBand(360, 140, light, dark, (i + 1) / 6.0)});
+    writeAtlas(dir, name, title);
+    std::vector<Frame> particles;
+    for (int i = 0; i < 4; ++i)
+        particles.push_back(
+            {frameName(name + "_Particles_", i), burst(150, 110, light, (i + 1) / 4.0)});
+    for (int i = 0; i < 3; ++i)
+        particles.push_back(
+            {frameName(name + "_Particles_Loop_", i), burst(150, 110, kWhite, 0.5 + 0.15 * i)});
+    writeAtlas(dir, name + "_Particles", particles);
+}
+
+// An explosion over two atlases, the loop in the second.
+void writeExplosion(const fs::path& dir, const std::string& first, const std::string& second,
+                    const std::string& explosion, const std::string& loop, Rgba light, Rgba dark) {
+    std::vector<Frame> one, two;
+    for (int i = 0; i < 5; ++i)
+        (i < 3 ? one : two)
+            .push_back(
+                {frameName(explosion, i), celebrationBand(400, 300, light, dark, (i + 1) / 5.0)});
+    for (int i = 0; i < 3; ++i)
+        two.push_back({frameName(loop, i), celebrationBand(400, 300, dark, light, (i + 1) / 3.0)});
+    writeAtlas(dir, first, one);
+    writeAtlas(dir, second, two);
+}
+
+void writeOverlayArt(const fs::path& binary, const fs::path& sound) {
+    writeWinCelebration(binary, "BigWin", {250, 200, 40, 255}, {160, 90, 10, 255});
+    writeWinCelebration(binary, "HugeWin", {230, 70, 210, 255}, {110, 20, 120, 255});
+    writeExplosion(binary, "levelup_game1", "levelup_game2", "LvupGame_", "LoopGame_",
+                   {90, 220, 90, 255}, {20, 100, 30, 255});
+    writeExplosion(binary, "levelup_quillo1", "levelup_quillo2", "LvupQuillo_", "LoopQuillo_",
+                   {90, 160, 250, 255}, {20, 50, 140, 255});
+    writeExplosion(binary, "Congrats_1", "Congrats_2", "Congrats_", "Congrats_Loop",
+                   {250, 140, 40, 255}, {140, 60, 10, 255});
+    writeBytes(sound / "LevelUp_Game.wav", tone(523, 1046, 500, 0.3));
+    writeBytes(sound / "LevelUp_Quillo.wav", tone(659, 1318, 500, 0.3));
+}
+
 void writeRegistrationAtlas(const fs::path& dir, const fs::path& fontDir) {
     std::vector<Frame> frames;
     for (auto& [name, art] : registrationFrames(fontDir)) {
@@ -695,6 +765,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     writeLobbyAtlas(binary, fontDir, out / "fonts");
     writeRegistrationAtlas(binary, fontDir);
     writeCoinAtlas(binary);
+    writeOverlayArt(binary, sound);
     writeWheelAtlas(binary, out / "embedded");
     writeBackgroundParticles(text / "particles");
     for (const char* font : kLobbyFonts) {

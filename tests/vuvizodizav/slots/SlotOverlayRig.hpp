@@ -33,7 +33,10 @@ class SlotOverlayGame : public ::testing::Test {
         // Its atlases only: its bitmap fonts would be registered for every later test.
         const auto lobbyArt =
             std::filesystem::path(ML_ASSETS_DIR) / "assets/Binary/lobby/mobileLobby";
-        for (const char* atlas : {"sprites", "registration", "coinTexture"})
+        for (const char* atlas :
+             {"sprites", "registration", "coinTexture", "BigWin", "HugeWin", "BigWin_Particles",
+              "HugeWin_Particles", "levelup_game1", "levelup_game2", "levelup_quillo1",
+              "levelup_quillo2", "Congrats_1", "Congrats_2"})
             for (const char* part : {".png", ".xml"})
                 assets->enqueue((lobbyArt / (std::string(atlas) + part)).string());
         bool loaded = false;

@@ -1,6 +1,7 @@
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 
 #include "platform/inject/Injector.hpp"
+#include "platform/tween/DelayedCall.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/Property.hpp"
 #include "platform/tween/Tween.hpp"
@@ -16,6 +17,7 @@
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 #include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
+#include "vuvizodizav/slots/intern/view/notification/WinningNotificationView.hpp"
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -84,7 +86,8 @@ UIContainer::~UIContainer() {
     for (DisplayObject* o : {static_cast<DisplayObject*>(creditsContainer_.get()),
                              static_cast<DisplayObject*>(turnOffLightsBackground_.get()),
                              static_cast<DisplayObject*>(wonCounter_.get()),
-                             static_cast<DisplayObject*>(notificationView_.get())})
+                             static_cast<DisplayObject*>(notificationView_.get()),
+                             static_cast<DisplayObject*>(winningNotificationView_.get())})
         if (o)
             tw::killTweensOf(o);
     if (notificationView_ && notificationView_->loadingCoin())
@@ -151,6 +154,20 @@ void centre(DisplayObject& overlay, double stageWidth, double stageHeight) {
 }  // namespace
 
 void UIContainer::buildOverlays() {
+    auto self = shared_from_this();
+    winningNotificationView_ = std::make_shared<notification::WinningNotificationView>();
+    auto& win = *winningNotificationView_;
+    win.setTextureAtlas(textureAtlas_);
+    win.setRegistrationAtlas(registrationAtlas_);
+    win.setBigWinningAtlas(bigWinningAtlas_);
+    win.setHugeWinningAtlas(hugeWinningAtlas_);
+    win.setBigWinningParticleAtlas(bigWinningParticleAtlas_);
+    win.setHugeWinningParticleAtlas(hugeWinningParticleAtlas_);
+    win.setClock(clock_);
+    win.init();
+    centre(win, stageWidth_, stageHeight_);
+    win.closeNotification.addWeak(self, [this] { onWinningNotificationClosed(); });
+
     notificationView_ = std::make_shared<notification::NotificationView>();
     notificationView_->setLoadingCoinAtlas(coinTexture_);
     notificationView_->setTextureAtlas(textureAtlas_);
@@ -158,6 +175,7 @@ void UIContainer::buildOverlays() {
     notificationView_->setClock(clock_);
     notificationView_->init();
     centre(*notificationView_, stageWidth_, stageHeight_);
+    addChild(winningNotificationView_);
     addChild(notificationView_);
     notificationView_->closeNotification.addWeak(shared_from_this(),
                                                  [this] { onCloseNotification(); });
@@ -177,6 +195,58 @@ void UIContainer::fadeOut(const std::shared_ptr<DisplayObject>& overlay) {
     if (!creditsMenuActive_)
         start(turnOffLightsBackground_, kFade, {fade().to(0)});
     start(overlay, kFade, {fade().to(0)});
+}
+
+void UIContainer::toTop(const std::weak_ptr<DisplayObject>& overlay) {
+    auto o = overlay.lock();
+    if (o && o->parent() == this)
+        setChildIndex(o.get(), numChildren() - 1);
+}
+
+void UIContainer::setWinningNotificationType(const std::string& winningType) {
+    if (winningNotificationView_)
+        winningNotificationView_->setWinningType(winningType);
+}
+
+void UIContainer::setWinningNotificationTextFields(const std::string& winningAmount) {
+    if (winningNotificationView_)
+        winningNotificationView_->setTextFields(winningAmount);
+}
+
+void UIContainer::showWinningNotification() {
+    auto& win = winningNotificationView_;
+    if (!win || !turnOffLightsBackground_)
+        return;
+    tw::killTweensOf(win.get());
+    tw::killTweensOf(turnOffLightsBackground_.get());
+    fadeIn(win, TURN_OFF_LIGHTS_MAX_ALPHA);
+    std::weak_ptr<DisplayObject> weak = win;
+    std::weak_ptr<DisplayObject> self = shared_from_this();
+    // The fade-in is the last tween started on it.
+    owned_.keep(tw::delayedCall(tw::Delay::seconds(kFade + kFadeDelay), [this, self, weak] {
+        if (!self.expired())
+            toTop(weak);
+    }));
+    win->playAnimation();
+    win->setActive(true);
+}
+
+void UIContainer::onWinningNotificationClosed() {
+    auto& win = winningNotificationView_;
+    tw::killTweensOf(win.get());
+    if (!creditsMenuActive_)
+        tw::killTweensOf(turnOffLightsBackground_.get());
+    fadeOut(win);
+    std::weak_ptr<notification::WinningNotificationView> weak = win;
+    std::weak_ptr<DisplayObject> self = shared_from_this();
+    owned_.keep(tw::delayedCall(tw::Delay::seconds(kFade), [this, self, weak] {
+        auto w = weak.lock();
+        if (self.expired() || !w)
+            return;
+        w->stopClips();
+        winningNotificationClosed_.dispatch();
+        w->setActive(false);
+    }));
 }
 
 void UIContainer::showNotification(bool showButton, bool showCloseButton,

@@ -11,6 +11,7 @@
 #include "platform/viewbridge/DisplayView.hpp"
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/intern/IHideAndSeek.hpp"
+#include "vuvizodizav/slots/intern/view/notification/OverlayParts.hpp"
 
 namespace vuvizodizav::slots::intern::view::counter {
 class CreditsCounter;
@@ -19,7 +20,8 @@ class WonCounter;
 
 namespace vuvizodizav::slots::intern::view::notification {
 class NotificationView;
-}
+class WinningNotificationView;
+}  // namespace vuvizodizav::slots::intern::view::notification
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -62,6 +64,18 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
         coinTexture_ = std::move(atlas);
     }
     void setClock(std::shared_ptr<platform::display::Juggler> clock) { clock_ = std::move(clock); }
+    void setBigWinningAtlas(std::shared_ptr<platform::display::TextureAtlas> a) {
+        bigWinningAtlas_ = std::move(a);
+    }
+    void setHugeWinningAtlas(std::shared_ptr<platform::display::TextureAtlas> a) {
+        hugeWinningAtlas_ = std::move(a);
+    }
+    void setBigWinningParticleAtlas(std::shared_ptr<platform::display::TextureAtlas> a) {
+        bigWinningParticleAtlas_ = std::move(a);
+    }
+    void setHugeWinningParticleAtlas(std::shared_ptr<platform::display::TextureAtlas> a) {
+        hugeWinningParticleAtlas_ = std::move(a);
+    }
 
     // The lobby's credit store, handed over closed: the dimming rectangle and the store go on
     // top, the store centred by its size now, then the overlays, built and hidden.
@@ -91,6 +105,17 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
         return notificationView_;
     }
 
+    // The big or huge win: its class and amount, then the showing; nothing before the store is
+    // handed over.
+    void setWinningNotificationType(const std::string& winningType);
+    void setWinningNotificationTextFields(const std::string& winningAmount);
+    void showWinningNotification();
+    const std::shared_ptr<notification::WinningNotificationView>& winningNotificationView() const {
+        return winningNotificationView_;
+    }
+    // After the win overlay's fade-out.
+    platform::signals::Signal<>& winningNotificationClosed() { return winningNotificationClosed_; }
+
     // The win pops up under the credits counter, then flies into it while the credits count up.
     void showWinnings();
     void tweenWinning(double seconds);
@@ -105,6 +130,8 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     // The overlay's fade-in, with the dimming rectangle's when the store is closed.
     void fadeIn(const std::shared_ptr<platform::display::DisplayObject>& overlay, float dim);
     void fadeOut(const std::shared_ptr<platform::display::DisplayObject>& overlay);
+    void onWinningNotificationClosed();
+    void toTop(const std::weak_ptr<platform::display::DisplayObject>& overlay);
 
     std::shared_ptr<counter::CreditsCounter> creditsCounter_;
     std::shared_ptr<counter::WonCounter> wonCounter_;
@@ -113,7 +140,13 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     std::shared_ptr<platform::display::TextureAtlas> textureAtlas_, registrationAtlas_,
         coinTexture_;
     std::shared_ptr<platform::display::Juggler> clock_;
+    std::shared_ptr<platform::display::TextureAtlas> bigWinningAtlas_, hugeWinningAtlas_,
+        bigWinningParticleAtlas_, hugeWinningParticleAtlas_;
     std::shared_ptr<notification::NotificationView> notificationView_;
+    std::shared_ptr<notification::WinningNotificationView> winningNotificationView_;
+    platform::signals::Signal<> winningNotificationClosed_;
+    // The overlays' delayed steps, cancelled with the root.
+    notification::parts::Owned owned_;
     double stageWidth_ = 0, stageHeight_ = 0;
     float creditsContainerX_ = 0;
     bool creditsMenuActive_ = false;

@@ -11,6 +11,7 @@
 #include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
+#include "vuvizodizav/slots/intern/model/credits/BigWinningVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
@@ -21,6 +22,7 @@
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/vo/InGameNotificationMessageVO.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 
 namespace vuvizodizav::slots::intern::view {
@@ -46,6 +48,8 @@ UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
       readyToCollect_(in.getInstance<signal::credits::ReadyToCollect>()),
       showWinningsWhileFreeSpins_(in.getInstance<signal::credits::ShowWiningsWhileFreeSpins>()),
       checkCredits_(in.getInstance<signal::credits::CheckCredits>()),
+      collect_(in.getInstance<signal::credits::CollectCredits>()),
+      showWinning_(in.getInstance<signal::winLine::ShowWinningAnimationSignal>()),
       requestSpin_(in.getInstance<signal::spin::RequestSpin>()),
       requestAutoSpin_(in.getInstance<signal::autoPlay::RequestAutoSpin>()),
       requestFreeSpin_(in.getInstance<signal::spin::freeSpin::RequestFreeSpin>()),
@@ -73,6 +77,9 @@ void UIContainerMediator::initialize() {
     addListener(*requestAutoSpin_, [this] { armNetworkListeners(); });
     addListener(*requestFreeSpin_, [this] { armNetworkListeners(); });
     addListener(*checkForNewLevel_, [this] { levelGate(); });
+    addListener(*showWinning_, [this](const std::shared_ptr<model::credits::BigWinningVO>& win) {
+        onBigWin(win);
+    });
     addListener(*readResponse_, [this](pugi::xml_node) { onAnswerReceived(); });
     addListener(*lobbyNotice_,
                 [this](const std::shared_ptr<signal::vo::InGameNotificationMessageVO>& notice) {
@@ -83,6 +90,8 @@ void UIContainerMediator::initialize() {
 
 void UIContainerMediator::destroy() {
     removeListeners();
+    collectListener_.disconnect();
+    winClosed_.disconnect();
     slowHandler_.disconnect();
     failureHandler_.disconnect();
     retryAction_.disconnect();
@@ -103,6 +112,48 @@ void UIContainerMediator::takeAssets() {
     // The credit store's own atlases: its frames, buttons and close image, and the backdrops.
     view_->setTextureAtlas(assets->getTextureAtlas("sprites"));
     view_->setRegistrationAtlas(assets->getTextureAtlas("registration"));
+    view_->setBigWinningAtlas(assets->getTextureAtlas("BigWin"));
+    view_->setHugeWinningAtlas(assets->getTextureAtlas("HugeWin"));
+    view_->setBigWinningParticleAtlas(assets->getTextureAtlas("BigWin_Particles"));
+    view_->setHugeWinningParticleAtlas(assets->getTextureAtlas("HugeWin_Particles"));
+}
+
+void UIContainerMediator::listenForCollect() {
+    collectListener_ = collect_->add([this] {
+        disablePanel();
+        collectListener_.disconnect();
+    });
+}
+
+void UIContainerMediator::onBigWin(const std::shared_ptr<model::credits::BigWinningVO>& win) {
+    if (!win)
+        return;
+    if (autoPlay_->active())
+        autoPlay_->setPauseAuto(true);
+    screen_->setNewLevelNotificationOn(true);
+    disablePanel();
+    view_->setWinningNotificationType(win->maxWinningRhythm);
+    view_->setWinningNotificationTextFields(win->maxWinningLineAmount);
+    view_->showWinningNotification();
+    listenForCollect();
+    winClosed_ = view_->winningNotificationClosed().add([this] { onWinClosed(); });
+}
+
+void UIContainerMediator::onWinClosed() {
+    if (autoPlay_->active())
+        autoPlay_->setPauseAuto(false);
+    // Cleared, so that later wins ask for their sounds again.
+    winLines_->setWinningNotificationActive(false);
+    screen_->setNewLevelNotificationOn(false);
+    collectListener_.disconnect();
+    winClosed_.disconnect();
+    updateBetWhenCreditsIncrease();
+    enablePanel();
+    slots_->setNotificationIsActive(false);
+    if (autoPlay_->active()) {
+        autoPlay_->setDelay("2");
+        autoPlay_->delayRequestSpin();
+    }
 }
 
 void UIContainerMediator::enablePanel() {

@@ -57,7 +57,14 @@ class NoConnectionWarning;
 namespace vuvizodizav::slots::intern::signal::vo {
 class InGameNotificationMessageVO;
 }
+namespace vuvizodizav::slots::intern::model::credits {
+class BigWinningVO;
+}
+namespace vuvizodizav::slots::intern::signal::winLine {
+class ShowWinningAnimationSignal;
+}
 namespace vuvizodizav::slots::intern::signal::credits {
+class CollectCredits;
 class ReadyToCollect;
 class ShowWiningsWhileFreeSpins;
 class CheckCredits;
@@ -92,6 +99,10 @@ class UIContainerMediator : public platform::inject::Mediator {
     void updateBetWhenCreditsIncrease();
     void enablePanel();
     void disablePanel();
+    void onBigWin(const std::shared_ptr<model::credits::BigWinningVO>& win);
+    void onWinClosed();
+    // A collect while an overlay is pending or open switches the panel off, once.
+    void listenForCollect();
 
     // --- the network ---
     void armNetworkListeners();
@@ -122,6 +133,8 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::credits::ReadyToCollect> readyToCollect_;
     std::shared_ptr<signal::credits::ShowWiningsWhileFreeSpins> showWinningsWhileFreeSpins_;
     std::shared_ptr<signal::credits::CheckCredits> checkCredits_;
+    std::shared_ptr<signal::credits::CollectCredits> collect_;
+    std::shared_ptr<signal::winLine::ShowWinningAnimationSignal> showWinning_;
     std::shared_ptr<signal::spin::RequestSpin> requestSpin_;
     std::shared_ptr<signal::autoPlay::RequestAutoSpin> requestAutoSpin_;
     std::shared_ptr<signal::spin::freeSpin::RequestFreeSpin> requestFreeSpin_;
@@ -136,6 +149,8 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::ExitGameSignal> exitGame_;
     std::shared_ptr<signal::CheckConnectionInsideGame> checkConnection_;
 
+    // The round's listeners that come and go.
+    platform::signals::ScopedConnection collectListener_, winClosed_;
     // The network half's listeners that come and go.
     platform::signals::ScopedConnection slowHandler_, failureHandler_, retryAction_, exitAction_,
         reconnectAction_;
