@@ -97,9 +97,9 @@ class SlotScreen : public ::testing::Test {
         layer.injectTouch(1, platform::display::TouchPhase::ENDED, 512, 400);
     }
     void scriptLineOneWin() {
-        // Five "A" on the middle row: line 1.
+        // Three "V" on the middle row: line 1, a win too small for the big-win overlay.
         devserver::ScriptedSpin win;
-        win.stops = {"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"};
+        win.stops = {"K", "B", "K", "B", "K", "V", "V", "V", "K", "B", "B", "K", "B", "K", "B"};
         devserver::findSlotPlayState(rig.server)->script(win);
     }
     std::size_t plays() const {
@@ -178,9 +178,9 @@ TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {
         [&](const std::shared_ptr<mdl::winLine::vo::WonLineVO>& line, bool) {
             lines.push_back(line->line());
         });
-    // Five "A" on the middle row: line 1.
+    // Three "V" on the middle row: line 1, a win too small for the big-win overlay.
     devserver::ScriptedSpin win;
-    win.stops = {"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"};
+    win.stops = {"K", "B", "K", "B", "K", "V", "V", "V", "K", "B", "B", "K", "B", "K", "B"};
     devserver::findSlotPlayState(rig.server)->script(win);
     rig.frames(40);  // past the intro
 
@@ -202,7 +202,7 @@ TEST_F(SlotScreen, ATapOnSpinPlaysAScriptedWinAndShowsIt) {
     EXPECT_EQ(1, won->alpha()) << "the win pops up under the credits";
     // The won line's frames around the middle row, the collect button in the spin's place.
     auto px = shot("slot-screen-won-line.png");
-    for (int x : {192, 512, 832}) {
+    for (int x : {192, 352, 512}) {
         const auto edge = OffscreenGpu::at(px, x, 313);
         EXPECT_TRUE(edge.r > 220 && edge.g > 190 && edge.b < 200) << x << ": " << edge;
     }

@@ -128,6 +128,11 @@ void UIContainerMediator::listenForCollect() {
 void UIContainerMediator::onBigWin(const std::shared_ptr<model::credits::BigWinningVO>& win) {
     if (!win)
         return;
+    // A game whose overlays are not built plays on: the notice asks for nothing it could wait on.
+    if (!view_->winningNotificationView()) {
+        winLines_->setWinningNotificationActive(false);
+        return;
+    }
     if (autoPlay_->active())
         autoPlay_->setPauseAuto(true);
     screen_->setNewLevelNotificationOn(true);
