@@ -2,7 +2,8 @@
 // taps on the stepped clock: the first start shows the registration window, a guest tap logs in,
 // the lobby shows its tiles, a tap on a tile downloads and starts its game, whose reels show the
 // server's window; a tap on the spin button plays a spin the server makes a win, the won line and
-// the win are shown, and the lobby button leads back to the lobby with the new balance.
+// the win are shown, its big-win overlay opens and closes itself, and the lobby button leads back
+// to the lobby with the new balance.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ constexpr const char* kTileTap = "1350:194,190";
 constexpr int kGameShown = 2100;
 constexpr const char* kSpinTap = "2150:998,603";
 constexpr int kWinShown = 2400;
+// The big win's overlay has closed itself, 7.5 s after it opened.
+constexpr int kWinClosed = 2950;
 constexpr const char* kLobbyButtonTap = "3000:26,18";
 constexpr int kBackInLobby = 3300;
 
@@ -104,6 +107,7 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAGameASpinWonAndBack) {
          {kLobbyShown, "road-2-lobby.png"},
          {kGameShown, "road-3-game.png"},
          {kWinShown, "road-4-win.png"},
+         {kWinClosed, "road-4b-win-closed.png"},
          {kBackInLobby, "road-5-back-in-lobby.png"}});
 
     // The registration window: its guest button's green.
@@ -144,8 +148,7 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAGameASpinWonAndBack) {
     EXPECT_TRUE(spin.g > spin.r + 60 && spin.g > spin.b + 60)
         << spin.r << "," << spin.g << "," << spin.b;
 
-    // The tap on spin played one spin; the won line's frames stand around the middle row and
-    // the collect button's gold has taken the spin button's place.
+    // The tap on spin played one spin; the won line's frames stand around the middle row.
     EXPECT_EQ(sent("PlayGame"), 1u) << output;
     const auto won = decoded("road-4-win.png");
     ASSERT_EQ(won.width, 1136) << output;
@@ -157,9 +160,22 @@ TEST_F(PlayerRoadTest, FirstStartRegistrationLobbyAGameASpinWonAndBack) {
         }
     }
     EXPECT_GT(frames, 3000) << "the won line's frames";
-    const Rgb collect = at(won, 998, 603);
-    EXPECT_TRUE(collect.r > 200 && collect.g > 140 && collect.b < 100)
-        << collect.r << "," << collect.g << "," << collect.b;
+    // The server's win is a big one: its overlay's gold title stands over the middle of the
+    // dimmed game, and once it has closed itself and the win is taken in, the spin button is
+    // back.
+    int title = 0;
+    for (int y = 280; y < 420; ++y) {
+        for (int x = 440; x < 700; ++x) {
+            const Rgb c = at(won, x, y);
+            title += c.r > 150 && c.g > 80 && c.b < 90 && c.r > c.b + 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(title, 2000) << "the big win's title";
+    const auto closed = decoded("road-4b-win-closed.png");
+    ASSERT_EQ(closed.width, 1136) << output;
+    const Rgb again = at(closed, 985, 603);
+    EXPECT_TRUE(again.g > again.r + 60 && again.g > again.b + 60)
+        << again.r << "," << again.g << "," << again.b;
 
     // The lobby button led back: the tiles again, and the balance box shows another amount
     // than before the game (the win less the bet).
