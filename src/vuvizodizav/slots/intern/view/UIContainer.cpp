@@ -16,7 +16,9 @@
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NewLevelNotificationView.hpp"
 #include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
+#include "vuvizodizav/slots/intern/view/notification/PromoCodeNotificationView.hpp"
 #include "vuvizodizav/slots/intern/view/notification/WinningNotificationView.hpp"
 
 namespace vuvizodizav::slots::intern::view {
@@ -87,7 +89,9 @@ UIContainer::~UIContainer() {
                              static_cast<DisplayObject*>(turnOffLightsBackground_.get()),
                              static_cast<DisplayObject*>(wonCounter_.get()),
                              static_cast<DisplayObject*>(notificationView_.get()),
-                             static_cast<DisplayObject*>(winningNotificationView_.get())})
+                             static_cast<DisplayObject*>(winningNotificationView_.get()),
+                             static_cast<DisplayObject*>(newLevelNotificationView_.get()),
+                             static_cast<DisplayObject*>(promoCodeNotificationView_.get())})
         if (o)
             tw::killTweensOf(o);
     if (notificationView_ && notificationView_->loadingCoin())
@@ -155,6 +159,36 @@ void centre(DisplayObject& overlay, double stageWidth, double stageHeight) {
 
 void UIContainer::buildOverlays() {
     auto self = shared_from_this();
+    newLevelNotificationView_ = std::make_shared<notification::NewLevelNotificationView>();
+    auto& level = *newLevelNotificationView_;
+    level.setTextureAtlas(textureAtlas_);
+    level.setRegistrationAtlas(registrationAtlas_);
+    level.setLevelGameAtlas1(levelUpGame1Atlas_);
+    level.setLevelGameAtlas2(levelUpGame2Atlas_);
+    level.setLevelQuilloAtlas1(levelUpQuillo1Atlas_);
+    level.setLevelQuilloAtlas2(levelUpQuillo2Atlas_);
+    level.setGameLevelUpSound(gameLevelUpSound_);
+    level.setQuilloLevelUpSound(quilloLevelUpSound_);
+    level.setClock(clock_);
+    level.init();
+    centre(level, stageWidth_, stageHeight_);
+    level.closeNotification.addWeak(
+        self, [this] { onCelebrationClosed(newLevelNotificationView_, Closed::LevelUp); });
+
+    promoCodeNotificationView_ = std::make_shared<notification::PromoCodeNotificationView>();
+    auto& promo = *promoCodeNotificationView_;
+    promo.setTextureAtlas(textureAtlas_);
+    promo.setRegistrationAtlas(registrationAtlas_);
+    promo.setPromoCodeAtlas1(promoCodeAtlas1_);
+    promo.setPromoCodeAtlas2(promoCodeAtlas2_);
+    // The player level-up's sound.
+    promo.setPromoCodeSound(quilloLevelUpSound_);
+    promo.setClock(clock_);
+    promo.init();
+    centre(promo, stageWidth_, stageHeight_);
+    promo.closeNotification.addWeak(
+        self, [this] { onCelebrationClosed(promoCodeNotificationView_, Closed::PromoCode); });
+
     winningNotificationView_ = std::make_shared<notification::WinningNotificationView>();
     auto& win = *winningNotificationView_;
     win.setTextureAtlas(textureAtlas_);
@@ -175,8 +209,10 @@ void UIContainer::buildOverlays() {
     notificationView_->setClock(clock_);
     notificationView_->init();
     centre(*notificationView_, stageWidth_, stageHeight_);
+    addChild(promoCodeNotificationView_);
     addChild(winningNotificationView_);
     addChild(notificationView_);
+    addChild(newLevelNotificationView_);
     notificationView_->closeNotification.addWeak(shared_from_this(),
                                                  [this] { onCloseNotification(); });
 }
@@ -229,6 +265,56 @@ void UIContainer::showWinningNotification() {
     }));
     win->playAnimation();
     win->setActive(true);
+}
+
+void UIContainer::showNewLevelNotification(bool sounds, bool autoPlay) {
+    auto& level = newLevelNotificationView_;
+    if (!level || !turnOffLightsBackground_)
+        return;
+    tw::killTweensOf(level.get());
+    tw::killTweensOf(turnOffLightsBackground_.get());
+    fadeIn(level, TURN_OFF_LIGHTS_MAX_ALPHA);
+    std::weak_ptr<DisplayObject> weak = level;
+    std::weak_ptr<DisplayObject> self = shared_from_this();
+    owned_.keep(tw::delayedCall(tw::Delay::seconds(kFade + kFadeDelay), [this, self, weak] {
+        if (!self.expired())
+            toTop(weak);
+    }));
+    level->playAnimation(sounds, autoPlay);
+    idleable_.dispatch(false);
+}
+
+void UIContainer::showPromoCodeNotification(bool sounds, bool autoPlay) {
+    auto& promo = promoCodeNotificationView_;
+    if (!promo || !turnOffLightsBackground_)
+        return;
+    tw::killTweensOf(promo.get());
+    tw::killTweensOf(turnOffLightsBackground_.get());
+    fadeIn(promo, TURN_OFF_LIGHTS_MAX_ALPHA);
+    promo->playAnimation(sounds, autoPlay);
+    idleable_.dispatch(false);
+}
+
+void UIContainer::setPromoCodeNotificationText(const vuvizodizav::vo::PromoCodeNotificationVO& vo) {
+    if (promoCodeNotificationView_)
+        promoCodeNotificationView_->setTextFields(vo);
+}
+
+void UIContainer::onCelebrationClosed(const std::shared_ptr<DisplayObject>& overlay, Closed which) {
+    tw::killTweensOf(overlay.get());
+    if (!creditsMenuActive_)
+        tw::killTweensOf(turnOffLightsBackground_.get());
+    fadeOut(overlay);
+    std::weak_ptr<DisplayObject> self = shared_from_this();
+    owned_.keep(tw::delayedCall(tw::Delay::seconds(kFade), [this, self, which] {
+        if (self.expired())
+            return;
+        if (which == Closed::LevelUp && newLevelNotificationView_)
+            newLevelNotificationView_->stopClips();
+        if (which == Closed::PromoCode && promoCodeNotificationView_)
+            promoCodeNotificationView_->stopClips();
+        notificationClosed_.dispatch(which);
+    }));
 }
 
 void UIContainer::onWinningNotificationClosed() {

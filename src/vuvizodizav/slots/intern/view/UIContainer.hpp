@@ -21,7 +21,15 @@ class WonCounter;
 namespace vuvizodizav::slots::intern::view::notification {
 class NotificationView;
 class WinningNotificationView;
+class NewLevelNotificationView;
+class PromoCodeNotificationView;
 }  // namespace vuvizodizav::slots::intern::view::notification
+namespace platform::audio {
+class Sound;
+}
+namespace vuvizodizav::vo {
+class PromoCodeNotificationVO;
+}
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -64,6 +72,19 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
         coinTexture_ = std::move(atlas);
     }
     void setClock(std::shared_ptr<platform::display::Juggler> clock) { clock_ = std::move(clock); }
+    using Atlas = std::shared_ptr<platform::display::TextureAtlas>;
+    void setLevelUpGame1Atlas(Atlas a) { levelUpGame1Atlas_ = std::move(a); }
+    void setLevelUpGame2Atlas(Atlas a) { levelUpGame2Atlas_ = std::move(a); }
+    void setLevelUpQuillo1Atlas(Atlas a) { levelUpQuillo1Atlas_ = std::move(a); }
+    void setLevelUpQuillo2Atlas(Atlas a) { levelUpQuillo2Atlas_ = std::move(a); }
+    void setPromoCodeAtlas1(Atlas a) { promoCodeAtlas1_ = std::move(a); }
+    void setPromoCodeAtlas2(Atlas a) { promoCodeAtlas2_ = std::move(a); }
+    void setGameLevelUpSound(std::shared_ptr<platform::audio::Sound> s) {
+        gameLevelUpSound_ = std::move(s);
+    }
+    void setQuilloLevelUpSound(std::shared_ptr<platform::audio::Sound> s) {
+        quilloLevelUpSound_ = std::move(s);
+    }
     void setBigWinningAtlas(std::shared_ptr<platform::display::TextureAtlas> a) {
         bigWinningAtlas_ = std::move(a);
     }
@@ -113,6 +134,22 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     const std::shared_ptr<notification::WinningNotificationView>& winningNotificationView() const {
         return winningNotificationView_;
     }
+    // The level-up and the promo celebrations; nothing before the store is handed over.
+    void showNewLevelNotification(bool sounds = false, bool autoPlay = false);
+    void showPromoCodeNotification(bool sounds = false, bool autoPlay = false);
+    void setPromoCodeNotificationText(const vuvizodizav::vo::PromoCodeNotificationVO& vo);
+    const std::shared_ptr<notification::NewLevelNotificationView>& newLevelNotificationView()
+        const {
+        return newLevelNotificationView_;
+    }
+    const std::shared_ptr<notification::PromoCodeNotificationView>& promoCodeNotificationView()
+        const {
+        return promoCodeNotificationView_;
+    }
+    // After a level-up's or a promo's fade-out, with which of them closed: each pays its own
+    // credits.
+    enum class Closed { LevelUp, PromoCode };
+    platform::signals::Signal<Closed>& notificationClosed() { return notificationClosed_; }
     // After the win overlay's fade-out.
     platform::signals::Signal<>& winningNotificationClosed() { return winningNotificationClosed_; }
 
@@ -131,6 +168,8 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     void fadeIn(const std::shared_ptr<platform::display::DisplayObject>& overlay, float dim);
     void fadeOut(const std::shared_ptr<platform::display::DisplayObject>& overlay);
     void onWinningNotificationClosed();
+    void onCelebrationClosed(const std::shared_ptr<platform::display::DisplayObject>& overlay,
+                             Closed which);
     void toTop(const std::weak_ptr<platform::display::DisplayObject>& overlay);
 
     std::shared_ptr<counter::CreditsCounter> creditsCounter_;
@@ -144,6 +183,12 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
         bigWinningParticleAtlas_, hugeWinningParticleAtlas_;
     std::shared_ptr<notification::NotificationView> notificationView_;
     std::shared_ptr<notification::WinningNotificationView> winningNotificationView_;
+    std::shared_ptr<notification::NewLevelNotificationView> newLevelNotificationView_;
+    std::shared_ptr<notification::PromoCodeNotificationView> promoCodeNotificationView_;
+    Atlas levelUpGame1Atlas_, levelUpGame2Atlas_, levelUpQuillo1Atlas_, levelUpQuillo2Atlas_,
+        promoCodeAtlas1_, promoCodeAtlas2_;
+    std::shared_ptr<platform::audio::Sound> gameLevelUpSound_, quilloLevelUpSound_;
+    platform::signals::Signal<Closed> notificationClosed_;
     platform::signals::Signal<> winningNotificationClosed_;
     // The overlays' delayed steps, cancelled with the root.
     notification::parts::Owned owned_;

@@ -1,8 +1,13 @@
 #include "vuvizodizav/slots/intern/view/UIContainerMediator.hpp"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/AudioEngine.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/inject/Injector.hpp"
+#include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
@@ -24,6 +29,10 @@
 #include "vuvizodizav/slots/intern/signal/vo/InGameNotificationMessageVO.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NewLevelNotificationView.hpp"
+#include "vuvizodizav/slots/intern/view/notification/WinningNotificationView.hpp"
+#include "vuvizodizav/vo/NewLevelVO.hpp"
+#include "vuvizodizav/vo/PromoCodeNotificationVO.hpp"
 
 namespace vuvizodizav::slots::intern::view {
 
@@ -38,6 +47,7 @@ UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
                   : nullptr),
       credits_(in.getInstance<model::credits::CreditModel>()),
       slots_(in.getInstance<model::ISlotsModel>()),
+      mobile_(in.getInstance<model::ISlotsModelIOS>()),
       settings_(in.getInstance<model::GameSettingsModel>()),
       state_(in.getInstance<model::GameStateModel>()),
       autoPlay_(in.getInstance<model::AutoPlayModel>()),
@@ -62,7 +72,10 @@ UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
       noConnectionWarning_(in.getInstance<signal::NoConnectionWarning>()),
       retrySpin_(in.getInstance<signal::RetrySpinMessage>()),
       exitGame_(in.getInstance<signal::ExitGameSignal>()),
-      checkConnection_(in.getInstance<signal::CheckConnectionInsideGame>()) {}
+      checkConnection_(in.getInstance<signal::CheckConnectionInsideGame>()),
+      readyToSpin_(in.getInstance<signal::spin::ReadyToSpin>()),
+      testAutoPlay_(in.getInstance<signal::autoPlay::TestAutoPlay>()),
+      testWiningSpin_(in.getInstance<signal::spin::TestWiningSpin>()) {}
 
 void UIContainerMediator::initialize() {
     takeAssets();
@@ -86,10 +99,169 @@ void UIContainerMediator::initialize() {
                     onLobbyNotice(notice);
                 });
     addListener(*noConnectionWarning_, [this] { onNoConnectionWarning(); });
+    if (mobile_) {
+        addListener(mobile_->newLevelNotificationReady(), [this] { onLevelUpArrival(); });
+        addListener(mobile_->newLevelCreditsReady(), [this] { onCreditsHandIn(); });
+        addListener(mobile_->newPromoCodeNotificationReady(), [this] { onPromoArrival(); });
+    }
+    addListener(view_->notificationClosed(), [this](UIContainer::Closed which) {
+        onCelebrationClosed(which == UIContainer::Closed::PromoCode);
+    });
+}
+
+bool UIContainerMediator::blockingOverlay() const {
+    const auto& win = view_->winningNotificationView();
+    return levelUpShown_ || (win && win->active());
+}
+
+void UIContainerMediator::onLevelUpArrival() {
+    auto vo = mobile_->newLevelVO();
+    if (!vo)
+        return;
+    if (autoPlay_->active())
+        autoPlay_->setPauseAuto(true);
+    LevelUp entry{vo, double(vo->amountWon()), false};
+    const auto& win = view_->winningNotificationView();
+    if (levelUp_ || (win && win->active())) {
+        held_.push_back(std::move(entry));
+        return;
+    }
+    levelUp_ = std::move(entry);
+    startShow();
+}
+
+// The lobby hands a level's credits in right after its record; one that no level-up waits for
+// comes before a promo code, whose record carries its own amount.
+void UIContainerMediator::onCreditsHandIn() {
+    const double amount = mobile_->newLevelCredits();
+    LevelUp* latest = !held_.empty() ? &held_.back() : (levelUp_ ? &*levelUp_ : nullptr);
+    if (latest && !latest->handedIn) {
+        latest->credits = amount;
+        latest->handedIn = true;
+    }
+}
+
+void UIContainerMediator::startShow() {
+    auto level = view_->newLevelNotificationView();
+    if (!level) {
+        // No overlay to show it on: its credits are paid and play goes on.
+        credits_->setCredits(credits_->credits() + levelUp_->credits);
+        levelUp_.reset();
+        showNextHeld();
+        return;
+    }
+    level->notificationReceived(levelUp_->vo->newGameLevel, levelUp_->vo->newPlayerLevel);
+    level->setTextFields(*levelUp_->vo);
+    listenForCollect();
+    const auto& reels = state_->reelManager();
+    if (!reels || reels->reelState() == "IDLE") {
+        showLevelUp();
+        return;
+    }
+    waitReady_ = readyToSpin_->addOnce([this] { showLevelUp(); });
+    if (autoPlay_->active())
+        waitAuto_ = testAutoPlay_->addOnce([this] { showLevelUp(); });
+}
+
+void UIContainerMediator::showLevelUp() {
+    waitReady_.disconnect();
+    waitAuto_.disconnect();
+    disablePanel();
+    const auto& reels = state_->reelManager();
+    if (reels && reels->reelState() != "IDLE") {
+        // Shown once the reels rest, never left waiting.
+        waitIdle_ = reels->stateChanged().add([this] {
+            const auto& r = state_->reelManager();
+            if (r && r->reelState() == "IDLE") {
+                waitIdle_.disconnect();
+                showLevelUp();
+            }
+        });
+        return;
+    }
+    if (autoPlay_->active())
+        autoPlay_->pauseRequestSpin();
+    slots_->setNotificationIsActive(true);
+    screen_->setNewLevelNotificationOn(true);
+    levelUpShown_ = true;
+    view_->showNewLevelNotification(settings_->bgMusic(), autoPlay_->active());
+}
+
+void UIContainerMediator::onPromoArrival() {
+    auto vo = mobile_->newPromoCodeVO();
+    if (!vo)
+        return;
+    if (autoPlay_->active())
+        autoPlay_->setPauseAuto(true);
+    std::string digits;
+    for (char c : vo->amountWon)
+        if (c != '.')
+            digits += c;
+    // "Sorry" and other texts that are no amount add nothing.
+    char* end = nullptr;
+    const double amount = std::strtod(digits.c_str(), &end);
+    const bool number =
+        !digits.empty() && end && *end == '\0' && std::isfinite(amount) && amount > 0;
+    if (!view_->promoCodeNotificationView()) {
+        if (number)
+            credits_->setCredits(credits_->credits() + amount);
+        return;
+    }
+    if (number)
+        promoCredits_ += amount;
+    view_->setPromoCodeNotificationText(*vo);
+    view_->showPromoCodeNotification(settings_->bgMusic(), autoPlay_->active());
+    promoShown_ = true;
+    listenForCollect();
+}
+
+void UIContainerMediator::onCelebrationClosed(bool promo) {
+    double paid = 0;
+    if (promo) {
+        if (!promoShown_)
+            return;
+        promoShown_ = false;
+        paid = promoCredits_;
+        promoCredits_ = 0;
+    } else {
+        if (!levelUpShown_ || !levelUp_)
+            return;
+        levelUpShown_ = false;
+        paid = levelUp_->credits;
+        levelUp_.reset();
+        screen_->setNewLevelNotificationOn(false);
+    }
+    if (autoPlay_->active())
+        autoPlay_->setPauseAuto(false);
+    collectListener_.disconnect();
+    credits_->setCredits(credits_->credits() + paid);
+    updateBetWhenCreditsIncrease();
+    if (!blockingOverlay() && !levelUp_) {
+        enablePanel();
+        slots_->setNotificationIsActive(false);
+        if (autoPlay_->active())
+            autoPlay_->delayRequestSpin();
+        else
+            readyToSpin_->dispatch();
+    }
+    if (!promo)
+        showNextHeld();
+}
+
+void UIContainerMediator::showNextHeld() {
+    if (levelUp_ || held_.empty())
+        return;
+    levelUp_ = std::move(held_.front());
+    held_.pop_front();
+    startShow();
 }
 
 void UIContainerMediator::destroy() {
     removeListeners();
+    celebrationClosed_.disconnect();
+    waitReady_.disconnect();
+    waitAuto_.disconnect();
+    waitIdle_.disconnect();
     collectListener_.disconnect();
     winClosed_.disconnect();
     slowHandler_.disconnect();
@@ -116,6 +288,26 @@ void UIContainerMediator::takeAssets() {
     view_->setHugeWinningAtlas(assets->getTextureAtlas("HugeWin"));
     view_->setBigWinningParticleAtlas(assets->getTextureAtlas("BigWin_Particles"));
     view_->setHugeWinningParticleAtlas(assets->getTextureAtlas("HugeWin_Particles"));
+    view_->setLevelUpGame1Atlas(assets->getTextureAtlas("levelup_game1"));
+    view_->setLevelUpGame2Atlas(assets->getTextureAtlas("levelup_game2"));
+    view_->setLevelUpQuillo1Atlas(assets->getTextureAtlas("levelup_quillo1"));
+    view_->setLevelUpQuillo2Atlas(assets->getTextureAtlas("levelup_quillo2"));
+    view_->setPromoCodeAtlas1(assets->getTextureAtlas("Congrats_1"));
+    view_->setPromoCodeAtlas2(assets->getTextureAtlas("Congrats_2"));
+    // A sound that cannot be read plays nothing; the showing goes on.
+    auto sound = [&](const char* name) -> std::shared_ptr<platform::audio::Sound> {
+        const auto* bytes = assets->getSound(name);
+        auto engine = vuvizodizav::mvc::Controller::audioEngine();
+        if (!bytes || !engine)
+            return nullptr;
+        try {
+            return engine->loadSound(*bytes);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
+    view_->setGameLevelUpSound(sound("LevelUp_Game"));
+    view_->setQuilloLevelUpSound(sound("LevelUp_Quillo"));
 }
 
 void UIContainerMediator::listenForCollect() {
@@ -159,6 +351,7 @@ void UIContainerMediator::onWinClosed() {
         autoPlay_->setDelay("2");
         autoPlay_->delayRequestSpin();
     }
+    showNextHeld();
 }
 
 void UIContainerMediator::enablePanel() {
@@ -181,6 +374,10 @@ void UIContainerMediator::disablePanel() {
 }
 
 void UIContainerMediator::levelGate() {
+    if (levelUp_ || !held_.empty()) {
+        testWiningSpin_->dispatch();
+        return;
+    }
     if (!credits_->insufficientBalance()) {
         newLevelChecked_->dispatch();
         return;

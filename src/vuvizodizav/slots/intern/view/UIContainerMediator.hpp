@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/inject/Mediator.hpp"
@@ -16,7 +18,8 @@ class Juggler;
 }  // namespace platform::display
 namespace vuvizodizav::slots::intern::signal::autoPlay {
 class RequestAutoSpin;
-}
+class TestAutoPlay;
+}  // namespace vuvizodizav::slots::intern::signal::autoPlay
 namespace vuvizodizav::slots::intern::signal::spin::freeSpin {
 class RequestFreeSpin;
 }
@@ -26,8 +29,12 @@ class ReelsManager;
 namespace vuvizodizav::slots::intern {
 class IKeyDownService;
 }
+namespace vuvizodizav::vo {
+class NewLevelVO;
+}
 namespace vuvizodizav::slots::intern::model {
 class ISlotsModel;
+class ISlotsModelIOS;
 class GameSettingsModel;
 class GameStateModel;
 class AutoPlayModel;
@@ -71,6 +78,8 @@ class CheckCredits;
 }  // namespace vuvizodizav::slots::intern::signal::credits
 namespace vuvizodizav::slots::intern::signal::spin {
 class RequestSpin;
+class ReadyToSpin;
+class TestWiningSpin;
 class ReadResponseSpin;
 class CheckForNewLevelNotification;
 class NotificationForNewLevelChecked;
@@ -101,6 +110,21 @@ class UIContainerMediator : public platform::inject::Mediator {
     void disablePanel();
     void onBigWin(const std::shared_ptr<model::credits::BigWinningVO>& win);
     void onWinClosed();
+    // --- the level-ups and promo codes: each keeps its own credits and pays them on its close ---
+    struct LevelUp {
+        std::shared_ptr<vuvizodizav::vo::NewLevelVO> vo;
+        double credits = 0;
+        bool handedIn = false;
+    };
+    void onLevelUpArrival();
+    void onCreditsHandIn();
+    void onPromoArrival();
+    void startShow();
+    void showLevelUp();
+    void onCelebrationClosed(bool promo);
+    void showNextHeld();
+    // A level-up or win overlay on screen still holds the panel and the spins.
+    bool blockingOverlay() const;
     // A collect while an overlay is pending or open switches the panel off, once.
     void listenForCollect();
 
@@ -123,6 +147,7 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<platform::display::AssetManager> assets_;
     std::shared_ptr<model::credits::CreditModel> credits_;
     std::shared_ptr<model::ISlotsModel> slots_;
+    std::shared_ptr<model::ISlotsModelIOS> mobile_;
     std::shared_ptr<model::GameSettingsModel> settings_;
     std::shared_ptr<model::GameStateModel> state_;
     std::shared_ptr<model::AutoPlayModel> autoPlay_;
@@ -149,8 +174,17 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::ExitGameSignal> exitGame_;
     std::shared_ptr<signal::CheckConnectionInsideGame> checkConnection_;
 
+    std::shared_ptr<signal::spin::ReadyToSpin> readyToSpin_;
+    std::shared_ptr<signal::autoPlay::TestAutoPlay> testAutoPlay_;
+    std::shared_ptr<signal::spin::TestWiningSpin> testWiningSpin_;
     // The round's listeners that come and go.
-    platform::signals::ScopedConnection collectListener_, winClosed_;
+    platform::signals::ScopedConnection collectListener_, winClosed_, celebrationClosed_,
+        waitReady_, waitAuto_, waitIdle_;
+    std::optional<LevelUp> levelUp_;
+    bool levelUpShown_ = false;
+    std::deque<LevelUp> held_;
+    double promoCredits_ = 0;
+    bool promoShown_ = false;
     // The network half's listeners that come and go.
     platform::signals::ScopedConnection slowHandler_, failureHandler_, retryAction_, exitAction_,
         reconnectAction_;
