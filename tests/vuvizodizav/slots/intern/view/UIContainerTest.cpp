@@ -9,7 +9,9 @@
 #include "support/ManualTime.hpp"
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/notification/NewLevelNotificationView.hpp"
 #include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
+#include "vuvizodizav/slots/intern/view/notification/PromoCodeNotificationView.hpp"
 #include "vuvizodizav/slots/intern/view/notification/WinningNotificationView.hpp"
 
 namespace {
@@ -71,13 +73,16 @@ TEST_F(UIRoot, TheCountersGoOnTogetherInEitherOrder) {
 TEST_F(UIRoot, TheCreditStoreIsCentredDimmedAndSlidesInAndOut) {
     handOver();
     // Then the overlays, hidden and centred by their pivots.
-    ASSERT_EQ(4, root->numChildren());
+    // From the bottom: dimming, store, promo code, win, dialog, level-up.
+    ASSERT_EQ(6, root->numChildren());
     auto dim = root->turnOffLightsBackground();
     EXPECT_EQ(dim, root->getChildAt(0));
     EXPECT_EQ(store, root->getChildAt(1));
-    EXPECT_EQ(root->winningNotificationView(), root->getChildAt(2));
+    EXPECT_EQ(root->promoCodeNotificationView(), root->getChildAt(2));
+    EXPECT_EQ(root->winningNotificationView(), root->getChildAt(3));
     auto dialog = root->notificationView();
-    EXPECT_EQ(dialog, root->getChildAt(3));
+    EXPECT_EQ(dialog, root->getChildAt(4));
+    EXPECT_EQ(root->newLevelNotificationView(), root->getChildAt(5));
     EXPECT_FALSE(dialog->visible());
     EXPECT_EQ(568, dialog->x());
     EXPECT_EQ(320, dialog->y());
