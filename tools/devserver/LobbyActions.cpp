@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/GameActions.hpp"
+#include "platform/native/Sha256.hpp"
 
 namespace devserver {
 namespace {
@@ -86,6 +87,7 @@ std::string textOf(const std::string& code) {
         {"30204", "Promotion activated"},
         {"30206", "Promotion already processed"},
         {"30210", "Invalid promo code"},
+        {"40001", "Invalid purchase"},
         {"60501", "Invalid username"},
         {"60503", "Invalid password"},
         {"60504", "Login success"},
@@ -216,6 +218,12 @@ void LobbyState::answer(const Request& request, pugi::xml_node reply) {
             answerUserData(body, account, reply);
         } else if (type == "GetFacebookFriendsStatistics") {
             answerFriendsStatistics(body, reply);
+        } else if (type == "GetProducts") {
+            answerProducts(reply);
+        } else if (type == "InitAndExecutePayIn") {
+            answerPayIn(body, account, reply);
+        } else if (type == "SendPushData") {
+            answerPushData(body, account, reply);
         } else if (!account) {
             // The economy's actions are the lobby's, not a game's.
             error(reply, "10036");
@@ -701,6 +709,111 @@ void LobbyState::answerNotification(pugi::xml_node body, pugi::xml_node reply) {
     error(reply, "10036");
 }
 
+void LobbyState::answerProducts(pugi::xml_node reply) {
+    pugi::xml_node list = addMessage(reply, "Main").append_child("products");
+    for (const StoreProduct& product : options_.products) {
+        pugi::xml_node entry = list.append_child("Product");
+        entry.append_attribute("name") = product.name.c_str();
+        entry.append_attribute("description") = product.description.c_str();
+        entry.append_attribute("amount") = toText(product.amount).c_str();
+        entry.append_attribute("discount") = std::to_string(product.discount).c_str();
+        entry.append_attribute("style") = product.style.c_str();
+        pugi::xml_node price = entry.append_child("Price");
+        price.append_attribute("amount") = product.price.c_str();
+        price.append_attribute("currency") = product.currency.c_str();
+    }
+    success(reply);
+}
+
+namespace {
+
+std::string hex(const platform::native::Sha256Digest& digest) {
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        char pair[3];
+        std::snprintf(pair, sizeof(pair), "%02x", byte);
+        text += pair;
+    }
+    return text;
+}
+
+}  // namespace
+
+void LobbyState::answerPayIn(pugi::xml_node body, Account* account, pugi::xml_node reply) {
+    const pugi::xml_node request = body.child("request");
+    if (std::string_view(body.name()) != "payin" || !request || !account) {
+        error(reply, "10036");
+        return;
+    }
+    // The store's data is trusted only under the sandbox's signature; the credits are the
+    // catalogue's, whatever the client says.
+    const std::string data = request.attribute("purchaseData").value();
+    const std::string signature = request.attribute("dataSignature").value();
+    if (data.empty() ||
+        hex(platform::native::hmacSha256(options_.storeSigningKey, data)) != signature) {
+        error(reply, "40001");
+        return;
+    }
+    const nlohmann::json purchase = nlohmann::json::parse(data, nullptr, false);
+    if (!purchase.is_object() || !purchase.contains("orderId") ||
+        !purchase["orderId"].is_string() || !purchase.contains("productId") ||
+        !purchase["productId"].is_string()) {
+        error(reply, "40001");
+        return;
+    }
+    const std::string productId = purchase["productId"].get<std::string>();
+    const StoreProduct* product = nullptr;
+    for (const StoreProduct& p : options_.products) {
+        if (p.name == productId) {
+            product = &p;
+        }
+    }
+    if (!product) {
+        error(reply, "40001");
+        return;
+    }
+    // A repeated order (its first answer was lost) is answered again without paying twice.
+    const std::string order = purchase["orderId"].get<std::string>();
+    auto paid = paidOrders_.find(order);
+    if (paid == paidOrders_.end()) {
+        account->credits += product->amount;
+        paid = paidOrders_.emplace(order, product->amount).first;
+    }
+    pugi::xml_node out = addMessage(reply, "Main").append_child("payin");
+    out.append_child("response").append_attribute("amount") = toText(paid->second).c_str();
+    pugi::xml_node echo = out.append_child("request");
+    echo.append_attribute("item_id") = request.attribute("item_id").value();
+    echo.append_attribute("receipt_data") = request.attribute("receipt_data").value();
+    echo.append_attribute("purchaseData") = data.c_str();
+    pugi::xml_node events = addMessage(reply, "Events");
+    events.append_child("keepAlive").append_attribute("doRequest") = "true";
+    events.append_child("actions").append_attribute("name") = "GetPlayerInfo";
+    success(reply);
+}
+
+void LobbyState::answerPushData(pugi::xml_node body, Account* account, pugi::xml_node reply) {
+    const std::string token = body.attribute("deviceToken").value();
+    const std::string_view platform = body.attribute("platform").value();
+    if (std::string_view(body.name()) != "SendPushDataMessage" || token.empty() || !account ||
+        (platform != "Android" && platform != "iOS")) {
+        error(reply, "10036");
+        return;
+    }
+    account->pushToken = token;
+    success(reply);
+}
+
+std::size_t LobbyState::acceptedPayIns() const {
+    std::lock_guard lock(mutex_);
+    return paidOrders_.size();
+}
+
+std::string LobbyState::pushToken(const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(userId);
+    return it == accounts_.end() ? "" : it->second.pushToken;
+}
+
 void LobbyState::answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply) {
     pugi::xml_node request = body.child("request");
     if (std::string_view(body.name()) != "userMessage" || !request || !account) {
@@ -1061,7 +1174,8 @@ std::shared_ptr<LobbyState> registerLobbyActions(Server& server, LobbyActionOpti
          {"UserRegistration", "ValidatePromoCode", "GetPlayerInfo", "KeepAlive", "LobbyGameList",
           "GetNotificationList", "GetNotification", "UserDataManipulation", "FreeCreditsCollect",
           "NewLevelCreditsCollect", "NewPlayerLevelCreditsCollect", "ActivatePromotion",
-          "WheelOfFortune", "FacebookFriendsBonus", "GetFacebookFriendsStatistics"}) {
+          "WheelOfFortune", "FacebookFriendsBonus", "GetFacebookFriendsStatistics", "GetProducts",
+          "InitAndExecutePayIn", "SendPushData"}) {
         server.on(type, [state](const Request& r, pugi::xml_node a) { state->answer(r, a); });
     }
     return state;

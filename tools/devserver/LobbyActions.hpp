@@ -23,6 +23,17 @@ struct LobbyGame {
     std::string name;
 };
 
+// A credit pack of the server's catalogue.
+struct StoreProduct {
+    std::string name;  // the store product id
+    std::string description;
+    std::int64_t amount = 0;  // credits
+    int discount = 0;
+    std::string style = "0";
+    std::string price;  // "1.99"
+    std::string currency = "EUR";
+};
+
 struct LobbyActionOptions {
     // Balance of an account the server creates.
     std::int64_t startCredits = 250000;
@@ -49,6 +60,20 @@ struct LobbyActionOptions {
                                     {"9", "Thundril"},  {"7", "Pollivar"},  {"16", "Agavor3"},
                                     {"17", "Aurhoard"}, {"8", "Kimorea"},   {"15", "Agavor7"},
                                     {"19", "Wyrmel"},   {"22", "Lumbrah7"}, {"25", "Kemetor"}};
+    // The catalogue GetProducts answers with, in the shop's order.
+    std::vector<StoreProduct> products = {
+        {"com.revirerozovoza.consumable.1", "Starter", 6000, 0, "0", "1.99"},
+        {"com.revirerozovoza.consumable.2", "Handful", 15000, 0, "0", "4.99"},
+        {"com.revirerozovoza.consumable.3", "Pouch", 40000, 25, "1", "9.99"},
+        {"com.revirerozovoza.consumable.4", "Chest", 90000, 25, "0", "19.99"},
+        {"com.revirerozovoza.consumable.5", "Vault", 250000, 50, "0", "49.99"},
+        {"com.revirerozovoza.consumable.6", "Treasury", 600000, 50, "0", "99.99"},
+        {"com.revirerozovoza.consumable.7", "Mint", 1500000, 75, "0", "249.99"},
+        {"com.revirerozovoza.consumable.8", "Hoard", 3200000, 75, "0", "499.99"},
+        {"com.revirerozovoza.consumable.9", "Empire", 7000000, 100, "0", "999.99"}};
+    // The key the store sandbox signs its purchases with; a pay-in whose signature does not
+    // match is refused.
+    std::string storeSigningKey = "desktop-store-sandbox";
 };
 
 // One inbox notice: "closed" and "type" as the list tells them, the JSON its own request answers
@@ -119,6 +144,10 @@ class LobbyState {
     // The inbox every account sees, in list order; a notice of the same id is replaced.
     void addNotice(InboxNotice notice);
 
+    // Pay-ins accepted (each store order counts once) and the push token an account sent.
+    std::size_t acceptedPayIns() const;
+    std::string pushToken(const std::string& userId) const;
+
   private:
     using Clock = std::chrono::steady_clock;
     // A level's span and the total bet within it.
@@ -141,6 +170,7 @@ class LobbyState {
         std::string lastLogin;     // told to the client: the login before the current one
         std::string currentLogin;  // "" before the first login
         Level player{7, 100000, 150000, 125000.5};
+        std::string pushToken;
         std::map<std::string, Level> games;  // by game id, made on first need
         // When the free credits, the daily spin and the friends bonus come due.
         Clock::time_point freeCreditsDue, wheelDue, friendsDue;
@@ -169,6 +199,9 @@ class LobbyState {
     void answerGameList(pugi::xml_node body, pugi::xml_node reply);
     void answerNotificationList(pugi::xml_node reply);
     void answerNotification(pugi::xml_node body, pugi::xml_node reply);
+    void answerProducts(pugi::xml_node reply);
+    void answerPayIn(pugi::xml_node body, Account* account, pugi::xml_node reply);
+    void answerPushData(pugi::xml_node body, Account* account, pugi::xml_node reply);
     // Each game starts half way through a level of its own: its list position + 1.
     Level startLevel(const std::string& gameId) const;
     Level gameLevelOf(const Account& account, const std::string& gameId) const;
@@ -196,6 +229,7 @@ class LobbyState {
     bool refuseSessions_ = false;
     std::vector<std::string> queuedActions_;
     std::vector<InboxNotice> notices_;
+    std::map<std::string, std::int64_t> paidOrders_;  // store order id -> credits given
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;
 };

@@ -18,13 +18,14 @@ constexpr std::string_view kMask = "***";
 // Compared without case: "UToken" or "PASSWORD" are still the secret.
 // UserGameInstanceToken carries the ugiToken's value in the exit request; the access token is the
 // social network's; receipts and their signatures would let anyone replay a purchase.
-constexpr std::array<std::string_view, 12> kSecretAttributes = {
-    "utoken",        "ugitoken",    "pwd",          "fbtoken",     "usergameinstancetoken",
-    "password",      "accesstoken", "receipt_data", "receiptdata", "purchasedata",
-    "datasignature", "signature"};
-constexpr std::array<std::string_view, 7> kSecretElements = {
-    "password",     "accesstoken",   "receipt_data", "receiptdata",
-    "purchasedata", "datasignature", "signature"};
+// The push token lets anyone send this device notices.
+constexpr std::array<std::string_view, 14> kSecretAttributes = {
+    "utoken",        "ugitoken",    "pwd",          "fbtoken",           "usergameinstancetoken",
+    "password",      "accesstoken", "receipt_data", "receiptdata",       "purchasedata",
+    "datasignature", "signature",   "devicetoken",  "transactionreceipt"};
+constexpr std::array<std::string_view, 9> kSecretElements = {
+    "password",      "accesstoken", "receipt_data", "receiptdata",       "purchasedata",
+    "datasignature", "signature",   "devicetoken",  "transactionreceipt"};
 
 // Longest first, so that an escaped quote is not read as its last character.
 constexpr std::array<std::string_view, 10> kQuotes = {

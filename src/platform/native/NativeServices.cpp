@@ -18,6 +18,7 @@ struct Installed {
     std::shared_ptr<IExecutionModes> executionModes;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IPushNotifications> pushNotifications;
+    std::shared_ptr<IStoreBilling> storeBilling;
 };
 
 Installed& installed() {
@@ -70,6 +71,17 @@ std::shared_ptr<IPushNotifications> NativeServices::pushNotifications() {
     if (!slot)
         slot = std::make_shared<DesktopPushNotifications>();
     return slot;
+}
+
+std::shared_ptr<IStoreBilling> NativeServices::storeBilling() {
+    auto& slot = installed().storeBilling;
+    if (!slot)
+        slot = std::make_shared<DesktopStoreBilling>();
+    return slot;
+}
+
+void NativeServices::install(std::shared_ptr<IStoreBilling> service) {
+    installed().storeBilling = std::move(service);
 }
 
 void NativeServices::install(std::shared_ptr<IDeviceInfo> service) {

@@ -8,6 +8,7 @@
 #include "platform/native/NetworkInfo.hpp"
 #include "platform/native/PushNotifications.hpp"
 #include "platform/native/SocialNetwork.hpp"
+#include "platform/native/StoreBilling.hpp"
 
 namespace platform::native {
 
@@ -22,6 +23,7 @@ class NativeServices {
     static std::shared_ptr<IExecutionModes> executionModes();
     static std::shared_ptr<ISocialNetwork> socialNetwork();
     static std::shared_ptr<IPushNotifications> pushNotifications();
+    static std::shared_ptr<IStoreBilling> storeBilling();
 
     static void install(std::shared_ptr<IDeviceInfo> service);
     static void install(std::shared_ptr<INetworkInfo> service);
@@ -29,6 +31,7 @@ class NativeServices {
     static void install(std::shared_ptr<IExecutionModes> service);
     static void install(std::shared_ptr<ISocialNetwork> service);
     static void install(std::shared_ptr<IPushNotifications> service);
+    static void install(std::shared_ptr<IStoreBilling> service);
 
     // Drops every installed or made service; the next use makes the desktop ones again.
     static void reset();

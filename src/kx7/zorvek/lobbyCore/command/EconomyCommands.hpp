@@ -5,6 +5,7 @@
 
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
 #include "kx7/zorvek/lobbyCore/command/SettingsCommands.hpp"
+#include "kx7/zorvek/lobbyCore/command/StoreCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/MenuSignals.hpp"
@@ -25,7 +26,6 @@ KX7_PENDING_COMMAND(FreeCreditsCollectedCommand);
 KX7_PENDING_COMMAND(CheckFreeCreditsCommand);
 KX7_PENDING_COMMAND(CheckRemainingTimeForFreeCreditsCommand);
 KX7_PENDING_COMMAND(TweenWiningsCommand);
-KX7_PENDING_COMMAND(UpdateCreditsMenuViewProductsCommand);
 KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
 KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
 

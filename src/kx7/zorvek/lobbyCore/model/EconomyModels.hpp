@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kx7/zorvek/lobbyCore/model/ProductsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/FacebookFriendsBonusVO.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/XmlElement.hpp"
 #include "kx7/zorvek/lobbyCore/service/vo/ServiceVOs.hpp"
@@ -26,8 +27,8 @@ namespace platform::core {
 class Timer;
 }
 
-// The lobby's economy models: credits, promotions, free credits, bonus countdowns and the
-// store catalogue.
+// The lobby's economy models: credits, promotions, free credits, bonus countdowns; the store
+// catalogue has its own header.
 namespace kx7::zorvek::lobbyCore::model {
 
 class LobbyScreenModel;
@@ -259,17 +260,6 @@ class BonusTimeModel {
     bool mFriendsCounting = true;
     bool mFacebookFriendsToUpdate = false;
     std::shared_ptr<vo::FacebookFriendsBonusVO> mFacebookFriendsBonusVO;
-};
-
-// The credit-pack catalogue and the store connection state.
-class ProductsModel {
-  public:
-    bool serviceLoaded() const { return mServiceLoaded; }
-    bool connectedToStore() const { return mConnectedToStore; }
-
-  private:
-    bool mServiceLoaded = false;
-    bool mConnectedToStore = false;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::model

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "kx7/zorvek/lobbyCore/model/ProductsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/core/Log.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
@@ -19,11 +21,28 @@ std::string numberText(double value) {
     return text;
 }
 
+// The product id the echoed purchase data names; item_id when it names none.
+std::string productIdOf(const pugi::xml_node& request) {
+    const std::string data = request.attribute("purchaseData").value();
+    if (!data.empty()) {
+        const nlohmann::json json = platform::core::Json::parse(data);
+        if (json.is_object()) {
+            const auto id = json.find("productId");
+            if (id != json.end() && id->is_string()) {
+                return id->get<std::string>();
+            }
+        }
+    }
+    return request.attribute("item_id").value();
+}
+
 }  // namespace
 
 PayInService::PayInService(platform::inject::Injector& in)
     : mUserModel(in.getInstance<model::UserModel>()),
+      mProducts(in.getInstance<model::ProductsModel>()),
       mSucceeded(in.getInstance<signal::PayInSucceded>()),
+      mErrorCode(in.getInstance<signal::ServiceErrorCodeSignal>()),
       mLogger(in.getInstance<platform::inject::Logger>()),
       mListener([this](const std::string& body) { onReply(body); }) {
     mListener.setService(in.getInstance<vuvizodizav::net::IService>());
@@ -38,12 +57,15 @@ std::shared_ptr<pugi::xml_document> PayInService::messageDraft(
                                              {"lang", "en-GB"},
                                              {"vers", VersionModel::VERSION}},
                                             Trailer::T3);
-    pugi::xml_node payIn = request.main.append_child("payIn");
-    payIn.append_attribute("amount") = numberText(purchase.creditAmount()).c_str();
-    payIn.append_attribute("item_id") = purchase.productId().c_str();
-    payIn.append_attribute("receipt_data") = purchase.receiptData().c_str();
-    payIn.append_attribute("purchaseData") = purchase.originalMessage().c_str();
-    payIn.append_attribute("dataSignature") = purchase.signature().c_str();
+    pugi::xml_node payIn = request.main.append_child("payin");
+    payIn.append_attribute("type") = "StartProcess";
+    payIn.append_attribute("ppId") = "73";
+    pugi::xml_node sent = payIn.append_child("request");
+    sent.append_attribute("amount") = numberText(purchase.creditAmount()).c_str();
+    sent.append_attribute("item_id") = purchase.productId().c_str();
+    sent.append_attribute("receipt_data") = purchase.receiptData().c_str();
+    sent.append_attribute("purchaseData") = purchase.originalMessage().c_str();
+    sent.append_attribute("dataSignature") = purchase.signature().c_str();
     return request.doc;
 }
 
@@ -58,6 +80,14 @@ void PayInService::saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO>
     mPending.push_back(std::move(purchase));
     mListener.requestSent();
     mListener.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
+}
+
+void PayInService::endPurchase(bool accepted) {
+    mProducts->purchasedCompletedProcess().dispatch(accepted);
+    // An accepted one reaches the game with the new balance.
+    if (!accepted && mUserModel->isUserPlaying() && mUserModel->purchaseProcessInGameFinished()) {
+        mUserModel->purchaseProcessInGameFinished()->dispatch(0);
+    }
 }
 
 void PayInService::onReply(const std::string& body) {
@@ -75,20 +105,25 @@ void PayInService::onReply(const std::string& body) {
     mListener.replyCounted();
 
     if (reply::hasErrorFull(reply)) {
-        // Only logged: the purchase is not consumed in the store.
-        mLogger->error("PayInService: the pay-in failed with code {0}", {reply::errorCode(reply)});
+        // Not consumed at the store: the next start's restore pays it in again.
+        const std::string code = reply::errorCode(reply);
+        mLogger->error("PayInService: the pay-in failed with code {0}", {code});
+        auto vo = std::make_shared<signal::vo::HandleErrorCodeVO>("", "");
+        vo->setErrorCode(code);
+        vo->setSourceName(SOURCE_NAME);
+        mErrorCode->dispatch(vo);
+        endPurchase(false);
         return;
     }
     std::shared_ptr<vo::CreditPurchaseVO> accepted;
-    if (const pugi::xml_node payIn = reply::first(reply, "payIn")) {
+    if (const pugi::xml_node request = reply::first(reply, "request")) {
         accepted = std::make_shared<vo::CreditPurchaseVO>(
-            payIn.attribute("amount").as_double(), payIn.attribute("item_id").value(),
-            payIn.attribute("receipt_data").value(), payIn.attribute("purchaseData").value(),
-            payIn.attribute("dataSignature").value());
+            reply::first(reply, "response").attribute("amount").as_double(), productIdOf(request),
+            request.attribute("receipt_data").value());
     } else if (sent) {
         accepted = std::make_shared<vo::CreditPurchaseVO>(
-            sent->creditAmount(), sent->productId(), sent->receiptData(), sent->originalMessage(),
-            sent->signature());
+            reply::first(reply, "response").attribute("amount").as_double(sent->creditAmount()),
+            sent->productId(), sent->receiptData());
     } else {
         mLogger->error("PayInService: an accepted pay-in names no purchase");
         return;
@@ -96,6 +131,7 @@ void PayInService::onReply(const std::string& body) {
     mSucceeded->dispatch(accepted);
     mUserModel->setCreditPurchaseVO(accepted);
     mUserModel->processEvent(reply);
+    endPurchase(true);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

@@ -11,11 +11,13 @@
 #include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
 #include "kx7/zorvek/lobbyCore/service/signal/ServiceSignals.hpp"
 #include "kx7/zorvek/lobbyCore/service/vo/ServiceVOs.hpp"
+#include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 
 namespace kx7::zorvek::lobbyCore::model {
+class ProductsModel;
 class UserModel;
 namespace vo {
 class XmlElement;
@@ -52,11 +54,6 @@ class IGetProductsService {
     virtual ~IGetProductsService() = default;
     virtual void initialize() = 0;
     virtual void getProductsFromServer() = 0;
-};
-class GetProductsService final : public IGetProductsService {
-  public:
-    void initialize() override {}
-    void getProductsFromServer() override {}
 };
 
 class IGetFacebookFriendStatisticsService {
@@ -121,11 +118,13 @@ class IPayInService {
     virtual void saveCreditPurchasePayIn(std::shared_ptr<vo::CreditPurchaseVO> purchase) = 0;
 };
 // Pays a store purchase in on the server ("InitAndExecutePayIn"). A good reply announces the
-// purchase the server accepted; an error reply is only logged.
+// purchase the server accepted, which is then consumed at the store; an error reply is told as
+// a service error and ends the purchase unsuccessfully, leaving it unconsumed for the next start.
 class PayInService final : public IPayInService {
   public:
     static constexpr const char* ACTION_TYPE = "InitAndExecutePayIn";
     static constexpr const char* PATH = "/ExecuteXML";
+    static constexpr const char* SOURCE_NAME = "PayInService";
 
     explicit PayInService(platform::inject::Injector& in);
     void initialize() override {}
@@ -136,8 +135,12 @@ class PayInService final : public IPayInService {
   private:
     void onReply(const std::string& body);
 
+    void endPurchase(bool accepted);
+
     std::shared_ptr<model::UserModel> mUserModel;
+    std::shared_ptr<model::ProductsModel> mProducts;
     std::shared_ptr<signal::PayInSucceded> mSucceeded;
+    std::shared_ptr<signal::ServiceErrorCodeSignal> mErrorCode;
     std::shared_ptr<platform::inject::Logger> mLogger;
     // Sent and not yet answered, oldest first: a reply that does not repeat its purchase is
     // taken to answer the oldest.

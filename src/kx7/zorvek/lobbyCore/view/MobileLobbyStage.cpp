@@ -105,8 +105,24 @@ std::string MobileLobbyStage::errorText(const std::string& code) const {
     return found;
 }
 
+void MobileLobbyStage::updateCreditItems(const nlohmann::json& items) {
+    mItems = items;
+    if (!mCredits) {
+        return;
+    }
+    mCredits->setProductsObjects(items);
+    if (mCredits->initializedFlag()) {
+        mCredits->removeProductsContainer();
+        mCredits->removePromotionOverlay();
+        mCredits->restoreProducts();
+    }
+}
+
 void MobileLobbyStage::applyCultureTexts() {
-    // The shop's header and loading texts belong to the shop's own build.
+    if (mCredits && mTexts) {
+        mCredits->setHeaderTextFieldText(text("creditHeader"));
+        mCredits->setLoadingText(text("loadingText"));
+    }
     if (mFacebookArrow) {
         // A culture object without the key keeps the text shown.
         if (std::string found = text("progressSafe"); !found.empty()) {
@@ -209,13 +225,25 @@ void MobileLobbyStage::slideArrowBack(const std::shared_ptr<MenuNotificationArro
 
 void MobileLobbyStage::createCreditsView(std::shared_ptr<display::TextureAtlas> textureAtlas,
                                          std::shared_ptr<display::TextureAtlas> registrationAtlas,
-                                         std::shared_ptr<display::TextureAtlas>,
+                                         std::shared_ptr<display::TextureAtlas> levelsAtlas,
                                          std::shared_ptr<display::TextureAtlas> coinAtlas,
-                                         std::shared_ptr<display::TextureAtlas>) {
+                                         std::shared_ptr<display::TextureAtlas> promoStylesAtlas) {
     mSpriteAtlas = textureAtlas;
     mRegistrationAtlas = registrationAtlas;
     const float width = stage() ? stage()->stageWidth() : 568.f;
     const float height = stage() ? stage()->stageHeight() : 320.f;
+    if (!mItems.is_null()) {
+        mCredits->setProductsObjects(mItems);
+    }
+    mCredits->setLevelsAtlas(std::move(levelsAtlas));
+    mCredits->setRegistrationAtlas(registrationAtlas);
+    mCredits->setTextureAtlas(textureAtlas);
+    mCredits->setPromoStylesAtlas(std::move(promoStylesAtlas));
+    if (!mCredits->initializedFlag()) {
+        mCredits->initializeViews();
+    }
+    applyCultureTexts();
+    mCredits->setVisible(false);
     mCredits->setX((width - mCredits->width()) / 2);
     mCredits->setY((height - mCredits->height()) / 2);
 
@@ -293,12 +321,15 @@ void MobileLobbyStage::tweenCreditsMenu() {
     if (!mCreditsMenuActive) {
         fadeDimmer(TURN_OFF_LIGHTS_MAX_ALPHA);
         const float place = mCredits->x();
+        mCredits->setVisible(true);
         mCredits->setX(place + 200);
         tweens::start(mCredits, 0.4, {tweens::fade().to(1)}, 0.2);
         tweens::start(mCredits, 0.5, {tweens::x().to(place)}, 0.2, &ease::backOut);
+        mCredits->setActive(true);
         mCreditsMenuActive = true;
         return;
     }
+    mCredits->setActive(false);
     fadeDimmer(0);
     tweens::start(mCredits, 0.4, {tweens::fade().to(0)});
     const float place = mCredits->x();

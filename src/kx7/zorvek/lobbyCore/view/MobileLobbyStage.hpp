@@ -64,6 +64,8 @@ class MobileLobbyStage : public LobbyView {
         return mFacebookArrow;
     }
 
+    // The catalogue for the shop; a built shop rebuilds its rows at once.
+    void updateCreditItems(const nlohmann::json& items);
     void tweenCreditsMenu();
     bool creditsMenuActive() const { return mCreditsMenuActive; }
     const std::shared_ptr<creditMenuViews::view::CreditMenuView>& creditsContainer() const {
@@ -176,6 +178,7 @@ class MobileLobbyStage : public LobbyView {
     std::string mCulture = "en-GB";
     std::shared_ptr<const nlohmann::json> mTexts;
     std::shared_ptr<const nlohmann::json> mErrorTexts;
+    nlohmann::json mItems;
     std::deque<Entry> mQueue;
     // The first entry is on screen; after a clear, a popup may stay up without an entry.
     bool mShowing = false;

@@ -6,19 +6,14 @@
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
 #include "kx7/zorvek/lobbyCore/signal/CreditsSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "kx7/zorvek/mobileLobby/command/PurchaseCommands.hpp"
 #include "kx7/zorvek/mobileLobby/command/RegistrationCommands.hpp"
 
 // Commands of the device-bound features: store purchases, notifications, the device's mute
 // switch, device-id login and messages whose resends ran out.
 namespace kx7::zorvek::mobileLobby::command {
 
-KX7_PENDING_COMMAND(PurchaseProductInsideGameCommand);
-KX7_PENDING_COMMAND(InitInAppPurchasesInsideGame);
-KX7_PENDING_COMMAND(ClickedToPurchaseCommand);
-KX7_PENDING_COMMAND(InitInAppPurchasesServiceCommand);
 KX7_PENDING_COMMAND(InitNotificationsServiceCommand);
-KX7_PENDING_COMMAND(CreditPurchaseSucceedHandlerCommand);
-KX7_PENDING_COMMAND(PayInSuccededHandlerCommand);
 KX7_PENDING_COMMAND(CreateNativeNotificationForRemainingTimeForFreeCreditsCommand);
 KX7_PENDING_COMMAND(PushDataNotificationRegisteredCommand);
 KX7_PENDING_COMMAND(MuteAllSoundsCommand);

@@ -8,6 +8,7 @@
 #include "kx7/zorvek/lobbyCore/command/SocialCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/GetProductsService.hpp"
 #include "kx7/zorvek/lobbyCore/service/MobileLoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "kx7/zorvek/lobbyCore/service/ValidatePromoCodeService.hpp"
@@ -152,6 +153,15 @@ void MobileLobbyConfig::configure() {
 
 void MobileLobbyConfig::afterInitializing() {
     mInjector.getInstance<signal::InitNotificationsService>()->dispatch();
+    // A purchase paid for and not yet credited is restored, and paid in, once the player is in.
+    std::weak_ptr<creditMenuService::service::IInAppPurchaseService> store =
+        mInjector.getInstance<creditMenuService::service::IInAppPurchaseService>();
+    mUserModel = mInjector.getInstance<lobbyCore::model::UserModel>();
+    mStoreAtLogin = mUserModel->firsCallReceivedSignal.addOnce([store] {
+        if (auto service = store.lock()) {
+            service->initializeService();
+        }
+    });
 }
 
 }  // namespace kx7::zorvek::mobileLobby::config

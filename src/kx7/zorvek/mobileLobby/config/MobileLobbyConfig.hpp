@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SlotList.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
+
+namespace kx7::zorvek::lobbyCore::model {
+class UserModel;
+}
 
 namespace kx7::zorvek::mobileLobby::config {
 
@@ -30,6 +35,9 @@ class MobileLobbyConfig {
     platform::inject::Injector& mInjector;
     std::shared_ptr<platform::inject::SignalCommandMap> mCommandMap;
     std::string mServerRootURL;
+    // Held so that its signal outlives the connection.
+    std::shared_ptr<lobbyCore::model::UserModel> mUserModel;
+    platform::core::ScopedConnection mStoreAtLogin;
 };
 
 }  // namespace kx7::zorvek::mobileLobby::config

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "kx7/zorvek/creditMenuService/service/IInAppPurchaseService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
+#include "kx7/zorvek/mobileLobby/service/InAppPurchaseServiceFP.hpp"
 #include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/inject/Injector.hpp"
@@ -16,26 +16,6 @@
 // The device-bound services of the mobile shell. The store, notifications, push and account
 // work behind them is not built yet: their operations change nothing and report nothing.
 namespace kx7::zorvek::mobileLobby::service {
-
-// The store-billing service.
-class InAppPurchaseServiceFP final : public creditMenuService::service::IInAppPurchaseService {
-  public:
-    explicit InAppPurchaseServiceFP(platform::inject::Injector& in)
-        : mPurchaseRefunded(in.getInstance<lobbyCore::signal::PurchaseRefunded>()) {}
-    void initialize() override {}
-    bool connected() const override { return false; }
-    void purchase(const std::string&) override {}
-    void consume(const std::string&) override {}
-    std::shared_ptr<creditMenuService::signal::IOSinAppPurchaseSucceed> iOSinAppPurchaseSucceed()
-        const override {
-        return mSucceed;
-    }
-
-  private:
-    std::shared_ptr<lobbyCore::signal::PurchaseRefunded> mPurchaseRefunded;
-    std::shared_ptr<creditMenuService::signal::IOSinAppPurchaseSucceed> mSucceed =
-        std::make_shared<creditMenuService::signal::IOSinAppPurchaseSucceed>();
-};
 
 class IPushNotificationService {
   public:

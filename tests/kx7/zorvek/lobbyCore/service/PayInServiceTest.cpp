@@ -1,5 +1,5 @@
 // The pay-in of a store purchase: the request, what an accepted reply hands on, and that an
-// error reply hands on nothing.
+// error reply hands on nothing but the error and the purchase's unsuccessful end.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/ProductsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/inject/Context.hpp"
 #include "support/RecordingTransport.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 
 namespace {
 
@@ -44,6 +46,8 @@ class PayInServiceTest : public lobbytest::LobbyStartFixture {
         in.mapValue<vuvizodizav::net::IService>(transport);
         in.mapSingleton<model::UserModel>();
         in.mapSingleton<signal::PayInSucceded>();
+        in.mapSingleton<signal::ServiceErrorCodeSignal>();
+        in.mapSingleton<model::ProductsModel>();
         in.mapSingletonOf<service::IPayInService, service::PayInService>();
         context->initialize();
         userModel = in.getInstance<model::UserModel>();
@@ -52,6 +56,12 @@ class PayInServiceTest : public lobbytest::LobbyStartFixture {
             [this](const std::shared_ptr<service::vo::CreditPurchaseVO>& vo) {
                 succeeded.push_back(vo);
             });
+        in.getInstance<signal::ServiceErrorCodeSignal>()->add(
+            [this](const std::shared_ptr<signal::vo::HandleErrorCodeVO>& vo) {
+                errors.push_back(vo->sourceName() + ":" + vo->errorCode());
+            });
+        in.getInstance<model::ProductsModel>()->purchasedCompletedProcess().add(
+            [this](bool ok) { ended.push_back(ok); });
         payIn = in.getInstance<service::IPayInService>();
         platform::core::setLogSink(
             [this](std::string_view, std::string_view line) { log += std::string(line) + "\n"; });
@@ -74,6 +84,8 @@ class PayInServiceTest : public lobbytest::LobbyStartFixture {
     std::shared_ptr<model::UserModel> userModel;
     std::shared_ptr<service::IPayInService> payIn;
     std::vector<std::shared_ptr<service::vo::CreditPurchaseVO>> succeeded;
+    std::vector<std::string> errors;
+    std::vector<bool> ended;
     std::string log;
 };
 
@@ -81,14 +93,14 @@ TEST_F(PayInServiceTest, TheRequestCarriesThePurchaseInTheLobbyEnvelope) {
     payIn->saveCreditPurchasePayIn(purchase());
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].second, "/ExecuteXML");
-    EXPECT_EQ(
-        transport->sent[0].first,
-        "<ExecuteXml><xmlElement><action uToken=\"u-secret\" "
-        "actionType=\"InitAndExecutePayIn\" UserId=\"0\" lang=\"en-GB\" vers=\"1.11.1\">"
-        "<messages><message type=\"Main\"><payIn amount=\"5000\" "
-        "item_id=\"credits_5000\" receipt_data=\"RCPT\" purchaseData=\"{&quot;order&quot;:1}\" "
-        "dataSignature=\"SIG\"/></message></messages><creditBalance>0</creditBalance>"
-        "<bonusPointsBalance>0</bonusPointsBalance></action></xmlElement></ExecuteXml>");
+    EXPECT_EQ(transport->sent[0].first,
+              "<ExecuteXml><xmlElement><action uToken=\"u-secret\" "
+              "actionType=\"InitAndExecutePayIn\" UserId=\"0\" lang=\"en-GB\" vers=\"1.11.1\">"
+              "<messages><message type=\"Main\"><payin type=\"StartProcess\" ppId=\"73\"><request "
+              "amount=\"5000\" item_id=\"credits_5000\" receipt_data=\"RCPT\" "
+              "purchaseData=\"{&quot;order&quot;:1}\" dataSignature=\"SIG\"/></payin></message>"
+              "</messages><creditBalance>0</creditBalance>"
+              "<bonusPointsBalance>0</bonusPointsBalance></action></xmlElement></ExecuteXml>");
     for (const char* secret : {"u-secret", "RCPT", "SIG", "order"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log:\n" << log;
     }
@@ -97,13 +109,38 @@ TEST_F(PayInServiceTest, TheRequestCarriesThePurchaseInTheLobbyEnvelope) {
 TEST_F(PayInServiceTest, AnAcceptedPayInIsAnnouncedKeptAndItsEventsRun) {
     payIn->saveCreditPurchasePayIn(purchase());
     transport->reply(
-        payInReply("<payIn amount=\"5500\" item_id=\"credits_5000\" receipt_data=\"R2\"/>", kGood));
+        payInReply("<payin><response amount=\"5500\"/><request item_id=\"credits_5000\" "
+                   "receipt_data=\"R2\" purchaseData=\"\"/></payin>",
+                   kGood));
     ASSERT_EQ(succeeded.size(), 1u);
     EXPECT_EQ(succeeded[0]->creditAmount(), 5500) << "the server's figures, not the request's";
     EXPECT_EQ(succeeded[0]->productId(), "credits_5000");
     EXPECT_EQ(succeeded[0]->receiptData(), "R2");
     EXPECT_EQ(userModel->creditPurchaseVO(), succeeded[0]);
     EXPECT_EQ(userModel->actionToProcess(), std::vector<std::string>{"GetPlayerInfo"});
+    EXPECT_EQ(ended, std::vector<bool>{true}) << "successful only once the server accepted it";
+}
+
+TEST_F(PayInServiceTest, TheEchoedPurchaseDataNamesTheProductWhenItCan) {
+    const struct {
+        const char* purchaseData;
+        const char* productId;
+    } cases[] = {
+        {"{&quot;productId&quot;:&quot;com.x.consumable.3&quot;}", "com.x.consumable.3"},
+        {"{&quot;orderId&quot;:&quot;1&quot;}", "item"},
+        {"", "item"},
+        {"not json", "item"},
+    };
+    for (const auto& c : cases) {
+        succeeded.clear();
+        payIn->saveCreditPurchasePayIn(purchase());
+        transport->reply(payInReply(std::string("<payin><response amount=\"1\"/><request "
+                                                "item_id=\"item\" purchaseData=\"") +
+                                        c.purchaseData + "\"/></payin>",
+                                    kGood));
+        ASSERT_EQ(succeeded.size(), 1u) << c.purchaseData;
+        EXPECT_EQ(succeeded[0]->productId(), c.productId) << c.purchaseData;
+    }
 }
 
 TEST_F(PayInServiceTest, AReplyThatDoesNotRepeatThePurchaseAnswersTheOldestSent) {
@@ -119,17 +156,27 @@ TEST_F(PayInServiceTest, AReplyThatDoesNotRepeatThePurchaseAnswersTheOldestSent)
 }
 
 TEST_F(PayInServiceTest, ErrorRepliesAndOtherActionsHandNothingOn) {
+    userModel->setPurchaseProcessInGameFinished(
+        std::make_shared<vuvizodizav::slots::intern::signal::PurchaseProcessInGameFinished>());
+    std::vector<double> inGame;
+    userModel->purchaseProcessInGameFinished()->add(
+        [&](double amount) { inGame.push_back(amount); });
+    userModel->setIsUserPlaying(true);
     payIn->saveCreditPurchasePayIn(purchase());
-    transport->reply(payInReply("<payIn amount=\"5000\"/>", kGood, "GetPlayerInfo"));
-    transport->reply(payInReply("<payIn amount=\"5000\"/>", kFailed));
+    transport->reply(
+        payInReply("<payin><response amount=\"5000\"/></payin>", kGood, "GetPlayerInfo"));
+    transport->reply(payInReply("<payin><response amount=\"5000\"/></payin>", kFailed));
     transport->reply("not xml");
     EXPECT_TRUE(succeeded.empty());
     EXPECT_EQ(userModel->creditPurchaseVO(), nullptr);
     EXPECT_TRUE(userModel->actionToProcess().empty()) << "the events of an error are not run";
     EXPECT_NE(log.find("50012"), std::string::npos) << "the failure is logged:\n" << log;
+    EXPECT_EQ(errors, std::vector<std::string>{"PayInService:50012"});
+    EXPECT_EQ(ended, std::vector<bool>{false});
+    EXPECT_EQ(inGame, std::vector<double>{0}) << "a game is told nothing was bought";
 
     // The one request was answered, so a later reply finds nobody listening.
-    transport->reply(payInReply("<payIn amount=\"5000\"/>", kGood));
+    transport->reply(payInReply("<payin><response amount=\"5000\"/></payin>", kGood));
     EXPECT_TRUE(succeeded.empty());
 }
 

@@ -53,7 +53,9 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mInboxButton(in.getInstance<signal::InboxNotificationButtonTrigger>()),
       mInboxClose(in.getInstance<
                   signal::CloseInboxNotificationWindowsWithoutTestForNewNotificationSignal>()),
-      mInboxNext(in.getInstance<signal::AfterCloseNotificationTestNextOneSignal>()) {}
+      mInboxNext(in.getInstance<signal::AfterCloseNotificationTestNextOneSignal>()),
+      mProducts(in.getInstance<model::ProductsModel>()),
+      mCreditMenuItems(in.getInstance<signal::UpdateCreditMenuItems>()) {}
 
 std::shared_ptr<signal::vo::NotificationSetupVO> MobileLobbyStageMediator::setupOf(
     const std::string& kind) {
@@ -76,11 +78,20 @@ void MobileLobbyStageMediator::initialize() {
                         onMenuButton(vo->buttonID());
                     }
                 });
-    addListener(*mGameChosen,
-                [this](const std::string&) { view()->removeCreditsContainerOnGameChosen(); });
+    addListener(*mGameChosen, [this](const std::string&) {
+        // Inside the game the game handles the shop.
+        mShopClose.disconnect();
+        view()->removeCreditsContainerOnGameChosen();
+    });
     addListener(*mGameExited, [this] {
         mScreens->setBlockNotificationIfGameChosen(false);
+        listenToShopClose();
         view()->addCreditContainerAfterGameExit();
+    });
+    listenToShopClose();
+    addListener(*mCreditMenuItems, [this](const nlohmann::json& items) {
+        view()->updateCreditItems(items);
+        mProducts->setProducts(items);
     });
     // The hint arrows: the wheel's while the daily spin waits, the social one until a social
     // login, each only while its setting allows it.
@@ -259,9 +270,43 @@ void MobileLobbyStageMediator::onMenuButton(const std::string& id) {
     mSounds->playOpenView();
     if (id == "lobbyButton") {
         view()->tweenMenu();
-    } else if (id == "creditsButton" && !view()->creditsMenuActive()) {
+    } else if (id == "creditsButton") {
+        openShop();
+    }
+}
+
+void MobileLobbyStageMediator::listenToShopClose() {
+    if (const auto& shop = view()->creditsContainer()) {
+        mShopClose = shop->service()->buttonClicked.add([this] { onShopClosed(); });
+    }
+}
+
+void MobileLobbyStageMediator::openShop() {
+    const auto& shop = view()->creditsContainer();
+    if (!shop) {
+        return;
+    }
+    shop->loadTitle();
+    // The shop's own mediator takes the store's state from this and makes the shop touchable.
+    mProducts->serviceLoaded().dispatch(mProducts->connectedToStore());
+    shop->setAlpha(1);
+    listenToShopClose();
+    if (view()->creditsMenuActive()) {
+        return;
+    }
+    view()->tweenCreditsMenu();
+    mShopAssetCheck = mAssetsChecked->add(
+        [this](const std::shared_ptr<signal::vo::GameAssetsCheckedVO>&) { onShopClosed(); });
+}
+
+void MobileLobbyStageMediator::onShopClosed() {
+    mSounds->playOpenView();
+    mShopClose.disconnect();
+    mShopAssetCheck.disconnect();
+    if (view()->creditsMenuActive()) {
         view()->tweenCreditsMenu();
     }
+    mTestForInbox->dispatch();
 }
 
 bool MobileLobbyStageMediator::smallPopupOnScreen(const std::string& kind) const {

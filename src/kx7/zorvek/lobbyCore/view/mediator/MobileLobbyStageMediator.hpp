@@ -27,7 +27,11 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
   public:
     explicit MobileLobbyStageMediator(platform::inject::Injector& in);
     void initialize() override;
-    void destroy() override { mAtlasListener.disconnect(); }
+    void destroy() override {
+        mAtlasListener.disconnect();
+        mShopClose.disconnect();
+        mShopAssetCheck.disconnect();
+    }
 
     // An empty setup of one kind.
     static std::shared_ptr<signal::vo::NotificationSetupVO> setupOf(const std::string& kind);
@@ -54,6 +58,9 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     void loadInboxPicture(const SetupPtr& setup);
     void showInbox(const SetupPtr& setup, bool fromBuffer);
     void onCheckGameAssets(const std::string& id);
+    void openShop();
+    void onShopClosed();
+    void listenToShopClose();
     void onDownloadSlow();
     void onAssetsChecked(const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked);
 
@@ -111,6 +118,10 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     platform::signals::ScopedConnection mFirstCall;
     platform::signals::ScopedConnection mClosedOnFly;
     platform::signals::ScopedConnection mAtlasListener;
+    platform::signals::ScopedConnection mShopClose;
+    platform::signals::ScopedConnection mShopAssetCheck;
+    std::shared_ptr<model::ProductsModel> mProducts;
+    std::shared_ptr<signal::UpdateCreditMenuItems> mCreditMenuItems;
     platform::signals::ScopedConnection mPopupListener;
     platform::signals::ScopedConnection mRetryListener;
     std::vector<std::string> mMessageIdFail;

@@ -1,0 +1,233 @@
+// The credit store's road against the loopback server and the desktop store sandbox: the shop
+// opens from the credit meter and closes again, a tapped pack is bought, paid in and counted
+// into the balance, a pay-in the server refuses is kept and paid in at the next start, and a
+// store that refuses leaves the shop closable.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/Actions.hpp"
+#include "devserver/LobbyActions.hpp"
+#include "devserver/Server.hpp"
+#include "kx7/zorvek/creditMenuViews/view/CreditMenuView.hpp"
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
+#include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/native/NativeServices.hpp"
+#include "platform/native/SocialNetwork.hpp"
+#include "platform/runtime/LocalStore.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+
+namespace {
+
+namespace display = platform::display;
+namespace native = platform::native;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+namespace model = kx7::zorvek::lobbyCore::model;
+using kx7::zorvek::creditMenuViews::view::CreditMenuView;
+using kx7::zorvek::lobbyCore::view::MobileLobbyStage;
+using platform::runtime::LocalStore;
+using Phase = display::TouchPhase;
+
+class StoreRoadTest : public lobbytest::LobbyContextFixture {
+  protected:
+    void SetUp() override {
+        LobbyContextFixture::SetUp();
+        devserver::registerDefaultActions(server);
+        server.start();
+        pump_.watch(server);
+        auto url = LocalStore::get("serverURL");
+        url->set("serverURL", server.rootUrl());
+        url->flush();
+        native::NativeServices::install(std::make_shared<native::FakeSocialNetwork>());
+    }
+    void TearDown() override {
+        stage.reset();
+        layer.reset();
+        LobbyContextFixture::TearDown();
+        server.stop();
+    }
+
+    devserver::LobbyState& lobby() { return devserver::lobbyState(server); }
+    std::shared_ptr<model::UserModel> user() { return get<model::UserModel>(); }
+    std::shared_ptr<CreditMenuView> shop() { return stage->creditsContainer(); }
+    double balance() { return get<model::CreditsModel>()->credits(); }
+
+    // The lobby on a layer, a guest logged in and the lobby's atlas in.
+    void enterLobby() {
+        start();
+        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+        stage = std::make_shared<MobileLobbyStage>();
+        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(stage);
+        user()->setFirstInstallation(true);
+        auto atlas = lobbytest::lobbyTestAtlas(*painter);
+        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
+        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        get<ls::InitializeQuilloServices>()->dispatch();
+        get<ls::vo::UserRegistration>()->dispatch(
+            std::make_shared<kx7::zorvek::lobbyCore::view::vo::RegistrationVO>(
+                "guest_registration"));
+        ASSERT_TRUE(pumpUntil([&] { return user()->firstCallReceived(); }));
+        ASSERT_TRUE(pump_.settle());
+        run(500);
+    }
+    void leaveLobby() {
+        stage.reset();
+        layer.reset();
+        context->destroy();
+        context.reset();
+        ASSERT_TRUE(pump_.settle());
+        LocalStore::resetCacheForTests();
+        native::NativeServices::install(std::make_shared<native::FakeSocialNetwork>());
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            pump_.advance(16);
+            layer->nextFrame();
+        }
+    }
+    void openShop() {
+        get<ls::MenuButtonClicked>()->dispatch(
+            std::make_shared<ls::vo::MenuButtonClickedVO>("creditsButton"));
+        run(1000);
+    }
+    void tapAt(float x, float y) {
+        layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
+        run(16);
+        layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * y);
+        run(16);
+    }
+    void tap(const display::DisplayObject& object) {
+        const display::Rect box = object.getBounds(nullptr);
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+    }
+    void tapClose() {
+        const display::Rect box = shop()->getBounds(nullptr);
+        tapAt(box.x + box.width - 8, box.y + 8);
+        run(1000);
+    }
+    std::shared_ptr<display::DisplayObject> row(const std::string& name) {
+        const auto& content = shop()->list()->scrollContainer();
+        for (int i = 0; i < content->numChildren(); ++i) {
+            if (content->getChildAt(i)->name() == name) {
+                return content->getChildAt(i);
+            }
+        }
+        return nullptr;
+    }
+    std::size_t unconsumed() {
+        const auto stored =
+            LocalStore::get(native::DesktopStoreBilling::kStoreName)->value("purchases");
+        return stored.is_array() ? stored.size() : 0;
+    }
+
+    devserver::Server server;
+    platform::viewbridge::DisplayRoots roots;
+    std::shared_ptr<display::Layer> layer;
+    std::shared_ptr<MobileLobbyStage> stage;
+};
+
+TEST_F(StoreRoadTest, TheShopOpensClosesAndABoughtPackIsPaidInAndCounted) {
+    enterLobby();
+    const double before = balance();
+    ASSERT_GT(before, 0);
+
+    openShop();
+    EXPECT_TRUE(stage->creditsMenuActive());
+    EXPECT_TRUE(shop()->visible());
+    EXPECT_TRUE(shop()->touchable()) << "the store's state was told at the opening";
+    tapClose();
+    EXPECT_FALSE(stage->creditsMenuActive());
+    EXPECT_FALSE(shop()->visible());
+    EXPECT_FALSE(stage->dimmer()->visible()) << "nothing is left over the lobby";
+
+    // The server's catalogue stands on the rows, each row its own pack.
+    openShop();
+    const auto& products = get<model::ProductsModel>()->products()["products"];
+    ASSERT_EQ(products.size(), 9u);
+    EXPECT_EQ(products[2]["description"], "Pouch");
+    EXPECT_EQ(products[2]["price"], "\u20ac 9,99");
+    ASSERT_NE(row("consumable.3"), nullptr);
+
+    tap(*row("consumable.3"));
+    ASSERT_TRUE(pumpUntil([&] { return lobby().acceptedPayIns() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return balance() == before + 40000; }));
+    ASSERT_TRUE(pumpUntil([&] { return unconsumed() == 0; })) << "consumed once paid in";
+    run(100);
+    EXPECT_EQ(lobby().credits(user()->serverUserId()), std::int64_t(before) + 40000);
+    EXPECT_TRUE(shop()->touchable());
+    EXPECT_FLOAT_EQ(shop()->alpha(), 1);
+    tapClose();
+    EXPECT_FALSE(stage->creditsMenuActive());
+}
+
+TEST_F(StoreRoadTest, ARefusedPayInIsKeptAndPaidInAtTheNextStart) {
+    enterLobby();
+    const double before = balance();
+    std::vector<std::string> errors;
+    get<ls::ServiceErrorCodeSignal>()->add(
+        [&](const std::shared_ptr<ls::vo::HandleErrorCodeVO>& vo) {
+            errors.push_back(vo->sourceName());
+        });
+    lobby().failNext("InitAndExecutePayIn", "40001");
+    openShop();
+    tap(*row("consumable.1"));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    run(200);
+    EXPECT_EQ(errors, std::vector<std::string>{"PayInService"});
+    EXPECT_EQ(unconsumed(), 1u) << "not consumed: nothing is lost";
+    EXPECT_EQ(balance(), before);
+    EXPECT_TRUE(shop()->touchable()) << "the shop is usable again";
+    tapClose();
+
+    leaveLobby();
+    enterLobby();
+    ASSERT_TRUE(pumpUntil([&] { return lobby().acceptedPayIns() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return unconsumed() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return balance() == before + 6000; }));
+}
+
+TEST_F(StoreRoadTest, AStoreThatRefusesLeavesTheShopClosable) {
+    const struct {
+        const char* name;
+        bool supported;
+    } cases[] = {{"unsupported", false}, {"not ready", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = std::make_shared<native::FakeStoreBilling>();
+        store->supported = c.supported;
+        native::NativeServices::install(store);
+        enterLobby();
+        openShop();
+        tap(*row("consumable.2"));
+        run(100);
+        if (c.supported) {
+            ASSERT_EQ(store->setUps.size(), 1u);
+            store->send(native::StoreEventType::SetupSucceeded);
+            store->send(native::StoreEventType::ProductsLoaded);
+            store->send(native::StoreEventType::RestoreFailed);
+        }
+        run(100);
+        EXPECT_TRUE(store->purchases.empty()) << "nothing bought";
+        EXPECT_EQ(shop()->shownHeader(), CreditMenuView::STORE_UNAVAILABLE);
+        tapClose();
+        EXPECT_FALSE(stage->creditsMenuActive());
+        EXPECT_FALSE(shop()->visible());
+        leaveLobby();
+    }
+}
+
+}  // namespace
