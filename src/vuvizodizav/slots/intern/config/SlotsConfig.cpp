@@ -20,12 +20,15 @@
 #include "vuvizodizav/slots/intern/command/ConfigureUICommand.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureVOCommand.hpp"
 #include "vuvizodizav/slots/intern/command/ExitCommands.hpp"
+#include "vuvizodizav/slots/intern/command/OnGameConfigured.hpp"
 #include "vuvizodizav/slots/intern/command/ViewCommands.hpp"
 #include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
+#include "vuvizodizav/slots/intern/command/bonus/BonusCommands.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
+#include "vuvizodizav/slots/intern/command/spin/freeSpin/FreeSpinCommands.hpp"
 #include "vuvizodizav/slots/intern/command/winLine/WinLineCommands.hpp"
 #include "vuvizodizav/slots/intern/config/DefaultFallbackProvider.hpp"
 #include "vuvizodizav/slots/intern/mediator/menu/BaseButtonMediator.hpp"
@@ -56,8 +59,10 @@
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/betPerLine/BetPerLineSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/creditValue/CreditValueSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
@@ -85,6 +90,8 @@ namespace vuvizodizav::slots::intern::config {
 namespace {
 
 namespace cmd = command;
+namespace fs = command::spin::freeSpin;
+namespace bon = command::bonus;
 namespace sig = signal;
 
 template <class S, class C>
@@ -213,6 +220,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::config::ConfigureVO, cmd::ConfigureVOCommand>},
     {4, "ConfigureUI -> ConfigureUICommand",
      &command<sig::config::ConfigureUI, cmd::ConfigureUICommand>},
+    {5, "GameConfigured -> OnGameConfigured",
+     &command<sig::config::GameConfigured, cmd::OnGameConfigured>},
     {6, "PopulateWinLines -> PopulateWinLinesCommand",
      &command<sig::winLine::PopulateWinLines, cmd::PopulateWinLinesCommand>},
     {8, "IncreaseCreditValue -> IncreaseCreditValueCommand",
@@ -300,9 +309,42 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::menu::UpdateSettingsInsideGame, cmd::UpdateSettingsInsideGameCommand>},
     {53, "PromoCodeGameNotificationReadySignal -> NewPromoCodeReadyCommand",
      &command<sig::PromoCodeGameNotificationReadySignal, cmd::NewPromoCodeReadyCommand>},
+    {54, "RequestFreeSpin -> RequestFreeSpinCommand",
+     &command<sig::spin::freeSpin::RequestFreeSpin, fs::RequestFreeSpinCommand>},
+    {55, "WonFreeSpin -> WonFreeSpinCommand",
+     &command<sig::freeSpin::WonFreeSpin, fs::WonFreeSpinCommand>},
+    {56, "FreeSpinStarted -> OnFreeSpinStartedCommand",
+     &command<sig::spin::freeSpin::FreeSpinStarted, fs::OnFreeSpinStartedCommand>},
+    {57, "TestFreeSpin -> TestFreeSpinAutoPlayCommand",
+     &command<sig::freeSpin::TestFreeSpin, fs::TestFreeSpinAutoPlayCommand>},
+    {58, "WonWhileFreeSpin -> OnWonWhileFreeSpinCommand",
+     &command<sig::freeSpin::WonWhileFreeSpin, fs::OnWonWhileFreeSpinCommand>},
+    {59, "EndFreeSpin -> EndFreeSpinCommand",
+     &command<sig::spin::freeSpin::EndFreeSpin, fs::EndFreeSpinCommand>},
+    {60, "BonusServerUpdate -> BonusServerUpdateCommand",
+     &command<sig::bonus::BonusServerUpdate, bon::BonusServerUpdateCommand>},
+    {61, "BonusServerRequest -> BonusServerRequestCommand",
+     &command<sig::bonus::BonusServerRequest, bon::BonusServerRequestCommand>},
+    {62, "AddBonus -> AddBonusCommand", &command<sig::bonus::AddBonus, bon::AddBonusCommand>},
+    {63, "PopulateBonusSetters -> PopulateBonusSettersCommand",
+     &command<sig::bonus::PopulateBonusSetters, bon::PopulateBonusSettersCommand>},
+    {64, "BonusFinished -> BonusFinishedCommand",
+     &command<sig::bonus::BonusFinished, bon::BonusFinishedCommand>},
+    {65, "UpdateCreditsAfterBonus -> UpdateCreditsAfterBonusCommand",
+     &command<sig::bonus::UpdateCreditsAfterBonus, bon::UpdateCreditsAfterBonusCommand>},
+    {66, "BonusGameResumed -> BonusGameResumedCommand",
+     &command<sig::bonus::BonusGameResumed, bon::BonusGameResumedCommand>},
+    {67, "FreeSpinResumed -> FreeSpinResumedCommand",
+     &command<sig::spin::freeSpin::FreeSpinResumed, fs::FreeSpinResumedCommand>},
+    {68, "CreateBonus -> CreateBonusCommand",
+     &command<sig::bonus::CreateBonus, bon::CreateBonusCommand>},
     {69, "Resize -> ResizeCommand", &command<sig::Resize, cmd::ResizeCommand>},
-    {72, "RequestFreeSpin -> RequestFreeSpinMessageCommand",
+    {70, "RequestFreeSpin -> RequestFreeSpinMessageCommand",
      &command<sig::spin::freeSpin::RequestFreeSpin, cmd::RequestFreeSpinMessageCommand>},
+    {71, "WonWhileFreeSpin -> WonSpinMessageCommand",
+     &command<sig::freeSpin::WonWhileFreeSpin, cmd::WonSpinMessageCommand>},
+    {72, "ReadyToContinueFreeSpins -> ReadyToSpinMessageCommand",
+     &command<sig::freeSpin::ReadyToContinueFreeSpins, cmd::ReadyToSpinMessageCommand>},
     {73, "ReadyToSpin -> ReadyToSpinMessageCommand",
      &command<sig::spin::ReadyToSpin, cmd::ReadyToSpinMessageCommand>},
     {74, "WonSpin -> WonSpinMessageCommand",

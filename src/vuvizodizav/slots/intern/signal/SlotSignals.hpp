@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/SoundTransform.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
@@ -54,3 +55,8 @@ namespace vuvizodizav::slots::api::signal {
 class IdleSignal : public platform::signals::Signal<bool> {};
 class ForcedStopRequestedSignal : public platform::signals::Signal<> {};
 }  // namespace vuvizodizav::slots::api::signal
+
+namespace vuvizodizav::slots::intern::signal {
+// Hands the game's volume to a bonus game that plays sounds of its own.
+class SoundTransformSignal : public platform::signals::Signal<platform::audio::SoundTransform> {};
+}  // namespace vuvizodizav::slots::intern::signal

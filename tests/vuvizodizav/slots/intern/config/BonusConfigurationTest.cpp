@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/inject/Injector.hpp"
+#include "support/StubBonusGame.hpp"
 #include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
 #include "vuvizodizav/slots/intern/config/BonusConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
@@ -17,7 +18,7 @@ using vuvizodizav::slots::intern::config::BonusKind;
 using vuvizodizav::slots::intern::config::populateBonusModel;
 using vuvizodizav::slots::intern::model::bonus::BonusModel;
 
-struct TestBonus : ISlotBonusGame {};
+using TestBonus = support::StubBonusGame;
 
 TEST(PopulateBonusModel, ALibraryBonusIsTheBuiltInClassNamedAfterTheGamesTitle) {
     BonusRegistry registry;

@@ -13,6 +13,7 @@
 #include "platform/inject/SignalCommandMap.hpp"
 #include "support/ManualTime.hpp"
 #include "support/ReelsStandIn.hpp"
+#include "support/StubBonusGame.hpp"
 #include "vuvizodizav/mvc/FrameworkFixture.hpp"
 #include "vuvizodizav/mvc/Model.hpp"
 #include "vuvizodizav/slotreels/api/impl/enum/ReelState.hpp"
@@ -41,6 +42,10 @@
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 
 namespace {
+
+// A bonus played on the reels, and a full-screen one.
+using ReelsBonus = support::StubReelsBonusGame;
+using FullScreenBonus = support::StubBonusGame;
 
 namespace sig = vuvizodizav::slots::intern::signal;
 namespace cmd = vuvizodizav::slots::intern::command::spin;
@@ -401,6 +406,8 @@ TEST_F(SpinRoad, FreeSpinRepliesOpenTheSeriesOnlyWhenOneLineNamesItsSubGame) {
 }
 
 TEST_F(SpinRoad, TheFirstBonusReplyCreatesTheBonusFourSecondsLaterAndTheNextIsHandedOver) {
+    context->injector().getInstance<mdl::bonus::BonusModel>()->setBonusClass(
+        [] { return std::make_shared<FullScreenBonus>(); });
     reply(good(std::string(kStops) + " subGame=\"bonusGame\" gameState=\"Bonus\""));
     EXPECT_EQ(Heard{}, heard);
     ASSERT_TRUE(slots->bonus());
@@ -656,14 +663,6 @@ TEST_F(SpinRoad, TheRepliesMultiplierShowsAndHidesItsText) {
     EXPECT_EQ(2, bare->bonusMult());
     EXPECT_TRUE(slots->spin());
 }
-
-// A bonus played on the reels.
-struct ReelsBonus : vuvizodizav::slots::bonus::ISlotBonusGameReels {
-    void setReelManager(std::shared_ptr<vuvizodizav::slotreels::api::impl::ReelsManager>) override {
-    }
-    bool delayLastWinline() const override { return true; }
-};
-struct FullScreenBonus : vuvizodizav::slots::bonus::ISlotBonusGame {};
 
 TEST_F(MobileSpinRoad, BonusRepliesReachABonusGameOnTheReelsAtOnce) {
     struct Case {

@@ -636,7 +636,13 @@ void ReadResponseSpinCommand::refuse(const std::string& fault) {
     }
 
     auto bonusModel = in_.getInstance<model::bonus::BonusModel>();
-    if (subGame == bonusSubGame(*slots) || bonusModel->bonusActive()) [[unlikely]] {
+    const bool bonusReply = subGame == bonusSubGame(*slots) || bonusModel->bonusActive();
+    if (bonusReply && !bonusModel->bonusActive() && !bonusModel->bonusClass()) [[unlikely]] {
+        // No bonus game to play it: the award ends here, the reply goes the road of any win
+        // (its lines, the collect), and the player plays on.
+        in_.getInstance<platform::inject::Logger>()->error(
+            "the reply names a bonus this game cannot play; its award ends with its win paid");
+    } else if (bonusReply) [[unlikely]] {
         auto bonus = std::make_shared<model::bonus::BonusVO>();
         bonus->type = subGame;
         const std::string_view gi = parts.slotGame.attribute("gi").value();

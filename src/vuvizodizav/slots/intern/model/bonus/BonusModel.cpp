@@ -33,13 +33,38 @@ void BonusModel::gameReadyToAddBonus(int delay) {
 void BonusModel::setGameCalledForBonus(bool v) {
     gameCalledForBonus_ = v;
     if (v && isReadyToAdd_)
-        addBonus_->dispatch();
+        announceWhenBothReady();
 }
 
 void BonusModel::setIsReadyToAdd(bool v) {
     isReadyToAdd_ = v;
     if (v && gameCalledForBonus_)
+        announceWhenBothReady();
+}
+
+void BonusModel::announceWhenBothReady() {
+    if (addHeld_) {
+        addDue_ = true;
+        return;
+    }
+    addBonus_->dispatch();
+}
+
+void BonusModel::holdAdd(bool held) {
+    addHeld_ = held;
+    if (held || !addDue_)
+        return;
+    addDue_ = false;
+    if (isReadyToAdd_ && gameCalledForBonus_)
         addBonus_->dispatch();
+}
+
+void BonusModel::setLastReply(pugi::xml_node reply) {
+    lastReply_.reset();
+    if (reply.type() == pugi::node_document)
+        reply = reply.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+    if (reply)
+        lastReply_.append_copy(reply);
 }
 
 void BonusModel::cancelCall() {

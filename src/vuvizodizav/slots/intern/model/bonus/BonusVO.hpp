@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <pugixml.hpp>
+
 namespace platform::inject {
 class Injector;
 }
@@ -54,13 +56,23 @@ class BonusModel {
     // Either set true while the other is true announces AddBonus.
     void setGameCalledForBonus(bool v);
     void setIsReadyToAdd(bool v);
+    // While held, AddBonus waits: the bonus game is equipped whole before it is shown.
+    void holdAdd(bool held);
+
+    // The last reply handed to the bonus game, kept until the next one.
+    pugi::xml_node lastReply() const { return lastReply_.document_element(); }
+    void setLastReply(pugi::xml_node reply);
 
   private:
     void cancelCall();
+    void announceWhenBothReady();
 
     bool bonusActive_ = false;
     bool isReadyToAdd_ = false;
     bool gameCalledForBonus_ = false;
+    bool addHeld_ = false;
+    bool addDue_ = false;
+    pugi::xml_document lastReply_;
     BonusFactory bonusClass_;
     BonusGame bonusGame_;
     std::shared_ptr<signal::bonus::AddBonus> addBonus_;

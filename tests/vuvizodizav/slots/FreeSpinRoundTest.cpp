@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "devserver/Controls.hpp"
+#include "devserver/LobbyActions.hpp"
+#include "devserver/SlotPlay.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
+#include "support/NetPump.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/LegacyButtons.hpp"
+#include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
+
+namespace {
+
+using vuvizodizav::slotreels::api::impl::ReelsManager;
+using vuvizodizav::slots::SlotsGame;
+namespace sig = vuvizodizav::slots::intern::signal;
+namespace mdl = vuvizodizav::slots::intern::model;
+namespace btn = vuvizodizav::slots::intern::view::menu::button;
+using Field = mdl::spin::SpinResponseVO::Field;
+
+// Awards played to their end by the sample game on its real reels and panel, against the
+// loopback server on the manual clock. Nobody taps: the panel goes on by itself.
+class AwardRound : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        devserver::lobbyState(rig.server).acceptToken("lobby-token");
+        auto settings =
+            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
+        game =
+            SlotsGame::create(proxy, "44", nullptr, std::nullopt, "lobby-token", settings, lobby);
+        ASSERT_TRUE(rig.start(*game));
+        pump.watch(rig.server);
+        reels = in().getInstance<ReelsManager>();
+        credits = in().getInstance<mdl::credits::CreditModel>();
+        record = in().getInstance<mdl::spin::SpinResponseVO>();
+        mark<sig::freeSpin::WonFreeSpin>("WonFreeSpin");
+        mark<sig::spin::freeSpin::FreeSpinStarted>("FreeSpinStarted");
+        mark<sig::spin::freeSpin::RequestFreeSpin>("RequestFreeSpin");
+        mark<sig::spin::freeSpin::EndFreeSpin>("EndFreeSpin");
+        mark<sig::credits::ReadyToCollect>("ReadyToCollect");
+        mark<sig::bonus::CreateBonus>("CreateBonus");
+        mark<sig::spin::ReadyToSpin>("ReadyToSpin");
+    }
+    void TearDown() override {
+        connections.clear();
+        if (game)
+            game->destroyGame();
+        rig.stage->removeChildren();
+    }
+    template <class S>
+    void mark(std::string what) {
+        connections.push_back(in().getInstance<S>()->add([this, what] {
+            events.push_back(what);
+            if (what == "RequestFreeSpin") {
+                const auto& left = game->slotsModel()->freeSpin();
+                counter.push_back(left ? left->totalFreeSpinsRemaining : -1);
+            }
+        }));
+    }
+    platform::inject::Injector& in() { return game->context()->injector(); }
+    std::vector<std::string> playActions() const {
+        std::vector<std::string> out;
+        for (const auto& r : rig.server.requests()) {
+            if (r.actionType != "PlayGame")
+                continue;
+            pugi::xml_document doc;
+            doc.load_string(r.body.c_str());
+            out.push_back(doc.select_node("//slotGame/request").node().attribute("action").value());
+        }
+        return out;
+    }
+    std::int64_t serverBalance() {
+        return devserver::findSlotPlayState(rig.server)->balance(rig.server, "lobby-token");
+    }
+    void script(const std::string& trigger) {
+        devserver::ScriptedSpin spin;
+        spin.trigger = trigger;
+        devserver::findSlotPlayState(rig.server)->script(spin);
+    }
+    // The collect has begun: the panel offers the next spin while the win counts in.
+    bool counted() const { return heard("ReadyToCollect") && events.back() == "ReadyToSpin"; }
+    bool heard(const std::string& what) const {
+        return std::find(events.begin(), events.end(), what) != events.end();
+    }
+    // The game is back in normal play: the spin control is there to press and leaving is open.
+    void expectNormalPlay() {
+        pump.advance(10'000);  // the count-up
+        EXPECT_FALSE(game->slotsModel()->freeSpinActive());
+        EXPECT_FALSE(game->slotsModel()->bonus());
+        EXPECT_FALSE(in().getInstance<mdl::bonus::BonusModel>()->bonusActive());
+        EXPECT_EQ("IDLE", reels->reelState());
+        EXPECT_EQ(double(serverBalance()), credits->credits());
+        EXPECT_TRUE(in().getInstance<btn::SpinButton>()->active());
+        EXPECT_TRUE(in().getInstance<btn::ExitButton>()->enabled());
+        // A normal spin goes out and is paid for.
+        const auto before = playActions().size();
+        const double shown = credits->credits();
+        in().getInstance<sig::spin::RequestSpin>()->dispatch();
+        ASSERT_TRUE(pump.within(5'000, [&] { return playActions().size() == before + 1; }));
+        EXPECT_EQ("SPIN", playActions().back());
+        EXPECT_EQ(shown - credits->betCreditsWithDenomination(), credits->credits());
+    }
+
+    slots_test::SlotGameRig rig;
+    support::NetPump pump{rig.time};
+    platform::gpu::RecordingPainter painter;
+    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
+        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
+    std::shared_ptr<platform::inject::Context> lobby = [] {
+        auto c = platform::inject::Context::create();
+        c->initialize();
+        return c;
+    }();
+    std::shared_ptr<SlotsGame> game;
+    std::shared_ptr<ReelsManager> reels;
+    std::shared_ptr<mdl::credits::CreditModel> credits;
+    std::shared_ptr<mdl::spin::SpinResponseVO> record;
+    std::vector<std::string> events;
+    std::vector<int> counter;
+    std::vector<platform::core::ScopedConnection> connections;
+};
+
+// Three scatters award five free spins: they play one after the other without a bet, the
+// series ends at the collect of its last reply, and normal play comes back.
+TEST_F(AwardRound, AFreeSpinSeriesPlaysToItsEndAndNormalPlayComesBack) {
+    script("freeSpins");
+    const double bet = credits->betCreditsWithDenomination();
+    const std::int64_t start = serverBalance();
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(300'000, [&] { return counted(); }))
+        << ::testing::PrintToString(events);
+    // No free spin adds more in this seed: the trigger and its five free spins.
+    EXPECT_EQ((std::vector<std::string>(6, "SPIN")), playActions());
+    EXPECT_EQ((std::vector<int>{5, 4, 3, 2, 1}), counter) << "the count each spin was played with";
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "FreeSpinStarted"));
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "WonFreeSpin"));
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "ReadyToCollect")) << "only the last";
+    EXPECT_EQ(1, std::count(events.begin(), events.end(), "ReadyToSpin"));
+    const auto end = std::find(events.begin(), events.end(), "EndFreeSpin");
+    EXPECT_LT(std::find(events.begin(), events.end(), "ReadyToCollect"), end);
+    EXPECT_EQ("0", record->text(Field::fsRemaining));
+    EXPECT_EQ("GameEnded", record->text(Field::gameState));
+    // One bet for the whole series; every win is the server's.
+    EXPECT_LE(start - std::int64_t(bet), serverBalance());
+    EXPECT_FALSE(game->slotsModel()->freeSpin());
+    expectNormalPlay();
+}
+
+// The sample game has no bonus game: a reply that names the bonus pays its win and play goes
+// on, where before the game waited for a bonus nobody would start.
+TEST_F(AwardRound, ABonusTheGameCannotPlayIsPaidAndPlayGoesOn) {
+    script("bonus");
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return counted(); })) << ::testing::PrintToString(events);
+    EXPECT_EQ("bonusGame", record->text(Field::subGame));
+    EXPECT_FALSE(heard("CreateBonus"));
+    pump.advance(5'000);
+    EXPECT_EQ(1u, playActions().size());
+    expectNormalPlay();
+}
+
+}  // namespace
