@@ -177,6 +177,19 @@ Controls parseControls(std::string_view text) {
                 Reader::fail(b.at("credits"), "give the balance as a whole number, 0 or more");
             controls.balances.push_back({b.text("uToken", {}, true), *credits});
         });
+        forEach(r, "resume", [&](const Reader& o) {
+            SlotPlayState::OpenPlay open;
+            open.freeSpinsLeft = smallInt(o, "freeSpins", 0);
+            if (const json* bonus = o.find("bonus")) {
+                if (!bonus->is_boolean())
+                    Reader::fail(o.at("bonus"), "is not true or false");
+                open.inBonus = bonus->get<bool>();
+            }
+            if (open.freeSpinsLeft < 0 || !open.open())
+                Reader::fail(o.at("freeSpins"),
+                             "give free spins left (1 or more) or \"bonus\": true");
+            controls.resumes.push_back({o.text("gameId", {}, true), open});
+        });
         forEach(r, "spins", [&](const Reader& s) {
             ScriptedSpin spin;
             auto split = [](const std::string& text) {
@@ -210,7 +223,8 @@ Controls parseControls(std::string_view text) {
 void applyControls(Server& server, const Controls& controls) {
     for (const auto& fault : controls.faults)
         server.setFault(fault.action, fault.mode, fault.times);
-    if (controls.testMode || !controls.spins.empty() || !controls.balances.empty()) {
+    if (controls.testMode || !controls.spins.empty() || !controls.balances.empty() ||
+        !controls.resumes.empty()) {
         std::shared_ptr<SlotPlayState> play = findSlotPlayState(server);
         if (!play)
             throw std::logic_error("the server has no game actions for the game controls");
@@ -218,6 +232,8 @@ void applyControls(Server& server, const Controls& controls) {
             play->setTestMode(*controls.testMode);
         for (const auto& spin : controls.spins)
             play->script(spin);
+        for (const auto& [gameId, open] : controls.resumes)
+            play->leaveOpen(gameId, open);
         for (const auto& balance : controls.balances)
             play->setPlayerBalance(server, balance.uToken, balance.credits);
     }

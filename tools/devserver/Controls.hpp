@@ -28,7 +28,9 @@ namespace devserver {
 // Every member is optional; "times" left out means always; a "failNext" code answers the
 // action's next request only. "balances" set the balance of the player of a user token (a lobby
 // account's own when the token is one's). "spins" answer the next plays in order (trigger: "win",
-// "lose", "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END").
+// "lose", "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END"). "resume":
+// [{"gameId": "44", "freeSpins": 3}] or [{"gameId": "15", "bonus": true}] starts the next play
+// of that game as one left open in free spins or in its bonus ("GameResumed").
 struct AccountControl {
     std::string device;  // a device account, or else an e-mail one
     std::string email;
@@ -59,6 +61,8 @@ struct Controls {
     std::optional<bool> testMode;
     std::vector<ScriptedSpin> spins;
     std::vector<BalanceControl> balances;
+    // Plays left open: the next start of each game goes on inside it.
+    std::vector<std::pair<std::string, SlotPlayState::OpenPlay>> resumes;
     std::vector<AccountControl> accounts;
     std::vector<FaultControl> faults;
     std::vector<ErrorControl> failNext;

@@ -232,18 +232,39 @@ void handleStartPlayGame(Session& session, const Server& server, const Request& 
     const std::string uToken = action.attribute("uToken").value();
     std::string gsid = session.play->openSession(uToken, known->second);
     std::string denom = play.attribute("denom").value();
-    if (session.options.resume) {
+    const auto open = session.play->resumedPlay(gsid);
+    if (session.options.resume || open) {
         reply.attribute("actionType").set_value("GameResumed");
         reply.append_attribute("gsid") = gsid.c_str();
     }
+    const std::string balance = std::to_string(session.play->balance(server, uToken));
     pugi::xml_node state =
         reply.append_child("messages").append_child("message").append_child(game.name());
     state.append_attribute("gsid") = gsid.c_str();
-    state.append_attribute("credits") =
-        std::to_string(session.play->balance(server, uToken)).c_str();
+    state.append_attribute("gi") = known->second.c_str();
+    state.append_attribute("credits") = balance.c_str();
+    auto machine = machineOf(session, known->second);
+    if (open) {
+        // The play left open: its last request and where it stands, as a play reply has them.
+        pugi::xml_node last = state.append_child("request");
+        for (const char* name : {"lin", "linBet", "denom"})
+            last.append_attribute(name) = play.attribute(name).value();
+        last.append_attribute("action") = open->inBonus ? "BONUS" : "SPIN";
+        last.append_attribute("bonLevel") = open->inBonus ? "0" : "";
+    }
     pugi::xml_node response = state.append_child("response");
-    response.append_attribute("action") = "START";
-    if (auto machine = machineOf(session, known->second)) {
+    if (!open)
+        response.append_attribute("action") = "START";
+    if (open && machine) {
+        response.append_attribute("subGame") =
+            (open->inBonus ? machine->bonusSubGame() : machine->freeSpinSubGame()).c_str();
+        response.append_attribute("gameState") = open->inBonus ? "Bonus" : "FreeSpin";
+        response.append_attribute("fsRemaining") = std::to_string(open->freeSpinsLeft).c_str();
+        response.append_attribute("bonMult") = std::to_string(open->multiplier).c_str();
+        response.append_attribute("bonLevel") = "0";
+        response.append_attribute("tWin") = "0";
+    }
+    if (machine) {
         SlotMachine::Window start = session.play->startWindow(*machine);
         std::string stops, extra;
         for (const auto& id : start.stops)
@@ -256,6 +277,8 @@ void handleStartPlayGame(Session& session, const Server& server, const Request& 
     response.append_attribute("denom") = denom.c_str();
     response.append_attribute("lin") = play.attribute("lin").value();
     response.append_attribute("linBet") = play.attribute("linBet").value();
+    if (open)
+        reply.append_child("creditBalance").text().set(balance.c_str());
     succeed(reply);
 }
 

@@ -309,14 +309,49 @@ void SlotPlayState::setBalance(const Server& server, const std::string& uToken,
     balances_[uToken] = value;
 }
 
+void SlotPlayState::leaveOpen(const std::string& gameId, OpenPlay play) {
+    std::lock_guard lock(mutex_);
+    leftOpen_[gameId] = play;
+}
+
 std::string SlotPlayState::openSession(const std::string& uToken, const std::string& gameId) {
     std::lock_guard lock(mutex_);
     std::string gsid = std::to_string(nextGsid_++);
     PlaySession session;
     session.uToken = uToken;
     session.gameId = gameId;
+    // The player's last open play of this game goes on; it is closed where it was.
+    for (auto& [id, earlier] : sessions_) {
+        if (earlier.uToken != uToken || earlier.gameId != gameId ||
+            (earlier.freeSpinsLeft <= 0 && !earlier.inBonus))
+            continue;
+        session.freeSpinsLeft = earlier.freeSpinsLeft;
+        session.inBonus = earlier.inBonus;
+        session.last = earlier.last;
+        session.resumed = true;
+        earlier.freeSpinsLeft = 0;
+        earlier.inBonus = false;
+    }
+    if (auto scripted = leftOpen_.find(gameId); scripted != leftOpen_.end()) {
+        session.freeSpinsLeft = scripted->second.freeSpinsLeft;
+        session.inBonus = scripted->second.inBonus;
+        session.resumed = scripted->second.open();
+        leftOpen_.erase(scripted);
+    }
     sessions_[gsid] = std::move(session);
     return gsid;
+}
+
+std::optional<SlotPlayState::OpenPlay> SlotPlayState::resumedPlay(const std::string& gsid) {
+    std::lock_guard lock(mutex_);
+    auto it = sessions_.find(gsid);
+    if (it == sessions_.end() || !it->second.resumed)
+        return std::nullopt;
+    OpenPlay play;
+    play.freeSpinsLeft = it->second.freeSpinsLeft;
+    play.inBonus = it->second.inBonus;
+    play.multiplier = play.freeSpinsLeft > 0 ? options_.freeSpinMultiplier : 1;
+    return play;
 }
 
 std::shared_ptr<const SlotMachine> SlotPlayState::machine(

@@ -102,8 +102,20 @@ class SlotPlayState {
     // The balance of the request's player; a new one starts at the start credits.
     std::int64_t balance(const Server& server, const std::string& uToken);
     void setPlayerBalance(const Server& server, const std::string& uToken, std::int64_t value);
-    // A started play: its session id, remembered with the token and game.
+    // A play left open: free spins still to play (with their multiplier) or a bonus round.
+    struct OpenPlay {
+        int freeSpinsLeft = 0;
+        int multiplier = 1;
+        bool inBonus = false;
+        bool open() const { return freeSpinsLeft > 0 || inBonus; }
+    };
+    // The next play started of the game, by any player, starts inside this open play.
+    void leaveOpen(const std::string& gameId, OpenPlay play);
+    // A started play: its session id, remembered with the token and game. A play the same
+    // player left open in that game (or one left open by leaveOpen) goes on in it.
     std::string openSession(const std::string& uToken, const std::string& gameId);
+    // The open play a session started inside; none for a fresh one.
+    std::optional<OpenPlay> resumedPlay(const std::string& gsid);
     // The machine of a game, read once from the configuration text given; none when there is
     // no usable one.
     std::shared_ptr<const SlotMachine> machine(const std::string& gameId,
@@ -120,8 +132,10 @@ class SlotPlayState {
         std::string uToken, gameId;
         int freeSpinsLeft = 0;
         bool inBonus = false;
+        bool resumed = false;
         SlotMachine::Window last;
     };
+    std::map<std::string, OpenPlay> leftOpen_;  // by game id
     void setBalance(const Server& server, const std::string& uToken, std::int64_t value);
     std::int64_t balanceLocked(const Server& server, const std::string& uToken);
 

@@ -15,6 +15,7 @@
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "support/NetPump.hpp"
+#include "vuvizodizav/game/events/GameEvent.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
@@ -49,8 +50,13 @@ class AwardRound : public ::testing::Test {
         devserver::lobbyState(rig.server).acceptToken("lobby-token");
         auto settings =
             std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
+        if (!controls().empty())
+            devserver::applyControls(rig.server, devserver::parseControls(controls()));
         game =
             SlotsGame::create(proxy, "44", nullptr, std::nullopt, "lobby-token", settings, lobby);
+        readyToPlay =
+            game->addEventListener(vuvizodizav::game::events::GameEvent::READY_TO_PLAY,
+                                   [this](platform::core::Event&) { ++readyToPlayHeard; });
         ASSERT_TRUE(rig.start(*game));
         pump.watch(rig.server);
         reels = in().getInstance<ReelsManager>();
@@ -64,7 +70,10 @@ class AwardRound : public ::testing::Test {
         mark<sig::bonus::CreateBonus>("CreateBonus");
         mark<sig::spin::ReadyToSpin>("ReadyToSpin");
     }
+    // Server controls applied before the game starts.
+    virtual std::string controls() const { return ""; }
     void TearDown() override {
+        readyToPlay.disconnect();
         connections.clear();
         if (game)
             game->destroyGame();
@@ -141,11 +150,14 @@ class AwardRound : public ::testing::Test {
     std::vector<std::string> events;
     std::vector<int> counter;
     std::vector<platform::core::ScopedConnection> connections;
+    platform::core::ScopedConnection readyToPlay;
+    int readyToPlayHeard = 0;
 };
 
 // Three scatters award five free spins: they play one after the other without a bet, the
 // series ends at the collect of its last reply, and normal play comes back.
 TEST_F(AwardRound, AFreeSpinSeriesPlaysToItsEndAndNormalPlayComesBack) {
+    EXPECT_EQ(1, readyToPlayHeard) << "the configured game is made ready to play once";
     script("freeSpins");
     const double bet = credits->betCreditsWithDenomination();
     const std::int64_t start = serverBalance();
@@ -179,6 +191,43 @@ TEST_F(AwardRound, ABonusTheGameCannotPlayIsPaidAndPlayGoesOn) {
     EXPECT_FALSE(heard("CreateBonus"));
     pump.advance(5'000);
     EXPECT_EQ(1u, playActions().size());
+    expectNormalPlay();
+}
+
+// A game left inside free spins starts in them: the stored reply is played again, the next free
+// spin goes out 2 s later, and the series ends as any other.
+class ResumedInFreeSpins : public AwardRound {
+    std::string controls() const override {
+        return R"({"game": {"resume": [{"gameId": "44", "freeSpins": 3}]}})";
+    }
+};
+
+TEST_F(ResumedInFreeSpins, TheSeriesGoesOnTwoSecondsAfterTheStartAndEndsInNormalPlay) {
+    EXPECT_EQ(1, readyToPlayHeard);
+    EXPECT_TRUE(game->slotsModel()->freeSpinActive());
+    EXPECT_TRUE(playActions().empty());
+    const auto startedAt = rig.time.now();
+    ASSERT_TRUE(pump.within(5'000, [&] { return !playActions().empty(); }));
+    EXPECT_GE(rig.time.now() - startedAt, 2000);
+    EXPECT_LT(rig.time.now() - startedAt, 2100);
+    ASSERT_TRUE(pump.within(300'000, [&] { return counted(); }))
+        << ::testing::PrintToString(events);
+    EXPECT_EQ((std::vector<std::string>(3, "SPIN")), playActions());
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), counter);
+    EXPECT_TRUE(heard("EndFreeSpin"));
+    expectNormalPlay();
+}
+
+// A game left inside a bonus it cannot play starts as a normal game.
+class ResumedInAnUnplayableBonus : public AwardRound {
+    std::string controls() const override {
+        return R"({"game": {"resume": [{"gameId": "44", "bonus": true}]}})";
+    }
+};
+
+TEST_F(ResumedInAnUnplayableBonus, TheGameStartsAsANormalGame) {
+    EXPECT_EQ(1, readyToPlayHeard);
+    EXPECT_FALSE(heard("CreateBonus"));
     expectNormalPlay();
 }
 
