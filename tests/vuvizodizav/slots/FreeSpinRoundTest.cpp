@@ -15,9 +15,11 @@
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "support/NetPump.hpp"
+#include "support/StubBonusGame.hpp"
 #include "vuvizodizav/game/events/GameEvent.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
@@ -30,6 +32,7 @@
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+#include "vuvizodizav/slots/intern/view/LayerRoots.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/LegacyButtons.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/PlayButtons.hpp"
 
@@ -228,6 +231,71 @@ class ResumedInAnUnplayableBonus : public AwardRound {
 TEST_F(ResumedInAnUnplayableBonus, TheGameStartsAsANormalGame) {
     EXPECT_EQ(1, readyToPlayHeard);
     EXPECT_FALSE(heard("CreateBonus"));
+    expectNormalPlay();
+}
+
+}  // namespace
+
+namespace {
+
+// A full-screen bonus game, built in for the sample game only here: the host makes it 4 s after
+// the trigger, shows it once the trigger's line was shown, carries its request inside the play
+// action, hands the reply back, and at its end credits the win and offers the collect.
+class HostedBonus : public AwardRound {
+  protected:
+    void SetUp() override {
+        AwardRound::SetUp();
+        in().getInstance<mdl::bonus::BonusModel>()->setBonusClass([this] {
+            made = std::make_shared<support::StubBonusGame>();
+            return made;
+        });
+        mark<sig::bonus::AddBonus>("AddBonus");
+        mark<sig::bonus::BonusFinished>("BonusFinished");
+        mark<sig::winLine::AllWinLinesDisplayedOnce>("AllWinLinesDisplayedOnce");
+    }
+    std::shared_ptr<support::StubBonusGame> made;
+};
+
+TEST_F(HostedBonus, ABonusGameIsMadeShownPlayedAndEndedIntoTheCollect) {
+    script("bonus");
+    in().getInstance<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return heard("AddBonus"); }))
+        << ::testing::PrintToString(events);
+    ASSERT_TRUE(made);
+    // Equipped whole before it is shown, though it was ready at its display layer.
+    EXPECT_EQ((std::vector<std::string>{"readyToAdd", "displayFramework", "textureAtlas"}),
+              made->calls);
+    EXPECT_TRUE(heard("AllWinLinesDisplayedOnce")) << "shown once the trigger's line was shown";
+    EXPECT_FALSE(heard("ReadyToCollect")) << "no collect for the trigger";
+    EXPECT_TRUE(made->replies.empty()) << "the trigger reply is held back";
+    EXPECT_FALSE(in().getInstance<mdl::GameStateModel>()->gameVisible());
+    auto layer = game->display2DBonus();
+    auto container = std::dynamic_pointer_cast<vuvizodizav::slots::intern::view::BonusContainer>(
+        layer->stage().getChildByName("bonusContainer"));
+    ASSERT_TRUE(container);
+    EXPECT_EQ(made->view, container->bonusGame());
+
+    // Its opening request goes out as the play action "BONUS" with the bonus's attributes.
+    made->request("0", "0");
+    ASSERT_TRUE(pump.within(5'000, [&] { return made->replies.size() == 1; }));
+    ASSERT_EQ((std::vector<std::string>{"SPIN", "BONUS"}), playActions());
+    pugi::xml_document sent;
+    sent.load_string(rig.server.requests().back().body.c_str());
+    pugi::xml_node r = sent.select_node("//slotGame/request").node();
+    EXPECT_STREQ("0", r.attribute("objectId").value());
+    EXPECT_STREQ(std::to_string(credits->bet()).c_str(), r.attribute("linBet").value());
+    EXPECT_STREQ("BonusEnded",
+                 made->replies[0]->select_node("//response").node().attribute("gameState").value());
+
+    // Its end: the game comes back, the win is offered, and the next spin is a plain one.
+    const double tWin = std::atof(record->text(Field::tWin).c_str());
+    made->ended->dispatch();
+    EXPECT_TRUE(heard("BonusFinished"));
+    EXPECT_TRUE(in().getInstance<mdl::GameStateModel>()->gameVisible());
+    EXPECT_EQ(0, container->numChildren());
+    EXPECT_EQ(tWin, credits->wonCredits());
+    EXPECT_TRUE(heard("ReadyToCollect"));
+    ASSERT_TRUE(pump.within(10'000, [&] { return counted(); }));
     expectNormalPlay();
 }
 

@@ -16,7 +16,7 @@ class BonusRegistry {
     using Factory = std::function<std::shared_ptr<ISlotBonusGame>()>;
 
     static std::string className(const std::string& gameTitle) { return "Bonus" + gameTitle; }
-    // The client's own registry; the sample game has no bonus, so it holds none yet.
+    // The client's own registry of the bonus games built in.
     static BonusRegistry& builtIn();
 
     void add(const std::string& name, Factory factory) { classes_[name] = std::move(factory); }

@@ -57,6 +57,7 @@
 #include "vuvizodizav/slots/intern/service/TouchGestureService.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/SoundTriggerSignalRegistry.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/betPerLine/BetPerLineSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
@@ -481,6 +482,8 @@ SlotsConfig::SlotsConfig(platform::inject::Injector& in)
       contextView_(in.getInstance<platform::inject::View>()) {}
 
 void SlotsConfig::configure() {
+    // Before the sound tool binds the game's signals by their names.
+    sig::registerSoundTriggerSignals();
     context_->setLogLevel(platform::inject::kLogError);
     injector_->setFallbackProvider(std::make_shared<DefaultFallbackProvider>());
     for (const Row& row : commandRows())

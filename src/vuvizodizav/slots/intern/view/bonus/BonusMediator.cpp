@@ -11,27 +11,32 @@
 namespace vuvizodizav::slots::intern::view::bonus {
 
 BonusMediator::BonusMediator(platform::inject::Injector& in)
-    : in_(in), game_(in.getInstance<slots::bonus::ISlotBonusGame>()) {}
+    : game_(in.getInstance<slots::bonus::ISlotBonusGame>()),
+      model_(in.getInstance<model::bonus::BonusModel>()),
+      idle_(in.satisfies<model::ideable::IdleableModel>()
+                ? in.getInstance<model::ideable::IdleableModel>()
+                : nullptr),
+      request_(in.getInstance<signal::bonus::BonusServerRequest>()),
+      finished_(in.getInstance<signal::bonus::BonusFinished>()),
+      logger_(in.getInstance<platform::inject::Logger>()) {}
 
 void BonusMediator::initialize() {
     if (!game_)
         return;
     if (auto ready = game_->readyToAdd())
         addListener(*ready, [this] { onReady(); });
-    if (in_.satisfies<model::ideable::IdleableModel>())
-        in_.getInstance<model::ideable::IdleableModel>()->onIdleStateChanged(false);
+    if (idle_)
+        idle_->onIdleStateChanged(false);
 }
 
 void BonusMediator::onReady() {
     // A second readiness of the same game subscribes nothing twice.
-    auto model = in_.getInstance<model::bonus::BonusModel>();
+    auto model = model_;
     if (!model->isReadyToAdd()) {
         if (auto requests = game_->sendGameRequest())
             addListener(*requests, [this](pugi::xml_node request) {
-                in_.getInstance<platform::inject::Logger>()->debug(
-                    "bonus request: " + platform::core::Xml::serialize(request));
-                in_.getInstance<signal::bonus::BonusServerRequest>()->dispatch(
-                    std::make_shared<signal::bonus::BonusRequestVO>(request));
+                logger_->debug("bonus request: " + platform::core::Xml::serialize(request));
+                request_->dispatch(std::make_shared<signal::bonus::BonusRequestVO>(request));
             });
         if (auto ended = game_->bonusGameEnded())
             addListener(*ended, [this] { onEnded(); });
@@ -44,12 +49,13 @@ void BonusMediator::onEnded() {
     if (ended_)
         return;
     ended_ = true;
-    if (in_.satisfies<model::ideable::IdleableModel>())
-        in_.getInstance<model::ideable::IdleableModel>()->onIdleStateChanged(true);
-    auto model = in_.getInstance<model::bonus::BonusModel>();
-    model->setIsReadyToAdd(false);
-    model->setGameCalledForBonus(false);
-    in_.getInstance<signal::bonus::BonusFinished>()->dispatch();
+    if (idle_)
+        idle_->onIdleStateChanged(true);
+    model_->setIsReadyToAdd(false);
+    model_->setGameCalledForBonus(false);
+    // The end unmaps this mediator: the signal is held here, not by it.
+    auto finished = finished_;
+    finished->dispatch();
 }
 
 }  // namespace vuvizodizav::slots::intern::view::bonus
