@@ -17,10 +17,19 @@ namespace {
 
 constexpr const char* kPackage = "com.vuvizodizav.slots.intern.signal";
 
+std::vector<std::string>& names() {
+    static std::vector<std::string> all;
+    return all;
+}
+
 template <class T>
 void add(const char* subPackage, const char* name) {
     static const platform::core::ClassRegistrar<T> registrar(
-        std::string(kPackage) + subPackage + "::" + name, true);
+        [&] {
+            names().push_back(std::string(kPackage) + subPackage + "::" + name);
+            return names().back();
+        }(),
+        true);
 }
 
 }  // namespace
@@ -44,6 +53,11 @@ void registerSoundTriggerSignals() {
     add<ExitGameSignal>("", "ExitGameSignal");
     add<GameStarted>("", "GameStarted");
     add<SoundTransformSignal>("", "SoundTransformSignal");
+}
+
+std::vector<std::string> soundTriggerSignalNames() {
+    registerSoundTriggerSignals();
+    return names();
 }
 
 }  // namespace vuvizodizav::slots::intern::signal

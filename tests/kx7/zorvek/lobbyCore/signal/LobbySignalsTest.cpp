@@ -29,6 +29,7 @@
 #include "platform/inject/SignalCommandMap.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignalRegistry.hpp"
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/SoundTriggerSignalRegistry.hpp"
 #include "vuvizodizav/slots/intern/signal/animation/AnimationSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/connection/ConnectionSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
@@ -478,7 +479,11 @@ TEST_F(SignalRegistration, EveryBridgeSignalIsRegisteredWithItsPayload) {
     for (const auto& r : bridgeRows()) {
         r.check(r);
     }
-    EXPECT_EQ(registeredUnder("com.vuvizodizav.slots.intern.signal"), namesOf(bridgeRows()));
+    // The game's own signals that sound configurations bind are registered by the game.
+    std::set<std::string> registered = registeredUnder("com.vuvizodizav.slots.intern.signal");
+    for (const auto& name : vuvizodizav::slots::intern::signal::soundTriggerSignalNames())
+        registered.erase(name);
+    EXPECT_EQ(registered, namesOf(bridgeRows()));
 }
 
 TEST_F(SignalRegistration, NeighbourSignalsAreRegisteredUnderTheirOwnPackages) {
