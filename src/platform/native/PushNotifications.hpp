@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/runtime/CallbackList.hpp"
 
 namespace platform::native {
@@ -17,10 +18,14 @@ class IPushNotifications {
     runtime::CallbackList<const std::string&> onRegistrationFailed;
 };
 
-// The desktop has no push service: it never yields a token.
+// The desktop has no push service: it registers with a token of its own making, given on the
+// main loop after the start, so that the lobby's registration runs as on a device.
 class DesktopPushNotifications final : public IPushNotifications {
   public:
-    void start() override {}
+    void start() override;
+
+  private:
+    core::Lifetime life_;
 };
 
 // Tokens and failures come when the test hands them in.

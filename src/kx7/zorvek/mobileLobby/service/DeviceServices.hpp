@@ -8,6 +8,7 @@
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "kx7/zorvek/mobileLobby/service/InAppPurchaseServiceFP.hpp"
 #include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
+#include "kx7/zorvek/mobileLobby/service/SendPushDataService.hpp"
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
@@ -55,12 +56,6 @@ class PushNotificationsService final : public IPushNotificationService {
 class NotificationsService final {
   public:
     void initialize() {}
-};
-
-// Sends the push token and platform to the server.
-class SendPushDataService final {
-  public:
-    void sendPushData(const std::string&, const std::string&) {}
 };
 
 class IVolumeANEService {
