@@ -1,6 +1,7 @@
 #include "app/AppOptions.hpp"
 
 #include <charconv>
+#include <cstdio>
 
 #include "platform/inject/Logger.hpp"
 
@@ -22,7 +23,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--storage" || arg == "--assets" || arg == "--size" ||
                                 arg == "--frames" || arg == "--screenshot" ||
-                                arg == "--log-level" || arg == "--tap" || arg == "--shot";
+                                arg == "--log-level" || arg == "--tap" || arg == "--shot" ||
+                                arg == "--drag";
         if (takesValue && i + 1 >= args.size()) {
             return {std::nullopt, arg + " needs a value"};
         }
@@ -62,6 +64,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--tap wants FRAME:X,Y, not " + value};
             }
             options.taps.push_back(tap);
+        } else if (arg == "--drag") {
+            const std::string value = args[++i];
+            AppOptions::Drag drag;
+            char tail = 0;
+            if (std::sscanf(value.c_str(), "%d:%d,%d:%d,%d:%d%c", &drag.frame, &drag.x0, &drag.y0,
+                            &drag.x1, &drag.y1, &drag.frames, &tail) != 6 ||
+                drag.frame <= 0 || drag.frames <= 0 || drag.frames > 600) {
+                return {std::nullopt, "--drag wants FRAME:X0,Y0:X1,Y1:FRAMES, not " + value};
+            }
+            options.drags.push_back(drag);
         } else if (arg == "--shot") {
             const std::string value = args[++i];
             const std::size_t colon = value.find(':');

@@ -27,6 +27,14 @@ struct AppOptions {
         int y = 0;
     };
     std::vector<Tap> taps;
+    // "--drag FRAME:X0,Y0:X1,Y1:FRAMES": a press at the first pixel, moved evenly to the
+    // second over that many frames and released there.
+    struct Drag {
+        int frame = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int frames = 1;
+    };
+    std::vector<Drag> drags;
     // "--shot FRAME:FILE": a screenshot of that frame of a headless run, the run going on.
     struct Shot {
         int frame = 0;

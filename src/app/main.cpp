@@ -60,6 +60,41 @@ void pushTap(int x, int y) {
     }
 }
 
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The step of a drag at a frame: a press on its first frame, moves after, the release last.
+void pushDragStep(const app::AppOptions::Drag& drag, int frame) {
+    const int step = frame - drag.frame;
+    if (step < 0 || step > drag.frames) {
+        return;
+    }
+    const int x = drag.x0 + (drag.x1 - drag.x0) * step / drag.frames;
+    const int y = drag.y0 + (drag.y1 - drag.y0) * step / drag.frames;
+    if (step == 0) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        return;
+    }
+    pushMouse(SDL_MOUSEMOTION, x, y);
+    if (step == drag.frames) {
+        pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    }
+}
+
 int fail(const std::string& line, int code = 1) {
     std::cerr << "mobile-lobby: " << line << std::endl;
     return code;
@@ -301,13 +336,17 @@ int main(int argc, char** argv) {
             }
         };
         platform::core::ScopedConnection frameCounter;
-        if (options.frames > 0 || !options.taps.empty() || !options.shots.empty()) {
+        if (options.frames > 0 || !options.taps.empty() || !options.shots.empty() ||
+            !options.drags.empty()) {
             frameCounter = platform::core::Timebase::scheduler().addFrameCallback([&] {
                 ++frames;
                 for (const auto& tap : options.taps) {
                     if (tap.frame == frames) {
                         pushTap(tap.x, tap.y);
                     }
+                }
+                for (const auto& drag : options.drags) {
+                    pushDragStep(drag, frames);
                 }
                 for (const auto& shot : options.shots) {
                     if (shot.frame == frames) {

@@ -595,6 +595,17 @@ void PromoCodeNotificationView::init() {
     removeChildren();
     auto frame = std::make_shared<display::Quad>(kWidth, kHeight, 0x301050);
     addChild(frame);
+    // Until it has its own art and buttons, a tap anywhere on it closes it: it covers the
+    // screen it announces.
+    if (!mClosesOnTap) {
+        mClosesOnTap = true;
+        addEventListener(display::DisplayEvents::TOUCH, [this](platform::core::Event& event) {
+            auto* touches = dynamic_cast<display::TouchEvent*>(&event);
+            if (touches && touches->getTouch(this, display::TouchPhase::ENDED)) {
+                closeNotification.dispatch();
+            }
+        });
+    }
 }
 
 void PromoCodeNotificationView::playAnimation(bool, bool) {

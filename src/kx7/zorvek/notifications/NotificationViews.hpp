@@ -233,6 +233,7 @@ class PromoCodeNotificationView : public PopupView {
     std::string mHeaderText;
     std::string mAmountText;
     bool mPlaying = false;
+    bool mClosesOnTap = false;
 };
 
 }  // namespace kx7::zorvek::notifications
