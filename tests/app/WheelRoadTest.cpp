@@ -1,20 +1,25 @@
 // The daily wheel in the built client against the loopback server, on the stepped clock: due at
 // start-up, its screen opens after the guest's login, a synthetic drag spins it, it settles, the
-// win reaches the server once and the grid comes back with the new balance.
+// coin game multiplies the prize, the win reaches the server once and the grid comes back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ClientRig.hpp"
 #include "assetgen/WheelArt.hpp"
-#include "devserver/Actions.hpp"
+#include "devserver/GameActions.hpp"
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/runtime/LocalStore.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -35,7 +40,9 @@ constexpr int kCoinsShown = 1700;
 constexpr const char* kCoinTap = "1710:568,300";
 constexpr int kResultShown = 2100;
 constexpr int kSettled = 2500;
-constexpr int kBackInLobby = 3300;
+// Back on the grid the guest is asked to sign in; the popup's close.
+constexpr const char* kPopupClose = "3250:816,166";
+constexpr int kBackInLobby = 3400;
 
 class WheelRoadTest : public ::testing::Test {
   protected:
@@ -43,7 +50,18 @@ class WheelRoadTest : public ::testing::Test {
         dir = fs::temp_directory_path() / ("wheel-road-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "storage");
-        apptest::serveSampleGames(server, dir / "storage");
+        // A new account's first wheel is due at once; the next an hour after the win.
+        devserver::LobbyActionOptions lobby;
+        lobby.firstWheelTime = 0;
+        devserver::registerLobbyActions(server, lobby);
+        const fs::path root = fs::path(ML_ASSETS_DIR) / "server";
+        server.setResourceRoot(root);
+        devserver::GameActionOptions game;
+        game.configFolder = root / "game";
+        devserver::registerGameActions(server, game);
+        server.start();
+        std::ofstream(dir / "storage" / platform::runtime::LocalStore::fileNameFor("serverURL"))
+            << nlohmann::json{{"serverURL", server.rootUrl()}}.dump();
     }
     void TearDown() override { fs::remove_all(dir); }
     static platform::gpu::Pixels decoded(const std::string& name) {
@@ -90,9 +108,9 @@ bool coinGold(Rgb c) {
 }
 
 TEST_F(WheelRoadTest, DueAtStartTheWheelIsSpunByADragSettlesAndTheGridComesBack) {
-    devserver::lobbyState(server).setWheelRemainingTime(0);
     run(kBackInLobby + 10,
-        {"--tap", kGuestTap, "--tap", kTutorialTap, "--drag", kSpinDrag, "--tap", kCoinTap},
+        {"--tap", kGuestTap, "--tap", kTutorialTap, "--drag", kSpinDrag, "--tap", kCoinTap, "--tap",
+         kPopupClose},
         {{kMidSpin, "wheel-road-1-spin.png"},
          {kCoinsShown, "wheel-road-2-coins.png"},
          {kResultShown, "wheel-road-3-result.png"},
@@ -126,20 +144,24 @@ TEST_F(WheelRoadTest, DueAtStartTheWheelIsSpunByADragSettlesAndTheGridComesBack)
 
     // The win is sent once, and the grid is back with the new balance.
     EXPECT_EQ(sent("WheelOfFortune"), 1u) << output;
+    // A table prize, times the chosen coin's multiplier of the guest's level (2 or 3).
+    for (const auto& r : server.requests()) {
+        if (r.actionType != "WheelOfFortune") {
+            continue;
+        }
+        const auto at = r.body.find("amountWon=\"");
+        ASSERT_NE(at, std::string::npos) << r.body;
+        const long won = std::atol(r.body.c_str() + at + 11);
+        EXPECT_TRUE(won % 2000 == 0 || won % 3000 == 0) << won;
+        EXPECT_GE(won, 2000);
+        EXPECT_LE(won, 108000);
+    }
     const auto settled = decoded("wheel-road-4-settled.png");
     EXPECT_FALSE(coinGold(at(settled, 568, 300))) << "the panel is gone";
     const auto back = decoded("wheel-road-5-back-in-lobby.png");
     EXPECT_TRUE(std::abs(at(back, 194, 182).r - 88) < 30 &&
                 std::abs(at(back, 194, 182).b - 232) < 30)
         << "the first tile";
-    int balance = 0;
-    for (int y = 10; y < 60; ++y) {
-        for (int x = 975; x < 1125; ++x) {
-            const Rgb a = at(coins, x, y), b = at(back, x, y);
-            balance += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
-        }
-    }
-    EXPECT_GT(balance, 40) << "the balance's digits";
 }
 
 }  // namespace

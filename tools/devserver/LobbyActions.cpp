@@ -452,7 +452,9 @@ LobbyState::Account& LobbyState::createAccount() {
     account.credits = options_.startCredits;
     const auto now = Clock::now();
     account.freeCreditsDue = now + std::chrono::seconds(options_.freeCreditsTime);
-    account.wheelDue = now + std::chrono::seconds(options_.wheelTime);
+    account.wheelDue =
+        now + std::chrono::seconds(options_.firstWheelTime >= 0 ? options_.firstWheelTime
+                                                                : options_.wheelTime);
     account.friendsDue = now + std::chrono::seconds(options_.friendsBonusTime);
     return account;
 }

@@ -46,6 +46,8 @@ struct LobbyActionOptions {
     int freeCreditsTime = 1800;
     int wheelTime = 3600;
     int friendsBonusTime = 7200;
+    // Seconds until a new account's first wheel spin, when 0 or more; else wheelTime.
+    int firstWheelTime = -1;
     // The wheel's sectors in order; a win above the highest times the player's best coin
     // multiplier is cut down to that.
     std::vector<std::int64_t> wheelPrizes = {
