@@ -36,13 +36,14 @@ constexpr const char* kTutorialTap = "1160:568,320";
 constexpr const char* kSpinDrag = "1210:700,200:700,560:12";
 constexpr int kMidSpin = 1250;
 // The guest's level plays the coin game: the middle coin.
-constexpr int kCoinsShown = 1700;
-constexpr const char* kCoinTap = "1710:568,300";
-constexpr int kResultShown = 2100;
-constexpr int kSettled = 2500;
+// The coast's length varies with the spin; the panel waits for its tap.
+constexpr int kCoinsShown = 1990;
+constexpr const char* kCoinTap = "2000:568,300";
+constexpr int kResultShown = 2400;
+constexpr int kSettled = 2900;
 // Back on the grid the guest is asked to sign in; the popup's close.
-constexpr const char* kPopupClose = "3250:816,166";
-constexpr int kBackInLobby = 3400;
+constexpr const char* kPopupClose = "3450:816,166";
+constexpr int kBackInLobby = 3550;
 
 class WheelRoadTest : public ::testing::Test {
   protected:
