@@ -646,7 +646,7 @@ Canvas celebrationBand(int w, int h, Rgba light, Rgba dark, double fill) {
     c.gradientRect(0, 0, w, h, light, dark);
     c.fillRect(6, h - 18, int((w - 12) * fill), 10, kWhite);
     for (int i = 0; i < 5; ++i)
-        c.disc(w * (i + 1) / 6.0, h * 0.4, h * 0.12, kWhite);
+        c.disc(w * (i + 1) / 6.0, h * 0.14, h * 0.07, kWhite);
     return c;
 }
 

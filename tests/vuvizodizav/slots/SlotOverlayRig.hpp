@@ -28,7 +28,18 @@ namespace slots_test {
 // art) and a credit store view, against the loopback server on the manual clock.
 class SlotOverlayGame : public ::testing::Test {
   protected:
+    // The game's drawing and the asset store's textures: the recording painter unless a test
+    // draws for real.
+    virtual std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() {
+        return std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
+    }
+    virtual platform::gpu::Painter& assetPainter() { return painter; }
+
     void SetUp() override {
+        proxy = makeProxy();
+        if (!proxy)
+            GTEST_SKIP() << "nothing to draw on";
+        assets = std::make_shared<platform::display::AssetManager>(assetPainter());
         devserver::lobbyState(rig.server).acceptToken("lobby-token");
         // Its atlases only: its bitmap fonts would be registered for every later test.
         const auto lobbyArt =
@@ -104,10 +115,8 @@ class SlotOverlayGame : public ::testing::Test {
     SlotGameRig rig;
     support::NetPump pump{rig.time};
     platform::gpu::RecordingPainter painter;
-    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
-        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
-    std::shared_ptr<platform::display::AssetManager> assets =
-        std::make_shared<platform::display::AssetManager>(painter);
+    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy;
+    std::shared_ptr<platform::display::AssetManager> assets;
     std::shared_ptr<platform::inject::Context> lobby = [] {
         auto c = platform::inject::Context::create();
         c->initialize();

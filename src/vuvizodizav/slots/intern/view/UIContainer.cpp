@@ -228,7 +228,14 @@ void UIContainer::fadeIn(const std::shared_ptr<DisplayObject>& overlay, float di
 }
 
 void UIContainer::fadeOut(const std::shared_ptr<DisplayObject>& overlay) {
-    if (!creditsMenuActive_)
+    // The dimming stays while the store or another overlay still needs it.
+    const bool othersShown =
+        (levelUpOpen_ && overlay != newLevelNotificationView_) ||
+        (promoOpen_ && overlay != promoCodeNotificationView_) ||
+        (winningNotificationView_ && overlay != winningNotificationView_ &&
+         winningNotificationView_->active()) ||
+        (notificationView_ && overlay != notificationView_ && notificationView_->active());
+    if (!creditsMenuActive_ && !othersShown)
         start(turnOffLightsBackground_, kFade, {fade().to(0)});
     start(overlay, kFade, {fade().to(0)});
 }
@@ -280,6 +287,7 @@ void UIContainer::showNewLevelNotification(bool sounds, bool autoPlay) {
         if (!self.expired())
             toTop(weak);
     }));
+    levelUpOpen_ = true;
     level->playAnimation(sounds, autoPlay);
     idleable_.dispatch(false);
 }
@@ -291,6 +299,7 @@ void UIContainer::showPromoCodeNotification(bool sounds, bool autoPlay) {
     tw::killTweensOf(promo.get());
     tw::killTweensOf(turnOffLightsBackground_.get());
     fadeIn(promo, TURN_OFF_LIGHTS_MAX_ALPHA);
+    promoOpen_ = true;
     promo->playAnimation(sounds, autoPlay);
     idleable_.dispatch(false);
 }
@@ -301,6 +310,11 @@ void UIContainer::setPromoCodeNotificationText(const vuvizodizav::vo::PromoCodeN
 }
 
 void UIContainer::onCelebrationClosed(const std::shared_ptr<DisplayObject>& overlay, Closed which) {
+    // A late close of an overlay already closed (its timer after a tap) changes nothing.
+    bool& open = which == Closed::LevelUp ? levelUpOpen_ : promoOpen_;
+    if (!open)
+        return;
+    open = false;
     tw::killTweensOf(overlay.get());
     if (!creditsMenuActive_)
         tw::killTweensOf(turnOffLightsBackground_.get());
@@ -319,6 +333,8 @@ void UIContainer::onCelebrationClosed(const std::shared_ptr<DisplayObject>& over
 
 void UIContainer::onWinningNotificationClosed() {
     auto& win = winningNotificationView_;
+    if (!win->active())
+        return;
     tw::killTweensOf(win.get());
     if (!creditsMenuActive_)
         tw::killTweensOf(turnOffLightsBackground_.get());
@@ -360,10 +376,9 @@ void UIContainer::onCloseNotification() {
     if (!dialog || !turnOffLightsBackground_)
         return;
     dialog->setNotificationType("");
-    if (!creditsMenuActive_) {
-        tw::killTweensOf(dialog.get());
+    tw::killTweensOf(dialog.get());
+    if (!creditsMenuActive_)
         tw::killTweensOf(turnOffLightsBackground_.get());
-    }
     fadeOut(dialog);
     if (dialog->loadingCoin())
         dialog->loadingCoin()->stopAnimation();

@@ -189,6 +189,7 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
         promoCodeAtlas1_, promoCodeAtlas2_;
     std::shared_ptr<platform::audio::Sound> gameLevelUpSound_, quilloLevelUpSound_;
     platform::signals::Signal<Closed> notificationClosed_;
+    bool levelUpOpen_ = false, promoOpen_ = false;
     platform::signals::Signal<> winningNotificationClosed_;
     // The overlays' delayed steps, cancelled with the root.
     notification::parts::Owned owned_;
