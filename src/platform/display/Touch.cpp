@@ -128,10 +128,15 @@ void TouchProcessor::process(int id, TouchPhase phase, float x, float y) {
     DisplayObject* shared = previousHover.get();
     while (shared && !(target && inside(target.get(), shared)))
         shared = shared->parent();
+    const auto watch = life_.watch();
     dispatchTo(target);
+    if (!watch)
+        return;
     if (previousHover && previousHover.get() != shared) {
         TouchEvent e(touches_);
         previousHover->dispatchEventBelow(e, shared);
+        if (!watch)
+            return;
     }
 
     if (phase == TouchPhase::ENDED)

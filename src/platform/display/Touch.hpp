@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace platform::display {
@@ -76,6 +77,8 @@ class TouchProcessor {
 
     Stage& stage_;
     std::vector<Touch> touches_;
+    // A listener may end the layer that owns this processor (a tap that leaves a game).
+    core::Lifetime life_;
 };
 
 }  // namespace platform::display

@@ -250,6 +250,27 @@ TEST(Touches, OnlyAStartedLayerTakesInput) {
     EXPECT_EQ(events, 1);
 }
 
+TEST(Touches, AListenerMayEndTheLayerItIsTouchedOn) {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    auto layer = std::make_unique<Layer>(painter, Rect{0, 0, 100, 100});
+    layer->stage().setStageSize(100, 100);
+    layer->start();
+    auto q = layer->stage().addChild(std::make_shared<Quad>(50, 50));
+    int ends = 0;
+    q->addEventListener(DisplayEvents::TOUCH, [&](core::Event& e) {
+        auto t = static_cast<TouchEvent&>(e).getTouch(q.get());
+        if (t && t->phase == TouchPhase::ENDED) {
+            ++ends;
+            layer.reset();  // as a tap on a game's exit ends the game's layer
+        }
+    });
+    layer->injectTouch(0, TouchPhase::BEGAN, 10, 10);
+    layer->injectTouch(0, TouchPhase::ENDED, 10, 10);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(layer, nullptr);
+}
+
 TEST(ButtonTest, TriggersWhenATouchEndsOnItAndNotWhenDraggedAway) {
     TouchScene s;
     auto up = Texture::fromPixels(s.painter, gpu::Pixels(40, 20));
