@@ -2,11 +2,13 @@
 
 // The content area's wheel on a layer of the lobby's size, on the manual clock, driven by
 // touches in device pixels as the player's finger gives them.
+#include <cstdint>
 #include <memory>
 
 #include "kx7/wheelOfFortune/Assets.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "support/ManualTime.hpp"
@@ -35,7 +37,23 @@ inline std::shared_ptr<QuilloWheelOfFortune> makeWheel(platform::gpu::Painter& p
     return wheel;
 }
 
+// The idle turn and the peg knocks draw random numbers: a repeatable sequence makes every run of
+// a test coast the same way.
+struct RepeatableRandom {
+    RepeatableRandom() {
+        platform::core::Random::setSource([state = std::uint64_t(11)]() mutable {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            return double(state >> 11) * (1.0 / 9007199254740992.0);
+        });
+    }
+    ~RepeatableRandom() { platform::core::Random::setSource({}); }
+    RepeatableRandom(const RepeatableRandom&) = delete;
+    RepeatableRandom& operator=(const RepeatableRandom&) = delete;
+};
+
 class WheelRig {
+    RepeatableRandom random_;
+
   public:
     WheelRig() {
         layer = std::make_unique<display::Layer>(painter, display::Rect{0, 0, 1136, 640}, [] {
