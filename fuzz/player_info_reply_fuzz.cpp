@@ -54,6 +54,10 @@ struct World {
         in.mapSingleton<signal::LoadAssetsFromNetwork>();
         in.mapSingleton<signal::CheckRemainingTimeForFreeCredits>();
         in.mapSingleton<signal::UpdateFreeCreditsModel>();
+        in.mapSingleton<signal::FreeCreditsModelUpdated>();
+        in.mapSingleton<signal::FreeCreditsReady>();
+        in.mapSingleton<signal::CheckNewFreeCredits>();
+        in.mapSingleton<signal::MainContentContainerInitialized>();
         in.mapSingleton<signal::AdjustLastLoginUserTime>();
         in.mapSingleton<signal::TweenWinningsSignal>();
         in.mapSingleton<signal::ActivateWheelOfFortuneScreenSignal>();
