@@ -75,8 +75,10 @@ void CoinMediator::initialize() {
     addListener(mView->disableCoinTouch, [this] { mDisable->dispatch(); });
     addListener(mView->updateTotalWin, [this](int m) { mTotalWin->dispatch(m); });
     addListener(mView->hideMultiplierBonusGame, [this] {
+        // Hiding the game removes the coin and ends this mediator with it.
+        auto view = mView;
         mHide->dispatch();
-        mView->setIsPlayed(false);
+        view->setIsPlayed(false);
     });
     addListener(*mDisable, [this] { mView->disable(); });
     addListener(*mMultipliers, [this](const std::vector<int>& list) {
