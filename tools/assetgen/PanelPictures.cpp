@@ -135,6 +135,19 @@ std::string drawPanelPictures(Canvas& sheet, int y) {
     // The settings panel's backdrop.
     sheet.gradientRect(1, row, 96, 48, {20, 20, 50, 230}, {60, 20, 70, 230});
     f.add("InfoGradientBG", 1, row, 96, 48);
+    // The credits counter's bar and the two counters' icons.
+    const char* credits[] = {"creditsBg_left", "creditsBg_center", "creditsBG_right"};
+    for (int p = 0; p < 3; ++p) {
+        const int x = 99 + p * 42;
+        sheet.gradientRect(x, row, 40, 48, {20, 70, 40, 255}, {10, 35, 20, 255});
+        sheet.fillRect(x, row, 40, 2, {210, 170, 60, 255});
+        sheet.fillRect(x, row + 46, 40, 2, {210, 170, 60, 255});
+        f.add(credits[p], x, row, 40, 48);
+    }
+    roundIcon(sheet, 225, row, 48, {230, 180, 30, 255}, 2);
+    f.add("creditsButtonIcon", 225, row, 48, 48);
+    roundIcon(sheet, 275, row, 48, {220, 90, 40, 255}, 2);
+    f.add("totalWonIconBig", 275, row, 48, 48);
     return f.xml.str();
 }
 

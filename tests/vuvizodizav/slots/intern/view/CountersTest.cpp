@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "kx7/zorvek/scale3Image/Scale3Background.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "platform/display/Touch.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/MediatorMap.hpp"
 #include "vuvizodizav/slots/intern/RulesRig.hpp"
+#include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 
@@ -23,6 +33,8 @@ struct Counters : ::testing::Test {
         won->idleableSignal().add([this](bool idle) { busy.push_back(idle ? "idle" : "busy"); });
 
     void SetUp() override {
+        // No atlas: plain counters.
+        rig.context->injector().mapSingleton<intern::model::SlotsUITextureAtlas>();
         auto& map = rig.context->mediatorMap();
         map.map<counter::BaseCounter>().toMediator<counter::BaseCounterMediator>();
         map.map<counter::WonCounter>().toMediator<counter::WonCounterMediator>();
@@ -99,6 +111,81 @@ TEST_F(Counters, ASpinRequestFinishesTheCountUpBeforeTheBetComesOff) {
     EXPECT_EQ(shown(), "1.040") << "nothing of the count-up is left to run";
     EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "0s CheckCredits"), 0)
         << "it completed while the reels still stood: nothing more to do";
+}
+
+// The counters on a stage, with the UI atlas's pictures of their looks.
+struct DressedCounters : ::testing::Test {
+    RulesRig rig;
+    platform::gpu::RecordingPainter painter;
+    std::shared_ptr<platform::display::Stage> stage =
+        std::make_shared<platform::display::Stage>(400.f, 200.f);
+    platform::display::TouchProcessor touches{*stage};
+    std::shared_ptr<counter::WonCounter> won = std::make_shared<counter::WonCounter>();
+    std::shared_ptr<counter::CreditsCounter> creditsView =
+        std::make_shared<counter::CreditsCounter>();
+    std::vector<std::string> screens;
+    platform::signals::ScopedConnection screenWatch =
+        rig.context->injector().getInstance<sig::menu::ScreenActive>()->add(
+            [this](const std::shared_ptr<intern::model::vo::ScreenNameVO>& vo) {
+                screens.push_back(vo->screenName());
+            });
+
+    void SetUp() override {
+        auto& in = rig.context->injector();
+        platform::gpu::Pixels pixels(256, 256);
+        auto atlas = std::make_shared<platform::display::TextureAtlas>(
+            platform::display::Texture::fromPixels(painter, pixels));
+        for (const char* name : {"creditsBg_left", "creditsBg_center", "creditsBG_right",
+                                 "bgIconLeft", "bgIconMiddle", "bgIconRight"})
+            atlas->addRegion(name, platform::display::Rect{0, 0, 40, 48});
+        atlas->addRegion("creditsButtonIcon", platform::display::Rect{0, 0, 48, 48});
+        atlas->addRegion("totalWonIconBig", platform::display::Rect{0, 0, 48, 48});
+        in.mapSingleton<intern::model::SlotsUITextureAtlas>();
+        in.getInstance<intern::model::SlotsUITextureAtlas>()->setAtlas(atlas);
+        auto& map = rig.context->mediatorMap();
+        map.map<counter::BaseCounter>().toMediator<counter::BaseCounterMediator>();
+        map.map<counter::WonCounter>().toMediator<counter::WonCounterMediator>();
+        map.map<counter::CreditsCounter>().toMediator<counter::CreditsCounterMediator>();
+        map.mediate(won);
+        map.mediate(creditsView);
+        creditsView->init();
+        won->init();
+        creditsView->setX(300);
+        stage->addChild(creditsView);
+        rig.denominations({0.01}, 0.01);
+        rig.credits->setCredits(123400);
+        rig.credits->setWonCredits(50);
+    }
+    void tapCredits() {
+        const auto r = creditsView->getBounds(stage.get());
+        touches.process(1, platform::display::TouchPhase::BEGAN, r.x + 5, r.y + 5);
+        touches.process(1, platform::display::TouchPhase::ENDED, r.x + 5, r.y + 5);
+    }
+};
+
+TEST_F(DressedCounters, StretchTheirBackgroundsUnderIconAndText) {
+    for (counter::BaseCounter* c : {static_cast<counter::BaseCounter*>(creditsView.get()),
+                                    static_cast<counter::BaseCounter*>(won.get())}) {
+        ASSERT_TRUE(c->background());
+        ASSERT_TRUE(c->icon());
+        EXPECT_EQ(c->getChildAt(0).get(), c->background().get()) << "the bottom-most child";
+        EXPECT_FLOAT_EQ(c->icon()->width(), 24) << "drawn at half scale";
+    }
+    const float text = creditsView->textField().textBounds().width;
+    EXPECT_NEAR(creditsView->background()->width(), text + 60, 0.5);
+    EXPECT_FLOAT_EQ(creditsView->pivotX(), creditsView->background()->width()) << "right-aligned";
+    EXPECT_NEAR(won->background()->width(), won->textField().textBounds().width + 24 + 40, 0.5);
+}
+
+TEST_F(DressedCounters, ATapOnTheBalanceAsksForTheShopOutsideAutoPlayAndFreeSpins) {
+    tapCredits();
+    EXPECT_EQ(screens, std::vector<std::string>{"CreditsMenu"});
+    rig.context->injector().getInstance<intern::model::AutoPlayModel>()->start();
+    tapCredits();
+    rig.context->injector().getInstance<intern::model::AutoPlayModel>()->quit();
+    rig.slots->setFreeSpin(std::make_shared<intern::model::freeSpin::FreeSpinVO>());
+    tapCredits();
+    EXPECT_EQ(screens.size(), 1u) << "neither in auto play nor during free spins";
 }
 
 TEST_F(Counters, AnAutoSetBetComesBackWhenTheBalanceAllows) {

@@ -5,6 +5,7 @@
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/intern/model/vo/GameSettingsVO.hpp"
+#include "vuvizodizav/slots/intern/model/vo/ScreenNameVO.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/PlayerLevelVO.hpp"
 #include "vuvizodizav/vo/NewLevelVO.hpp"
 
@@ -40,5 +41,7 @@ class ScrollableNumberSelectorEnabled : public platform::signals::Signal<bool> {
 class MenuShowed : public platform::signals::Signal<bool> {};
 // The name of a settings switch: "bgMusic", "soundFx", "followMe" or "gestures".
 class UpdateGameSettings : public platform::signals::Signal<std::string> {};
+// The screen asked for over the game: the credit shop from a tap on the credits counter.
+class ScreenActive : public platform::signals::Signal<std::shared_ptr<model::vo::ScreenNameVO>> {};
 
 }  // namespace vuvizodizav::slots::intern::signal::menu

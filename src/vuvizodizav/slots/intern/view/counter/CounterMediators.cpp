@@ -3,20 +3,49 @@
 #include <charconv>
 #include <cmath>
 
+#include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
 #include "vuvizodizav/slots/intern/config/UIConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
+#include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 
 namespace vuvizodizav::slots::intern::view::counter {
+
+namespace {
+
+// An atlas picture at the half scale the UI's pictures are drawn at; none without an atlas.
+std::shared_ptr<platform::display::Image> half(const model::SlotsUITextureAtlas& atlas,
+                                               const char* name) {
+    auto image = atlas.getImage(name);
+    if (image)
+        image->setScale(0.5f);
+    return image;
+}
+
+// The counter's stretched background and its icon.
+void dress(BaseCounter& counter, const model::SlotsUITextureAtlas& atlas, const char* left,
+           const char* center, const char* right, const char* icon) {
+    auto l = half(atlas, left), c = half(atlas, center), r = half(atlas, right);
+    if (l && c && r)
+        counter.setBackground(
+            std::make_shared<kx7::zorvek::scale3Image::Scale3Background>(l, c, r, true));
+    if (auto i = half(atlas, icon))
+        counter.setIcon(i);
+}
+
+}  // namespace
 
 BaseCounterMediator::BaseCounterMediator(platform::inject::Injector& in)
     : in_(in.getInstance<platform::inject::Injector>()),
@@ -87,10 +116,19 @@ void BaseCounterMediator::complete() {
 CreditsCounterMediator::CreditsCounterMediator(platform::inject::Injector& in)
     : requestSpin_(in.getInstance<signal::spin::RequestSpin>()),
       view_(in.getInstance<CreditsCounter>()),
-      credits_(in.getInstance<model::credits::CreditModel>()) {}
+      credits_(in.getInstance<model::credits::CreditModel>()),
+      atlas_(in.getInstance<model::SlotsUITextureAtlas>()),
+      autoPlay_(in.getInstance<model::AutoPlayModel>()),
+      slots_(in.getInstance<model::ISlotsModelIOS>()),
+      screenActive_(in.getInstance<signal::menu::ScreenActive>()),
+      tap_(std::make_shared<platform::signals::Signal<>>()) {}
 
 void CreditsCounterMediator::initialize() {
+    view_->enableTouch(true, tap_);
+    addListener(*tap_, [this] { onTap(); });
     view_->setCreditFormatter(&credits_->creditFormatter());
+    dress(*view_, *atlas_, "creditsBg_left", "creditsBg_center", "creditsBG_right",
+          "creditsButtonIcon");
     view_->setHAlign("right");
     view_->setFontSize(16);
     addListener(credits_->updatedCreditValue(), this, &CreditsCounterMediator::show);
@@ -104,6 +142,14 @@ void CreditsCounterMediator::initialize() {
     });
 }
 
+// The credit shop opens from the balance, but not in the middle of auto play or free spins.
+void CreditsCounterMediator::onTap() {
+    if (autoPlay_->active() || (slots_ && slots_->freeSpin()))
+        return;
+    screenActive_->dispatch(
+        std::make_shared<model::vo::ScreenNameVO>(model::enums::ScreenName::CREDITS_MENU));
+}
+
 void CreditsCounterMediator::show() {
     const double value = credits_->creditsWithDenomination();
     if (std::isfinite(value)) {
@@ -115,11 +161,14 @@ void CreditsCounterMediator::show() {
 }
 
 WonCounterMediator::WonCounterMediator(platform::inject::Injector& in)
-    : view_(in.getInstance<WonCounter>()), credits_(in.getInstance<model::credits::CreditModel>()) {
+    : view_(in.getInstance<WonCounter>()),
+      credits_(in.getInstance<model::credits::CreditModel>()),
+      atlas_(in.getInstance<model::SlotsUITextureAtlas>()) {
     format_.setFractionalDigits(0);
 }
 
 void WonCounterMediator::initialize() {
+    dress(*view_, *atlas_, "bgIconLeft", "bgIconMiddle", "bgIconRight", "totalWonIconBig");
     view_->setHAlign("right");
     addListener(credits_->updatedWon(), [this] {
         const double won = credits_->wonCredits();

@@ -4,6 +4,7 @@
 
 #include "platform/core/NumberFormatter.hpp"
 #include "platform/inject/Mediator.hpp"
+#include "platform/signals/Signal.hpp"
 
 namespace platform::inject {
 class Injector;
@@ -12,6 +13,7 @@ namespace vuvizodizav::slots::intern::model {
 class ISlotsModelIOS;
 class GameSettingsModel;
 class AutoPlayModel;
+class SlotsUITextureAtlas;
 namespace credits {
 class CreditModel;
 }
@@ -22,6 +24,9 @@ class WinLinesModel;
 
 namespace vuvizodizav::slots::intern::signal::spin {
 class RequestSpin;
+}
+namespace vuvizodizav::slots::intern::signal::menu {
+class ScreenActive;
 }
 
 namespace vuvizodizav::slots::intern::view::counter {
@@ -58,9 +63,15 @@ class CreditsCounterMediator : public platform::inject::Mediator {
 
   private:
     void show();
+    void onTap();
     std::shared_ptr<signal::spin::RequestSpin> requestSpin_;
     std::shared_ptr<CreditsCounter> view_;
     std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<model::SlotsUITextureAtlas> atlas_;
+    std::shared_ptr<model::AutoPlayModel> autoPlay_;
+    std::shared_ptr<model::ISlotsModelIOS> slots_;
+    std::shared_ptr<signal::menu::ScreenActive> screenActive_;
+    std::shared_ptr<platform::signals::Signal<>> tap_;
 };
 
 class WonCounterMediator : public platform::inject::Mediator {
@@ -71,6 +82,7 @@ class WonCounterMediator : public platform::inject::Mediator {
   private:
     std::shared_ptr<WonCounter> view_;
     std::shared_ptr<model::credits::CreditModel> credits_;
+    std::shared_ptr<model::SlotsUITextureAtlas> atlas_;
     platform::core::NumberFormatter format_{"de_DE"};
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "kx7/zorvek/scale3Image/Scale3Background.hpp"
 #include "platform/core/NumberFormatter.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Touch.hpp"
@@ -29,7 +30,22 @@ BaseCounter::~BaseCounter() {
         creditTween_->kill();
 }
 
-void BaseCounter::init() {}
+void BaseCounter::init() {
+    if (background_ && background_->parent() != this)
+        addChildAt(background_, 0);
+}
+
+void BaseCounter::setBackground(
+    std::shared_ptr<kx7::zorvek::scale3Image::Scale3Background> background) {
+    if (background == background_)
+        return;
+    if (background_ && background_->parent() == this)
+        removeChild(background_.get());
+    background_ = std::move(background);
+    if (background_)
+        addChildAt(background_, 0);
+    setPosition();
+}
 
 void BaseCounter::setPosition() {
     text_->setX(icon_ ? icon_->width() + kMargin : kMargin);
@@ -66,6 +82,8 @@ void BaseCounter::setFontSize(float size) {
 
 void BaseCounter::resizeTo(float width) {
     backgroundWidth_ = width;
+    if (background_)
+        background_->scaleNewBackground(width);
     if (hAlign_ == "center")
         setPivotX(width / 2);
     else if (hAlign_ == "right")

@@ -20,6 +20,9 @@ class Tween;
 namespace vuvizodizav::slots::intern::model::credits {
 class CreditModel;
 }
+namespace kx7::zorvek::scale3Image {
+class Scale3Background;
+}
 
 // The credits and won counters over the reels.
 namespace vuvizodizav::slots::intern::view::counter {
@@ -36,6 +39,11 @@ class BaseCounter : public platform::display::Sprite,
 
     void init();
     void setPosition();
+    // Always the bottom-most child; it stretches to the width the text asks for.
+    void setBackground(std::shared_ptr<kx7::zorvek::scale3Image::Scale3Background> background);
+    const std::shared_ptr<kx7::zorvek::scale3Image::Scale3Background>& background() const {
+        return background_;
+    }
     void setIcon(std::shared_ptr<platform::display::DisplayObject> icon);
     const std::shared_ptr<platform::display::DisplayObject>& icon() const { return icon_; }
     void enableTouch(bool on, std::shared_ptr<platform::signals::Signal<>> tap);
@@ -70,6 +78,7 @@ class BaseCounter : public platform::display::Sprite,
     float backgroundWidth_ = 0;
 
   private:
+    std::shared_ptr<kx7::zorvek::scale3Image::Scale3Background> background_;
     std::shared_ptr<platform::display::DisplayObject> icon_;
     std::shared_ptr<platform::signals::Signal<>> tap_;
     std::shared_ptr<platform::tween::Tween> creditTween_;
