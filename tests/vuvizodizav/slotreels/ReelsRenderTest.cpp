@@ -119,6 +119,16 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
         // The blur's grey-blue stripes.
         EXPECT_GE(seen.b, seen.r) << seen;
         EXPECT_GT(seen.r, 20) << seen;
+        // Down the reel's middle only the blur shows: its blue stands 30 above its red, the
+        // background's up to 64 above (shine over the blur only narrows the gap).
+        const int top = int(tileCentre(rig, k, 1, GpuReels::kW, GpuReels::kH).y);
+        const int bottom = int(tileCentre(rig, k, 3, GpuReels::kW, GpuReels::kH).y);
+        int background = 0;
+        for (int y = top; y <= bottom; ++y) {
+            Rgba px = OffscreenGpu::at(spinning, int(p.x), y);
+            background += int(px.b) - int(px.r) > 38;
+        }
+        EXPECT_EQ(0, background) << "reel " << k << ": the background shows through the blur";
     }
 }
 

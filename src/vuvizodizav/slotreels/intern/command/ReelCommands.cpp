@@ -27,6 +27,8 @@ using api::vo::SlotReelsConfiguration;
 
 namespace {
 
+constexpr float kBlurRadiusScale = 1.002f;
+
 // Tile k of a reel shows entry k of its strip; visible rows may list the reel for expansion.
 void showStrip(view::Reel& reel, model::ReelsModel& model, const model::ReelTextureModel& texture) {
     auto strip = model.getStopsById(reel.id());
@@ -107,6 +109,10 @@ void CreateReelsCommand::execute() {
         background->setClickedSignal(clickSingle);
         reel->setBackgroundReel(background);
         auto blur = cylinder({float(uv.blurU), float(uv.blurV)}, "blur");
+        // On the background's own radius the two drums fight over each pixel's depth; a hair
+        // outside it the blur covers the background whole.
+        blur->setScaleY(kBlurRadiusScale);
+        blur->setScaleZ(kBlurRadiusScale);
         blur->setVisible(false);
         reel->setBlurReel(blur);
         reel->setLightsReel(
