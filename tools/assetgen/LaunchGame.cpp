@@ -42,6 +42,14 @@ void writeLaunchGame(const fs::path& out) {
         fs::create_directories(to);
         fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+    // The sound configuration goes by the game's title.
+    const fs::path korva = "Text/game/slotGame/korva";
+    if (fs::exists(game / korva / (std::string(kSampleName) + ".KORVA.txt"))) {
+        fs::create_directories(out / "assets" / korva);
+        fs::copy_file(game / korva / (std::string(kSampleName) + ".KORVA.txt"),
+                      out / "assets" / korva / (std::string(kTileName) + ".KORVA.txt"),
+                      fs::copy_options::overwrite_existing);
+    }
     // The configurations, where a server started on the resource root finds them.
     fs::create_directories(out / "server/game");
     for (const auto& entry : fs::directory_iterator(game)) {

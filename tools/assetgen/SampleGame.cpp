@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Assetgen.hpp"
@@ -317,6 +318,68 @@ void writeUi(const std::filesystem::path& root, const std::filesystem::path& tex
                   std::to_string(bottomHeight) + "\"/>\n" + panel + "</TextureAtlas>\n");
 }
 
+// The game's own sounds, each a short tone of its own pitch; the reels' stop tick is the
+// array asset "reelStop".
+struct GameSound {
+    const char* id;
+    double hz;
+    double ms;
+};
+constexpr GameSound kGameSounds[] = {
+    {"spin", 660, 120},     {"autoSpin", 700, 120},
+    {"freeSpin", 740, 120}, {"wonFreeSpin", 880, 150},
+    {"small", 523, 100},    {"nice", 587, 150},
+    {"big", 659, 200},      {"huge", 784, 250},
+    {"freespin", 988, 150}, {"intro", 392, 300},
+    {"collect", 1047, 80},  {"tipOpen", 1175, 60},
+    {"tipClose", 1109, 60}, {"reelStoppedWithSymbolV", 330, 90},
+};
+
+std::string soundAssets() {
+    std::ostringstream x;
+    for (const GameSound& sound : kGameSounds) {
+        const bool reels = std::string_view(sound.id).starts_with("reelStopped");
+        x << "      <asset type=\"Sound\" name=\"" << sound.id << "\" url=\"replaceWithName/"
+          << sound.id << ".wav\" component=\"" << (reels ? "slotReels" : "game") << "\"/>\n";
+    }
+    return x.str();
+}
+
+// The game's sound configuration: which signal plays or stops which sound.
+std::string soundConfiguration() {
+    return R"({
+  "components": {
+    "game": "com.vuvizodizav.slots.intern.signal",
+    "slotReels": "com.vuvizodizav.slotreels"
+  },
+  "sounds": {
+    "spin": {"component": "game", "onSignal": "spin::RequestSpin", "loops": "999"},
+    "autoSpin": {"component": "game", "onSignal": "autoPlay::RequestAutoSpin", "loops": "999"},
+    "freeSpin": {"component": "game", "onSignal": "spin.freeSpin::RequestFreeSpin", "loops": "999"},
+    "wonFreeSpin": {"component": "game", "onSignal": "spin.freeSpin::WonFreeSpin"},
+    "small": {"component": "game", "onSignal": "sounds::PlayWinningLinesSound", "rhythm": "small", "mutes": "self"},
+    "nice": {"component": "game", "onSignal": "sounds::PlayWinningLinesSound", "rhythm": "nice", "mutes": "nice,big,huge"},
+    "big": {"component": "game", "onSignal": "sounds::PlayWinningLinesSound", "rhythm": "big", "mutes": "nice,big,huge"},
+    "huge": {"component": "game", "onSignal": "sounds::PlayWinningLinesSound", "rhythm": "huge", "mutes": "nice,big,huge"},
+    "freespin": {"component": "game", "onSignal": "sounds::PlayWinningLinesSound", "rhythm": "freespin", "mutes": "nice,big,huge"},
+    "intro": {"component": "game", "onSignal": "::GameStarted"},
+    "collect": {"component": "game", "onSignal": "sounds::PlayCollectSound"},
+    "tipOpen": {"component": "game", "onSignal": "sounds::PlayTipOpenSound", "mutes": "self"},
+    "tipClose": {"component": "game", "onSignal": "sounds::PlayTipCloseSound", "mutes": "self"},
+    "reelStop": {"component": "slotReels", "onSignal": "intern.signal.sounds::PlayTickStopReelSound", "mutes": "self"},
+    "reelStoppedWithSymbolV": {"component": "slotReels", "onSignal": "intern.signal.sounds::PlayStopSymbolSound", "rhythm": "sevenLand", "mutes": "self"}
+  },
+  "mutes": {
+    "testMuteGame": {"component": "game", "onSignal": "spin::RequestSpin", "mutes": "intro"},
+    "allReelsStopped": {"component": "game", "onSignal": "sounds::AllReelsStopped", "mutes": "spin,autoSpin,freeSpin"},
+    "spinMute": {"component": "game", "onSignal": "sounds::PlayMuteSpinSound", "mutes": "spin,freeSpin"},
+    "autoSpinMute": {"component": "game", "onSignal": "sounds::PlayMuteAutoSpinSound", "mutes": "autoSpin"},
+    "quitMute": {"component": "game", "onSignal": "::ExitGameSignal", "mutes": "all"}
+  }
+}
+)";
+}
+
 std::string configXml() {
     std::ostringstream x;
     x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -522,8 +585,7 @@ std::string configXml() {
       << "      <asset type=\"Binary\" name=\"ui\" "
          "url=\"game/slotGame/spriteSheet/replaceWithName/ui.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"uiXML\" url=\"replaceWithName/uiXML.xml\"/>\n"
-      << "      <asset type=\"Sound\" name=\"spin\" url=\"replaceWithName/spin.wav\" "
-         "component=\"game\"/>\n"
+      << soundAssets()
       << "      <asset type=\"Sound\" subtype=\"Array\" name=\"reelStop\" "
          "url=\"replaceWithName/reelStop{1-3}.wav\" component=\"slotReels\"/>\n"
       << "      <asset type=\"Binary\" name=\"symbols\" "
@@ -541,7 +603,7 @@ std::string configXml() {
       << "      <asset type=\"AWD\" name=\"winLine3dSymbol\" "
          "url=\"replaceWithName/winLine3dSymbol.glb\"/>\n"
       << "      <asset type=\"Text\" name=\"korvaConfig\" "
-         "url=\"replaceWithName/korvaConfig.json\"/>\n"
+         "url=\"game/slotGame/korva/replaceWithName.KORVA.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"animationConfig\" "
          "url=\"replaceWithName/animationConfig.json\"/>\n"
       << "    </assets>\n"
@@ -563,7 +625,8 @@ void writeSampleGame(const std::filesystem::path& out) {
     writeUi(root, texts);
 
     const auto sounds = root / "Sound" / name;
-    writeBytes(sounds / "spin.wav", tone(660, 120));
+    for (const GameSound& sound : kGameSounds)
+        writeBytes(sounds / (std::string(sound.id) + ".wav"), tone(sound.hz, sound.ms));
     for (int i = 1; i <= 3; ++i)
         writeBytes(sounds / ("reelStop" + std::to_string(i) + ".wav"), tone(150 + 40 * i, 60));
 
@@ -573,11 +636,7 @@ void writeSampleGame(const std::filesystem::path& out) {
     writeSymbolSheet(root);
     writeSampleWinLines(root, name, kItemsOnReel, kReelRadius);
 
-    writeText(texts / "korvaConfig.json",
-              "{\n  \"sounds\": [\n"
-              "    {\"name\": \"spin\", \"volume\": 0.8, \"loop\": false},\n"
-              "    {\"name\": \"reelStop\", \"volume\": 1.0, \"loop\": false, \"count\": 3}\n"
-              "  ]\n}\n");
+    writeText(root / "Text/game/slotGame/korva" / (name + ".KORVA.txt"), soundConfiguration());
     writeText(texts / "animationConfig.json",
               "{\n  \"animations\": [\n"
               "    {\"name\": \"coinSpin\", \"frames\": 8, \"fps\": 24, \"loop\": true}\n"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -19,6 +20,10 @@ class ClassRegistry {
         Factory factory;
         std::type_index type = typeid(void);
         bool isSignal = false;
+        // The base the registrar named (the class itself unless told), and the cast of an
+        // instance to it: code that knows only the name reaches the instance through that base.
+        std::type_index baseType = typeid(void);
+        void* (*asBase)(void*) = nullptr;
     };
 
     // Null for an unknown name.
@@ -40,7 +45,7 @@ class ClassRegistry {
     static std::vector<std::string> names();
 
   private:
-    template <class T>
+    template <class T, class Base>
     friend class ClassRegistrar;
     // A second registration of a name is ignored (and traced): the first one stays.
     static bool add(std::string name, Entry entry);
@@ -49,14 +54,18 @@ class ClassRegistry {
 // Registers T under name from a static object in T's own source file:
 //   static const platform::core::ClassRegistrar<Foo> reg("pkg::Foo");
 // The object file must be linked in (a static library drops unreferenced ones).
-template <class T>
+template <class T, class Base = T>
 class ClassRegistrar {
+    static_assert(std::is_base_of_v<Base, T>);
+
   public:
     explicit ClassRegistrar(std::string name, bool isSignal = false) {
-        ClassRegistry::add(std::move(name),
-                           ClassRegistry::Entry{
-                               [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
-                               typeid(T), isSignal});
+        ClassRegistry::add(
+            std::move(name),
+            ClassRegistry::Entry{
+                [] { return std::static_pointer_cast<void>(std::make_shared<T>()); }, typeid(T),
+                isSignal, typeid(Base),
+                [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); }});
     }
 };
 

@@ -214,6 +214,26 @@ SignalCommandMap::Trigger& SignalCommandMap::triggerFor(
     return *triggers_.emplace(signal.key, std::move(trigger)).first->second;
 }
 
+SignalCommandMap::Mapper<signals::SignalBase> SignalCommandMap::mapRegistered(
+    const core::ClassRegistry::Entry& entry, const std::string& name) {
+    if (!entry.isSignal || !entry.asBase ||
+        !sameType(entry.baseType, typeid(signals::SignalBase))) {
+        throw InjectionError("Cannot map " + name + ": it is not registered as a signal class");
+    }
+    auto factory = entry.factory;
+    TypeInfo type{entry.type, name, true,
+                  [factory](Injector&) -> std::shared_ptr<void> { return factory(); }};
+    auto asBase = entry.asBase;
+    return Mapper<signals::SignalBase>(triggerFor(type, [type, asBase](Injector& in) {
+        if (!in.satisfies(type.key, "")) {
+            in.mapSingleton(type, "");
+        }
+        auto object = in.getInstance(type, "");
+        return std::shared_ptr<signals::SignalBase>(
+            object, static_cast<signals::SignalBase*>(asBase(object.get())));
+    }));
+}
+
 bool SignalCommandMap::removeMapping(std::type_index signal, std::type_index command) {
     auto it = triggers_.find(signal);
     if (it == triggers_.end() || !it->second->remove(command)) {

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/ClassRegistry.hpp"
 #include "platform/inject/Command.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/MappingOptions.hpp"
@@ -79,9 +80,18 @@ class SignalCommandMap {
         }));
     }
 
+    // A signal class known only by its registry entry (a name read from configuration), which
+    // must have been registered as a signal with its signal base. Throws InjectionError for any
+    // other entry.
+    Mapper<signals::SignalBase> mapRegistered(const core::ClassRegistry::Entry& entry,
+                                              const std::string& name);
+
     template <class S, class C>
     bool unmap() {
         return removeMapping(typeid(S), typeid(C));
+    }
+    bool unmap(std::type_index signal, std::type_index command) {
+        return removeMapping(signal, command);
     }
     template <class S>
     void unmapAll() {

@@ -27,6 +27,8 @@ class AppSettingsModel {
     // False while the device is muted, whatever was stored.
     bool lobbySoundsEnabled() const { return mLobbySoundsEnabled && !mIsHardwareMuted; }
     void setLobbySoundsEnabled(bool value);
+    // The player's own choice, whatever the device's mute: what is stored and sent.
+    bool playerLobbySoundsEnabled() const { return mLobbySoundsEnabled; }
     const std::string& culture() const { return mCulture; }
     void setCulture(std::string value);
     bool isHardwareMuted() const { return mIsHardwareMuted; }

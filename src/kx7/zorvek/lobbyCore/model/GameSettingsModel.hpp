@@ -18,6 +18,8 @@ class GameSettingsModel {
     // False while the device is muted.
     bool backgroundMusic() const { return mBackgroundMusic && !mIsHardwareMuted; }
     void setBackgroundMusic(bool value);
+    // The player's own choice, whatever the device's mute: what is stored and sent.
+    bool playerBackgroundMusic() const { return mBackgroundMusic; }
     // The hardware mute leaves sound effects alone.
     bool soundFX() const { return mSoundFX; }
     void setSoundFX(bool value);

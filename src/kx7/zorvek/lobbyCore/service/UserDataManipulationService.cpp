@@ -66,7 +66,7 @@ std::shared_ptr<pugi::xml_document> UserDataManipulationService::gameSettingsDra
     pugi::xml_node root;
     Draft d = settingsDraft(root);
     if (mask.backgroundMusic()) {
-        option(root, "backgroundMusic", flag(mGameSettings->backgroundMusic()));
+        option(root, "backgroundMusic", flag(mGameSettings->playerBackgroundMusic()));
     }
     if (mask.followMe()) {
         option(root, "followMeEnabled", flag(mGameSettings->followMeEnabled()));
@@ -99,7 +99,7 @@ std::shared_ptr<pugi::xml_document> UserDataManipulationService::appSettingsDraf
                flag(app.wofTutorialNotificationsEnabled()));
     }
     if (mask.lobbySounds()) {
-        option(root, "lobbySoundsEnabled", flag(app.lobbySoundsEnabled()));
+        option(root, "lobbySoundsEnabled", flag(app.playerLobbySoundsEnabled()));
     }
     if (!mask.culture().empty()) {
         option(root, "culture", app.culture());

@@ -6,6 +6,7 @@
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
 #include "kx7/zorvek/lobbyCore/signal/CreditsSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "kx7/zorvek/mobileLobby/command/MuteCommands.hpp"
 #include "kx7/zorvek/mobileLobby/command/NotificationCommands.hpp"
 #include "kx7/zorvek/mobileLobby/command/PurchaseCommands.hpp"
 #include "kx7/zorvek/mobileLobby/command/RegistrationCommands.hpp"
@@ -15,8 +16,6 @@
 namespace kx7::zorvek::mobileLobby::command {
 
 KX7_PENDING_COMMAND(CreateNativeNotificationForRemainingTimeForFreeCreditsCommand);
-KX7_PENDING_COMMAND(MuteAllSoundsCommand);
-KX7_PENDING_COMMAND(UnmuteAllSoundsCommand);
 KX7_PENDING_COMMAND(CancelAllNotificationsCommand);
 
 // Notifications switched on again: asks for the free-credits info.

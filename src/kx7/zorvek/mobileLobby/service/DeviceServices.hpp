@@ -12,6 +12,7 @@
 #include "kx7/zorvek/mobileLobby/signal/MobileSignals.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
+#include "platform/native/DeviceVolume.hpp"
 #include "platform/native/PushNotifications.hpp"
 
 // The device-bound services of the mobile shell. The store, notifications, push and account
@@ -62,17 +63,25 @@ class IVolumeANEService {
   public:
     virtual ~IVolumeANEService() = default;
     virtual void initializeService() = 0;
+    // The device's mute switch; false while the service is not started.
+    virtual bool isMuted() const = 0;
 };
+// Follows the device's mute switch and reports its changes as MuteAllSounds and UnmuteAllSounds.
 class VolumeANEService final : public IVolumeANEService {
   public:
-    explicit VolumeANEService(platform::inject::Injector& in)
-        : mMute(in.getInstance<signal::MuteAllSounds>()),
-          mUnmute(in.getInstance<signal::UnmuteAllSounds>()) {}
-    void initializeService() override {}
+    explicit VolumeANEService(platform::inject::Injector& in);
+    void initializeService() override;
+    bool isMuted() const override;
 
   private:
+    void onChange();
+
     std::shared_ptr<signal::MuteAllSounds> mMute;
     std::shared_ptr<signal::UnmuteAllSounds> mUnmute;
+    std::shared_ptr<platform::inject::Logger> mLogger;
+    std::shared_ptr<platform::native::IDeviceVolume> mService;
+    platform::core::ScopedConnection mChange;
+    bool mMuted = false;
 };
 
 class MobileDataStorageService final : public lobbyCore::service::IDataStorageService {};

@@ -16,6 +16,10 @@ class Injector;
 class Logger;
 }  // namespace platform::inject
 
+namespace kx7::tools::sound::api {
+class KORVAManager;
+}
+
 namespace vuvizodizav::slotreels::intern::model {
 class ReelsModel;
 }
@@ -102,8 +106,17 @@ class ReelsManager : public IReelsManager {
         return *startComplete_;
     }
 
+    // The engine's own sound manager; none before the engine is built.
+    const std::shared_ptr<kx7::tools::sound::api::KORVAManager>& soundManager() const {
+        return soundManager_;
+    }
+    void setSoundManager(std::shared_ptr<kx7::tools::sound::api::KORVAManager> manager) {
+        soundManager_ = std::move(manager);
+    }
+
   private:
     void setReelState(const char* state);
+    std::shared_ptr<kx7::tools::sound::api::KORVAManager> soundManager_;
 
     std::shared_ptr<platform::inject::Logger> logger_;
     std::shared_ptr<intern::model::ReelsModel> reelsModel_;

@@ -112,4 +112,10 @@ class AnimateSymbolsCommand : public platform::inject::Command {
     platform::inject::Injector& in_;
 };
 
+// Does nothing: the tick's sound is the sound tool's, which adds its own command to the signal.
+class PlaySoundBlankCommand : public platform::inject::Command {
+  public:
+    void execute() override {}
+};
+
 }  // namespace vuvizodizav::slotreels::intern::command

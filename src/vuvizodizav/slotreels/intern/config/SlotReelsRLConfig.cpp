@@ -1,8 +1,10 @@
 #include "vuvizodizav/slotreels/intern/config/SlotReelsRLConfig.hpp"
 
+#include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/intern/command/ReelCommands.hpp"
 #include "vuvizodizav/slotreels/intern/command/ReelTapCommands.hpp"
 #include "vuvizodizav/slotreels/intern/command/reel/ReelStopClickCommands.hpp"
@@ -62,7 +64,14 @@ void SlotReelsRLConfig::configure() {
     map.map<sig::SaveNextStops>().toCommand<cmd::SaveNextStopsCommand>();
     map.map<sig::AnimateSymbols>().toCommand<cmd::AnimateSymbolsCommand>();
     map.map<sig::SetBackground>().toCommand<cmd::SetBackgroundCommand>();
+    map.map<signal::sounds::PlayTickStopReelSound>().toCommand<cmd::PlaySoundBlankCommand>();
     in.mapSingleton<signal::sounds::SymbolExpanded>();
+    // The engine's one sound manager; the game names it and hangs it under its own.
+    signal::sounds::registerReelSoundSignals();
+    auto sound = std::make_shared<kx7::tools::sound::api::KORVAManager>(context_);
+    in.mapValue(sound);
+    if (in.satisfies<api::impl::ReelsManager>())
+        in.getInstance<api::impl::ReelsManager>()->setSoundManager(sound);
     in.mapSingleton<model::ReelTextureModel>();
     in.mapType<view::Reel>();
     // The facade may have asked for some of them already.

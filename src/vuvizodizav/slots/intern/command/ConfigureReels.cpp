@@ -14,6 +14,7 @@
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/api/vo/SlotReelsConfiguration.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureSounds.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
@@ -200,6 +201,8 @@ void setUpReels(platform::inject::Injector& in, const config::GameConfiguration&
     auto tapped = std::make_shared<api::impl::ReelTappedAPI>();
     facade->setReelTapped(tapped);
     target.mapValue(tapped);
+    if (auto document = model.gameConfig())
+        setUpReelSounds(in, *facade, document->document_element());
     if (std::string(response.attribute("subGame").value()) == configuration.freeSpinSubGame)
         facade->setFreeSpinBackground();
     facade->applyNextStopValuesImmediately();

@@ -14,6 +14,7 @@
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
 #include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureReels.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureSounds.hpp"
 #include "vuvizodizav/slots/intern/config/BonusConfiguration.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
@@ -105,6 +106,7 @@ void ConfigureVOCommand::execute() {
     config::populateBonusModel(configuration->bonus, model->gameInstanceID(),
                                slots::bonus::BonusRegistry::builtIn(),
                                *in_.getInstance<model::bonus::BonusModel>());
+    setUpGameSounds(in_, document->document_element());
 
     config::StartInputs inputs;
     inputs.lobbyMaxBet = model->maxBet();

@@ -66,6 +66,7 @@
 #include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/sounds/SoundSignalRegistry.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
@@ -156,6 +157,13 @@ void panelControls(SlotsConfig& c) {
 }
 
 // The swipes of the game's UI stage, listening as the player's gestures setting says.
+// The game's sound manager, under the game's context, looking signals up by the names the
+// sound configurations give them.
+void soundManager(SlotsConfig& c) {
+    signal::sounds::registerSoundBoundSignals();
+    c.injector().mapValue(std::make_shared<kx7::tools::sound::api::KORVAManager>(c.context()));
+}
+
 void keyService(SlotsConfig& c) {
     auto& in = c.injector();
     if (!in.satisfies<platform::display::Stage>("ui"))
@@ -422,7 +430,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {49, "NoConnectionWarning", &singleton<sig::NoConnectionWarning>},
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
-    {52, "KORVAManager", &singleton<kx7::tools::sound::api::KORVAManager>},
+    {52, "KORVAManager", &soundManager},
     {54, "FreeSpinAutoPlayModel", &singleton<model::freeSpin::FreeSpinAutoPlayModel>},
     {55, "IKeyDownService -> TouchGestureService", &keyService},
     {56, "BonusModel", &singleton<model::bonus::BonusModel>},

@@ -36,6 +36,7 @@ class SlotsConfig {
     static constexpr int kReelsMediatedAfterRow = 43;
 
     platform::inject::Injector& injector() { return *injector_; }
+    const std::shared_ptr<platform::inject::Context>& context() const { return context_; }
     platform::inject::SignalCommandMap& commandMap() { return *commandMap_; }
     platform::inject::MediatorMap& mediatorMap() { return *mediatorMap_; }
 

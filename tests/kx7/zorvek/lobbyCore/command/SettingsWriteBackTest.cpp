@@ -75,8 +75,8 @@ TEST_F(SettingsWriteBackTest, AGameSettingsChangeWritesWhatDiffersAndSendsOnlyTh
          false,
          {false, true, true, false},
          {"backgroundMusic=false", "followMeEnabled=false"}},
-        // Muted, the music reads off: turning it on stores true and still sends the muted value.
-        {"music while muted", true, {true, true, true, true}, {"backgroundMusic=false"}},
+        // Muted, the music reads off: turning it on stores and sends the player's choice.
+        {"music while muted", true, {true, true, true, true}, {"backgroundMusic=true"}},
     };
     for (const Case& c : cases) {
         auto model = game();

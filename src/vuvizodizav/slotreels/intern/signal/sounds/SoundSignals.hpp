@@ -14,4 +14,8 @@ class PlayStopSymbolSound
     : public platform::signals::Signal<std::shared_ptr<kx7::tools::sound::api::VO::KorvaVO>> {};
 class SymbolExpanded : public platform::signals::Signal<> {};
 
+// Registers these classes under the names sound configurations give them. Calling it again
+// changes nothing.
+void registerReelSoundSignals();
+
 }  // namespace vuvizodizav::slotreels::intern::signal::sounds
