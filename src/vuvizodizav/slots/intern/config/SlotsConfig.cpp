@@ -66,7 +66,6 @@
 #include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
-#include "vuvizodizav/slots/intern/signal/sounds/SoundSignalRegistry.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
@@ -160,7 +159,7 @@ void panelControls(SlotsConfig& c) {
 // The game's sound manager, under the game's context, looking signals up by the names the
 // sound configurations give them.
 void soundManager(SlotsConfig& c) {
-    signal::sounds::registerSoundBoundSignals();
+    signal::registerSoundTriggerSignals();
     c.injector().mapValue(std::make_shared<kx7::tools::sound::api::KORVAManager>(c.context()));
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/ClassRegistry.hpp"
+#include "platform/signals/SignalRegistrar.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
@@ -24,12 +24,11 @@ std::vector<std::string>& names() {
 
 template <class T>
 void add(const char* subPackage, const char* name) {
-    static const platform::core::ClassRegistrar<T> registrar(
-        [&] {
-            names().push_back(std::string(kPackage) + subPackage + "::" + name);
-            return names().back();
-        }(),
-        true);
+    // With their signal base, so that the sound tool reaches the instance by the name.
+    static const platform::signals::SignalRegistrar<T> registrar([&] {
+        names().push_back(std::string(kPackage) + subPackage + "::" + name);
+        return names().back();
+    }());
 }
 
 }  // namespace

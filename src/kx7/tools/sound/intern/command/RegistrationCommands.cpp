@@ -173,6 +173,8 @@ void ConfigLoadedCommand::execute() {
             else
                 registerChildMute->dispatch(entry);
         });
+    // Once every entry is bound or held.
+    model->configLoaded().dispatch();
 }
 
 LoadConfigCommand::LoadConfigCommand(platform::inject::Injector& in)
