@@ -10,7 +10,8 @@ namespace {
 
 TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
     const Controls controls = parseControls(R"({
-        "lobby": {"startCredits": 5000, "promoCodes": ["SPRING"]},
+        "lobby": {"startCredits": 5000, "promoCodes": ["SPRING"], "freeCreditsTime": 0,
+                  "wheelTime": 5},
         "accounts": [{"device": "dev-1", "credits": 900},
                      {"email": "ann@example.com", "passwordDigest": "d1", "nickName": "Ann"}],
         "faults": [{"action": "Spin", "mode": "notXml", "times": 1},
@@ -18,6 +19,9 @@ TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
         "failNext": [{"action": "UserRegistration", "code": "60501"}]})");
     EXPECT_EQ(controls.lobby.startCredits, 5000);
     EXPECT_EQ(controls.lobby.validPromoCodes, std::vector<std::string>{"SPRING"});
+    EXPECT_EQ(controls.lobby.freeCreditsTime, 0);
+    EXPECT_EQ(controls.lobby.wheelTime, 5);
+    EXPECT_EQ(controls.lobby.friendsBonusTime, 7200) << "as before when left out";
     ASSERT_EQ(controls.faults.size(), 2u);
     EXPECT_EQ(controls.faults[1].mode.kind, Fault::AnswerLate);
     EXPECT_EQ(controls.faults[1].mode.delayMs, 50);
@@ -46,6 +50,7 @@ TEST(Controls, MistakesNameWhereTheyAre) {
         {R"({"lobby": 1})", "lobby: is not an object"},
         {R"({"lobby": {"startCredits": "9"}})", "lobby.startCredits: is not a whole number"},
         {R"({"lobby": {"promoCodes": [1]}})", "lobby.promoCodes[0]: is not a string"},
+        {R"({"lobby": {"wheelTime": -1}})", "lobby.wheelTime: is negative"},
         {R"({"accounts": [{}]})", "accounts[0].device: give either"},
         {R"({"faults": {}})", "faults: is not a list"},
         {R"({"faults": [{"mode": "delay"}]})", "faults[0].action: is missing"},

@@ -15,19 +15,6 @@
 // codes, inbox notifications and the network state.
 namespace kx7::zorvek::lobbyCore::command {
 
-KX7_PENDING_COMMAND(CollectCreditsForNewLevelCommand);
-KX7_PENDING_COMMAND(CollectCreditsForNewPlayerLevelCommand);
-KX7_PENDING_COMMAND(NewLevelCreditsCollectedCommand);
-KX7_PENDING_COMMAND(NewPlayerLevelCreditsCollectedCommand);
-KX7_PENDING_COMMAND(UpdateFreeCreditsViewCommand);
-KX7_PENDING_COMMAND(CheckConnectionInsideGameCommand);
-KX7_PENDING_COMMAND(CollectFreeCreditsCommand);
-KX7_PENDING_COMMAND(FreeCreditsCollectedCommand);
-KX7_PENDING_COMMAND(CheckFreeCreditsCommand);
-KX7_PENDING_COMMAND(CheckRemainingTimeForFreeCreditsCommand);
-KX7_PENDING_COMMAND(TweenWiningsCommand);
-KX7_PENDING_COMMAND(NotificationInsideTheGameCommand);
-KX7_PENDING_COMMAND(PromotionCodeReceivedCommand);
 
 // A refund changes nothing in the lobby.
 KX7_PENDING_COMMAND(PurchaseRefundedCommand);

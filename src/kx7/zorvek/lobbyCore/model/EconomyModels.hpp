@@ -58,6 +58,9 @@ class CreditsModel {
         mUpdatedCredits->dispatch();
     }
     bool loaded() const { return mLoaded; }
+    bool isLoaded() const { return mLoaded; }
+    // The nearest whole credit, grouped by ".": 1.200.000; "0" before a balance.
+    std::string creditsFormatted() const { return groupedCredits(credits()); }
     const std::shared_ptr<signal::UpdatedCredits>& updatedCreditsSignal() const {
         return mUpdatedCredits;
     }
@@ -164,11 +167,11 @@ class FreeCreditsModel {
     // The coin game's three multipliers at the player's level.
     std::vector<int> jubileeMultiplier() const { return jubileeMultiplier(playerLevel()); }
     static std::string timeText(std::int64_t seconds);
-    // The coin multipliers of a player level, a new list each time: [2, 2, 3] below level 10,
-    // else [1, 2, 3] raised by one step per five levels, the steps going to entries 0, 1, 2 in
-    // turn.
+    // The coin multipliers of a player level, a new list each time: [2, 2, 3] for levels 0 to
+    // 9, else [1, 2, 3] raised by one step per five levels, the steps going to entries 0, 1, 2
+    // in turn (so [1, 2, 3] before the level is known).
     static std::vector<int> jubileeMultiplier(int playerLevel) {
-        if (playerLevel < 10) {
+        if (playerLevel >= 0 && playerLevel < 10) {
             return {2, 2, 3};
         }
         std::vector<int> list = {1, 2, 3};

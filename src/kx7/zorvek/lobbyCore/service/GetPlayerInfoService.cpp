@@ -373,6 +373,12 @@ void GetPlayerInfoService::parseMainAccount(const pugi::xml_node& scope) {
         mLogger->warn("GetPlayerInfoService: the main account carries no game credits");
         return;
     }
+    // A balance below 0 or past any number is the server's fault: the last one stays shown.
+    if (!model::validCredits(credits)) {
+        mLogger->warn("GetPlayerInfoService: a balance of {0} is refused",
+                      {std::to_string(credits)});
+        return;
+    }
     if (!mTweenWinnings) {
         mCreditsModel->setCredits(credits);
         if (mPurchaseVO && mUserModel->isUserPlaying()) {

@@ -135,9 +135,11 @@ TEST_F(LobbyConfigTest, CommandsRunOncePerDispatchInMappingOrder) {
         {"a spin reply refused the session: the user model logs in again",
          [&] { get<gs::spin::ResetLoginAfterSpinFailure>()->dispatch("10014"); },
          {"ReLoginAfterSpinFailureCommand", "InitiateLoginCommand"}},
+        // The free-credits check asks the server, and the transport buffers the request.
         {"notifications back on",
          [&] { get<kx7::zorvek::mobileLobby::signal::ReinstateNotifications>()->dispatch(); },
-         {"ReinstateNotificationsCommand", "CheckFreeCreditsCommand"}},
+         {"ReinstateNotificationsCommand", "CheckFreeCreditsCommand",
+          "BufferRequestFromServiceCommand"}},
     };
     for (const auto& c : cases) {
         c.dispatch();

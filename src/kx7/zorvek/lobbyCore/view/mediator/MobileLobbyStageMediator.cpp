@@ -35,6 +35,7 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mCloseRegistrationOnFly(in.getInstance<signal::vo::CloseRegistrationWindowOnFlySignal>()),
       mValidatePromoCode(in.getInstance<signal::ValidatePromoCode>()),
       mCelebration(in.getInstance<signal::PromoCodeLobbyNotificationReadySignal>()),
+      mActivationFailed(in.getInstance<signal::PromoCodeActivationFailed>()),
       mAppSettingsChanged(in.getInstance<signal::AppSettingsChanged>()),
       mFreeCreditsCollected(in.getInstance<signal::FreeCreditsCollected>()),
       mCheckGameAssets(in.getInstance<signal::CheckGameAssets>()),
@@ -127,6 +128,12 @@ void MobileLobbyStageMediator::initialize() {
     addListener(stage->setupListenerForNotification,
                 [this](const std::string& kind) { onPopupOnScreen(kind); });
     addListener(stage->registrationNotificationClosed, [this] { mTestForInbox->dispatch(); });
+    // A refused promo code says why, in the error code's text.
+    addListener(*mActivationFailed, [this](const std::string& code) {
+        auto setup = setupOf("notification");
+        setup->setUpdateErrorMessage(code);
+        view()->showNotification(false, setup);
+    });
     addListener(*mCelebration,
                 [this](const std::shared_ptr<vuvizodizav::vo::PromoCodeNotificationVO>& vo) {
                     onCelebration(vo);

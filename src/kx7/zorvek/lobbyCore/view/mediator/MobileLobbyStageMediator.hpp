@@ -84,6 +84,7 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::vo::CloseRegistrationWindowOnFlySignal> mCloseRegistrationOnFly;
     std::shared_ptr<signal::ValidatePromoCode> mValidatePromoCode;
     std::shared_ptr<signal::PromoCodeLobbyNotificationReadySignal> mCelebration;
+    std::shared_ptr<signal::PromoCodeActivationFailed> mActivationFailed;
     std::shared_ptr<signal::AppSettingsChanged> mAppSettingsChanged;
     std::shared_ptr<signal::FreeCreditsCollected> mFreeCreditsCollected;
     std::shared_ptr<signal::CheckGameAssets> mCheckGameAssets;
