@@ -72,7 +72,7 @@ class DownloadPopupsTest : public lobbytest::LobbyContextFixture {
         devserver.stop();
         LobbyContextFixture::TearDown();
     }
-    void check() { get<ls::CheckGameAssets>()->dispatch("14"); }
+    void check(const std::string& id = "14") { get<ls::CheckGameAssets>()->dispatch(id); }
     std::string onScreen() {
         return stage->notificationView()->active() ? stage->currentNotificationType() : "";
     }
@@ -139,6 +139,29 @@ TEST_F(DownloadPopupsTest, ASlowDownloadThatFailsLeavesTheErrorPopupAndAQuickFai
     pump_.advance(11000);
     EXPECT_EQ(onScreen(), "");
     EXPECT_TRUE(stage->queuedKinds().empty());
+}
+
+TEST_F(DownloadPopupsTest, ACheckAnsweredWithinItsOwnDispatchRaisesNothingLater) {
+    // A game the server's list does not name, and a table with no rows, answer at once.
+    for (const bool emptyTable : {false, true}) {
+        SCOPED_TRACE(emptyTable ? "no rows" : "unnamed game");
+        if (emptyTable) {
+            get<GamesSourcesModel>()->setPathBinaryArray(nlohmann::json::array());
+        }
+        answers.clear();
+        check(emptyTable ? "14" : "99");
+        EXPECT_EQ(answers, std::vector<std::string>{"fail"});
+        pump_.advance(11000);
+        EXPECT_EQ(onScreen(), "");
+        EXPECT_TRUE(stage->queuedKinds().empty());
+    }
+    // The watch still serves the next slow download.
+    get<GamesSourcesModel>()->setPathBinaryArray(lobbytest::sheetRows());
+    answers.clear();
+    slowDownloadUntilItsPopup();
+    devserver.releaseResources();
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(onScreen(), "");
 }
 
 }  // namespace

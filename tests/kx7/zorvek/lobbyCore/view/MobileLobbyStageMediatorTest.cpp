@@ -99,6 +99,33 @@ TEST_F(MobileLobbyStageMediatorTest, LostRepliesRaiseOneRetryPopupUntilTheLastRe
     EXPECT_FALSE(user()->serverResponseNotReceived());
 }
 
+TEST_F(MobileLobbyStageMediatorTest, ARetryPopupWaitingBehindACelebrationLeavesWithItsReason) {
+    auto received = get<kx7::zorvek::lobbyCore::service::signal::MessageReceivedWithId>();
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "retry failed" : "retry");
+        get<ls::PromoCodeLobbyNotificationReadySignal>()->dispatch(
+            std::make_shared<vuvizodizav::vo::PromoCodeNotificationVO>("", "", "promoCodeInfoValid",
+                                                                       "promoCode"));
+        get<ls::ServiceRetryAttempt>()->dispatch("4");
+        if (failed) {
+            get<ls::ServiceRetryFail>()->dispatch("4");
+        }
+        ASSERT_EQ(stage->queuedKinds().front(), "promoCode");
+        EXPECT_EQ(stage->queuedKinds().size(), failed ? 3u : 2u);
+        received->dispatch("4");
+        EXPECT_EQ(stage->queuedKinds(), std::deque<std::string>{"promoCode"});
+        EXPECT_TRUE(stage->mainContentContainer()->touchable());
+        // Closing the celebration brings up nothing, and the next popup shows at once.
+        stage->promoCodeNotificationView()->closeNotification.dispatch();
+        EXPECT_EQ(onScreen(), "");
+        EXPECT_TRUE(stage->queuedKinds().empty());
+        user()->exitGameEmergency.dispatch("1");
+        EXPECT_EQ(onScreen(), "notification");
+        stage->notificationView()->pressClose();
+        EXPECT_EQ(onScreen(), "");
+    }
+}
+
 TEST_F(MobileLobbyStageMediatorTest,
        EmergencyCodesShowTheirNoticeAndTheCelebrationCountsItsCredits) {
     user()->exitGameEmergency.dispatch("10071");

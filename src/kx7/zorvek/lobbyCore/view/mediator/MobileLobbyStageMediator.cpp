@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 #include "platform/core/NumberFormatter.hpp"
@@ -166,6 +167,11 @@ void MobileLobbyStageMediator::initialize() {
     addListener(*mInboxClose, [this] { view()->hideInboxNotification(); });
     addListener(*mInboxNext, [this] { mTestForInbox->dispatch(); });
     addListener(*mCheckGameAssets, [this](const std::string& id) { onCheckGameAssets(id); });
+    // Heard at all times: a check can answer within its own dispatch, before the watch starts.
+    addListener(*mAssetsChecked,
+                [this](const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked) {
+                    onAssetsChecked(checked);
+                });
     addListener(stage->updateActiveStatusOfRegistrationNotification,
                 [this](bool on) { mScreens->setRegistrationNotificationActive(on); });
 }
@@ -373,9 +379,16 @@ void MobileLobbyStageMediator::onMessageReceived(const std::string& id) {
     }
     mUser->setServerResponseNotReceived(false);
     view()->notificationView()->setDisableApp(false);
+    // A retry popup still waiting behind another one has nothing left to say.
+    for (const char* kind : {"messageRetry", "messageRetryFail"}) {
+        for (auto n = view()->queuedKinds().size(); n > 0; --n) {
+            view()->flushFromBuffer(kind);
+        }
+    }
     if (smallPopupOnScreen("messageRetry") || smallPopupOnScreen("messageRetryFail")) {
         closeSmallPopup();
     }
+    setContentTouchable(true);
 }
 
 void MobileLobbyStageMediator::onEmergency(const std::string& code) {
@@ -475,7 +488,8 @@ void MobileLobbyStageMediator::showInbox(const SetupPtr& setup, bool fromBuffer)
 }
 
 void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {
-    if (mUser->isAssetDownloaded(id)) {
+    const bool answered = !mEarlyAnswer.empty() && std::exchange(mEarlyAnswer, {}) == id;
+    if (answered || mUser->isAssetDownloaded(id)) {
         return;
     }
     if (!mDownloadTimer) {
@@ -485,10 +499,7 @@ void MobileLobbyStageMediator::onCheckGameAssets(const std::string& id) {
     }
     mDownloadTimer->reset();
     mDownloadTimer->start();
-    mCheckedListener = mAssetsChecked->add(
-        [this](const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked) {
-            onAssetsChecked(checked);
-        });
+    mWatching = true;
 }
 
 void MobileLobbyStageMediator::onDownloadSlow() {
@@ -498,9 +509,13 @@ void MobileLobbyStageMediator::onDownloadSlow() {
 
 void MobileLobbyStageMediator::onAssetsChecked(
     const std::shared_ptr<signal::vo::GameAssetsCheckedVO>& checked) {
+    if (!mWatching) {
+        mEarlyAnswer = checked ? checked->gameId() : std::string();
+        return;
+    }
+    mWatching = false;
     mDownloadTimer.reset();
     view()->notificationView()->setDisableApp(false);
-    mCheckedListener.disconnect();
     mProgressListener.disconnect();
     if (smallPopupOnScreen("assetsDelay")) {
         closeSmallPopup();

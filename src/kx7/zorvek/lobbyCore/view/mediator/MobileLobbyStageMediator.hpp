@@ -113,7 +113,10 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     // A first game download that takes this long gets its popup.
     static constexpr std::int64_t kSlowDownloadMs = 10000;
     std::unique_ptr<platform::core::Timer> mDownloadTimer;
-    platform::signals::ScopedConnection mCheckedListener;
+    // A check is watched from its dispatch to its answer; an answer heard before the watch
+    // began (within the check's own dispatch) names its game here.
+    bool mWatching = false;
+    std::string mEarlyAnswer;
     platform::signals::ScopedConnection mProgressListener;
     platform::signals::ScopedConnection mRegistrationRequests;
     platform::signals::ScopedConnection mFirstCall;
