@@ -380,6 +380,11 @@ std::vector<std::pair<std::string, std::int64_t>> LobbyState::freeCreditsOf(
     return amounts;
 }
 
+void LobbyState::listOnlyGames(std::vector<std::string> ids) {
+    std::lock_guard lock(mutex_);
+    listedOnly_ = std::move(ids);
+}
+
 void LobbyState::Level::add(double amount, bool atBound) {
     total += amount;
     const double width = to - from;
@@ -676,6 +681,10 @@ void LobbyState::answerKeepAlive(pugi::xml_node body, pugi::xml_node reply) {
 void LobbyState::answerGameList(pugi::xml_node body, pugi::xml_node reply) {
     nlohmann::json games = nlohmann::json::array();
     for (const LobbyGame& game : options_.games) {
+        if (listedOnly_ &&
+            std::find(listedOnly_->begin(), listedOnly_->end(), game.id) == listedOnly_->end()) {
+            continue;
+        }
         games.push_back({{"id", game.id}, {"name", game.name}});
     }
     pugi::xml_node main = addMessage(reply, "Main");

@@ -135,6 +135,8 @@ class LobbyState {
     void setWheelRemainingTime(int seconds);
     void setFreeCreditsRemainingTime(int seconds);
     void setFriendsBonusRemainingTime(int seconds);
+    // The game list names only these of the games (a list that misses some of the grid's).
+    void listOnlyGames(std::vector<std::string> ids);
 
     // A paid spin's bet counts toward the account's game and player levels; a total past a
     // level's upper bound moves to the next level, whose span is as wide.
@@ -232,6 +234,7 @@ class LobbyState {
     std::vector<std::string> queuedActions_;
     std::vector<InboxNotice> notices_;
     std::map<std::string, std::int64_t> paidOrders_;  // store order id -> credits given
+    std::optional<std::vector<std::string>> listedOnly_;
     long long nextUserId_ = 100001;
     std::mt19937_64 random_;
 };

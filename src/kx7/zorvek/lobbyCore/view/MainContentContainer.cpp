@@ -177,9 +177,22 @@ void MainContentContainer::leaveGrid(const std::string& screenName) {
     mDots->removeFromParent();
 }
 
-void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
-    mInLobby = false;
+bool MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
     const std::string& name = screen.screenName();
+    // The settings and about screens are built when they come in; another feature's screen is
+    // built, or found missing, before the grid gives way to it.
+    if (name == LobbyScreenName::PROFILE || name == LobbyScreenName::FORTUNE_WHEEL) {
+        if (name == LobbyScreenName::PROFILE && (mProfileSelected || !mCurrent)) {
+            mInLobby = false;
+            return true;
+        }
+        // Only once the views exist may a screen replace the grid.
+        if (mViewsBuilt && !screenFor(name)) {
+            platform::core::trace([&] { return "content area: no screen \"" + name + "\""; });
+            return false;
+        }
+    }
+    mInLobby = false;
     // A screen still waiting for the tiles to close gives way to any later request.
     mPendingScreen.clear();
     mTilesClosed.disconnect();
@@ -188,13 +201,11 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         mProfileSelected = false;
         mInLobby = true;
     } else if (name == LobbyScreenName::PROFILE) {
-        if (mProfileSelected || !mCurrent) {
-            return;
-        }
-        // The profile screen belongs to the social features; the grid closes for it.
+        // The grid closes for the profile, which comes in at once.
         if (gridIsCurrent()) {
             leaveGrid(name);
         }
+        putScreenIn(screenFor(name));
         mProfileSelected = true;
     } else if (name == LobbyScreenName::GAME_SETTINGS || name == LobbyScreenName::APP_SETTINGS ||
                name == LobbyScreenName::ABOUT) {
@@ -204,7 +215,13 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
             mPendingScreen = name;
             mTilesClosed = mGrid->iconsAnimated.addOnce([this] {
                 const std::string pending = std::exchange(mPendingScreen, {});
-                if (!pending.empty()) {
+                if (!pending.empty() && !screenFor(pending)) {
+                    // It failed to build: the grid opens again.
+                    addChild(mDots);
+                    mGrid->animateIcons(true, LobbyScreenName::LOBBY);
+                    mPromotions->animateIn();
+                    mInLobby = true;
+                } else if (!pending.empty()) {
                     showScreen(pending);
                 }
             });
@@ -213,18 +230,26 @@ void MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         }
         mProfileSelected = false;
     } else if (name == LobbyScreenName::FORTUNE_WHEEL) {
-        // A wheel that cannot be built leaves the grid as it was.
-        if (!mViewsBuilt || !buildWheel()) {
-            return;
-        }
-        const bool fromGrid = gridIsCurrent();
-        showWheel();
-        if (fromGrid) {
-            leaveGrid(name);
+        if (mViewsBuilt) {
+            const auto wheel = screenFor(name);
+            const bool fromGrid = gridIsCurrent();
+            if (wheel == mWheel) {
+                showWheel();
+            } else {
+                putScreenIn(wheel);
+            }
+            if (fromGrid) {
+                leaveGrid(name);
+            }
         }
         mProfileSelected = false;
         mInLobby = true;
     }
+    return true;
+}
+
+void MainContentContainer::registerScreen(const std::string& name, ScreenBuilder build) {
+    mBuilders[name] = std::move(build);
 }
 
 const std::vector<double>& MainContentContainer::wheelPrizes() {
@@ -322,27 +347,68 @@ std::shared_ptr<Screen> makeScreen(const display::DisplayObject& area, float top
 
 }  // namespace
 
-void MainContentContainer::showGameSettings() {
-    if (!mGameSettings) {
-        mGameSettings = makeScreen<GameSettingsView>(*this, mHeader->height(), mAssets,
-                                                     "gameSettingsView", mCulture);
+std::shared_ptr<display::DisplayObject> MainContentContainer::screenFor(const std::string& name) {
+    try {
+        if (name == LobbyScreenName::GAME_SETTINGS) {
+            if (!mGameSettings) {
+                mGameSettings = makeScreen<GameSettingsView>(*this, mHeader->height(), mAssets,
+                                                             "gameSettingsView", mCulture);
+            }
+            return mGameSettings;
+        }
+        if (name == LobbyScreenName::APP_SETTINGS) {
+            if (!mAppSettings) {
+                mAppSettings = makeScreen<AppSettingsView>(*this, mHeader->height(), mAssets,
+                                                           "appSettingsView", mCulture);
+            }
+            return mAppSettings;
+        }
+        if (name == LobbyScreenName::ABOUT) {
+            if (!mAbout) {
+                mAbout =
+                    makeScreen<AboutView>(*this, mHeader->height(), mAssets, "aboutView", mCulture);
+            }
+            return mAbout;
+        }
+        if (const auto built = mBuilt.find(name); built != mBuilt.end()) {
+            return built->second;
+        }
+        const auto builder = mBuilders.find(name);
+        if (builder == mBuilders.end() && name == LobbyScreenName::FORTUNE_WHEEL) {
+            return buildWheel() ? std::shared_ptr<display::DisplayObject>(mWheel) : nullptr;
+        }
+        if (builder == mBuilders.end() || !builder->second) {
+            return nullptr;
+        }
+        auto screen = builder->second();
+        if (screen) {
+            mBuilt[name] = screen;
+        }
+        return screen;
+    } catch (const std::exception& error) {
+        platform::core::trace([&] {
+            return "content area: screen \"" + name + "\" failed to build: " + error.what();
+        });
+        return nullptr;
     }
-    putScreenIn(mGameSettings);
+}
+
+void MainContentContainer::showGameSettings() {
+    if (auto screen = screenFor(LobbyScreenName::GAME_SETTINGS)) {
+        putScreenIn(screen);
+    }
 }
 
 void MainContentContainer::showAppSettings() {
-    if (!mAppSettings) {
-        mAppSettings = makeScreen<AppSettingsView>(*this, mHeader->height(), mAssets,
-                                                   "appSettingsView", mCulture);
+    if (auto screen = screenFor(LobbyScreenName::APP_SETTINGS)) {
+        putScreenIn(screen);
     }
-    putScreenIn(mAppSettings);
 }
 
 void MainContentContainer::showAboutInformation() {
-    if (!mAbout) {
-        mAbout = makeScreen<AboutView>(*this, mHeader->height(), mAssets, "aboutView", mCulture);
+    if (auto screen = screenFor(LobbyScreenName::ABOUT)) {
+        putScreenIn(screen);
     }
-    putScreenIn(mAbout);
 }
 
 void MainContentContainer::putScreenIn(const std::shared_ptr<display::DisplayObject>& screen) {

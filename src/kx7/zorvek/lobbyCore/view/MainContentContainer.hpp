@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,7 +45,16 @@ class MainContentContainer : public LobbyView {
     // Builds the top bar and the lobby screen; once. Throws ArgumentError without the atlas.
     void initView(std::shared_ptr<platform::display::TextureAtlas> textureAtlas,
                   std::shared_ptr<platform::display::TextureAtlas> registrationAtlas);
-    void setScreen(const model::vo::ShowScreenVO& screen);
+    // False, and the area stays as it was, when the requested screen is not built and cannot
+    // be: the grid and the top bar keep working whatever a feature's screen does.
+    bool setScreen(const model::vo::ShowScreenVO& screen);
+    // The screen that another feature builds for a screen name ("Profile View", "Wheel Of
+    // Fortune"): built on its first showing and kept; a builder that returns nothing or throws
+    // leaves the area as it was, and is asked again at the next request.
+    using ScreenBuilder = std::function<std::shared_ptr<platform::display::DisplayObject>()>;
+    void registerScreen(const std::string& name, ScreenBuilder build);
+    // Whether the screen of name can be shown (built now when it is missing).
+    bool hasScreen(const std::string& name) { return screenFor(name) != nullptr; }
     void showLobby();
     // Slides an open side menu back; a closed one stays closed.
     void closeMenu();
@@ -122,6 +133,8 @@ class MainContentContainer : public LobbyView {
     void showAppSettings();
     void showAboutInformation();
     void showScreen(const std::string& name);
+    // The screen of name, built now when missing; none when it cannot be built.
+    std::shared_ptr<platform::display::DisplayObject> screenFor(const std::string& name);
     void putScreenIn(const std::shared_ptr<platform::display::DisplayObject>& screen);
     void buildLoadingText();
     void placeLoadingText();
@@ -167,6 +180,8 @@ class MainContentContainer : public LobbyView {
     std::shared_ptr<wheelOfFortune::Views::QuilloWheelOfFortune> mWheel;
     std::shared_ptr<platform::display::Texture> mWheelTexture;
     std::vector<std::shared_ptr<platform::audio::Sound>> mWofSounds;
+    std::map<std::string, ScreenBuilder> mBuilders;
+    std::map<std::string, std::shared_ptr<platform::display::DisplayObject>> mBuilt;
     // The screen that waits for the tiles to close; a later request replaces it.
     std::string mPendingScreen;
     platform::signals::ScopedConnection mTilesClosed;

@@ -1,5 +1,7 @@
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <algorithm>
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
@@ -319,6 +321,11 @@ void MobileLobbyStage::fadeDimmer(float alpha) {
 
 void MobileLobbyStage::tweenCreditsMenu() {
     if (!mCreditsMenuActive) {
+        if (!mCredits || mCredits->numChildren() == 0) {
+            // A shop with nothing built in it would dim the lobby with no way to close it.
+            platform::core::trace("lobby stage: the shop has nothing to show");
+            return;
+        }
         fadeDimmer(TURN_OFF_LIGHTS_MAX_ALPHA);
         const float place = mCredits->x();
         mCredits->setVisible(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -307,14 +308,21 @@ TEST_F(GameLaunchTest, WithNoGameToResumeTheAreaUnlocksAtThePlayerInfoUnlessTheW
         double wheelWait;
         bool hasBrokenGame;
         bool unlockedAtOnce, unlockedAtFirstCall;
+        bool wheelScreen = false;
     } cases[] = {
         {"player info in", true, 3600, false, true, true},
         {"player info still to come", false, 3600, false, false, true},
-        {"the wheel is due", true, 0, false, false, false},
+        // Its screen unlocks the area; one that is not built must not leave it locked.
+        {"the wheel is due, its screen not built", true, 0, false, true, true},
+        {"the wheel is due", true, 0, false, false, false, true},
         {"an interrupted game without a tile", true, 3600, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.wheelScreen) {
+            area->registerScreen("Wheel Of Fortune",
+                                 [] { return std::make_shared<display::Sprite>(); });
+        }
         area->setTouchable(false);
         get<UserModel>()->setFirstCallReceived(c.firstCallIn);
         get<BonusTimeModel>()->setWheelOfFortuneDeltaInfo(c.wheelWait);
@@ -393,6 +401,9 @@ TEST_F(GameLaunchTest, BackOnTheGridFromAnotherScreenTheWheelsTimeIsAskedForAgai
         run(1000);
         return asked;
     };
+    for (const char* name : {"Profile View", "Wheel Of Fortune"}) {
+        area->registerScreen(name, [] { return std::make_shared<display::Sprite>(); });
+    }
     EXPECT_EQ(backFrom("Game Settings"), 1);
     EXPECT_EQ(backFrom("About Us"), 1);
     EXPECT_EQ(backFrom("Profile View"), 1);
@@ -404,6 +415,39 @@ TEST_F(GameLaunchTest, BackOnTheGridFromAnotherScreenTheWheelsTimeIsAskedForAgai
     EXPECT_EQ(backFrom("App Settings"), 1);
 }
 
+TEST_F(GameLaunchTest, AScreenThatIsNotBuiltLeavesTheGridAndTheTopBarAsTheyWere) {
+    std::vector<std::string> reported;
+    get<ls::ScreenChangeComplete>()->add(
+        [&](const std::string& name) { reported.push_back(name); });
+    auto screens = get<LobbyScreenModel>();
+    const auto& header = area->headerContainer();
+    ASSERT_TRUE(header);
+    area->registerScreen("Profile View", []() -> std::shared_ptr<display::DisplayObject> {
+        throw std::runtime_error("no profile atlas");
+    });
+    area->registerScreen("Wheel Of Fortune", [] { return nullptr; });
+    const int tiles = visibleTiles();
+
+    for (const char* name : {"Wheel Of Fortune", "Profile View"}) {
+        screens->showScreen(name);
+        run(1000);
+        EXPECT_TRUE(area->gridIsCurrent()) << name;
+        EXPECT_EQ(area->promotionsContainer()->parent(), area.get()) << name;
+        EXPECT_EQ(visibleTiles(), tiles) << name;
+        EXPECT_TRUE(header->touchable()) << name;
+        EXPECT_TRUE(area->touchable()) << name;
+        EXPECT_EQ(screens->screenActive(), "Lobby") << "a launch waits for the grid";
+        // Straight into a launch, as at start-up with the wheel due.
+        get<UserModel>()->addDownloadedAsset("14");
+        tap(tile("14"));
+        EXPECT_EQ(area->chosenTile(), tile("14")) << name;
+        area->returnToStart();
+        get<ls::GameExited>()->dispatch();
+        run(3000);
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(GameLaunchTest, EachScreenShownIsReportedAndTheWheelScreenLocksTheTopBar) {
     std::vector<std::string> reported;
     get<ls::ScreenChangeComplete>()->add(
@@ -411,17 +455,27 @@ TEST_F(GameLaunchTest, EachScreenShownIsReportedAndTheWheelScreenLocksTheTopBar)
     auto screens = get<LobbyScreenModel>();
     const auto& header = area->headerContainer();
     ASSERT_TRUE(header);
+    int builds = 0;
+    area->registerScreen("Wheel Of Fortune", [&builds] {
+        ++builds;
+        return std::make_shared<display::Sprite>();
+    });
 
     screens->showScreen("Wheel Of Fortune");
     run(1000);
+    EXPECT_FALSE(area->gridIsCurrent());
     EXPECT_FALSE(header->touchable());
     EXPECT_TRUE(area->touchable());
     screens->showScreen("Game Settings");
     run(1000);
     EXPECT_TRUE(header->touchable()) << "any other screen gives the top bar back";
+    screens->showScreen("Wheel Of Fortune");
+    run(1000);
+    EXPECT_EQ(builds, 1) << "a screen once built is kept";
     screens->showScreen("Lobby");
     run(1000);
-    EXPECT_EQ(reported, (std::vector<std::string>{"Wheel Of Fortune", "Game Settings", "Lobby"}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Wheel Of Fortune", "Game Settings",
+                                                  "Wheel Of Fortune", "Lobby"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 
 namespace {
@@ -194,8 +195,19 @@ TEST_F(PopupQueueTest, TextsComeFromTheCultureFiles) {
     EXPECT_FALSE(stage->notificationView()->closeButtonShown());
 }
 
-TEST_F(PopupQueueTest, ClosingOverTheShopKeepsItsDimmerAndARefusedInboxLeavesTheQueue) {
+TEST_F(PopupQueueTest, AShopWithNothingBuiltInItDoesNotOpen) {
+    ASSERT_EQ(stage->creditsContainer()->numChildren(), 0u);
     stage->tweenCreditsMenu();
+    settle();
+    EXPECT_FALSE(stage->creditsMenuActive());
+    EXPECT_FLOAT_EQ(stage->dimmerAlpha(), 0.f) << "no dimmer over the lobby";
+}
+
+TEST_F(PopupQueueTest, ClosingOverTheShopKeepsItsDimmerAndARefusedInboxLeavesTheQueue) {
+    // A stand-in for the shop's panel.
+    stage->creditsContainer()->addChild(std::make_shared<display::Quad>(100, 100, 0xffffff));
+    stage->tweenCreditsMenu();
+    ASSERT_TRUE(stage->creditsMenuActive());
     stage->showNotification(false, small("REG"));
     settle();
     stage->hideNotification();

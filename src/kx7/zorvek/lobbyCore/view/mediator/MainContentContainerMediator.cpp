@@ -107,21 +107,26 @@ void MainContentContainerMediator::initialize() {
                         std::make_shared<signal::vo::WheelOfFortuneVO>(true, false));
                 }
                 mFirstTime = true;
+            } else if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
+                view()->setTouchable(true);
             }
             mSounds->playOpenView();
-            view()->setScreen(*screen);
-            // Only a wheel on show locks the top bar; one that could not be built
-            // leaves the lobby as it was.
-            if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL && view()->wheel() &&
-                view()->currentScreen() == view()->wheel()) {
-                view()->setTouchable(true);
+            const bool shown = view()->setScreen(*screen);
+            view()->closeMenu();
+            if (!shown) {
+                // Not built: the lobby stays as it was, top bar included, and the
+                // screen shown stays the active one (a launch waits for the grid).
+                mScreens->setScreenActive(mShownScreen);
+                return;
+            }
+            mShownScreen = name;
+            if (name == model::enum_::LobbyScreenName::FORTUNE_WHEEL) {
                 if (header) {
                     header->setTouchable(false);
                 }
                 mWheelTutorial->dispatch(std::make_shared<vuvizodizav::vo::PromoCodeNotificationVO>(
                     "", "", "", model::enum_::NotificationTypeName::WOF_TUTORIAL));
             }
-            view()->closeMenu();
             // The side menu marks the entry of the screen shown.
             mScreenChangeComplete->dispatch(name);
         });
@@ -330,7 +335,9 @@ void MainContentContainerMediator::enableScreenAfterFirstCall() {
 
 void MainContentContainerMediator::enableScreen() {
     mFirstCallListener.disconnect();
-    if (mBonusTime->wheelOfFortuneDeltaInfo() != 0) {
+    // A due wheel unlocks the area with its screen; without one the lobby unlocks now.
+    if (mBonusTime->wheelOfFortuneDeltaInfo() != 0 ||
+        !view()->hasScreen(model::enum_::LobbyScreenName::FORTUNE_WHEEL)) {
         view()->setTouchable(true);
     }
 }

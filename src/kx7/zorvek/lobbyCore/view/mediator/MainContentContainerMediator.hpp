@@ -8,6 +8,7 @@
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbySoundModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
@@ -90,6 +91,8 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     // Taps reach the chain; off while stored files are checked and while a game runs.
     bool mTapsHeard = true;
     platform::signals::ScopedConnection mCheckedListener;
+    // The screen the area shows now, as the model names it.
+    std::string mShownScreen = model::enum_::LobbyScreenName::LOBBY;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view::mediator
