@@ -1,8 +1,10 @@
 #include "devserver/LobbyResources.hpp"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <httplib.h>
 
@@ -61,6 +63,30 @@ int ResourceHost::start(const std::filesystem::path& root) {
                         return true;
                     }
                     return false;
+                });
+            return;
+        }
+        if (fault == ResourceFault::HalfUnsized) {
+            // Chunked, so no length is announced, and properly ended after half the file.
+            res.set_chunked_content_provider(contentTypeFor(*file),
+                                             [body](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset == 0) {
+                                                     sink.write(body->data(), body->size() / 2);
+                                                 }
+                                                 sink.done();
+                                                 return true;
+                                             });
+            return;
+        }
+        if (fault == ResourceFault::Trickle) {
+            res.set_content_provider(
+                body->size(), contentTypeFor(*file),
+                [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    if (!http_ || !http_->is_running() || !sink.is_writable()) {
+                        return false;
+                    }
+                    return sink.write(body->data() + offset, 1);
                 });
             return;
         }

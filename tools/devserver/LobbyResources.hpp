@@ -20,6 +20,8 @@ enum class ResourceFault {
     NotFound,      // 404 with a text body
     ServerError,   // 500 with a text body
     CloseMidBody,  // half the file, then the connection is closed
+    HalfUnsized,   // no announced length: half the file, ended as if it were whole
+    Trickle,       // the whole length announced, then one byte every 0.5 s
 };
 
 // A resource server on 127.0.0.1 that serves the files below a folder, like the devserver's

@@ -29,6 +29,10 @@ class ImageDecodeError : public std::runtime_error {
 // with the decoder's reason on bad or oversized input.
 Pixels decodePng(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> encodePng(const Pixels& pixels);
+// Whether bytes open with the PNG signature, and whether their chunks run whole to the IEND
+// chunk (a cheap check, no decoding: a transfer cut short fails it).
+bool startsAsPng(std::span<const std::uint8_t> bytes);
+bool isWholePng(std::span<const std::uint8_t> bytes);
 // Throws std::runtime_error when the file cannot be written.
 void writePng(const std::string& path, const Pixels& pixels);
 

@@ -38,31 +38,51 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// stb sizes its buffers from each chunk's declared length before it reads the chunk, so a
-// length larger than the input would make it allocate up to 4 GB for a few bytes.
-void checkChunkLengths(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin()))
-        return;  // not a PNG: stb says so
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool hasSignature(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
+}
+
+// Walks the chunks of a PNG to its IEND; the reason it is not whole, or "" when it is.
+std::string chunkFault(std::span<const std::uint8_t> bytes) {
     std::size_t at = 8;
     while (at < bytes.size()) {
         const std::size_t left = bytes.size() - at;
         if (left < 12)
-            throw ImageDecodeError("cannot decode image: the chunk at byte " + std::to_string(at) +
-                                   " is cut short");
+            return "the chunk at byte " + std::to_string(at) + " is cut short";
         const std::uint32_t length = bigEndian32(&bytes[at]);
         const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
         if (length > left - 12)
-            throw ImageDecodeError("cannot decode image: chunk \"" + type + "\" at byte " +
-                                   std::to_string(at) + " declares " + std::to_string(length) +
-                                   " bytes, more than the " + std::to_string(left - 12) + " left");
+            return "chunk \"" + type + "\" at byte " + std::to_string(at) + " declares " +
+                   std::to_string(length) + " bytes, more than the " + std::to_string(left - 12) +
+                   " left";
         if (type == "IEND")
-            return;
+            return {};
         at += 12 + std::size_t(length);
     }
+    // Ended on a chunk boundary: a transfer cut there would otherwise decode as a partial image.
+    return "the image is cut short before its IEND chunk";
+}
+
+// stb sizes its buffers from each chunk's declared length before it reads the chunk, so a
+// length larger than the input would make it allocate up to 4 GB for a few bytes.
+void checkChunkLengths(std::span<const std::uint8_t> bytes) {
+    if (!hasSignature(bytes))
+        return;  // not a PNG: stb says so
+    if (const std::string fault = chunkFault(bytes); !fault.empty())
+        throw ImageDecodeError("cannot decode image: " + fault);
 }
 
 }  // namespace
+
+bool startsAsPng(std::span<const std::uint8_t> bytes) {
+    return hasSignature(bytes);
+}
+
+bool isWholePng(std::span<const std::uint8_t> bytes) {
+    return hasSignature(bytes) && chunkFault(bytes).empty();
+}
 
 Pixels decodePng(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())

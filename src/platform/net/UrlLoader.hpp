@@ -26,11 +26,12 @@ struct UrlRequest {
     std::string body{};
     // A longer body fails the load.
     std::size_t maxBody = BodyLimit::SERVER_REPLY;
-    // No connection within connectLimit, or less than one byte a second for stallLimit, fails
+    // No connection within connectLimit, or less than minBytesPerSecond for stallLimit, fails
     // the load and closes its connection. The stall limit outlasts the game transport's resends
     // (30 s), which give a request up first.
     std::chrono::milliseconds connectLimit{10000};
     std::chrono::seconds stallLimit{40};
+    long minBytesPerSecond = 1;
 };
 
 enum class LoadFailure { IO, Security };

@@ -63,6 +63,8 @@ TEST(PngCodec, AChunkLongerThanTheInputIsRefusedBeforeDecoding) {
         {"77-byte reproducer", reproducer, "declares"},
         {"IDAT claiming 2 GB", longIdat, "chunk \"IDAT\" at byte 33 declares 2130706"},
         {"IEND cut short", std::vector<std::uint8_t>(png.begin(), png.end() - 5), "cut short"},
+        {"cut on a chunk boundary", std::vector<std::uint8_t>(png.begin(), png.end() - 12),
+         "before its IEND"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,6 +76,11 @@ TEST(PngCodec, AChunkLongerThanTheInputIsRefusedBeforeDecoding) {
         }
     }
     EXPECT_EQ(decodePng(png).width, 4) << "a sound picture still decodes";
+    EXPECT_TRUE(isWholePng(png));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(isWholePng(c.bytes)) << c.what;
+    }
+    EXPECT_FALSE(isWholePng(std::vector<std::uint8_t>(100, 'u'))) << "not a PNG at all";
 }
 
 TEST(PngCodec, PremultiplyScalesColourByAlpha) {

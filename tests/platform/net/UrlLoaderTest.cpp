@@ -10,6 +10,9 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
+#include "devserver/LobbyResources.hpp"
 #include "platform/net/RawPeer.hpp"
 
 namespace {
@@ -389,6 +392,29 @@ TEST_F(UrlLoaderTest, AStalledTransferFailsAndClosesItsConnection) {
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
     EXPECT_EQ(engine.active(), 0u);
     EXPECT_TRUE(pump(engine, [&] { return peer.hungUp(); }));
+}
+
+// One byte every half second never failed: the floor is a rate, not only "some bytes".
+TEST_F(UrlLoaderTest, ATransferBelowItsFloorFails) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("trickle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "sheet.txt") << std::string(4000, 's');
+    devserver::ResourceHost host;
+    host.start(root);
+    host.setFault("/sheet.txt", devserver::ResourceFault::Trickle);
+    UrlLoader loader(engine);
+    record.attach(loader);
+    UrlRequest request{host.rootUrl() + "sheet.txt"};
+    request.stallLimit = std::chrono::seconds(2);
+    request.minBytesPerSecond = 1024;
+    loader.load(request);
+    ASSERT_TRUE(pump(
+        engine, [&] { return record.finished(); }, 15000));
+    EXPECT_EQ(record.failure, LoadFailure::IO);
+    EXPECT_NE(record.errorText.find("slow"), std::string::npos) << record.errorText;
+    host.stop();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(UrlLoaderTest, ADroppedLoaderHangsUp) {

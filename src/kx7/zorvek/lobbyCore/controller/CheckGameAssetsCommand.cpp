@@ -1,10 +1,14 @@
 #include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <span>
 
 #include "kx7/zorvek/lobbyCore/service/ResourceSettings.hpp"
 #include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/gpu/Pixels.hpp"
+#include "platform/runtime/AppFiles.hpp"
 
 namespace kx7::zorvek::lobbyCore::controller {
 
@@ -19,7 +23,65 @@ std::string textOf(const nlohmann::json& row, const char* key) {
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A row's folder (its placeholder filled), file name and storage path below the storage folder.
+struct RowPaths {
+    std::string folder;
+    std::string file;
+    std::string relative;
+};
+
+RowPaths pathsOf(const nlohmann::json& row, const std::string& gameName) {
+    RowPaths out;
+    out.folder = row.is_object() ? textOf(row, "appPath") : std::string();
+    out.file = row.is_object() ? textOf(row, "file") : std::string();
+    const std::string ext = row.is_object() ? textOf(row, "ext") : std::string();
+    if (const auto at = out.folder.find("{gameName}"); at != std::string::npos) {
+        out.folder.replace(at, std::string_view("{gameName}").size(), gameName);
+    }
+    out.relative = out.folder + out.file + ext;
+    return out;
+}
+
+bool usableName(const std::optional<std::string>& name) {
+    // The name comes from the server's game list and becomes part of a storage path.
+    return name && !name->empty() && service::StoragePaths::checked(*name) &&
+           name->find('/') == std::string::npos;
+}
+
 }  // namespace
+
+int CheckGameAssetsCommand::removeBrokenSheets(const model::GamesSourcesModel& sources,
+                                               const std::string& gameId) {
+    const auto name = sources.getGameNameById(gameId);
+    const nlohmann::json rows = sources.pathBinaryArray();
+    if (!usableName(name) || !rows.is_array()) {
+        return 0;
+    }
+    int removed = 0;
+    for (const auto& row : rows) {
+        const RowPaths paths = pathsOf(row, *name);
+        const auto relative = service::StoragePaths::checked(paths.relative);
+        if (paths.file.empty() || !relative) {
+            continue;
+        }
+        const auto read = platform::runtime::AppFiles::readStorage(*relative);
+        if (!read) {
+            continue;
+        }
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(read.data.data()), read.data.size());
+        if (platform::gpu::isWholePng(bytes)) {
+            continue;
+        }
+        const auto absolute = platform::runtime::AppFiles::resolveStorage(*relative);
+        std::error_code ec;
+        if (absolute && std::filesystem::remove(*absolute, ec)) {
+            trace("removed the broken sheet " + *relative);
+            ++removed;
+        }
+    }
+    return removed;
+}
 
 CheckGameAssetsCommand::CheckGameAssetsCommand(platform::inject::Injector& in)
     : mContext(in.getInstance<platform::inject::Context>()),
@@ -39,9 +101,7 @@ CheckGameAssetsCommand::~CheckGameAssetsCommand() {
 void CheckGameAssetsCommand::execute() {
     const auto name = mSources->getGameNameById(mGameId);
     mRows = mSources->pathBinaryArray();
-    // The name comes from the server's game list and becomes part of a storage path.
-    if (!name || name->empty() || !service::StoragePaths::checked(*name) ||
-        name->find('/') != std::string::npos) {
+    if (!usableName(name)) {
         trace("no usable name for game " + mGameId);
         answer(true);
         return;
@@ -69,13 +129,7 @@ void CheckGameAssetsCommand::start() {
 
 void CheckGameAssetsCommand::nextRow() {
     const nlohmann::json& row = mRows[mIndex];
-    std::string folder = row.is_object() ? textOf(row, "appPath") : std::string();
-    const std::string file = row.is_object() ? textOf(row, "file") : std::string();
-    const std::string ext = row.is_object() ? textOf(row, "ext") : std::string();
-    if (const auto at = folder.find("{gameName}"); at != std::string::npos) {
-        folder.replace(at, std::string_view("{gameName}").size(), mGameName);
-    }
-    const std::string relative = folder + file + ext;
+    const auto [folder, file, relative] = pathsOf(row, mGameName);
     if (file.empty() || !service::StoragePaths::checked(relative)) {
         trace("refused row " + std::to_string(mIndex) + ": " + relative);
         answer(true);

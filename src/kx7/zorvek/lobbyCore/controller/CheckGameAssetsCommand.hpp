@@ -23,6 +23,12 @@ class CheckGameAssetsCommand : public platform::inject::Command {
     // A first download answers this much later, so its finished bar is seen.
     static constexpr std::int64_t kFirstDownloadDelayMs = 600;
 
+    // A game that failed to start may have met a stored sheet cut short or corrupt: each of
+    // its stored sheets that is not a whole picture is removed, so that the next check fetches
+    // it again. Returns how many went.
+    static int removeBrokenSheets(const model::GamesSourcesModel& sources,
+                                  const std::string& gameId);
+
     explicit CheckGameAssetsCommand(platform::inject::Injector& in);
     ~CheckGameAssetsCommand() override;
     void execute() override;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/inject/Context.hpp"
@@ -68,6 +69,7 @@ void AssetModel::createNewSlotsGame(const std::string& gameName,
     mCurrentGame = SlotsGame::create(std::move(gpu), gameName, std::move(creditsMenu), std::nullopt,
                                      mUserModel->uToken(), settings, std::move(lobbyContext));
     mCurrentGame->setInitialVolume(st);
+    mCurrentGameId = gameName;
 
     std::weak_ptr<AssetModel> weak = weak_from_this();
     mDestroyedConnection = mCurrentGame->gameDestroyed.addOnce([weak] {
@@ -92,6 +94,12 @@ void AssetModel::onGameDestroyed() {
     }
     mEmergencyConnection.disconnect();
     if (mCurrentGame && mCurrentGame->error()) {
+        // A stored sheet that cannot be read would fail every later start as well.
+        const auto injector = mInjector.lock();
+        if (injector && injector->satisfies<GamesSourcesModel>()) {
+            controller::CheckGameAssetsCommand::removeBrokenSheets(
+                *injector->getInstance<GamesSourcesModel>(), mCurrentGameId);
+        }
         mUserModel->exitGameEmergency.dispatch(kStartFailedCode);
     }
     mGameExited->dispatch();

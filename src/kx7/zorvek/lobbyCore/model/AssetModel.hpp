@@ -56,6 +56,7 @@ class AssetModel : public std::enable_shared_from_this<AssetModel> {
     std::shared_ptr<signal::SWFLoaded> mSWFLoaded;
     std::shared_ptr<signal::AssetsLoaded> mAssetsLoaded;
     std::shared_ptr<vuvizodizav::slots::SlotsGame> mCurrentGame;
+    std::string mCurrentGameId;
     std::shared_ptr<platform::display::DisplayObject> mLoadedSWF;
     platform::signals::ScopedConnection mDestroyedConnection;
     platform::signals::ScopedConnection mEmergencyConnection;

@@ -7,6 +7,8 @@
 
 #include "kx7/zorvek/lobbyCore/service/StoragePaths.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Xml.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/net/UrlLoader.hpp"
 #include "platform/runtime/AppFiles.hpp"
 
@@ -115,6 +117,12 @@ void FileDownloadManager::startTransfer(const std::string& url, std::string targ
             finishTransfer(false);
             return;
         }
+        if (const std::string fault = faultOf(mExtension, body); !fault.empty()) {
+            // Without an announced length a cut transfer looks complete: it must read whole.
+            trace(mFileName + " is not whole: " + fault);
+            finishTransfer(false);
+            return;
+        }
         mPercent = 1;
         onDownloadUpdate.dispatch(1.0);
         const auto written = AppFiles::writeStorage(mTarget, body);
@@ -131,13 +139,34 @@ void FileDownloadManager::startTransfer(const std::string& url, std::string targ
     mLoader = loader;
     loadingTable()[mName] = true;
     try {
-        loader->load({.url = url, .maxBody = platform::net::BodyLimit::LISTED_FILE});
+        // A trickle would hold the player behind the download notice for as long as it lasts.
+        loader->load({.url = url,
+                      .maxBody = platform::net::BodyLimit::LISTED_FILE,
+                      .stallLimit = std::chrono::seconds(kSlowWindowSeconds),
+                      .minBytesPerSecond = kMinBytesPerSecond});
     } catch (const std::exception& e) {
         trace(std::string("transfer not started: ") + e.what());
         mLoader.reset();
         loadingTable()[mName] = false;
         fileSaved.dispatch(false);
     }
+}
+
+std::string FileDownloadManager::faultOf(const std::string& extension, std::string_view body) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                              body.size());
+    if (body.empty()) {
+        return "no bytes";
+    }
+    if (platform::gpu::startsAsPng(bytes)) {
+        return platform::gpu::isWholePng(bytes) ? "" : "the image is cut short";
+    }
+    if (extension == "xml") {
+        pugi::xml_document document;
+        const auto parsed = platform::core::Xml::parseInto(document, body);
+        return parsed ? "" : std::string("no XML: ") + parsed.description();
+    }
+    return {};
 }
 
 double FileDownloadManager::progressOf(std::int64_t loaded, std::int64_t total) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kx7/zorvek/lobbyCore/model/vo/DownloadVO.hpp"
 #include "platform/signals/Signal.hpp"
@@ -20,6 +21,9 @@ class FileDownloadManager {
   public:
     // The divisor of the progress value when the answer announces no size.
     static constexpr double kNominalSize = 2040000;
+    // A transfer slower than this over the window fails.
+    static constexpr long kMinBytesPerSecond = 1024;
+    static constexpr long kSlowWindowSeconds = 40;
     // Bytes received against the announced size (else the nominal one), never above 1.
     static double progressOf(std::int64_t loaded, std::int64_t total);
 
@@ -43,6 +47,9 @@ class FileDownloadManager {
 
     // Whether a transfer of this name runs in some instance.
     static bool isTransferRunning(const std::string& name);
+    // Why a received file of that extension does not read as its kind ("" when it does): an
+    // empty body, a PNG whose chunks do not run whole to their end, an ".xml" that does not parse.
+    static std::string faultOf(const std::string& extension, std::string_view body);
     // The extensions a download is saved for.
     static bool savesExtension(const std::string& extension);
 

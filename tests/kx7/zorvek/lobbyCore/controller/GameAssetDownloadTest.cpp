@@ -9,6 +9,7 @@
 #include "kx7/zorvek/lobbyCore/LobbyStartFixture.hpp"
 #include "kx7/zorvek/lobbyCore/SheetRows.hpp"
 #include "kx7/zorvek/lobbyCore/controller/CheckGameAssetsCommand.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/inject/Context.hpp"
 
 namespace {
@@ -24,13 +25,18 @@ json shippedTable() {
     return lobbytest::sheetRows();
 }
 
+// A sheet as the server holds it: a picture, a different size for each file.
+std::string sheetBytes(const std::string& file) {
+    const auto png = platform::gpu::encodePng(platform::gpu::Pixels(8 + int(file.size()), 40));
+    return std::string(png.begin(), png.end());
+}
+
 class GameAssetDownloadTest : public lobbytest::LobbyStartFixture {
   protected:
     void SetUp() override {
         LobbyStartFixture::SetUp();
         for (const char* file : {"ui", "winLine", "fruits"}) {
-            write(server() / kFolder / "Statuan" / (std::string(file) + ".txt"),
-                  std::string(3000, file[0]));
+            write(server() / kFolder / "Statuan" / (std::string(file) + ".txt"), sheetBytes(file));
         }
         host.start(server());
         context = platform::inject::Context::create();
@@ -92,7 +98,7 @@ TEST_F(GameAssetDownloadTest, FirstDownloadFetchesEachFileInOrderAndAnswersOnceA
                                   "/assets/Binary/game/slotGame/spriteSheet/Statuan/fruits.txt"}));
     time_.advance(controller::CheckGameAssetsCommand::kFirstDownloadDelayMs);
     EXPECT_EQ(answers, std::vector<std::string>{"ok 14"});
-    EXPECT_EQ(read(stored("winLine")), std::string(3000, 'w'));
+    EXPECT_EQ(read(stored("winLine")), sheetBytes("winLine"));
     ASSERT_FALSE(progress.empty());
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     for (std::size_t i = 1; i < progress.size(); ++i) {
@@ -137,7 +143,8 @@ TEST_F(GameAssetDownloadTest, AFailedFileEndsTheCheckAtOnceAndKeepsWhatCameBefor
         ResourceFault fault;
     } cases[] = {{"not found", ResourceFault::NotFound},
                  {"server error", ResourceFault::ServerError},
-                 {"cut connection", ResourceFault::CloseMidBody}};
+                 {"cut connection", ResourceFault::CloseMidBody},
+                 {"half a sheet without a length", ResourceFault::HalfUnsized}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(storage() / "assets");
@@ -153,6 +160,24 @@ TEST_F(GameAssetDownloadTest, AFailedFileEndsTheCheckAtOnceAndKeepsWhatCameBefor
         EXPECT_EQ(host.requestedPaths().size(), 2u) << "the third file is not asked for";
         EXPECT_FALSE(user().isAssetDownloaded("14"));
     }
+}
+
+TEST_F(GameAssetDownloadTest, StoredSheetsThatFailAStartAreRemovedAndFetchedAgain) {
+    const std::string whole = sheetBytes("ui");
+    write(stored("ui"), whole);
+    write(stored("winLine"), whole.substr(0, whole.size() / 2));
+    write(stored("fruits"), std::string(600, 'x'));
+    user().addDownloadedAsset("14");
+    EXPECT_EQ(controller::CheckGameAssetsCommand::removeBrokenSheets(sources(), "14"), 2);
+    EXPECT_EQ(read(stored("ui")), whole) << "a whole sheet stays";
+    check("14");
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<std::string>{"ok 14"});
+    EXPECT_EQ(
+        host.requestedPaths(),
+        (std::vector<std::string>{"/assets/Binary/game/slotGame/spriteSheet/Statuan/winLine.txt",
+                                  "/assets/Binary/game/slotGame/spriteSheet/Statuan/fruits.txt"}));
+    EXPECT_EQ(read(stored("fruits")), sheetBytes("fruits"));
 }
 
 TEST_F(GameAssetDownloadTest, UnusableNamesAndTablesFailTheCheckWithoutAnyRequest) {
