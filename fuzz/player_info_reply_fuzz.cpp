@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -76,6 +78,27 @@ struct World {
 };
 
 }  // namespace
+
+// The seed of a 70000-deep nesting sets libFuzzer's guessed input length and slows every run to
+// a few a second: fuzzing runs take inputs up to kMaxLength, while the corpus replay (-runs=)
+// still reads every seed whole.
+constexpr const char* kMaxLength = "-max_len=8192";
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view arg = (*argv)[i];
+        if (arg.starts_with("-max_len=") || arg.starts_with("-runs=")) {
+            return 0;
+        }
+    }
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.push_back(const_cast<char*>(kMaxLength));
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;

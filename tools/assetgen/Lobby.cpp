@@ -802,11 +802,11 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
               "  \"errorDownloadingAssets\": \"Die Lobby konnte nicht geladen werden.\",\n"
               "  \"errorDownloadingAssetsRetry\": \"Neuer Versuch {x}\"\n}\n");
 
-    // The built-in server root; a "serverURL" store overrides it. The sample build lets
-    // developers use the slot games' keyboard test mode.
+    // The built-in server root; a "serverURL" store overrides it. The keyboard test mode sends
+    // "DEMO" spins, which a real server refuses: off here, the demo turns it on for itself.
     writeText(out / "settings.json",
               "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\",\n"
-              "  \"keyboardTestMode\": true\n}\n");
+              "  \"keyboardTestMode\": false\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
     inboxPicture().writePng(out / "server/inbox/inboxWelcome.png");

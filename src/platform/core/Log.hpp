@@ -46,9 +46,9 @@ void setLogSink(LogSink sink);
 
 // Hides tokens, passwords, the social access token, purchase receipts and their signatures in
 // logged text: as XML attributes (uToken, ugiToken, pwd, fbToken, accessToken, receipt_data,
-// receiptData, purchaseData, dataSignature, signature, ...), as element contents (password,
-// accessToken, receipts, signatures) and as JSON members of those names, also in escaped or
-// malformed text; the result never contains those values.
+// receiptData, purchaseData, dataSignature, signature, vendor, gsid, ...), as element contents
+// (password, UserName, accessToken, receipts, signatures) and as JSON members of those names, also
+// in escaped or malformed text; the result never contains those values.
 std::string maskSecrets(std::string_view text);
 
 // Logged text often carries the server's (a nickname with an ESC in it): control characters

@@ -18,14 +18,28 @@ constexpr std::string_view kMask = "***";
 // Compared without case: "UToken" or "PASSWORD" are still the secret.
 // UserGameInstanceToken carries the ugiToken's value in the exit request; the access token is the
 // social network's; receipts and their signatures would let anyone replay a purchase.
-// The push token lets anyone send this device notices.
-constexpr std::array<std::string_view, 14> kSecretAttributes = {
-    "utoken",        "ugitoken",    "pwd",          "fbtoken",           "usergameinstancetoken",
-    "password",      "accesstoken", "receipt_data", "receiptdata",       "purchasedata",
-    "datasignature", "signature",   "devicetoken",  "transactionreceipt"};
-constexpr std::array<std::string_view, 9> kSecretElements = {
-    "password",      "accesstoken", "receipt_data", "receiptdata",       "purchasedata",
-    "datasignature", "signature",   "devicetoken",  "transactionreceipt"};
+// The push token lets anyone send this device notices. A guest's device id is its whole login:
+// it travels as the login's vendor and the registration's UserName; the game session id is as
+// good as a token.
+constexpr std::array<std::string_view, 16> kSecretAttributes = {"utoken",
+                                                                "ugitoken",
+                                                                "pwd",
+                                                                "fbtoken",
+                                                                "usergameinstancetoken",
+                                                                "password",
+                                                                "accesstoken",
+                                                                "receipt_data",
+                                                                "receiptdata",
+                                                                "purchasedata",
+                                                                "datasignature",
+                                                                "signature",
+                                                                "devicetoken",
+                                                                "transactionreceipt",
+                                                                "vendor",
+                                                                "gsid"};
+constexpr std::array<std::string_view, 10> kSecretElements = {
+    "password",      "accesstoken", "receipt_data", "receiptdata",        "purchasedata",
+    "datasignature", "signature",   "devicetoken",  "transactionreceipt", "username"};
 
 // Longest first, so that an escaped quote is not read as its last character.
 constexpr std::array<std::string_view, 10> kQuotes = {

@@ -59,9 +59,12 @@ void NativeTextInput::setClipboardReader(std::function<std::string()> reader) {
 NativeTextInput::NativeTextInput()
     : mView(std::make_shared<display::Sprite>()),
       mField(std::make_shared<display::TextField>(1, 1)),
-      mCaretMark(std::make_shared<display::Quad>(2, 1)) {
-    mField->setHAlign(display::text::HAlign::Left);
-    mField->setVAlign(display::text::VAlign::Center);
+      mCaretMark(std::make_shared<display::Quad>(2, 1)),
+      mMeasure(std::make_shared<display::TextField>(1, 1)) {
+    for (const auto& field : {mField, mMeasure}) {
+        field->setHAlign(display::text::HAlign::Left);
+        field->setVAlign(display::text::VAlign::Center);
+    }
     mField->setTouchable(false);
     mView->addChild(mField);
     mCaretMark->setVisible(false);
@@ -106,12 +109,14 @@ void NativeTextInput::setDisplayAsPassword(bool on) {
 void NativeTextInput::setFontSize(float size) {
     mFontSize = size;
     mField->setFontSize(size);
+    mMeasure->setFontSize(size);
     refresh();
 }
 
 void NativeTextInput::setBold(bool on) {
     mBold = on;
     mField->setBold(on);
+    mMeasure->setBold(on);
 }
 
 void NativeTextInput::setColor(std::uint32_t rgb) {
@@ -160,12 +165,21 @@ void NativeTextInput::loseFocus() {
     onFocusOut.fire();
 }
 
+std::u32string NativeTextInput::shownComposition() const {
+    std::u32string composing = display::text::decodeUtf8(mComposition);
+    // Only what the limit will take is shown, so that nothing shown is dropped at the commit.
+    if (mMaxChars > 0) {
+        const std::size_t room =
+            std::size_t(mMaxChars) > mChars.size() ? std::size_t(mMaxChars) - mChars.size() : 0;
+        composing.resize(std::min(composing.size(), room));
+    }
+    return mPassword ? std::u32string(composing.size(), kMask) : composing;
+}
+
 std::string NativeTextInput::displayedText() const {
     std::u32string shown = mPassword ? std::u32string(mChars.size(), kMask) : mChars;
     if (!mComposition.empty()) {
-        const std::u32string composing = display::text::decodeUtf8(mComposition);
-        shown.insert(std::size_t(mCaret),
-                     mPassword ? std::u32string(composing.size(), kMask) : composing);
+        shown.insert(std::size_t(mCaret), shownComposition());
     }
     return encodeUtf8(shown);
 }
@@ -220,8 +234,20 @@ void NativeTextInput::refresh() {
     if (mFocused) {
         const float h = std::max(mFontSize, 1.f);
         mCaretMark->setSize(std::max(mFontSize / 12, 1.f), h);
-        const auto bounds = mField->textBounds();
-        mCaretMark->setX(mChars.empty() && mComposition.empty() ? 0 : bounds.right());
+        // After what lies before the caret, the composition included.
+        std::u32string before = mPassword ? std::u32string(std::size_t(mCaret), kMask)
+                                          : mChars.substr(0, std::size_t(mCaret));
+        if (!mComposition.empty()) {
+            before += shownComposition();
+        }
+        if (before.empty()) {
+            mCaretMark->setX(0);
+        } else {
+            mMeasure->setWidth(mField->width());
+            mMeasure->setHeight(mField->height());
+            mMeasure->setText(encodeUtf8(before));
+            mCaretMark->setX(mMeasure->textBounds().right());
+        }
         mCaretMark->setY(std::max((mViewPort.height - h) / 2, 0.f));
     }
 }
@@ -277,15 +303,19 @@ bool NativeTextInput::handle(const SDL_Event& event) {
             break;
         case SDLK_LEFT:
             mCaret = std::max(mCaret - 1, 0);
+            refresh();
             break;
         case SDLK_RIGHT:
             mCaret = std::min(mCaret + 1, int(mChars.size()));
+            refresh();
             break;
         case SDLK_HOME:
             mCaret = 0;
+            refresh();
             break;
         case SDLK_END:
             mCaret = int(mChars.size());
+            refresh();
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:

@@ -69,6 +69,8 @@ class NativeTextInput {
     // again. Only a blink changes the picture, so an idle input costs two frames a second.
     static constexpr std::int64_t kCaretBlinkMs = 530;
     bool caretShown() const { return mCaretMark->visible(); }
+    // Where the caret is drawn, in the input's own units.
+    float caretX() const { return mCaretMark->x(); }
 
     // Handles an SDL text, editing-key or clipboard event while focused; true when used.
     bool handle(const SDL_Event& event);
@@ -87,6 +89,8 @@ class NativeTextInput {
 
   private:
     void insert(const std::u32string& typed);
+    // The composition as shown: cut to the room the length limit leaves, masked for a password.
+    std::u32string shownComposition() const;
     void replaceText(std::u32string text, int caret);
     void refresh();
     void restartBlink();
@@ -108,6 +112,8 @@ class NativeTextInput {
     std::shared_ptr<display::Sprite> mView;
     std::shared_ptr<display::TextField> mField;
     std::shared_ptr<display::Quad> mCaretMark;
+    // Lays out the text before the caret, off the display, to place the caret.
+    std::shared_ptr<display::TextField> mMeasure;
     bool mCaretOn = true;
     std::unique_ptr<core::Timer> mBlink;
 };

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(<a xuToken="keep" uTokenX="keep" my-pwd="keep" pwd2="keep"/>)"},
         MaskCase{"<passwords>keep</passwords><password-hint>keep</password-hint>",
                  "<passwords>keep</passwords><password-hint>keep</password-hint>"},
+        MaskCase{"<userLogin vendor=\"dev-42@VENDOR\"/><UserName>dev-42@VENDOR</UserName>",
+                 "<userLogin vendor=\"***\"/><UserName>***</UserName>"},
+        MaskCase{R"(<game gsid="g-77" gameName="Statuan"/>)",
+                 R"(<game gsid="***" gameName="Statuan"/>)"},
         MaskCase{"no secrets here", "no secrets here"}));
 
 // The social access token and purchase receipts, in the forms the lobby logs them.

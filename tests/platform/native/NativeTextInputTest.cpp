@@ -145,6 +145,14 @@ TEST_F(NativeTextInputTest, TypedInputAgainstTextAndChangeEvents) {
          "bcd",
          "bcd",
          4},
+        {"a composition at the limit shows only what its commit keeps",
+         std::nullopt,
+         3,
+         false,
+         {typed("ab"), composing("xyz")},
+         "ab",
+         "abx",
+         1},
         {"paste goes through restrict and max chars",
          std::string("^ "),
          5,
@@ -171,6 +179,31 @@ TEST_F(NativeTextInputTest, TypedInputAgainstTextAndChangeEvents) {
         EXPECT_EQ(input->displayedText(), c.shown);
         EXPECT_EQ(changes, c.changes);
     }
+}
+
+TEST_F(NativeTextInputTest, TheCaretIsDrawnWhereTheNextCharacterGoes) {
+    auto input = std::make_shared<NativeTextInput>();
+    input->setViewPort({0, 0, 300, 40});
+    input->setFontSize(20);
+    input->assignFocus();
+    input->handle(typed("abcd"));
+    const float end = input->caretX();
+    input->handle(key(SDLK_LEFT));
+    const float left = input->caretX();
+    input->handle(key(SDLK_HOME));
+    EXPECT_EQ(input->caretX(), 0.f);
+    EXPECT_GT(end, left);
+    EXPECT_GT(left, 0.f);
+    input->handle(key(SDLK_RIGHT));
+    input->handle(key(SDLK_RIGHT));
+    input->handle(key(SDLK_RIGHT));
+    EXPECT_FLOAT_EQ(input->caretX(), left) << "three along: before the last character";
+    // A composition puts the caret after itself.
+    input->handle(key(SDLK_HOME));
+    input->handle(composing("zz"));
+    EXPECT_GT(input->caretX(), 0.f);
+    input->handle(key(SDLK_END));
+    EXPECT_LT(input->caretX(), end) << "the input method owns the keys while composing";
 }
 
 TEST_F(NativeTextInputTest, PasswordInputNeverShowsTheTextOnItsPicture) {

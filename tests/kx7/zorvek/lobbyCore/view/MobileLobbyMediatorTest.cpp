@@ -59,10 +59,15 @@ TEST_F(MobileLobbyMediatorTest, ALinkWaitsForTheFirstPlayerInfoThenValidatesAtOn
     root->invoked.dispatch(Args{"other://promo?code=NO"});
     EXPECT_EQ(user->invokeArguments(), Args{"brenvolt://promo?code=TEN"});
 
+    // The first login reply of a returning player validates the waiting link, once.
     user->setContextInitialized(true);
     user->setFirstCallReceived(true);
+    EXPECT_EQ(validated, (std::vector<std::pair<std::string, int>>{{"TEN", 2}}));
+    EXPECT_TRUE(user->invokeArguments().empty());
+    user->setFirstCallReceived(true);
+    EXPECT_EQ(validated.size(), 1u);
     root->invoked.dispatch(Args{"brenvolt://promo?code=W50"});
-    EXPECT_EQ(validated, (std::vector<std::pair<std::string, int>>{{"W50", 2}}));
+    EXPECT_EQ(validated, (std::vector<std::pair<std::string, int>>{{"TEN", 2}, {"W50", 2}}));
 }
 
 }  // namespace

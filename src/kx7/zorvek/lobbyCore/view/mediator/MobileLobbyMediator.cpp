@@ -46,6 +46,18 @@ void MobileLobbyMediator::initialize() {
     addListener(mView->onBackFromOutside(), [this] { mAnimateIconsAfterExitApp->dispatch(); });
     addListener(mView->onAppInvoked(),
                 [this](const std::vector<std::string>& arguments) { onAppInvoked(arguments); });
+    // A returning player's link from a cold start waits for the first login reply; after a
+    // registration the stage validates it once the window has closed.
+    addListener(mUserModel->firsCallReceivedSignal, [this] {
+        if (mScreens->registrationNotificationActive() || !mUserModel->contextInitialized()) {
+            return;
+        }
+        const std::string code = promoCodeOf(mUserModel->invokeArguments());
+        mUserModel->setInvokeArguments({});
+        if (!code.empty()) {
+            mValidatePromoCode->dispatch(std::make_shared<signal::vo::PromoCodeVO>(code, 2));
+        }
+    });
 }
 
 namespace {

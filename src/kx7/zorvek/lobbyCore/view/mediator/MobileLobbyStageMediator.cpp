@@ -235,8 +235,10 @@ void MobileLobbyStageMediator::onRegistrationCompleted() {
         mUser->setUserRegisteredWithEmail(false);
         mUser->setUserRegisteredWithFacebook(false);
     }
-    if (const std::string code = MobileLobbyMediator::promoCodeOf(mUser->invokeArguments());
-        !code.empty()) {
+    const std::string code = MobileLobbyMediator::promoCodeOf(mUser->invokeArguments());
+    // Validated once, here or by the app root.
+    mUser->setInvokeArguments({});
+    if (!code.empty()) {
         mValidatePromoCode->dispatch(std::make_shared<signal::vo::PromoCodeVO>(code, 2));
     }
     mRegistrationRequests = mUser->openRegistrationWindow.add(
