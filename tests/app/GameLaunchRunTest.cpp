@@ -167,11 +167,10 @@ TEST_F(GameLaunchRunTest, ATappedTileDownloadsItsGameFliesToTheMiddleAndTheGameS
     }
 }
 
-// With the daily wheel due at the start (its screen not built) and a tap on a game the server's
-// list does not name: the grid stays, nothing covers it 10 s later, and a tile still launches.
-TEST_F(GameLaunchRunTest, AnUnnamedGameAndTheWheelDueAtTheStartLeaveTheLobbyUsable) {
+// A tap on a game the server's list does not name: the grid stays, nothing covers it 10 s
+// later, and a tile still launches.
+TEST_F(GameLaunchRunTest, AGameTheListDoesNotNameLeavesTheLobbyUsable) {
     devserver::lobbyState(server).listOnlyGames({"14"});
-    devserver::lobbyState(server).setWheelRemainingTime(0);
     run(2200, {kSecondTile, "1500:194,190"}, "unnamed-game.png");
     EXPECT_EQ(startedGames(), std::vector<std::string>{"14"}) << output;
     EXPECT_FALSE(fs::exists(dir / "storage" / kSheets / "Arenox")) << "nothing fetched for it";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -308,12 +309,12 @@ TEST_F(GameLaunchTest, WithNoGameToResumeTheAreaUnlocksAtThePlayerInfoUnlessTheW
         double wheelWait;
         bool hasBrokenGame;
         bool unlockedAtOnce, unlockedAtFirstCall;
-        bool wheelScreen = false;
+        std::optional<bool> wheelScreen;  // a stand-in for the wheel's screen, or none
     } cases[] = {
         {"player info in", true, 3600, false, true, true},
         {"player info still to come", false, 3600, false, false, true},
         // Its screen unlocks the area; one that is not built must not leave it locked.
-        {"the wheel is due, its screen not built", true, 0, false, true, true},
+        {"the wheel is due, its screen not built", true, 0, false, true, true, false},
         {"the wheel is due", true, 0, false, false, false, true},
         {"an interrupted game without a tile", true, 3600, true, true, true},
     };
@@ -321,7 +322,9 @@ TEST_F(GameLaunchTest, WithNoGameToResumeTheAreaUnlocksAtThePlayerInfoUnlessTheW
         SCOPED_TRACE(c.what);
         if (c.wheelScreen) {
             area->registerScreen("Wheel Of Fortune",
-                                 [] { return std::make_shared<display::Sprite>(); });
+                                 [built = *c.wheelScreen]() -> std::shared_ptr<display::Sprite> {
+                                     return built ? std::make_shared<display::Sprite>() : nullptr;
+                                 });
         }
         area->setTouchable(false);
         get<UserModel>()->setFirstCallReceived(c.firstCallIn);
