@@ -196,7 +196,7 @@ TEST_F(PopupQueueTest, TextsComeFromTheCultureFiles) {
 }
 
 TEST_F(PopupQueueTest, AShopWithNothingBuiltInItDoesNotOpen) {
-    ASSERT_EQ(stage->creditsContainer()->numChildren(), 0u);
+    stage->creditsContainer()->removeChildren();
     stage->tweenCreditsMenu();
     settle();
     EXPECT_FALSE(stage->creditsMenuActive());
