@@ -121,8 +121,9 @@ TEST(ReelsOnGpu, AtRestEveryVisibleTileShowsItsSymbolAndAMidSpinFrameShowsTheBlu
         EXPECT_GT(seen.r, 20) << seen;
         // Down the reel's middle only the blur shows: its blue stands 30 above its red, the
         // background's up to 64 above (shine over the blur only narrows the gap).
-        const int top = int(tileCentre(rig, k, 1, GpuReels::kW, GpuReels::kH).y);
-        const int bottom = int(tileCentre(rig, k, 3, GpuReels::kW, GpuReels::kH).y);
+        const int top = std::max(0, int(tileCentre(rig, k, 1, GpuReels::kW, GpuReels::kH).y));
+        const int bottom =
+            std::min(spinning.height - 1, int(tileCentre(rig, k, 3, GpuReels::kW, GpuReels::kH).y));
         int background = 0;
         for (int y = top; y <= bottom; ++y) {
             Rgba px = OffscreenGpu::at(spinning, int(p.x), y);
