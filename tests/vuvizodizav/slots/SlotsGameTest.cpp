@@ -694,6 +694,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {84, "PlayTipCloseSound -> PlaySoundBlankCommand"},
           {85, "PlayCollectSound -> PlaySoundBlankCommand"},
           {86, "MenuShowed -> MenuShowedCommand"},
+          {87, "ScreenActive -> ScreenActiveCommand"},
           {88, "BackgroundMusicButtonClicked -> BackgroundSettingsCommand"},
           {89, "SoundFxButtonClicked -> SoundFxSettingsCommand"},
           {90, "FollowMeButtonClicked -> FollowMeSettingsCommand"},

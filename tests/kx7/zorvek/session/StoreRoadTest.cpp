@@ -1,8 +1,11 @@
 // The credit store's road against the loopback server and the desktop store sandbox: the shop
 // opens from the credit meter and closes again, a tapped pack is bought, paid in and counted
 // into the balance, a pay-in the server refuses is kept and paid in at the next start, and a
-// store that refuses leaves the shop closable.
+// store that refuses leaves the shop closable; inside a game the credits counter opens the same
+// shop, a pack bought there reaches the game's balance and play goes on.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -24,6 +27,19 @@
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
+#include "vuvizodizav/mvc/FrameworkFixture.hpp"
+#include "vuvizodizav/net/TransportSettings.hpp"
+#include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/model/vo/ScreenNameVO.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainer.hpp"
+#include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
 
 namespace {
 
@@ -35,6 +51,9 @@ using kx7::zorvek::creditMenuViews::view::CreditMenuView;
 using kx7::zorvek::lobbyCore::view::MobileLobbyStage;
 using platform::runtime::LocalStore;
 using Phase = display::TouchPhase;
+namespace mdl = vuvizodizav::slots::intern::model;
+namespace gsig = vuvizodizav::slots::intern::signal;
+using vuvizodizav::slots::intern::view::UIContainer;
 
 class StoreRoadTest : public lobbytest::LobbyContextFixture {
   protected:
@@ -228,6 +247,165 @@ TEST_F(StoreRoadTest, AStoreThatRefusesLeavesTheShopClosable) {
         EXPECT_FALSE(shop()->visible());
         leaveLobby();
     }
+}
+
+TEST_F(StoreRoadTest, AGamesPurchaseWhileTheStoreIsNotConnectedEndsAtOnceWithNothing) {
+    start();
+    std::vector<double> finished;
+    auto c = get<gsig::PurchaseProcessInGameFinished>()->add(
+        [&](double credits) { finished.push_back(credits); });
+    get<gsig::PurchaseProductInsideGame>()->dispatch("consumable.1");
+    EXPECT_EQ(finished, std::vector<double>{0});
+}
+
+// The sample game launched over the logged-in lobby with the lobby's shop, on the lobby's server
+// and clock.
+class InGamePurchaseRoadTest : public StoreRoadTest {
+  protected:
+    void SetUp() override {
+        vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
+        framework_test::clearFramework();
+        StoreRoadTest::SetUp();
+        previousRoot_ = vuvizodizav::net::TransportSettings::serverRoot();
+    }
+    void TearDown() override {
+        if (game && !game->destroyed()) {
+            game->destroyGame();
+        }
+        game.reset();
+        gameStage.reset();
+        StoreRoadTest::TearDown();
+        vuvizodizav::net::TransportSettings::setServerRoot(previousRoot_);
+        vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
+        framework_test::clearFramework();
+    }
+    platform::inject::Injector& gameIn() { return game->context()->injector(); }
+    double gameCredits() { return gameIn().getInstance<mdl::credits::CreditModel>()->credits(); }
+    std::shared_ptr<UIContainer> root() {
+        return std::dynamic_pointer_cast<UIContainer>(
+            game->uiLayer()->stage().getChildByName("uiContainer"));
+    }
+    const std::string& reels() {
+        return gameIn().getInstance<vuvizodizav::slotreels::api::impl::ReelsManager>()->reelState();
+    }
+    // As the lobby's launch does it: the shop leaves the lobby and goes with the game.
+    void launchGame() {
+        auto shopView = shop();
+        stage->removeCreditsContainerOnGameChosen();
+        user()->setIsUserPlaying(true);
+        server.setResourceRoot(std::filesystem::path(ML_ASSETS_DIR) / "game");
+        vuvizodizav::net::TransportSettings::setServerRoot(server.rootUrl());
+        vuvizodizav::mvc::Controller::setAudioEngine(engine);
+        auto settings =
+            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
+        game = vuvizodizav::slots::SlotsGame::create(
+            std::make_shared<platform::scene3d::GpuContextProxy>(*painter, 1136, 640), "44",
+            shopView, std::nullopt, user()->uToken(), settings, context);
+        game->slotsModel()->setServiceURL(server.rootUrl());
+        game->slotsModel()->setResourcesURL(server.rootUrl() + "/");
+        slots_test::SlotGameRig::stageDownloads(server.rootUrl() + "/");
+        gameStage->addChild(game->platform::display::DisplayObject::shared_from_this());
+        ASSERT_TRUE(pumpUntil([&] { return game->constructed() || game->destroyed(); }));
+        ASSERT_FALSE(game->destroyed());
+        ASSERT_TRUE(root());
+        ASSERT_EQ(root()->creditsContainer(), shopView);
+        ASSERT_TRUE(pump_.within(3000, [&] { return reels() == "IDLE"; }));
+    }
+    // A finger down and up on the middle of a display object, through the game's UI layer.
+    void tapInGame(const display::DisplayObject& target) {
+        auto& ui = *game->uiLayer();
+        const auto r = target.getBounds(nullptr);
+        const auto origin = ui.toStage(0, 0), unit = ui.toStage(1, 1);
+        const float sx = unit.x - origin.x, sy = unit.y - origin.y;
+        const float px = (r.x + r.width / 2 - origin.x) / sx,
+                    py = (r.y + r.height / 2 - origin.y) / sy;
+        ui.injectTouch(1, Phase::BEGAN, px, py);
+        pump_.advance(30);
+        ui.injectTouch(1, Phase::ENDED, px, py);
+        pump_.advance(30);
+    }
+    void openShopInGame() {
+        tapInGame(*root()->creditsCounter());
+        pump_.advance(1000);
+        ASSERT_TRUE(root()->creditsMenuActive());
+        ASSERT_EQ(screen()->activeScreen(), std::optional<std::string>("CreditsMenu"));
+        ASSERT_TRUE(shop()->touchable());
+    }
+    std::shared_ptr<mdl::ScreenModel> screen() { return gameIn().getInstance<mdl::ScreenModel>(); }
+    // A spin played to its end and collected: the game is playable.
+    void playASpin() {
+        auto record = gameIn().getInstance<mdl::spin::SpinResponseVO>();
+        const std::size_t plays = sentPlays();
+        gameIn().getInstance<gsig::spin::RequestSpin>()->dispatch();
+        ASSERT_TRUE(pump_.within(20'000, [&] { return sentPlays() == plays + 1; }));
+        ASSERT_TRUE(pump_.within(20'000, [&] {
+            return !record->text(mdl::spin::SpinResponseVO::Field::stops).empty() &&
+                   reels() == "IDLE";
+        }));
+    }
+    std::size_t sentPlays() const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) {
+            n += r.actionType == "PlayGame" ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::shared_ptr<display::Stage> gameStage = std::make_shared<display::Stage>(1024.f, 768.f);
+    std::shared_ptr<vuvizodizav::slots::SlotsGame> game;
+
+  private:
+    std::string previousRoot_;
+};
+
+TEST_F(InGamePurchaseRoadTest, TheCreditsOpenTheShopAndABoughtPackReachesTheGame) {
+    enterLobby();
+    launchGame();
+    const double before = gameCredits();
+    ASSERT_GT(before, 0);
+
+    openShopInGame();
+    // A second tap on the counter behind the dimmer does not close it.
+    gameIn().getInstance<gsig::menu::ScreenActive>()->dispatch(
+        std::make_shared<mdl::vo::ScreenNameVO>("CreditsMenu"));
+    pump_.advance(1000);
+    EXPECT_TRUE(root()->creditsMenuActive());
+
+    tapInGame(*row("consumable.3"));
+    EXPECT_FALSE(shop()->touchable()) << "no second choice while the purchase runs";
+    ASSERT_TRUE(pumpUntil([&] { return lobby().acceptedPayIns() == 1; }));
+    // The shop closes first and the credits follow it.
+    ASSERT_TRUE(pump_.within(5000, [&] { return !root()->creditsMenuActive(); }));
+    EXPECT_EQ(screen()->activeScreen(), std::optional<std::string>("Game"));
+    ASSERT_TRUE(pump_.within(2000, [&] { return gameCredits() == before + 40000; }));
+    pump_.advance(1000);
+    EXPECT_EQ(gameCredits(), before + 40000) << "added once";
+    EXPECT_EQ(lobby().acceptedPayIns(), 1u) << "one tap, one purchase";
+    EXPECT_EQ(lobby().credits(user()->serverUserId()), std::int64_t(before) + 40000);
+    EXPECT_FALSE(shop()->touchable());
+
+    playASpin();
+}
+
+TEST_F(InGamePurchaseRoadTest, ARefusedPurchaseLeavesTheShopUsableAndTheGamePlayable) {
+    enterLobby();
+    launchGame();
+    const double before = gameCredits();
+    lobby().failNext("InitAndExecutePayIn", "40001");
+    openShopInGame();
+    tapInGame(*row("consumable.1"));
+    ASSERT_TRUE(pumpUntil([&] { return shop()->touchable(); }));
+    pump_.advance(1000);
+    EXPECT_TRUE(root()->creditsMenuActive()) << "open for another choice";
+    EXPECT_FLOAT_EQ(shop()->alpha(), 1);
+    EXPECT_EQ(gameCredits(), before);
+
+    const std::size_t payIns = lobby().acceptedPayIns();
+    tapInGame(*shop()->getChildByName("closeButton"));
+    pump_.advance(1000);
+    EXPECT_FALSE(root()->creditsMenuActive());
+    EXPECT_EQ(lobby().acceptedPayIns(), payIns);
+    playASpin();
 }
 
 }  // namespace

@@ -422,9 +422,22 @@ void CreditMenuView::onTouch(display::TouchEvent& event) {
         if (mList) {
             mList->scrollContainer()->setY(0);
         }
-    } else if (!name.empty()) {
+    } else if (isProductRow(name)) {
         productChosen.dispatch(name);
     }
+}
+
+bool CreditMenuView::isProductRow(const std::string& name) const {
+    if (name.empty() || !mList) {
+        return false;
+    }
+    const auto& rows = mList->scrollContainer();
+    for (int i = 0; i < rows->numChildren(); ++i) {
+        if (rows->getChildAt(i)->name() == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kx7::zorvek::creditMenuViews::view

@@ -16,6 +16,7 @@
 #include "platform/display/Touch.hpp"
 #include "platform/signals/Signal.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
+#include "vuvizodizav/slots/intern/view/ICreditsMenu.hpp"
 
 namespace kx7::zorvek::creditMenuViews::view {
 
@@ -24,7 +25,8 @@ namespace kx7::zorvek::creditMenuViews::view {
 // a tapped row by its product id and its close through its service. Its close is there even
 // when the lobby's pictures are not, so the panel can always be left. Make it with
 // std::make_shared.
-class CreditMenuView : public platform::viewbridge::DisplayView<platform::display::Sprite> {
+class CreditMenuView : public platform::viewbridge::DisplayView<platform::display::Sprite>,
+                       public vuvizodizav::slots::intern::view::ICreditsMenu {
   public:
     static constexpr float CREDITS_VIEW_WIDTH = 462;
     static constexpr float CREDITS_VIEW_HEIGHT = 300;
@@ -113,7 +115,10 @@ class CreditMenuView : public platform::viewbridge::DisplayView<platform::displa
     platform::signals::Signal<> viewsInitialized;
     platform::signals::Signal<> initialized;
     platform::signals::Signal<std::string> clickedToPurchase;
+    // A tap on a pack's row by its product name; other parts of the panel choose nothing.
     platform::signals::Signal<std::string> productChosen;
+    platform::signals::Signal<std::string>& productChosenSignal() override { return productChosen; }
+    platform::signals::Signal<>& closeClickedSignal() override { return mService->buttonClicked; }
 
   private:
     void onFirstStage();
@@ -124,6 +129,7 @@ class CreditMenuView : public platform::viewbridge::DisplayView<platform::displa
         float scale = 0.5f) const;
     std::shared_ptr<platform::display::DisplayObject> priceButton(int pack) const;
     void showHeader(const std::string& text);
+    bool isProductRow(const std::string& name) const;
 
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
     std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;

@@ -68,17 +68,22 @@ class PurchaseProductInsideGameCommand : public lobbyCore::command::LobbyCommand
     explicit PurchaseProductInsideGameCommand(platform::inject::Injector& in)
         : LobbyCommand(in, "PurchaseProductInsideGameCommand"),
           mStore(in.getInstance<Store>()),
+          mUserModel(in.getInstance<lobbyCore::model::UserModel>()),
           mSuffix(*in.getInstance<std::string>()) {}
 
   protected:
     void run() override {
         if (mStore->connectedToStore()) {
             mStore->makePurchase(mSuffix);
+        } else if (const auto& finished = mUserModel->purchaseProcessInGameFinished()) {
+            // Nothing will come from the store: the game's shop is usable again at once.
+            finished->dispatch(0);
         }
     }
 
   private:
     std::shared_ptr<Store> mStore;
+    std::shared_ptr<lobbyCore::model::UserModel> mUserModel;
     std::string mSuffix;
 };
 

@@ -140,6 +140,9 @@ void InAppPurchaseServiceFP::onBought(const native::StoreEvent& event) {
             mLogger->error("InAppPurchaseServiceFP: no pack {0} in the catalogue",
                            {purchase.productId});
             mProducts->purchasedCompletedProcess().dispatch(false);
+            if (mUserModel->isUserPlaying() && mUserModel->purchaseProcessInGameFinished()) {
+                mUserModel->purchaseProcessInGameFinished()->dispatch(0);
+            }
             continue;
         }
         auto vo = std::make_shared<lobbyCore::service::vo::CreditPurchaseVO>(

@@ -81,9 +81,16 @@ IHideAndSeekMediator::IHideAndSeekMediator(platform::inject::Injector& in)
 
 void IHideAndSeekMediator::initialize() {
     std::weak_ptr<IHideAndSeek> view = view_;
-    addListener(screen_->screenChanged, [view](const std::string&) {
-        if (auto v = view.lock())
-            v->tweenME();
+    std::weak_ptr<model::ScreenModel> screens = screen_;
+    // The views toggle: a screen announced again (a second tap on the credits, a close while
+    // closed) must not turn them over. A game starts on its own screen.
+    addListener(screen_->screenChanged, [view, screens](const std::string& screen) {
+        auto v = view.lock();
+        auto s = screens.lock();
+        if (!v || !s ||
+            s->previousActiveScreen().value_or(model::enums::ScreenName::GAME) == screen)
+            return;
+        v->tweenME();
     });
 }
 

@@ -381,6 +381,8 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::sounds::PlayCollectSound, cmd::PlaySoundBlankCommand>},
     {86, "MenuShowed -> MenuShowedCommand",
      &command<sig::menu::MenuShowed, cmd::menu::MenuShowedCommand>},
+    {87, "ScreenActive -> ScreenActiveCommand",
+     &command<sig::menu::ScreenActive, cmd::menu::ScreenActiveCommand>},
     {88, "BackgroundMusicButtonClicked -> BackgroundSettingsCommand",
      &command<sig::menu::BackgroundMusicButtonClicked, cmd::menu::BackgroundSettingsCommand>},
     {89, "SoundFxButtonClicked -> SoundFxSettingsCommand",

@@ -24,6 +24,7 @@
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/vo/InGameNotificationMessageVO.hpp"
@@ -73,6 +74,11 @@ UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
       retrySpin_(in.getInstance<signal::RetrySpinMessage>()),
       exitGame_(in.getInstance<signal::ExitGameSignal>()),
       checkConnection_(in.getInstance<signal::CheckConnectionInsideGame>()),
+      screenActive_(in.getInstance<signal::menu::ScreenActive>()),
+      purchaseFinished_(in.getInstance<signal::PurchaseProcessInGameFinished>()),
+      storeReady_(in.getInstance<signal::PurchaseServiceProcessInGameFinished>()),
+      purchaseProduct_(in.getInstance<signal::PurchaseProductInsideGame>()),
+      initPurchaseService_(in.getInstance<signal::InitPurchaseServiceProductInsideGame>()),
       readyToSpin_(in.getInstance<signal::spin::ReadyToSpin>()),
       testAutoPlay_(in.getInstance<signal::autoPlay::TestAutoPlay>()),
       testWiningSpin_(in.getInstance<signal::spin::TestWiningSpin>()) {}
@@ -99,6 +105,9 @@ void UIContainerMediator::initialize() {
                     onLobbyNotice(notice);
                 });
     addListener(*noConnectionWarning_, [this] { onNoConnectionWarning(); });
+    addListener(screen_->screenChanged,
+                [this](const std::string& screen) { onScreenChanged(screen); });
+    addListener(*purchaseFinished_, [this](double credits) { onPurchaseFinished(credits); });
     if (mobile_) {
         addListener(mobile_->newLevelNotificationReady(), [this] { onLevelUpArrival(); });
         addListener(mobile_->newLevelCreditsReady(), [this] { onCreditsHandIn(); });
@@ -272,6 +281,12 @@ void UIContainerMediator::destroy() {
     if (reconnectCall_)
         reconnectCall_->kill();
     reconnectCall_.reset();
+    productAction_.disconnect();
+    closeAction_.disconnect();
+    storeReadyHandler_.disconnect();
+    if (creditsCall_)
+        creditsCall_->kill();
+    creditsCall_.reset();
 }
 
 // The lobby's asset store lends the overlays their art; a game without it shows them bare.

@@ -60,7 +60,14 @@ class RetrySpinMessage;
 class ExitGameSignal;
 class CheckConnectionInsideGame;
 class NoConnectionWarning;
+class PurchaseProcessInGameFinished;
+class PurchaseServiceProcessInGameFinished;
+class PurchaseProductInsideGame;
+class InitPurchaseServiceProductInsideGame;
 }  // namespace vuvizodizav::slots::intern::signal
+namespace vuvizodizav::slots::intern::signal::menu {
+class ScreenActive;
+}
 namespace vuvizodizav::slots::intern::signal::vo {
 class InGameNotificationMessageVO;
 }
@@ -141,6 +148,14 @@ class UIContainerMediator : public platform::inject::Mediator {
     void onNoConnectionWarning();
     bool dialogActive() const;
 
+    // --- the credit store inside the game ---
+    void onScreenChanged(const std::string& screen);
+    void onCashierClose();
+    void onProductChosen(const std::string& product);
+    void onStoreReady(bool ready);
+    void onPurchaseFinished(double credits);
+    void setCashierUsable(bool usable, float alpha);
+
     std::shared_ptr<UIContainer> view_;
     std::shared_ptr<IKeyDownService> keys_;
     std::shared_ptr<platform::display::Juggler> clock_;
@@ -173,6 +188,11 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::RetrySpinMessage> retrySpin_;
     std::shared_ptr<signal::ExitGameSignal> exitGame_;
     std::shared_ptr<signal::CheckConnectionInsideGame> checkConnection_;
+    std::shared_ptr<signal::menu::ScreenActive> screenActive_;
+    std::shared_ptr<signal::PurchaseProcessInGameFinished> purchaseFinished_;
+    std::shared_ptr<signal::PurchaseServiceProcessInGameFinished> storeReady_;
+    std::shared_ptr<signal::PurchaseProductInsideGame> purchaseProduct_;
+    std::shared_ptr<signal::InitPurchaseServiceProductInsideGame> initPurchaseService_;
 
     std::shared_ptr<signal::spin::ReadyToSpin> readyToSpin_;
     std::shared_ptr<signal::autoPlay::TestAutoPlay> testAutoPlay_;
@@ -194,6 +214,12 @@ class UIContainerMediator : public platform::inject::Mediator {
     bool messageRetryFirstTime_ = false;
     bool noConnection_ = false;
     bool panelOffForConnection_ = false;
+    // The credit store's listeners while it shows, and the wait for the store service.
+    platform::signals::ScopedConnection productAction_, closeAction_, storeReadyHandler_;
+    std::shared_ptr<platform::tween::Tween> creditsCall_;
+    // Never cleared during a game: a new game asks the lobby to start the store first.
+    bool serviceInit_ = false;
+    std::string purchaseItemAfterLogin_;
 };
 
 }  // namespace vuvizodizav::slots::intern::view

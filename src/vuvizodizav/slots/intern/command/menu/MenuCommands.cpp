@@ -14,8 +14,10 @@
 #include "vuvizodizav/slots/intern/IKeyDownService.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
+#include "vuvizodizav/slots/intern/model/vo/ScreenNameVO.hpp"
 
 namespace vuvizodizav::slots::intern::command::menu {
 
@@ -102,6 +104,22 @@ void UpdateGameSettingsCommand::execute() {
         settings_->changeFollowMeState();
     else if (name_ == "gestures")
         settings_->changeGesturesState();
+}
+
+ScreenActiveCommand::ScreenActiveCommand(platform::inject::Injector& in)
+    : name_(in.getInstance<model::vo::ScreenNameVO>()),
+      keys_(in.satisfies<IKeyDownService>() ? in.getInstance<IKeyDownService>() : nullptr),
+      screen_(in.getInstance<model::ScreenModel>()) {}
+
+void ScreenActiveCommand::execute() {
+    if (!name_)
+        return;
+    const std::string& name = name_->screenName();
+    if (keys_ && name == model::enums::ScreenName::CREDITS_MENU)
+        keys_->toggleListeners(false);
+    else if (keys_ && name == model::enums::ScreenName::GAME)
+        keys_->toggleListeners(true);
+    screen_->setActiveScreen(name);
 }
 
 }  // namespace vuvizodizav::slots::intern::command::menu

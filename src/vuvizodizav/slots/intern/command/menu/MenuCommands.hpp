@@ -18,6 +18,10 @@ class IKeyDownService;
 namespace vuvizodizav::slots::intern::model {
 class GameSettingsModel;
 class GameStateModel;
+class ScreenModel;
+namespace vo {
+class ScreenNameVO;
+}
 namespace info {
 class InfoModel;
 }
@@ -91,6 +95,19 @@ class UpdateGameSettingsCommand : public platform::inject::Command {
   private:
     std::string name_;
     std::shared_ptr<model::GameSettingsModel> settings_;
+};
+
+// Switches the screen over the game. The credit store turns the swipes off; back in the game
+// they come on whatever the gestures switch says.
+class ScreenActiveCommand : public platform::inject::Command {
+  public:
+    explicit ScreenActiveCommand(platform::inject::Injector& in);
+    void execute() override;
+
+  private:
+    std::shared_ptr<model::vo::ScreenNameVO> name_;
+    std::shared_ptr<IKeyDownService> keys_;
+    std::shared_ptr<model::ScreenModel> screen_;
 };
 
 }  // namespace vuvizodizav::slots::intern::command::menu
