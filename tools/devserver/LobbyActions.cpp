@@ -963,6 +963,11 @@ void LobbyState::answerWheel(pugi::xml_node body, Account& account, pugi::xml_no
         error(reply, "10036");
         return;
     }
+    // One win a day: a spin the server did not make due (another device, a replay) pays nothing.
+    if (secondsUntil(account.wheelDue) > 0) {
+        error(reply, "80000");
+        return;
+    }
     // The coin game multiplies a sector's prize by at most the highest of the player's three
     // multipliers: 1, 2, 3 raised by one each five levels, in turn.
     int multipliers[3] = {1, 2, 3};

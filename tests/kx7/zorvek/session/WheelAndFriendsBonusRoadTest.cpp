@@ -44,6 +44,7 @@ TEST_F(WheelAndFriendsBonusRoadTest, AWheelWinIsKeptCappedToThePrizeTableAndCoun
     get<ls::TweenWinningsSignal>()->add([&](double balance) { countedUp.push_back(balance); });
     const std::int64_t before = serverCredits();
 
+    devserver::lobbyState(server).setWheelRemainingTime(0);
     get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
         std::make_shared<ls::vo::WheelOfFortuneVO>(false, true, 36000));
     ASSERT_TRUE(pumpUntil([&] { return !countedUp.empty(); }));
@@ -51,6 +52,7 @@ TEST_F(WheelAndFriendsBonusRoadTest, AWheelWinIsKeptCappedToThePrizeTableAndCoun
     EXPECT_EQ(countedUp.back(), double(before + 36000)) << "the server's new balance";
 
     // A win past the highest sector times the best multiplier (3 at level 7) is cut down.
+    devserver::lobbyState(server).setWheelRemainingTime(0);
     get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
         std::make_shared<ls::vo::WheelOfFortuneVO>(false, true, 1e9));
     ASSERT_TRUE(pumpUntil([&] { return countedUp.size() == 2; }));
@@ -62,6 +64,32 @@ TEST_F(WheelAndFriendsBonusRoadTest, AWheelWinIsKeptCappedToThePrizeTableAndCoun
     get<lsv::IWheelOfFortuneUpdateService>()->saveWheelOfFortuneWin(std::nan(""));
     pump_.advance(1000);
     EXPECT_EQ(sent("WheelOfFortune"), wins);
+}
+
+TEST_F(WheelAndFriendsBonusRoadTest, AWinOnAWheelNotDueIsRefusedAndTheLobbyCarriesOn) {
+    logInAsGuest();
+    std::vector<std::string> errors;
+    get<ls::ServiceErrorCodeSignal>()->add(
+        [&](const std::shared_ptr<ls::vo::HandleErrorCodeVO>& e) {
+            errors.push_back(e->sourceName() + " " + e->errorCode());
+        });
+    int countedUp = 0, logins = 0;
+    get<ls::TweenWinningsSignal>()->add([&](double) { ++countedUp; });
+    get<ls::InitiateLogin>()->add([&] { ++logins; });
+    const std::int64_t before = serverCredits();
+    const double shown = get<CreditsModel>()->credits();
+
+    // Spun on another device: the day's wheel is no longer due.
+    devserver::lobbyState(server).setWheelRemainingTime(3600);
+    get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
+        std::make_shared<ls::vo::WheelOfFortuneVO>(false, true, 36000));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    pump_.advance(2000);
+    EXPECT_EQ(errors, std::vector<std::string>{"WheelOfFortuneUpdateService 80000"});
+    EXPECT_EQ(serverCredits(), before);
+    EXPECT_EQ(get<CreditsModel>()->credits(), shown);
+    EXPECT_EQ(countedUp, 0) << "nothing to count up";
+    EXPECT_EQ(logins, 0) << "the session stays";
 }
 
 TEST_F(WheelAndFriendsBonusRoadTest, AFriendsBonusIsPaidWhenDueAndARefusedOneShowsNoCredits) {
