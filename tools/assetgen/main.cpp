@@ -5,6 +5,7 @@
 
 #include "Assetgen.hpp"
 #include "Lobby.hpp"
+#include "MenuArt.hpp"
 
 int main(int argc, char** argv) {
     std::filesystem::path fontDir = "/usr/share/fonts/truetype/open-sans";
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         assetgen::writeParticles(out);
         assetgen::writeSampleGame(out);
         assetgen::writeLobby(out, fontDir);
+        assetgen::writeMenuArt(out / "embedded" / "mobileMenu");
         assetgen::writeLaunchGame(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

@@ -20,4 +20,16 @@ std::string MenuCategorySelectedCommand::screenFor(const std::string& category) 
     return it == screens.end() ? category : it->second;
 }
 
+std::optional<std::string> CategorySelectedCommand::screenFor(const std::string& category) {
+    static const std::map<std::string, std::string> screens = {{"cat1", "Lobby"},
+                                                               {"cat2", "login"},
+                                                               {"cat3", "Wheel Of Fortune"},
+                                                               {"subCat4", "Game Settings"}};
+    const auto it = screens.find(category);
+    if (it == screens.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 }  // namespace kx7::zorvek::lobbyCore::command

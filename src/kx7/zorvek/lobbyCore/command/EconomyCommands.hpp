@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
@@ -14,7 +15,6 @@
 // Commands of the lobby's economy: credits, levels, free credits, the wheel, settings, promo
 // codes, inbox notifications and the network state.
 namespace kx7::zorvek::lobbyCore::command {
-
 
 // A refund changes nothing in the lobby.
 KX7_PENDING_COMMAND(PurchaseRefundedCommand);
@@ -53,6 +53,30 @@ class MenuCategorySelectedCommand : public LobbyCommand {
 
   private:
     std::shared_ptr<mobileMenu::MenuCategoryVO> mCategory;
+    std::shared_ptr<model::LobbyScreenModel> mScreens;
+};
+
+// The side menu's own routing of a chosen entry: it shows the lobby, the profile, the wheel and
+// the game settings; every other entry reaches its screen through MenuCategorySelectedCommand.
+class CategorySelectedCommand : public LobbyCommand {
+  public:
+    explicit CategorySelectedCommand(platform::inject::Injector& in)
+        : LobbyCommand(in, "CategorySelectedCommand"),
+          mCategory(*in.getInstance<std::string>()),
+          mScreens(in.getInstance<model::LobbyScreenModel>()) {}
+
+    // None for an entry this command leaves alone.
+    static std::optional<std::string> screenFor(const std::string& category);
+
+  protected:
+    void run() override {
+        if (const auto screen = screenFor(mCategory)) {
+            mScreens->showScreen(*screen);
+        }
+    }
+
+  private:
+    std::string mCategory;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
 };
 

@@ -74,8 +74,9 @@ void ConfigureMenuCommand::execute() {
         throw platform::core::IllegalOperationError(
             "ConfigureMenuCommand: the context view is not the lobby's application root");
     }
-    auto menu = std::make_shared<mobileMenu::VuvizoDizavMenu>();
+    auto menu = std::make_shared<mobileMenu::VuvizoDizavMenu>(mPainter.get());
     root->addChild(menu);
+    menu->setUp(mContext);
     mMediators->mediate(menu);
 }
 

@@ -10,6 +10,7 @@
 #include "kx7/zorvek/lobbyCore/service/ILoaderService.hpp"
 #include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/StartupSignals.hpp"
+#include "platform/gpu/Painter.hpp"
 #include "platform/inject/Command.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/MediatorMap.hpp"
@@ -82,17 +83,23 @@ class SetTextureAtlasCommand : public platform::inject::Command {
     std::shared_ptr<facebookFriendsMenuViews::Models::Fonts> mFonts;
 };
 
-// Puts the side menu on the application root and has it mediated.
+// Puts the side menu on the application root, sets up its own context under the lobby's and
+// has it mediated.
 class ConfigureMenuCommand : public platform::inject::Command {
   public:
     explicit ConfigureMenuCommand(platform::inject::Injector& in)
         : mContextView(in.getInstance<platform::inject::View>()),
-          mMediators(in.getInstance<platform::inject::MediatorMap>()) {}
+          mMediators(in.getInstance<platform::inject::MediatorMap>()),
+          mContext(in.getInstance<platform::inject::Context>()),
+          mPainter(in.satisfies<platform::gpu::Painter>() ? in.getInstance<platform::gpu::Painter>()
+                                                          : nullptr) {}
     void execute() override;
 
   private:
     std::shared_ptr<platform::inject::View> mContextView;
     std::shared_ptr<platform::inject::MediatorMap> mMediators;
+    std::shared_ptr<platform::inject::Context> mContext;
+    std::shared_ptr<platform::gpu::Painter> mPainter;
 };
 
 // The promotion pictures, for the device's size class.

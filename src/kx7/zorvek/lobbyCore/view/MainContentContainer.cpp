@@ -179,6 +179,9 @@ void MainContentContainer::leaveGrid(const std::string& screenName) {
 
 bool MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
     const std::string& name = screen.screenName();
+    if (!isOwnScreen(name)) {
+        return setFeatureScreen(name);
+    }
     // The settings and about screens are built when they come in; another feature's screen is
     // built, or found missing, before the grid gives way to it.
     if (name == LobbyScreenName::PROFILE || name == LobbyScreenName::FORTUNE_WHEEL) {
@@ -245,6 +248,33 @@ bool MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         mProfileSelected = false;
         mInLobby = true;
     }
+    return true;
+}
+
+bool MainContentContainer::isOwnScreen(const std::string& name) {
+    return name == LobbyScreenName::LOBBY || name == LobbyScreenName::PROFILE ||
+           name == LobbyScreenName::GAME_SETTINGS || name == LobbyScreenName::APP_SETTINGS ||
+           name == LobbyScreenName::ABOUT || name == LobbyScreenName::FORTUNE_WHEEL ||
+           name == LobbyScreenName::LOGIN;
+}
+
+bool MainContentContainer::setFeatureScreen(const std::string& name) {
+    if (!mViewsBuilt) {
+        return false;
+    }
+    const auto screen = screenFor(name);
+    if (!screen) {
+        platform::core::trace([&] { return "content area: no screen \"" + name + "\""; });
+        return false;
+    }
+    mInLobby = false;
+    mPendingScreen.clear();
+    mTilesClosed.disconnect();
+    if (gridIsCurrent()) {
+        leaveGrid(name);
+    }
+    putScreenIn(screen);
+    mProfileSelected = false;
     return true;
 }
 

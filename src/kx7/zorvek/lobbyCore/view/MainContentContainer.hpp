@@ -129,6 +129,9 @@ class MainContentContainer : public LobbyView {
     bool menuActive() const;
     void toggleMenu();
     void leaveGrid(const std::string& screenName);
+    // The screens the area handles by name itself; any other name is a registered screen.
+    static bool isOwnScreen(const std::string& name);
+    bool setFeatureScreen(const std::string& name);
     void showGameSettings();
     void showAppSettings();
     void showAboutInformation();

@@ -332,11 +332,47 @@ TEST_F(LobbyConfigTest, ConfigureMenuPutsTheMediatedSideMenuOnTheRoot) {
     EXPECT_EQ(context->mediatorMap().mediatorCount(*menu), 1u);
 }
 
+namespace menuView = kx7::zorvek::mobileMenuCore::view;
+
 // A menu view that implements two of the menu's contracts.
 class FakeMenuButton : public inject::View,
-                       public kx7::zorvek::mobileMenuCore::view::ICategoryButton,
-                       public kx7::zorvek::mobileMenuCore::view::IMiniMenuButton {};
-class FakeMenuList : public inject::View, public kx7::zorvek::mobileMenuCore::view::IMenu {};
+                       public menuView::ICategoryButton,
+                       public menuView::ISubCategoryButton {
+  public:
+    void setLabel(const std::string&) override {}
+    void disable() override {}
+    void enable() override {}
+    bool isSelected() const override { return false; }
+    void addSubcategories(const std::string&) override {}
+    void onCultureChange() override {}
+    void deselectSubCategories() override {}
+    void deSelect() override {}
+    void select() override {}
+    menuView::IdSignal& selected() override { return chosen; }
+    menuView::IdSignal& subCatSelected() override { return chosen; }
+    std::vector<std::shared_ptr<menuView::ISubCategoryButton>> subCategoryItems() const override {
+        return {};
+    }
+    const std::string& id() const override { return name; }
+    menuView::IdSignal chosen;
+    std::string name = "cat9";
+};
+class FakeMenuList : public inject::View, public menuView::IMenu {
+  public:
+    void drawMenu(const kx7::zorvek::mobileMenuCore::model::Icon&) override {}
+    void addMenuItem(const std::string&, const std::string&, float, float, bool,
+                     const kx7::zorvek::mobileMenuCore::model::SubCategoryList&,
+                     const kx7::zorvek::mobileMenuCore::model::Icon&) override {}
+    void onAllCategoriesAdded() override {}
+    void onCultureChange() override {}
+    menuView::PlainSignal& menuDrawn() override { return drawn; }
+    std::vector<std::shared_ptr<menuView::ICategoryButton>> categoryItems() const override {
+        return {};
+    }
+    float itemHeight() const override { return 40; }
+    float itemWidth() const override { return 195; }
+    menuView::PlainSignal drawn;
+};
 
 TEST_F(LobbyConfigTest, SideMenuSingletonsAndMediatorsLiveInTheLobbyContext) {
     start();

@@ -11,6 +11,7 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
     : ViewMediator(in),
       mUser(in.getInstance<model::UserModel>()),
       mScreens(in.getInstance<model::LobbyScreenModel>()),
+      mLogger(in.getInstance<platform::inject::Logger>()),
       mBrokenGame(in.getInstance<model::BrokenGameModel>()),
       mAppSettings(in.getInstance<model::AppSettingsModel>()),
       mAssets(in.getInstance<platform::display::AssetManager>()),
@@ -116,6 +117,10 @@ void MainContentContainerMediator::initialize() {
             if (!shown) {
                 // Not built: the lobby stays as it was, top bar included, and the
                 // screen shown stays the active one (a launch waits for the grid).
+                mLogger->warn(
+                    "MainContentContainerMediator: no screen \"{0}\" is built; the "
+                    "lobby stays on \"{1}\"",
+                    {name, mShownScreen});
                 mScreens->setScreenActive(mShownScreen);
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/inject/Logger.hpp"
+
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
@@ -39,6 +41,7 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
+    std::shared_ptr<platform::inject::Logger> mLogger;
     std::shared_ptr<model::BrokenGameModel> mBrokenGame;
     std::shared_ptr<model::AppSettingsModel> mAppSettings;
     std::shared_ptr<platform::display::AssetManager> mAssets;
