@@ -267,8 +267,9 @@ void SlotsGame::setUp() {
     if (auto camera = in.getInstance<kx7::A3D::Views::A3D>()) {
         cameraMoves_ = camera->cameraMovementState().add([weak](auto state) {
             auto self = weak.lock();
-            if (self && state && state->active)
-                self->idleable_.dispatch(false);
+            // The camera reports each start and end of a movement, so they pair up.
+            if (self && state)
+                self->idleable_.dispatch(!state->active);
         });
     }
 

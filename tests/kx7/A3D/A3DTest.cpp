@@ -27,9 +27,10 @@ struct Rig {
         std::make_shared<HoverController>(std::make_shared<Camera3D>(), glm::vec3(0), 0, 0, 10);
     A3D camera{nullptr, hover, slotSettings(), acc};
     int reports = 0;
+    int rests = 0;
 
     Rig() {
-        camera.cameraMovementState().add([this](auto vo) { reports += vo->active ? 1 : 0; });
+        camera.cameraMovementState().add([this](auto vo) { ++(vo->active ? reports : rests); });
     }
     void restAt(AccelerationReading r) {
         camera.setDefaultPosition();
@@ -72,23 +73,30 @@ TEST(CameraTilt, FollowsReadingsFromTheRestPosition) {
     }
 }
 
-TEST(CameraTilt, UnusableReadingsHoldTheAnglesAndMovementIsReportedOnce) {
+TEST(CameraTilt, UnusableReadingsHoldTheAnglesAndEndTheMovement) {
     Rig rig;
     rig.restAt({0.2, 0, 0.9});
     rig.camera.enable();
     rig.feed({1.4, 0, 1.4});
     EXPECT_EQ(-36, rig.camera.pitch());
-    // Face down (z at most 0.1): the last usable angles stay.
+    // Face down (z at most 0.1): the last usable angles stay, and the camera is at rest.
     for (int i = 0; i < 4; ++i)
         rig.feed({0, 0, -2});
     EXPECT_EQ(-36, rig.camera.pitch());
     EXPECT_NEAR(9.72f, rig.hover->panAngle(), 1e-4);
     EXPECT_EQ(1, rig.reports);
-
+    EXPECT_EQ(1, rig.rests) << "one rest for one movement";
+    // Turned again, then switched off while turning: each movement ends with one rest.
+    rig.feed({1.8, 0, 1.4});
+    EXPECT_EQ(2, rig.reports);
+    const int pitch = rig.camera.pitch();
     rig.camera.disable();
+    EXPECT_EQ(2, rig.rests);
+
     EXPECT_EQ(0.f, rig.hover->panAngle());
     rig.feed({-1.4, 0, 1.4});
-    EXPECT_EQ(-36, rig.camera.pitch()) << "an update while off changes nothing";
+    EXPECT_EQ(pitch, rig.camera.pitch()) << "an update while off changes nothing";
+    EXPECT_EQ(2, rig.reports);
 }
 
 TEST(CameraTilt, WithoutARestPositionFollowingStartsElevenFramesLater) {

@@ -34,6 +34,7 @@
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+#include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
 
 namespace {
 
@@ -311,4 +312,33 @@ TEST_F(SlotRoundShortOfCredits, AutoPlayEndsWhenTheBalanceNoLongerCoversTheBet) 
     EXPECT_EQ("EnableExitGameAutoSpinNoMoreCredits", timeline[0].second);
     EXPECT_EQ(1u, plays().size());
     EXPECT_EQ(0, credits->credits());
+}
+
+// Left alone, a game drops to the idle rate 5 s after it is set up and 5 s after a win's show,
+// whatever showed on the way (the won counter, the settings panel).
+TEST_F(SlotRound, WithoutInputTheGameDropsToTheIdleRate) {
+    auto& scheduler = rig.time.scheduler();
+    auto idle = in().getInstance<mdl::ideable::IdleableModel>();
+    const auto atIdleRate = [&] { return scheduler.frameRate() == 1; };
+    EXPECT_TRUE(pump.within(5'100, atIdleRate)) << "a fresh game, " << idle->busyCount() << " busy";
+
+    script({"K", "B", "K", "B", "K", "A", "A", "A", "A", "A", "B", "K", "B", "K", "B"});
+    spinToRest();
+    EXPECT_NE(1, scheduler.frameRate());
+    ASSERT_TRUE(pump.within(30'000, [&] { return !events.empty(); }));
+    EXPECT_EQ("line 1", events[0]);
+    EXPECT_TRUE(pump.within(30'000, atIdleRate)) << "after a win, " << idle->busyCount() << " busy";
+    EXPECT_EQ(0, idle->busyCount());
+
+    // The settings panel slides in and out: busy while it moves.
+    auto panel = in().getInstance<vuvizodizav::slots::intern::view::menu::SlotsMenu>();
+    for (bool shown : {true, false}) {
+        panel->menuButtonClicked()->dispatch(true);
+        EXPECT_EQ(shown, panel->showed());
+        EXPECT_EQ(1, idle->busyCount());
+        EXPECT_NE(1, scheduler.frameRate());
+        pump.advance(1000);
+        EXPECT_EQ(0, idle->busyCount()) << "the slide has ended";
+    }
+    EXPECT_TRUE(pump.within(5'000, atIdleRate));
 }

@@ -497,8 +497,11 @@ TEST_F(SlotsGameTest, IdleRateAfterFiveQuietSecondsUntilATouch) {
     std::vector<bool> states;
     stateSignal->add([&](bool idle) { states.push_back(idle); });
 
-    rig.time.advance(6000);
-    EXPECT_EQ(lobbyRate, scheduler.frameRate()) << "no notice, no countdown";
+    rig.time.advance(4990);
+    EXPECT_EQ(lobbyRate, scheduler.frameRate());
+    rig.time.advance(20);
+    EXPECT_EQ(1, scheduler.frameRate()) << "the countdown starts at the set-up";
+    states.clear();
     game->idleableSignal().dispatch(false);
     EXPECT_EQ(30, scheduler.frameRate());
     game->idleableSignal().dispatch(true);

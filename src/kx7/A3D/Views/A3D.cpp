@@ -86,6 +86,14 @@ void A3D::disable() {
     stopListening();
     controller_->setPanAngle(0);
     controller_->setTiltAngle(0);
+    reportMoving(false);
+}
+
+void A3D::reportMoving(bool moving) {
+    if (moving == moving_)
+        return;
+    moving_ = moving;
+    movement_.dispatch(std::make_shared<vo::CameraMovementStateVO>(moving));
 }
 
 void A3D::stopCamera() {
@@ -118,6 +126,7 @@ void A3D::stopListening() {
 void A3D::onReading(const platform::runtime::AccelerationReading& raw) {
     if (!enabled_)
         return;
+    const float panBefore = controller_->panAngle(), tiltBefore = controller_->tiltAngle();
     fx_ = std::clamp(cut2(raw.x * 0.5 + fx_ * 0.5), -1.0, 1.0);
     fy_ = std::clamp(cut2(raw.y * 0.5 + fy_ * 0.5), -1.0, 1.0);
     fz_ = std::clamp(cut2(raw.z * 0.5 + fz_ * 0.5), -1.0, 1.0);
@@ -149,10 +158,10 @@ void A3D::onReading(const platform::runtime::AccelerationReading& raw) {
         controller_->setTiltAngle(limitTilt);
     else if (controller_->tiltAngle() < -limitTilt)
         controller_->setTiltAngle(-limitTilt - 3);
-    if (moved_ && !reported_) {
-        reported_ = true;
-        movement_.dispatch(std::make_shared<vo::CameraMovementStateVO>(true));
-    }
+    // Once the device is held still the filtered angles settle and the camera is at rest.
+    const bool turned =
+        controller_->panAngle() != panBefore || controller_->tiltAngle() != tiltBefore;
+    reportMoving(moved_ && turned);
 }
 
 }  // namespace kx7::A3D::Views

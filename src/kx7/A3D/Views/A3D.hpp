@@ -50,6 +50,7 @@ class A3D : public Interfaces::IA3D {
     void onReading(const platform::runtime::AccelerationReading& raw);
     void afterFrames(int frames, void (A3D::*step)());
     void sampleStep() { setDefaultPosition(); }
+    void reportMoving(bool moving);
 
     std::shared_ptr<platform::scene3d::View3D> view_;
     std::shared_ptr<platform::scene3d::HoverController> controller_;
@@ -62,7 +63,8 @@ class A3D : public Interfaces::IA3D {
     int pitch_ = 0, roll_ = 0;
     std::optional<vo::DefaultAccPositionVO> rest_;
     bool moved_ = false;
-    bool reported_ = false;
+    // Reported: active while readings turn the camera, inactive once one leaves it as it was.
+    bool moving_ = false;
     platform::core::ScopedConnection listenId_;
     // The sampler's own always-on listener, so that a sample can be taken while not following.
     platform::core::ScopedConnection sampleId_;

@@ -14,6 +14,7 @@
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
@@ -66,6 +67,8 @@ void OnGameConfigured::execute() {
     in_.getInstance<platform::inject::Logger>()->debug(
         "game Ready To play in Game State Model invoked");
     in_.getInstance<model::GameStateModel>()->initiateReadyToPlay();
+    if (in_.satisfies<model::ideable::IdleableModel>())
+        in_.getInstance<model::ideable::IdleableModel>()->onGameSetUp();
     if (auto background = in_.getInstance<platform::display::Stage>("background");
         background && background->numChildren() > 0) {
         auto root = background->getChildAt(0);

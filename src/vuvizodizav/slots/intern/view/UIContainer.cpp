@@ -289,7 +289,7 @@ void UIContainer::showNewLevelNotification(bool sounds, bool autoPlay) {
     }));
     levelUpOpen_ = true;
     level->playAnimation(sounds, autoPlay);
-    idleable_.dispatch(false);
+    levelUpBusy_.busy(idleable_);
 }
 
 void UIContainer::showPromoCodeNotification(bool sounds, bool autoPlay) {
@@ -301,7 +301,7 @@ void UIContainer::showPromoCodeNotification(bool sounds, bool autoPlay) {
     fadeIn(promo, TURN_OFF_LIGHTS_MAX_ALPHA);
     promoOpen_ = true;
     promo->playAnimation(sounds, autoPlay);
-    idleable_.dispatch(false);
+    promoBusy_.busy(idleable_);
 }
 
 void UIContainer::setPromoCodeNotificationText(const vuvizodizav::vo::PromoCodeNotificationVO& vo) {
@@ -327,6 +327,7 @@ void UIContainer::onCelebrationClosed(const std::shared_ptr<DisplayObject>& over
             newLevelNotificationView_->stopClips();
         if (which == Closed::PromoCode && promoCodeNotificationView_)
             promoCodeNotificationView_->stopClips();
+        (which == Closed::LevelUp ? levelUpBusy_ : promoBusy_).idle(idleable_);
         notificationClosed_.dispatch(which);
     }));
 }
@@ -368,7 +369,7 @@ void UIContainer::showNotification(bool showButton, bool showCloseButton,
     dialog->setNotificationType(notificationType);
     fadeIn(dialog, buttonCode == "loading" ? 0.1f : TURN_OFF_LIGHTS_MAX_ALPHA);
     dialog->setActive(true);
-    idleable_.dispatch(false);
+    dialogBusy_.busy(idleable_);
 }
 
 void UIContainer::onCloseNotification() {
@@ -383,6 +384,7 @@ void UIContainer::onCloseNotification() {
     if (dialog->loadingCoin())
         dialog->loadingCoin()->stopAnimation();
     dialog->setActive(false);
+    dialogBusy_.idle(idleable_);
 }
 
 void UIContainer::removeCreditsContainer() {

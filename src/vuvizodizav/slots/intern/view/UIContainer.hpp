@@ -197,6 +197,8 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     float creditsContainerX_ = 0;
     bool creditsMenuActive_ = false;
     platform::signals::Signal<bool> idleable_;
+    // An open overlay keeps the game busy until it is closed.
+    vuvizodizav::intern::BusyPart levelUpBusy_, promoBusy_, dialogBusy_;
 };
 
 }  // namespace vuvizodizav::slots::intern::view

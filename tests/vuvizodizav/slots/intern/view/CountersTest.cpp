@@ -76,7 +76,8 @@ TEST_F(Counters, TheCountUpTakesTheWinIntoTheBalanceWithACueEveryThirdFrame) {
     // counter's), cued on its 1st, 4th, 7th... update.
     EXPECT_GE(cues, 38);
     EXPECT_LE(cues, 42);
-    EXPECT_EQ(busy, (std::vector<std::string>{"busy"})) << "only the change from 0 reports";
+    EXPECT_EQ(busy, (std::vector<std::string>{"busy", "idle"}))
+        << "only the change from 0 reports, and it is shown at once";
     // Idle reels, nothing lowered: the end dispatches nothing.
     EXPECT_EQ(std::count(rig.events.begin(), rig.events.end(), "2s ReadyToSpin"), 0);
 }

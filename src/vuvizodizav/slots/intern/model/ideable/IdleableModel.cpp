@@ -78,6 +78,11 @@ void IdleableModel::onIdleStateChanged(bool idle) {
     }
 }
 
+void IdleableModel::onGameSetUp() {
+    if (!destroyed_ && count_ == 0 && !idleRate())
+        restartCountdown();
+}
+
 void IdleableModel::restartCountdown() {
     auto& scheduler = Timebase::scheduler();
     if (countdown_)

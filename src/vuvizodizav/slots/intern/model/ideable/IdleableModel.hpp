@@ -49,6 +49,8 @@ class IdleableModel {
 
     // true: idle, false: busy.
     void onIdleStateChanged(bool idle);
+    // The game is set up: a game nothing has made busy yet still drops its rate 5 s later.
+    void onGameSetUp();
     const std::string& fps() const { return fps_; }
     // The empty text is ignored.
     void setFps(const std::string& text) {

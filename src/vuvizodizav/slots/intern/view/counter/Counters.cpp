@@ -145,7 +145,9 @@ void WonCounter::init() {
 void WonCounter::setWon(const std::string& value) {
     if (shown_ == value)
         return;
-    if (shown_ == "0" && value != "0")
+    // The win shows at once: busy for the change, idle when it is drawn.
+    const bool leavesZero = shown_ == "0" && value != "0";
+    if (leavesZero)
         idleableSignal().dispatch(false);
     shown_ = value;
     text_->setText(value);
@@ -158,6 +160,8 @@ void WonCounter::setWon(const std::string& value) {
     }
     // The first value is measured in the regular font, later ones in the game's bitmap font.
     setFont("bitmapFont");
+    if (leavesZero)
+        idleableSignal().dispatch(true);
 }
 
 }  // namespace vuvizodizav::slots::intern::view::counter

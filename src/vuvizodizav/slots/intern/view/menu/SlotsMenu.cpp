@@ -157,48 +157,54 @@ void SlotsMenu::toggle() {
         show();
 }
 
-std::function<void()> SlotsMenu::slideAwayEnded() {
+std::function<void()> SlotsMenu::slideEnded(bool away) {
     std::weak_ptr<display::DisplayObject> weak = weak_from_this();
-    return [weak] {
+    return [weak, away] {
         auto self = std::static_pointer_cast<SlotsMenu>(weak.lock());
         if (!self)
+            return;
+        self->slide_.idle(self->idleable_);
+        if (!away)
             return;
         self->hideable_->setVisible(false);
         self->hideableMenuVisibleSignal.dispatch();
     };
 }
 
+void SlotsMenu::slide(double seconds, const tweens::Change& to, bool away) {
+    // A slide that replaces one still running ends it: one busy notice covers both.
+    slide_.busy(idleable_);
+    tweens::start(hideable_, seconds, {to})->onComplete(slideEnded(away));
+}
+
 void SlotsMenu::show() {
     if (showed_)
         return;
     hideable_->setVisible(true);
-    tweens::start(hideable_, kSlideSeconds, {tweens::y().to(0)});
     showed_ = true;
-    idleable_.dispatch(false);
+    slide(kSlideSeconds, tweens::y().to(0), false);
 }
 
 void SlotsMenu::hide() {
     if (!showed_)
         return;
-    tweens::start(hideable_, kSlideSeconds, {tweens::y().to(stageHeight_)})
-        ->onComplete(slideAwayEnded());
     showed_ = false;
+    slide(kSlideSeconds, tweens::y().to(stageHeight_), true);
 }
 
 void SlotsMenu::showInfo() {
     if (infoshowed_)
         return;
-    tweens::start(hideable_, kInfoSlideSeconds, {tweens::x().to(-stageWidth_)})
-        ->onComplete(slideAwayEnded());
     infoshowed_ = true;
+    slide(kInfoSlideSeconds, tweens::x().to(-stageWidth_), true);
 }
 
 void SlotsMenu::hideInfo() {
     if (!infoshowed_)
         return;
     hideable_->setVisible(true);
-    tweens::start(hideable_, kInfoSlideSeconds, {tweens::x().to(0)});
     infoshowed_ = false;
+    slide(kInfoSlideSeconds, tweens::x().to(0), false);
 }
 
 void SlotsMenu::disableHomeButton() {

@@ -13,6 +13,7 @@
 #include "vuvizodizav/intern/IIdleable.hpp"
 #include "vuvizodizav/slots/intern/model/vo/ButtonVO.hpp"
 #include "vuvizodizav/slots/intern/view/IButtonClickable.hpp"
+#include "vuvizodizav/slots/intern/view/menu/PanelTweens.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/BaseButton.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/LabelButtons.hpp"
 
@@ -100,7 +101,9 @@ class SlotsMenu : public platform::viewbridge::DisplayView<platform::display::Sp
   private:
     void onAddedToStage();
     void toggle();
-    std::function<void()> slideAwayEnded();
+    // The end of a slide; away: the panel slid out of sight.
+    std::function<void()> slideEnded(bool away);
+    void slide(double seconds, const tweens::Change& to, bool away);
 
     std::shared_ptr<HideableMenu> hideable_;
     std::shared_ptr<platform::display::DisplayObject> hideableBackground_;
@@ -113,6 +116,7 @@ class SlotsMenu : public platform::viewbridge::DisplayView<platform::display::Sp
     bool infoshowed_ = false;
     bool noMoreCredits_ = false;
     platform::signals::Signal<bool> idleable_;
+    vuvizodizav::intern::BusyPart slide_;
     std::shared_ptr<platform::signals::Signal<bool>> menuButtonClicked_ =
         std::make_shared<platform::signals::Signal<bool>>();
     platform::core::ScopedConnection stageJoin_, homeTouch_, toggle_;
