@@ -31,9 +31,17 @@ void FrameLoop::setOverlay(std::function<bool()> changed, std::function<void()> 
     requested_ = true;
 }
 
+void FrameLoop::addDrawing(std::function<bool()> changed, std::function<void()> draw) {
+    drawings_.push_back({layers_.size(), std::move(changed), std::move(draw)});
+    requested_ = true;
+}
+
 bool FrameLoop::needsRedraw() const {
     if (requested_ || (output_.needsFrame && output_.needsFrame()))
         return true;
+    for (const Drawing& d : drawings_)
+        if (d.changed())
+            return true;
     if (overlayChanged_ && overlayChanged_())
         return true;
     return std::any_of(layers_.begin(), layers_.end(),
@@ -41,7 +49,7 @@ bool FrameLoop::needsRedraw() const {
 }
 
 bool FrameLoop::wholeFrameNeeded() const {
-    if (requested_ || (output_.needsFrame && output_.needsFrame()))
+    if (requested_ || (output_.needsFrame && output_.needsFrame()) || !drawings_.empty())
         return true;
     if (overlayChanged_ && overlayChanged_())
         return true;
@@ -89,8 +97,7 @@ bool FrameLoop::frame() {
         for (Layer* layer : layers_)
             layer->painter().limitBackBuffer(area);
     }
-    for (Layer* layer : layers_)
-        layer->render();
+    renderAll();
     if (drawOverlay_)
         drawOverlay_();
     if (area) {
@@ -101,6 +108,16 @@ bool FrameLoop::frame() {
         output_.present();
     ++presents_;
     return true;
+}
+
+void FrameLoop::renderAll() {
+    auto drawing = drawings_.begin();
+    for (std::size_t i = 0; i <= layers_.size(); ++i) {
+        for (; drawing != drawings_.end() && drawing->beforeLayer <= i; ++drawing)
+            drawing->draw();
+        if (i < layers_.size())
+            layers_[i]->render();
+    }
 }
 
 }  // namespace platform::display

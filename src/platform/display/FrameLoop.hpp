@@ -37,6 +37,9 @@ class FrameLoop {
     void remove(const Layer& layer);
     // Drawn after the layers on every drawn frame; changed says whether it needs a frame.
     void setOverlay(std::function<bool()> changed, std::function<void()> draw);
+    // Drawn between the layers added before and those added after (a 3D view between 2D
+    // layers); changed says whether it needs a frame, which is then drawn whole.
+    void addDrawing(std::function<bool()> changed, std::function<void()> draw);
 
     void requestFrame() { requested_ = true; }
     bool needsRedraw() const;
@@ -50,7 +53,15 @@ class FrameLoop {
     bool wholeFrameNeeded() const;
 
     Output output_;
+    void renderAll();
+
+    struct Drawing {
+        std::size_t beforeLayer;
+        std::function<bool()> changed;
+        std::function<void()> draw;
+    };
     std::vector<Layer*> layers_;
+    std::vector<Drawing> drawings_;
     std::function<bool()> overlayChanged_;
     std::function<void()> drawOverlay_;
     bool requested_ = true;

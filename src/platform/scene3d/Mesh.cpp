@@ -5,7 +5,7 @@
 namespace platform::scene3d {
 
 Mesh::Mesh(std::shared_ptr<const Geometry> geometry, std::shared_ptr<Material> material)
-    : material_(std::move(material)) {
+    : Object3D(Kind::Mesh), material_(std::move(material)) {
     setGeometry(std::move(geometry));
 }
 

@@ -93,8 +93,13 @@ class Object3D : public core::EventDispatcher, public std::enable_shared_from_th
     Scene3D* scene() const;
     void removeFromParent();
 
+    // What a view needs to know to draw it, without a cast per object and frame.
+    enum class Kind : std::uint8_t { Other, Mesh, Container };
+    Kind kind() const { return kind_; }
+
   protected:
     Object3D() = default;
+    explicit Object3D(Kind kind) : kind_(kind) {}
 
   private:
     friend class ObjectContainer3D;
@@ -110,6 +115,7 @@ class Object3D : public core::EventDispatcher, public std::enable_shared_from_th
     glm::vec3 scale_{1.0f};
     bool visible_ = true;
     int renderOrder_ = 0;
+    Kind kind_ = Kind::Other;
     ObjectContainer3D* parent_ = nullptr;
     // Set only on the root container a scene owns.
     Scene3D* ownerScene_ = nullptr;

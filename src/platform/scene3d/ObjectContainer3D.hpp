@@ -12,7 +12,7 @@ namespace platform::scene3d {
 // container's space.
 class ObjectContainer3D : public Object3D {
   public:
-    ObjectContainer3D() = default;
+    ObjectContainer3D() : Object3D(Kind::Container) {}
     ~ObjectContainer3D() override;
 
     // Appends the child, taking it from any other parent; a child of this container moves to

@@ -92,7 +92,9 @@ void pickIn(const ObjectContainer3D& container, const glm::mat4& parent, const R
         if (!child->visible())
             continue;
         glm::mat4 world = parent * child->transform();
-        if (auto* mesh = dynamic_cast<Mesh*>(child.get()); mesh && mesh->pickingEnabled()) {
+        auto* mesh =
+            child->kind() == Object3D::Kind::Mesh ? static_cast<Mesh*>(child.get()) : nullptr;
+        if (mesh && mesh->pickingEnabled()) {
             // In the mesh's space the ray's parameter is not scene distance (scaling), so the
             // hit is taken back to the scene to compare.
             glm::mat4 toLocal = glm::inverse(world);
@@ -113,8 +115,8 @@ void pickIn(const ObjectContainer3D& container, const glm::mat4& parent, const R
                                        distance};
                 }
         }
-        if (auto* inner = dynamic_cast<const ObjectContainer3D*>(child.get()))
-            pickIn(*inner, world, ray, best);
+        if (child->kind() == Object3D::Kind::Container)
+            pickIn(static_cast<const ObjectContainer3D&>(*child), world, ray, best);
     }
 }
 
@@ -126,21 +128,46 @@ std::optional<PickHit> View3D::pick(const glm::vec2& viewPixel) const {
     return best;
 }
 
-void View3D::render() {
-    if (!visible_ || !proxy_->isCreated())
+bool View3D::Frame::operator==(const Frame& o) const {
+    if (drawn != o.drawn)
+        return false;
+    if (!drawn)
+        return true;
+    return viewport.x == o.viewport.x && viewport.y == o.viewport.y &&
+           viewport.width == o.viewport.width && viewport.height == o.viewport.height &&
+           viewProjection == o.viewProjection && draws == o.draws;
+}
+
+void View3D::collect(Frame& frame) {
+    frame.draws.clear();
+    frame.drawn = visible_ && proxy_->isCreated() && !viewport().isEmpty();
+    if (!frame.drawn)
         return;
-    gpu::Rect vp = viewport();
-    if (vp.isEmpty())
+    frame.viewport = viewport();
+    frame.viewProjection = viewProjection();
+    collectTree(scene_->root(), glm::mat4(1.0f), 0, frame.draws);
+}
+
+bool View3D::needsRedraw() {
+    collect(next_);
+    return !(next_ == drawn_);
+}
+
+void View3D::render() {
+    collect(next_);
+    std::swap(next_, drawn_);
+    if (!drawn_.drawn)
         return;
     painter_ = &proxy_->painter();
-    viewProjection_ = viewProjection();
-    painter_->beginMeshes(vp);
-    drawTree(scene_->root(), glm::mat4(1.0f), 0);
+    viewProjection_ = drawn_.viewProjection;
+    painter_->beginMeshes(drawn_.viewport);
+    for (const Draw& draw : drawn_.draws)
+        drawMesh(draw);
     painter_->endMeshes();
 }
 
-void View3D::drawTree(const ObjectContainer3D& container, const glm::mat4& parent,
-                      std::size_t depth) {
+void View3D::collectTree(const ObjectContainer3D& container, const glm::mat4& parent,
+                         std::size_t depth, std::vector<Draw>& out) {
     const auto& children = container.children();
     bool ordered = false;
     for (const auto& child : children)
@@ -150,7 +177,7 @@ void View3D::drawTree(const ObjectContainer3D& container, const glm::mat4& paren
         }
     if (!ordered) {
         for (const auto& child : children)
-            drawChild(*child, parent, depth);
+            collectChild(*child, parent, depth, out);
         return;
     }
     if (sorted_.size() <= depth)
@@ -162,39 +189,51 @@ void View3D::drawTree(const ObjectContainer3D& container, const glm::mat4& paren
     std::stable_sort(list.begin(), list.end(), [](const Object3D* a, const Object3D* b) {
         return a->renderOrder() < b->renderOrder();
     });
-    // Deeper levels use their own lists, so this one stays valid while they draw.
+    // Deeper levels use their own lists, so this one stays valid while they are walked.
     for (std::size_t i = 0; i < list.size(); ++i)
-        drawChild(*sorted_[depth][i], parent, depth);
+        collectChild(*sorted_[depth][i], parent, depth, out);
 }
 
-void View3D::drawChild(const Object3D& child, const glm::mat4& parent, std::size_t depth) {
+void View3D::collectChild(const Object3D& child, const glm::mat4& parent, std::size_t depth,
+                          std::vector<Draw>& out) {
     if (!child.visible())
         return;
-    glm::mat4 world = parent * child.transform();
-    if (auto* mesh = dynamic_cast<const Mesh*>(&child))
-        drawMesh(*mesh, world);
-    if (auto* inner = dynamic_cast<const ObjectContainer3D*>(&child))
-        drawTree(*inner, world, depth + 1);
+    const glm::mat4 world = parent * child.transform();
+    switch (child.kind()) {
+        case Object3D::Kind::Mesh: {
+            const auto& mesh = static_cast<const Mesh&>(child);
+            Draw draw{&mesh,           mesh.geometry().get(), nullptr,        world,
+                      glm::vec4(1.0f), mesh.uvScale(),        mesh.uvOffset()};
+            if (const auto& material = mesh.material()) {
+                const glm::vec4& c = material->colour;
+                draw.colour = glm::vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+                draw.texture = material->texture.get();
+            }
+            out.push_back(draw);
+            break;
+        }
+        case Object3D::Kind::Container:
+            collectTree(static_cast<const ObjectContainer3D&>(child), world, depth + 1, out);
+            break;
+        case Object3D::Kind::Other:
+            break;
+    }
 }
 
-void View3D::drawMesh(const Mesh& mesh, const glm::mat4& world) {
-    const auto& buffers = buffersOf(mesh.geometry());
+void View3D::drawMesh(const Draw& draw) {
+    const auto& buffers = buffersOf(draw.mesh->geometry());
     gpu::MeshState state;
-    glm::mat4 mvp = viewProjection_ * world;
+    glm::mat4 mvp = viewProjection_ * draw.world;
     std::memcpy(state.mvp, glm::value_ptr(mvp), sizeof state.mvp);
-    if (const auto& material = mesh.material()) {
-        const glm::vec4& c = material->colour;
-        state.colour[0] = c.r * c.a;
-        state.colour[1] = c.g * c.a;
-        state.colour[2] = c.b * c.a;
-        state.colour[3] = c.a;
+    if (const auto& material = draw.mesh->material()) {
+        std::memcpy(state.colour, glm::value_ptr(draw.colour), sizeof state.colour);
         if (material->texture)
             state.texture = textureOf(material->texture);
     }
-    state.uvScale[0] = mesh.uvScale().x;
-    state.uvScale[1] = mesh.uvScale().y;
-    state.uvOffset[0] = mesh.uvOffset().x;
-    state.uvOffset[1] = mesh.uvOffset().y;
+    state.uvScale[0] = draw.uvScale.x;
+    state.uvScale[1] = draw.uvScale.y;
+    state.uvOffset[0] = draw.uvOffset.x;
+    state.uvOffset[1] = draw.uvOffset.y;
     for (const auto& buffer : buffers)
         painter_->drawMesh(*buffer, state);
 }

@@ -87,6 +87,9 @@ class View3D {
 
     // Draws one frame of the scene; nothing while hidden.
     void render();
+    // Whether render() would now draw otherwise than it last did: the same meshes, places,
+    // colours and textures draw the same pixels, so a frame that changes none may be skipped.
+    bool needsRedraw();
     // Lets go of every GPU resource; the next render uploads again.
     void dispose();
 
@@ -103,9 +106,31 @@ class View3D {
         std::shared_ptr<gpu::TextureSource> texture;
     };
 
-    void drawTree(const ObjectContainer3D& container, const glm::mat4& parent, std::size_t depth);
-    void drawChild(const Object3D& child, const glm::mat4& parent, std::size_t depth);
-    void drawMesh(const Mesh& mesh, const glm::mat4& world);
+    // One mesh as a frame draws it.
+    struct Draw {
+        const Mesh* mesh;
+        const Geometry* geometry;
+        const TextureImage* texture;
+        glm::mat4 world;
+        glm::vec4 colour;
+        glm::vec2 uvScale, uvOffset;
+        bool operator==(const Draw&) const = default;
+    };
+    struct Frame {
+        bool drawn = false;
+        gpu::Rect viewport;
+        glm::mat4 viewProjection{1.0f};
+        std::vector<Draw> draws;
+        bool operator==(const Frame&) const;
+    };
+
+    // What a render() now would draw.
+    void collect(Frame& frame);
+    void collectTree(const ObjectContainer3D& container, const glm::mat4& parent, std::size_t depth,
+                     std::vector<Draw>& out);
+    void collectChild(const Object3D& child, const glm::mat4& parent, std::size_t depth,
+                      std::vector<Draw>& out);
+    void drawMesh(const Draw& draw);
     const std::vector<std::shared_ptr<gpu::MeshBuffer>>& buffersOf(
         const std::shared_ptr<const Geometry>& geometry);
     const gpu::TextureSource* textureOf(const std::shared_ptr<const TextureImage>& image);
@@ -125,6 +150,9 @@ class View3D {
     std::vector<gpu::MeshVertex> scratchVertices_;
     // Sibling lists sorted by render order, one per tree depth, kept between frames.
     std::vector<std::vector<const Object3D*>> sorted_;
+    // The last frame drawn and the one looked at since; swapped, so neither allocates again.
+    Frame drawn_;
+    Frame next_;
 };
 
 }  // namespace platform::scene3d

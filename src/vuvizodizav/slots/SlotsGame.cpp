@@ -242,6 +242,7 @@ void SlotsGame::setUp() {
     }
 
     view3D_ = std::make_shared<platform::scene3d::View3D>(gpu_);
+    makeFrameLoops();
     // The reels stand reel 0 first at the largest x, as a left-handed engine shows them.
     view3D_->setMirrorX(true);
     picking3D_ = std::make_unique<platform::viewbridge::TouchPicking3D>(*ui_, view3D_);
@@ -406,6 +407,32 @@ void SlotsGame::removeBonusFrame() {
     bonusFrame_.disconnect();
 }
 
+void SlotsGame::makeFrameLoops() {
+    // The proxy outlives the game's loops (the game owns both and drops the loops first).
+    platform::scene3d::GpuContextProxy* gpu = gpu_.get();
+    const auto output = [gpu] {
+        return platform::display::FrameLoop::Output{
+            [gpu](const std::optional<platform::gpu::Rect>&) { gpu->clear(); },
+            [gpu] { gpu->present(); },
+            [gpu] { return gpu->context() && gpu->context()->frameRequested(); },
+            {},
+        };
+    };
+    // The reels' view draws the win lines too; it lies between the background and the UI.
+    uiLoop_ = std::make_unique<platform::display::FrameLoop>(output());
+    uiLoop_->add(*background_);
+    platform::scene3d::View3D* view = view3D_.get();
+    uiLoop_->addDrawing([view] { return view->needsRedraw(); },
+                        [this] {
+                            reels_->render();
+                            winLines_->render();
+                        });
+    uiLoop_->add(*ui_);
+    uiLoop_->add(*bonus_);
+    bonusLoop_ = std::make_unique<platform::display::FrameLoop>(output());
+    bonusLoop_->add(*bonus_);
+}
+
 void SlotsGame::drawUI() {
     gpu_->clear();
     background_->nextFrame();
@@ -427,8 +454,8 @@ platform::gpu::Pixels SlotsGame::screenShot() {
 }
 
 void SlotsGame::uiFrame() {
-    drawUI();
-    gpu_->present();
+    // A frame that changes nothing on the layers or in the 3D view draws nothing.
+    uiLoop_->frame();
     if (introPlayed_)
         return;
     introPlayed_ = true;
@@ -452,9 +479,7 @@ void SlotsGame::uiFrame() {
 }
 
 void SlotsGame::bonusFrame() {
-    gpu_->clear();
-    bonus_->nextFrame();
-    gpu_->present();
+    bonusLoop_->frame();
 }
 
 void SlotsGame::startBonusEnterFrame() {
@@ -464,6 +489,7 @@ void SlotsGame::startBonusEnterFrame() {
     bonus_->start();
     bonus_->makeCurrent();
     ui_->stop();
+    bonusLoop_->requestFrame();
     addBonusFrame();
     mode_ = Frame::BONUS;
 }
@@ -475,6 +501,7 @@ void SlotsGame::startUIEnterFrame() {
     bonus_->stop();
     ui_->start();
     ui_->makeCurrent();
+    uiLoop_->requestFrame();
     addUIFrame();
     mode_ = Frame::UI;
 }
@@ -497,6 +524,7 @@ void SlotsGame::activate() {
     // Only the current mode runs again: a full-screen bonus keeps the UI loop and its input off.
     if (mode_ != Frame::UI || !ui_)
         return;
+    uiLoop_->requestFrame();
     addUIFrame();
     ui_->start();
 }
@@ -574,6 +602,9 @@ void SlotsGame::destroyGame() {
     if (winLines_)
         winLines_->destroy();
     winLines_.reset();
+    // The loops hold the layers and the view by plain pointers.
+    uiLoop_.reset();
+    bonusLoop_.reset();
     background_.reset();
     bonus_.reset();
     ui_.reset();

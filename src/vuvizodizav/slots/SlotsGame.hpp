@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Scheduler.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/inject/Context.hpp"
@@ -137,6 +138,7 @@ class SlotsGame : public game::Game,
     void onUIRootCreated();
     void handOverCreditStore();
     void readCamera();
+    void makeFrameLoops();
     void drawUI();
     void uiFrame();
     void bonusFrame();
@@ -155,6 +157,8 @@ class SlotsGame : public game::Game,
     std::shared_ptr<intern::model::SlotsModelIOS> model_;
     std::shared_ptr<intern::model::GameSettingsModel> settingsModel_;
     std::shared_ptr<platform::display::Layer> background_, bonus_, ui_;
+    // The UI mode's frame (all layers and the 3D view) and the full-screen bonus's.
+    std::unique_ptr<platform::display::FrameLoop> uiLoop_, bonusLoop_;
     std::shared_ptr<platform::scene3d::View3D> view3D_;
     std::shared_ptr<platform::scene3d::HoverController> cameraController_;
     // Touches the user-interface layer leaves to the 3D view (taps on the reels).

@@ -329,6 +329,10 @@ TEST_F(SlotRound, WithoutInputTheGameDropsToTheIdleRate) {
     EXPECT_EQ("line 1", events[0]);
     EXPECT_TRUE(pump.within(30'000, atIdleRate)) << "after a win, " << idle->busyCount() << " busy";
     EXPECT_EQ(0, idle->busyCount());
+    // At rest nothing changes, so nothing is drawn.
+    const auto presents = proxy->presents();
+    pump.advance(5000);
+    EXPECT_EQ(presents, proxy->presents());
 
     // The settings panel slides in and out: busy while it moves.
     auto panel = in().getInstance<vuvizodizav::slots::intern::view::menu::SlotsMenu>();

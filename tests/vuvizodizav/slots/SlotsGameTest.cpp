@@ -278,11 +278,13 @@ TEST_F(SlotsGameTest, DrawsItsLayersAroundThe3DViewAndSwitchesModes) {
     // Going to the background and back during the bonus: still only the bonus runs.
     game->deactivate();
     game->activate();
-    EXPECT_EQ(bonusFrame, frame());
+    EXPECT_TRUE(frame().empty()) << "an unchanged bonus draws nothing";
     EXPECT_FALSE(game->uiLayer()->isStarted());
+    game->display2DBonus()->requestFrame();
+    EXPECT_EQ(bonusFrame, frame());
 
     in.getInstance<sig::GameVisible>()->dispatch(false);
-    EXPECT_EQ(bonusFrame, frame()) << "switching to the current mode changes nothing";
+    EXPECT_TRUE(frame().empty()) << "switching to the current mode changes nothing";
     EXPECT_EQ(2, tipsClosed) << "but a repeated false closes an open tip again";
     in.getInstance<sig::GameVisible>()->dispatch(true);
     EXPECT_TRUE(info->tipEnabled());
