@@ -1,7 +1,8 @@
 // One frame of the sample slot game in its UI mode: the background picture, one 3D model, a
 // panel on the UI layer and the empty bonus layer, with the game started against the loopback
 // server. Prints the draw calls per frame and the CPU time per frame on the recording and GL
-// backends, each beside a baseline of the same backend's empty frame (clear and present only).
+// backends, each beside a baseline of the same backend's empty frame (clear and present only),
+// and on GL the same game's frame at rest (nothing changed, so nothing is drawn).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,10 +64,13 @@ struct RunningGame {
 };
 
 void frames(benchmark::State& state, scene3d::GpuContextProxy& proxy, gpu::Painter& painter,
-            RunningGame* running) {
+            RunningGame* running, bool atRest = false) {
     for (auto _ : state) {
         painter.resetDrawCalls();
         if (running) {
+            // The game draws only changed frames; a drawn frame is asked for.
+            if (!atRest)
+                running->game->uiLayer()->requestFrame();
             running->rig.frames(1);
         } else {
             proxy.clear();
@@ -106,7 +110,7 @@ void BM_EmptyFrame_GL(benchmark::State& state) {
     frames(state, proxy, gpu.painter(), nullptr);
 }
 
-void BM_SlotFrame_GL(benchmark::State& state) {
+void slotFrameGL(benchmark::State& state, bool atRest) {
     support::OffscreenGpu gpu(1024, 768);
     if (!gpu.ok()) {
         state.SkipWithError("no offscreen GL ES 3 context");
@@ -119,13 +123,22 @@ void BM_SlotFrame_GL(benchmark::State& state) {
         state.SkipWithError("the sample game did not start");
         return;
     }
-    frames(state, *proxy, gpu.painter(), &running);
+    frames(state, *proxy, gpu.painter(), &running, atRest);
+}
+
+void BM_SlotFrame_GL(benchmark::State& state) {
+    slotFrameGL(state, false);
+}
+
+void BM_SlotFrameAtRest_GL(benchmark::State& state) {
+    slotFrameGL(state, true);
 }
 
 BENCHMARK(BM_EmptyFrame_Recording);
 BENCHMARK(BM_SlotFrame_Recording);
 BENCHMARK(BM_EmptyFrame_GL);
 BENCHMARK(BM_SlotFrame_GL);
+BENCHMARK(BM_SlotFrameAtRest_GL);
 
 }  // namespace
 
