@@ -2,8 +2,12 @@
 // panel on the UI layer and the empty bonus layer, with the game started against the loopback
 // server. Prints the draw calls per frame and the CPU time per frame on the recording and GL
 // backends, each beside a baseline of the same backend's empty frame (clear and present only),
-// and on GL the same game's frame at rest (nothing changed, so nothing is drawn).
+// and on GL the same game's frame at rest (nothing changed, so nothing is drawn). The idle rows
+// run the started game on GL for virtual seconds: its first seconds (normal rate) and once it
+// has been left alone for more than 5 s, with the process CPU (every thread) per virtual second.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -134,11 +138,53 @@ void BM_SlotFrameAtRest_GL(benchmark::State& state) {
     slotFrameGL(state, true);
 }
 
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// 0: the game's first 3 s after its set-up (12 quarters), 1: the game left alone for 6 s.
+void BM_GameSecond_GL(benchmark::State& state) {
+    support::OffscreenGpu gpu(1024, 768);
+    if (!gpu.ok()) {
+        state.SkipWithError("no offscreen GL ES 3 context");
+        return;
+    }
+    auto proxy = std::make_shared<scene3d::GpuContextProxy>(
+        std::shared_ptr<gpu::GpuContext>(&gpu.context(), [](gpu::GpuContext*) {}));
+    RunningGame running(proxy);
+    if (!running.up()) {
+        state.SkipWithError("the sample game did not start");
+        return;
+    }
+    auto& time = running.rig.time;
+    if (state.range(0) == 1)
+        time.advance(6000);
+    double cpu = 0;
+    std::uint64_t presents = 0, seconds = 0;
+    for (auto _ : state) {
+        const double before = processCpuSeconds();
+        const auto presented = proxy->presents();
+        // A quarter of a second, stepped frame by frame at the current rate.
+        const std::int64_t end = time.now() + 250;
+        while (time.now() < end)
+            running.rig.frames(1);
+        cpu += processCpuSeconds() - before;
+        presents += proxy->presents() - presented;
+        ++seconds;
+    }
+    state.counters["cpuPerSecond"] = cpu * 4 / double(seconds ? seconds : 1);
+    state.counters["presentsPerSecond"] = double(presents) * 4 / double(seconds ? seconds : 1);
+}
+
 BENCHMARK(BM_EmptyFrame_Recording);
 BENCHMARK(BM_SlotFrame_Recording);
 BENCHMARK(BM_EmptyFrame_GL);
 BENCHMARK(BM_SlotFrame_GL);
 BENCHMARK(BM_SlotFrameAtRest_GL);
+BENCHMARK(BM_GameSecond_GL)->Arg(0)->Arg(1)->Iterations(12);
 
 }  // namespace
 
