@@ -188,5 +188,34 @@ TEST(FrameLoop, AKeptBackBufferIsRedrawnOnlyWhereTheQuadsChanged) {
     }
 }
 
+// A drawing between layers (a 3D view) is drawn in its place; its change, which no quad
+// comparison can place, redraws the whole frame even on a kept back buffer.
+TEST(FrameLoop, ADrawingBetweenLayersDrawsInItsPlaceAndItsChangeRedrawsAll) {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    Layer bottom{painter, {0, 0, 100, 100}};
+    Layer top{painter, {0, 0, 100, 100}};
+    std::vector<std::string> order;
+    FrameLoop loop({[&](const std::optional<Rect>&) { order.push_back("clear"); }, [] {},
+                    [] { return false; }, [] { return true; }});
+    bool changed = false;
+    loop.add(bottom);
+    loop.addDrawing([&] { return changed; }, [&] { order.push_back("3d"); });
+    loop.add(top);
+    bottom.stage().addChild(std::make_shared<Quad>(10, 10));
+    auto moving = top.stage().addChild(std::make_shared<Quad>(5, 5));
+    ASSERT_TRUE(loop.frame());
+    EXPECT_EQ(order, (std::vector<std::string>{"clear", "3d"}));
+    EXPECT_FALSE(loop.frame()) << "nothing changed";
+
+    changed = true;
+    ASSERT_TRUE(loop.frame());
+    EXPECT_FALSE(loop.lastArea().has_value()) << "a drawing's change is drawn whole";
+    changed = false;
+    moving->setX(20);
+    ASSERT_TRUE(loop.frame());
+    EXPECT_FALSE(loop.lastArea().has_value()) << "the drawing may cover any pixel";
+}
+
 }  // namespace
 }  // namespace platform::display
