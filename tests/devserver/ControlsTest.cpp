@@ -59,6 +59,15 @@ TEST(Controls, MistakesNameWhereTheyAre) {
         {R"({"faults": [{"action": "Spin", "mode": "delay", "delayMs": 1e99}]})",
          "faults[0].delayMs: is not a whole number"},
         {R"({"failNext": [{"action": "UserLogin"}]})", "failNext[0].code: is missing"},
+        {R"({"game": {"bonus": {"level": "5"}}})", "game.bonus.level: give"},
+        {R"({"game": {"bonus": {"picks": [{"subGame": "BOMB"}]}}})",
+         "game.bonus.picks[0].subGame: unknown outcome"},
+        {R"({"game": {"bonus": {"picks": [{"subGame": "BONUS", "win": -1}]}}})",
+         "game.bonus.picks[0].win: is out of range"},
+        {R"({"game": {"resume": [{"gameId": "42", "bonus": true, "bonusState": "Bonus"}]}})",
+         "game.resume[0].bonusState: unknown state"},
+        {R"({"game": {"resume": [{"gameId": "42", "bonus": true, "picks": "2;3"}]}})",
+         "game.resume[0].picks: give entries"},
     };
     for (const auto& [text, message] : cases) {
         try {

@@ -19,6 +19,15 @@ inline constexpr const char* kSpriteSheetFolder = "game/slotGame/spriteSheet/";
 // of the reels' drum (radius in model units, the front of the drum at z = radius).
 void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::string& gameName,
                          int itemsOnReel, double drumRadius);
+// The sample game's configuration under another game id, with its bonus elements (hasBonus,
+// bonusConfig) after its bonusSettings.
+std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection);
+// Renders one face at one size into a single page and writes "<name>.png" and "<name>.xml".
+void writeFont(const std::filesystem::path& out, const std::filesystem::path& ttf,
+               const std::string& name, int size);
+// The sample reels under the pick games' titles, with their bonus, and each pick game's own
+// pictures, font, sounds and settings in its embedded folder.
+void writeBonusGames(const std::filesystem::path& out, const std::filesystem::path& fontDir);
 // The sample game launched from a lobby tile: shipped files and downloadable sprite sheets.
 void writeLaunchGame(const std::filesystem::path& out);
 

@@ -31,6 +31,8 @@ std::u32string charset() {
     return s;
 }
 
+}  // namespace
+
 // Renders one face at one size into a single page and writes "<name>.png" and "<name>.xml".
 void writeFont(const std::filesystem::path& out, const std::filesystem::path& ttf,
                const std::string& name, int size) {
@@ -107,8 +109,6 @@ void writeFont(const std::filesystem::path& out, const std::filesystem::path& tt
     canvas.writePng(out / (name + ".png"));
     writeText(out / (name + ".xml"), xml.str());
 }
-
-}  // namespace
 
 void writeBitmapFonts(const std::filesystem::path& out, const std::filesystem::path& fontDir) {
     writeFont(out / "fonts", fontDir / "OpenSans-Regular.ttf", "OpenSans-Regular", 32);

@@ -380,10 +380,10 @@ std::string soundConfiguration() {
 )";
 }
 
-std::string configXml() {
+std::string configXml(const std::string& gameId = kGameId, const std::string& bonus = "") {
     std::ostringstream x;
     x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<gameConfig gameId=\"" << kGameId << "\">\n"
+      << "<gameConfig gameId=\"" << gameId << "\">\n"
       << "  <config type=\"GameHistory\">\n"
       << "    <assets>\n"
       << "      <asset type=\"Image\" name=\"bg\" url=\"replaceWithName/bg.png\" version=\"1\"/>\n"
@@ -406,13 +406,14 @@ std::string configXml() {
       << "    <betList>1,2,3,5,10</betList>\n"
       << "    <freeSpinSettings subGame=\"freeSpin\"/>\n"
       << "    <bonusSettings subGame=\"bonusGame\"/>\n"
-      << "    <mobileVersion isMobile=\"true\"/>\n"
+      << bonus << "    <mobileVersion isMobile=\"true\"/>\n"
       << "    <winnings>\n"
       << "      <win range=\"0-100\" rhythm=\"small\" duration=\"1\"/>\n"
       << "      <win range=\"101-500\" rhythm=\"nice\" duration=\"2\"/>\n"
       << "      <win range=\"501-2000\" rhythm=\"big\" duration=\"3\"/>\n"
       << "      <win range=\"2001-1000000\" rhythm=\"huge\" duration=\"4\"/>\n"
       << "      <win range=\"0-0\" rhythm=\"freespin\" duration=\"2\"/>\n"
+      << (bonus.empty() ? "" : "      <win range=\"0-0\" rhythm=\"bonus\" duration=\"2\"/>\n")
       << "      <totalWin range=\"0-500\" rhythm=\"small\" duration=\"1\"/>\n"
       << "      <totalWin range=\"501-1000000\" rhythm=\"big\" duration=\"3\"/>\n"
       << "    </winnings>\n"
@@ -488,6 +489,9 @@ std::string configXml() {
          "${wonCredits}${newLine}${numberOfFreeSpinsWon} free spins at x${multiplier}"
          "</message>\n"
       << "      <message id=\"bonusMultiplier\">Multiplier x${multiplier}</message>\n"
+      << (bonus.empty() ? ""
+                        : "      <message id=\"animatedWonBonus\">Bonus game!${newLine}"
+                          "${lineWonCredits}</message>\n")
       << "      <message id=\"gameSuggestionLines\">Play more lines!</message>\n"
       << "      <message id=\"gameSuggestionBet\">Raise your bet!</message>\n"
       << "    </messages>\n"
@@ -613,6 +617,10 @@ std::string configXml() {
 }
 
 }  // namespace
+
+std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection) {
+    return configXml(gameId, bonusSection);
+}
 
 void writeSampleGame(const std::filesystem::path& out) {
     const auto root = out / "game";

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         assetgen::writeLobby(out, fontDir);
         assetgen::writeMenuArt(out / "embedded" / "mobileMenu");
         assetgen::writeLaunchGame(out);
+        assetgen::writeBonusGames(out, fontDir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

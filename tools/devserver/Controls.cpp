@@ -185,11 +185,74 @@ Controls parseControls(std::string_view text) {
                     Reader::fail(o.at("bonus"), "is not true or false");
                 open.inBonus = bonus->get<bool>();
             }
+            open.round.gameState = o.text("bonusState");
+            if (!open.round.gameState.empty() &&
+                open.round.gameState != "BonusGameSelectionPending" &&
+                open.round.gameState != "BonusGameAdvancePending" &&
+                open.round.gameState != "BonusGameCollectPending")
+                Reader::fail(o.at("bonusState"), "unknown state \"" + open.round.gameState + "\"");
+            open.round.bonLevel = o.text("bonusLevel", "0");
+            const std::string picks = o.text("picks");
+            for (std::size_t from = 0; !picks.empty();) {
+                const std::size_t to = picks.find(';', from);
+                const std::string entry = picks.substr(from, to - from);
+                open.round.picks.push_back(entry);
+                // Id is the second field; the weapon pick is no scripted outcome.
+                const std::size_t a = entry.find(','), b = entry.find(',', a + 1);
+                if (a == std::string::npos || b == std::string::npos)
+                    Reader::fail(o.at("picks"), "give entries \"level,Id,subGame,score,win\"");
+                open.round.picked.insert(std::atoll(entry.substr(a + 1, b - a - 1).c_str()));
+                if (entry.substr(0, a) != "1" || open.round.picks.size() > 1 ||
+                    o.text("gameId") == "18")
+                    ++open.round.next;
+                if (to == std::string::npos)
+                    break;
+                from = to + 1;
+            }
+            if (open.round.picks.size() > 200)
+                Reader::fail(o.at("picks"), "has more than 200 entries");
+            open.round.bonWin = o.integer("bonWin").value_or(0);
+            if (open.round.bonWin < 0 || open.round.bonWin > 1'000'000'000)
+                Reader::fail(o.at("bonWin"), "is out of range");
+            open.round.collected = open.round.gameState == "BonusGameCollectPending";
             if (open.freeSpinsLeft < 0 || !open.open())
                 Reader::fail(o.at("freeSpins"),
                              "give free spins left (1 or more) or \"bonus\": true");
             controls.resumes.push_back({o.text("gameId", {}, true), open});
         });
+        if (const json* bonus = r.find("bonus")) {
+            const Reader b(*bonus, r.at("bonus"));
+            PickScript script;
+            script.level = b.text("level");
+            if (!script.level.empty() && script.level != "2" && script.level != "3" &&
+                script.level != "4")
+                Reader::fail(b.at("level"), "give \"2\", \"3\" or \"4\"");
+            forEach(b, "picks", [&](const Reader& p) {
+                PickOutcome o;
+                o.subGame = p.text("subGame", {}, true);
+                if (o.subGame != "BONUS" && o.subGame != "ADVANCE" && o.subGame != "MULTIPLIER" &&
+                    o.subGame != "COLLECT")
+                    Reader::fail(p.at("subGame"), "unknown outcome \"" + o.subGame +
+                                                      "\" (one of BONUS, ADVANCE, MULTIPLIER, "
+                                                      "COLLECT)");
+                o.win = p.integer("win").value_or(0);
+                if (o.win < 0 || o.win > 1'000'000'000)
+                    Reader::fail(p.at("win"), "is out of range");
+                o.value = smallInt(p, "value", 2);
+                if (o.value < 1 || o.value > 100)
+                    Reader::fail(p.at("value"), "give a multiplier from 1 to 100");
+                if (const json* ends = p.find("ends")) {
+                    if (!ends->is_boolean())
+                        Reader::fail(p.at("ends"), "is not true or false");
+                    o.ends = ends->get<bool>();
+                }
+                o.then = p.text("then");
+                if (!o.then.empty() && o.then != "advance")
+                    Reader::fail(p.at("then"), "give \"advance\" or leave it out");
+                script.picks.push_back(std::move(o));
+            });
+            controls.picks = std::move(script);
+        }
         forEach(r, "spins", [&](const Reader& s) {
             ScriptedSpin spin;
             auto split = [](const std::string& text) {
@@ -224,7 +287,7 @@ void applyControls(Server& server, const Controls& controls) {
     for (const auto& fault : controls.faults)
         server.setFault(fault.action, fault.mode, fault.times);
     if (controls.testMode || !controls.spins.empty() || !controls.balances.empty() ||
-        !controls.resumes.empty()) {
+        !controls.resumes.empty() || controls.picks) {
         std::shared_ptr<SlotPlayState> play = findSlotPlayState(server);
         if (!play)
             throw std::logic_error("the server has no game actions for the game controls");
@@ -232,6 +295,8 @@ void applyControls(Server& server, const Controls& controls) {
             play->setTestMode(*controls.testMode);
         for (const auto& spin : controls.spins)
             play->script(spin);
+        if (controls.picks)
+            play->setPickScript(*controls.picks);
         for (const auto& [gameId, open] : controls.resumes)
             play->leaveOpen(gameId, open);
         for (const auto& balance : controls.balances)

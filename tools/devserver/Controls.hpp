@@ -30,7 +30,13 @@ namespace devserver {
 // account's own when the token is one's). "spins" answer the next plays in order (trigger: "win",
 // "lose", "freeSpins", "bonus"; stops: the window row by row; "pendingAct": "END"). "resume":
 // [{"gameId": "44", "freeSpins": 3}] or [{"gameId": "15", "bonus": true}] starts the next play
-// of that game as one left open in free spins or in its bonus ("GameResumed").
+// of that game as one left open in free spins or in its bonus ("GameResumed"); a pick game's
+// bonus (games 42 and 18) may say where its round stands: "bonusState"
+// ("BonusGameSelectionPending", "BonusGameAdvancePending", "BonusGameCollectPending"),
+// "bonusLevel", "picks" (its bonSelItm, "2,17,BONUS,1500,1500;...") and "bonWin". "bonus":
+// {"level": "3", "picks": [{"subGame": "BONUS", "win": 500}, {"subGame": "MULTIPLIER",
+// "value": 2}, {"subGame": "ADVANCE", "win": 100, "then": "advance"}, {"subGame": "COLLECT",
+// "ends": true}]} scripts the pick rounds: the level the weapon opens and the picks' outcomes.
 struct AccountControl {
     std::string device;  // a device account, or else an e-mail one
     std::string email;
@@ -63,6 +69,7 @@ struct Controls {
     std::vector<BalanceControl> balances;
     // Plays left open: the next start of each game goes on inside it.
     std::vector<std::pair<std::string, SlotPlayState::OpenPlay>> resumes;
+    std::optional<PickScript> picks;
     std::vector<AccountControl> accounts;
     std::vector<FaultControl> faults;
     std::vector<ErrorControl> failNext;

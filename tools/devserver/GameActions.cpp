@@ -255,7 +255,25 @@ void handleStartPlayGame(Session& session, const Server& server, const Request& 
     pugi::xml_node response = state.append_child("response");
     if (!open)
         response.append_attribute("action") = "START";
-    if (open && machine) {
+    if (open && machine && open->inBonus && !open->round.kind.empty()) {
+        // A pick round where it stands; one not begun waits for its opening advance.
+        const PickRound& round = open->round;
+        auto put = [&](const char* name, const std::string& value) {
+            response.append_attribute(name) = value.c_str();
+        };
+        const bool begun = !round.gameState.empty();
+        put("subGame", round.subGame.empty() ? machine->bonusSubGame() : round.subGame);
+        put("gameState", begun ? round.gameState : "BonusGameAdvancePending");
+        put("bonLevel", begun ? round.bonLevel : "0");
+        put("bonSelItm", round.bonSelItm());
+        put("bonObject", begun ? round.bonObject() : "");
+        put("bonWin", std::to_string(round.bonWin));
+        put("bonCurrWin", "0");
+        put("baseWin", std::to_string(round.baseWin));
+        put("tWin", std::to_string(round.baseWin + round.bonWin));
+        put("fsRemaining", "0");
+        put("bonMult", "1");
+    } else if (open && machine) {
         response.append_attribute("subGame") =
             (open->inBonus ? machine->bonusSubGame() : machine->freeSpinSubGame()).c_str();
         response.append_attribute("gameState") = open->inBonus ? "Bonus" : "FreeSpin";

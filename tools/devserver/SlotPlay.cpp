@@ -309,6 +309,11 @@ void SlotPlayState::setBalance(const Server& server, const std::string& uToken,
     balances_[uToken] = value;
 }
 
+void SlotPlayState::setPickScript(PickScript script) {
+    std::lock_guard lock(mutex_);
+    options_.picks = std::move(script);
+}
+
 void SlotPlayState::leaveOpen(const std::string& gameId, OpenPlay play) {
     std::lock_guard lock(mutex_);
     leftOpen_[gameId] = play;
@@ -327,6 +332,7 @@ std::string SlotPlayState::openSession(const std::string& uToken, const std::str
             continue;
         session.freeSpinsLeft = earlier.freeSpinsLeft;
         session.inBonus = earlier.inBonus;
+        session.round = earlier.round;
         session.last = earlier.last;
         session.resumed = true;
         earlier.freeSpinsLeft = 0;
@@ -335,6 +341,9 @@ std::string SlotPlayState::openSession(const std::string& uToken, const std::str
     if (auto scripted = leftOpen_.find(gameId); scripted != leftOpen_.end()) {
         session.freeSpinsLeft = scripted->second.freeSpinsLeft;
         session.inBonus = scripted->second.inBonus;
+        session.round = scripted->second.round;
+        if (session.inBonus && session.round.kind.empty())
+            session.round.kind = pickKind(gameId);
         session.resumed = scripted->second.open();
         leftOpen_.erase(scripted);
     }
@@ -350,6 +359,7 @@ std::optional<SlotPlayState::OpenPlay> SlotPlayState::resumedPlay(const std::str
     OpenPlay play;
     play.freeSpinsLeft = it->second.freeSpinsLeft;
     play.inBonus = it->second.inBonus;
+    play.round = it->second.round;
     play.multiplier = play.freeSpinsLeft > 0 ? options_.freeSpinMultiplier : 1;
     return play;
 }
@@ -456,6 +466,7 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
     }
 
     SlotMachine::Outcome outcome;
+    PickAnswer picked;
     SlotMachine::Window window = state.last;
     std::string subGame = kBaseSubGame, gameState = "GameEnded", pendingAct;
     std::int64_t tWin = 0, bonWin = 0;
@@ -516,6 +527,9 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
         tWin = outcome.lineWin;
         if (outcome.bonus) {
             state.inBonus = true;
+            state.round = PickRound{};
+            state.round.kind = pickKind(state.gameId);
+            state.round.baseWin = outcome.lineWin;
             subGame = machine->bonusSubGame();
             gameState = "Bonus";
         } else if (freeSpin || outcome.freeSpins) {
@@ -523,6 +537,23 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
             gameState = state.freeSpinsLeft > 0 ? "FreeSpin" : "GameEnded";
         }
         state.last = window;
+    } else if (act == "BONUS" && !state.round.kind.empty()) {
+        // A round resumed by the controls has no window yet: the reels show one.
+        if (window.stops.empty()) {
+            window = machine->draw(random_);
+            state.last = window;
+        }
+        picked = playPick(state.round, options_.picks, play.attribute("objectId").value(),
+                          play.attribute("bonLevel").value());
+        if (!picked.refusal.empty()) {
+            refuse(reply, picked.refusal);
+            return;
+        }
+        tWin = picked.credited;
+        if (state.round.closed)
+            state.inBonus = false;
+        subGame = state.round.subGame;
+        gameState = state.round.gameState;
     } else if (act == "BONUS") {
         bonWin = std::int64_t(1 + random_() % 10) * *linBet * *lin;
         tWin = bonWin;
@@ -548,14 +579,19 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
     };
     set("stops", joined(window.stops));
     set("extraStops", joined(window.extraStops));
-    set("tWin", std::to_string(tWin));
+    const bool pickGame = act == "BONUS" && !state.round.kind.empty();
+    // A pick game's total: the spin's win and the round's.
+    set("tWin", std::to_string(pickGame ? state.round.baseWin + state.round.bonWin : tWin));
     set("tBet", std::to_string(paid ? *linBet * *lin : 0));
-    set("baseWin", std::to_string(freeSpin ? 0 : outcome.lineWin));
+    set("baseWin", std::to_string(pickGame ? state.round.baseWin : freeSpin ? 0 : outcome.lineWin));
     set("subGame", subGame);
     set("fsRemaining", std::to_string(state.freeSpinsLeft));
     set("gameState", gameState);
     set("bonMult", std::to_string(multiplier));
-    if (act == "BONUS") {
+    for (const auto& [name, value] : picked.attributes)
+        if (name != "subGame" && name != "gameState")
+            set(name.c_str(), value);
+    if (act == "BONUS" && !pickGame) {
         set("bonLevel", play.attribute("bonLevel").value());
         set("bonWin", std::to_string(bonWin));
         set("bonCurrWin", std::to_string(bonWin));

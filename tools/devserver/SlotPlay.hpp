@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "devserver/PickRound.hpp"
 #include "devserver/Server.hpp"
 
 namespace devserver {
@@ -35,6 +36,8 @@ struct SlotPlayOptions {
     int freeSpinsAwarded = 5;
     // Multiplier of the free-spin series' wins.
     int freeSpinMultiplier = 2;
+    // How the pick games' rounds go.
+    PickScript picks;
 };
 
 // The rules of one configured slot machine: reel strips drawn from a seed, the configured win
@@ -98,6 +101,7 @@ class SlotPlayState {
     // Queued outcomes answer the next plays in order.
     void script(ScriptedSpin spin);
     void setTestMode(bool on);
+    void setPickScript(PickScript script);
 
     // The balance of the request's player; a new one starts at the start credits.
     std::int64_t balance(const Server& server, const std::string& uToken);
@@ -107,6 +111,8 @@ class SlotPlayState {
         int freeSpinsLeft = 0;
         int multiplier = 1;
         bool inBonus = false;
+        // A pick game's round, where it stands (its kind empty for a plain bonus).
+        PickRound round;
         bool open() const { return freeSpinsLeft > 0 || inBonus; }
     };
     // The next play started of the game, by any player, starts inside this open play.
@@ -133,6 +139,7 @@ class SlotPlayState {
         int freeSpinsLeft = 0;
         bool inBonus = false;
         bool resumed = false;
+        PickRound round;
         SlotMachine::Window last;
     };
     std::map<std::string, OpenPlay> leftOpen_;  // by game id

@@ -1,6 +1,7 @@
 #include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
 
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
+#include "vuvizodizav/slots/bonus/BonusArenox.hpp"
 
 namespace vuvizodizav::slots::bonus {
 
@@ -8,6 +9,7 @@ BonusRegistry& BonusRegistry::builtIn() {
     static BonusRegistry registry = [] {
         BonusRegistry r;
         r.add("BonusAgavor7", [] { return std::make_shared<BonusAgavor7>(); });
+        r.add("BonusArenox", [] { return std::make_shared<BonusArenox>(); });
         return r;
     }();
     return registry;

@@ -71,7 +71,8 @@ class GameStateModel : public std::enable_shared_from_this<GameStateModel> {
     bool responseAvailable_ = false;
     bool startingAnimationComplete_ = false;
     bool useDelayOnReadyToPlay_ = false;
-    bool gameVisible_ = false;
+    // The game shows from its start; a full-screen bonus hides it.
+    bool gameVisible_ = true;
 };
 
 }  // namespace vuvizodizav::slots::intern::model

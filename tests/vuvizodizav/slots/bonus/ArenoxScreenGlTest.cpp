@@ -1,0 +1,121 @@
+// The weapons-and-shields bonus drawn for real: its first screen and its end screen, checked by
+// their pixels and saved for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PickGameRig.hpp"
+#include "support/OffscreenGpu.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
+#include "vuvizodizav/slots/bonus/BonusArenox.hpp"
+
+namespace {
+
+namespace gm = vuvizodizav::game::bonusGames::slotGames::gbonusMobile;
+using support::OffscreenGpu;
+using Rgba = OffscreenGpu::Rgba;
+
+class ArenoxScreen : public pick_test::PickGameRig {
+  protected:
+    std::string gameId() const override { return "42"; }
+    std::shared_ptr<platform::scene3d::GpuContextProxy> gameProxy() override { return glProxy; }
+    void SetUp() override {
+        if (!gpu.ok())
+            GTEST_SKIP() << "no offscreen GPU";
+        PickGameRig::SetUp();
+    }
+    std::shared_ptr<gm::Game> view() {
+        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusArenox>(bonus());
+        return adapter ? std::static_pointer_cast<gm::Game>(adapter->game()) : nullptr;
+    }
+    platform::gpu::Pixels shot(const char* name) {
+        rig.frames(2);
+        auto px = game->screenShot();
+        platform::gpu::writePng(
+            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
+        return px;
+    }
+    static bool near(const platform::gpu::Pixels& px, int x, int y, Rgba want, int tolerance) {
+        return OffscreenGpu::near(OffscreenGpu::at(px, x, y), want, tolerance);
+    }
+    // Counts the pixels of a colour in a box.
+    static int pixels(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1, Rgba want,
+                      int tolerance) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2)
+                n += near(px, x, y, want, tolerance);
+        return n;
+    }
+
+    OffscreenGpu gpu{1024, 768};
+    std::shared_ptr<platform::scene3d::GpuContextProxy> glProxy =
+        gpu.ok() ? std::make_shared<platform::scene3d::GpuContextProxy>(
+                       std::shared_ptr<platform::gpu::GpuContext>(
+                           &gpu.context(), [](platform::gpu::GpuContext*) {}))
+                 : nullptr;
+};
+
+TEST_F(ArenoxScreen, TheWeaponScreenWelcomesAndTheEndScreenShowsTheWin) {
+    scriptBonusSpin();
+    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
+    auto v = view();
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(pump.within(5'000, [&] { return v->message()->visible(); }));
+    // The welcome has come and gone: the weapons can be picked.
+    ASSERT_TRUE(pump.within(5'000, [&] { return v->levels()->weapons()->axe()->clickable(); }));
+
+    auto first = shot("arenox-first-screen.png");
+    const int W = 1024, H = 768;
+    // The arena wall around the gate, the gate's planks, the title, and each weapon where it
+    // stands: the mace's dark head on the left, the axe's pale one in the middle, the sword's
+    // bright blade on the right.
+    EXPECT_TRUE(near(first, 30, H - 20, {70, 64, 58, 255}, 40)) << "the wall";
+    EXPECT_GT(pixels(first, W / 2 - 150, H / 2 + 150, W / 2 + 150, H - 10, {90, 60, 30, 255}, 30),
+              500)
+        << "the gate";
+    EXPECT_GT(pixels(first, W / 4 - 60, H / 2 - 130, W / 4 + 60, H / 2, {110, 110, 120, 255}, 12),
+              200)
+        << "the mace";
+    EXPECT_GT(pixels(first, W / 2 - 60, H / 2 - 130, W / 2 + 60, H / 2, {190, 190, 200, 255}, 12),
+              200)
+        << "the axe";
+    EXPECT_GT(
+        pixels(first, 3 * W / 4 - 60, H / 2 - 130, 3 * W / 4 + 60, H / 2, {220, 230, 240, 255}, 12),
+        200)
+        << "the sword";
+    EXPECT_GT(pixels(first, W / 4, 0, 3 * W / 4, H / 2 - 100, {255, 255, 255, 255}, 30), 200)
+        << "the title";
+
+    // The weapon and the picks to the end.
+    for (int guard = 0; guard < 30 && !v->message()->text()->text().starts_with("Congrat");
+         ++guard) {
+        std::shared_ptr<vuvizodizav::game::bonusGames::slotGames::bonusMVC::LevelObject> next;
+        pump.within(8'000, [&] {
+            if (auto w = v->levels()->weapons(); w->visible() && w->axe()->clickable())
+                next = w->axe();
+            for (const auto& shield : v->levels()->shields()->shields())
+                if (!next && v->levels()->shields()->visible() && shield->visible() &&
+                    shield->clickable())
+                    next = shield;
+            return next || v->message()->text()->text().starts_with("Congrat");
+        });
+        if (next)
+            next->tap();
+    }
+    ASSERT_TRUE(pump.within(4'000, [&] { return v->message()->alpha() >= 1; }));
+    auto end = shot("arenox-end-screen.png");
+    EXPECT_GT(
+        pixels(end, W / 2 - 380, H / 2 - 260, W / 2 + 380, H / 2 + 260, {220, 180, 70, 255}, 40),
+        500)
+        << "the end message's panel";
+    EXPECT_GT(
+        pixels(end, W / 2 - 300, H / 2 - 150, W / 2 + 300, H / 2 + 150, {255, 255, 255, 255}, 30),
+        300)
+        << "its text";
+    EXPECT_GT(pixels(end, 0, 0, W, H, {170, 30, 30, 255}, 30), 200) << "shields still closed";
+    EXPECT_GT(pixels(end, 0, 0, W / 8, H, {0, 0, 0, 255}, 40), 500) << "the score column";
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "devserver/Controls.hpp"
+#include "devserver/LobbyActions.hpp"
+#include "devserver/SlotPlay.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
+#include "platform/runtime/AppFiles.hpp"
+#include "support/NetPump.hpp"
+#include "vuvizodizav/slots/SlotGameRig.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
+#include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
+
+namespace pick_test {
+
+namespace sig = vuvizodizav::slots::intern::signal;
+namespace mdl = vuvizodizav::slots::intern::model;
+
+// A slot game with a pick game as its bonus, against the loopback server on the manual clock.
+class PickGameRig : public ::testing::Test {
+  protected:
+    virtual std::string gameId() const = 0;
+    virtual std::string controls() const { return ""; }
+    // What the game draws with: a recording by default.
+    virtual std::shared_ptr<platform::scene3d::GpuContextProxy> gameProxy() { return proxy; }
+
+    void SetUp() override {
+        // The pick games' own files ship with the application.
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(ML_ASSETS_DIR) / "embedded",
+            platform::runtime::AppFiles::applicationFolder() / "embedded");
+        devserver::lobbyState(rig.server).acceptToken("lobby-token");
+        auto settings =
+            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
+        if (!controls().empty())
+            devserver::applyControls(rig.server, devserver::parseControls(controls()));
+        game = vuvizodizav::slots::SlotsGame::create(gameProxy(), gameId(), nullptr, std::nullopt,
+                                                     "lobby-token", settings, lobby);
+        ASSERT_TRUE(rig.start(*game));
+        pump.watch(rig.server);
+        credits = in().getInstance<mdl::credits::CreditModel>();
+        mark<sig::bonus::AddBonus>("AddBonus");
+        mark<sig::bonus::BonusFinished>("BonusFinished");
+        mark<sig::credits::ReadyToCollect>("ReadyToCollect");
+        mark<sig::spin::ReadyToSpin>("ReadyToSpin");
+    }
+    void TearDown() override {
+        connections.clear();
+        if (game)
+            game->destroyGame();
+        rig.stage->removeChildren();
+    }
+    template <class S>
+    void mark(std::string what) {
+        connections.push_back(in().getInstance<S>()->add([this, what] { events.push_back(what); }));
+    }
+    int count(const std::string& what) const {
+        return int(std::count(events.begin(), events.end(), what));
+    }
+    platform::inject::Injector& in() { return game->context()->injector(); }
+
+    // The request elements of the play actions sent, in order.
+    std::vector<pugi::xml_document> plays() const {
+        std::vector<pugi::xml_document> out;
+        for (const auto& r : rig.server.requests()) {
+            if (r.actionType != "PlayGame")
+                continue;
+            pugi::xml_document doc;
+            doc.load_string(r.body.c_str());
+            pugi::xml_document& one = out.emplace_back();
+            one.append_copy(doc.select_node("//slotGame/request").node());
+        }
+        return out;
+    }
+    // "action objectId/bonLevel" of each play sent.
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (const auto& p : plays()) {
+            pugi::xml_node r = p.document_element();
+            out.push_back(std::string(r.attribute("action").value()) +
+                          (std::string(r.attribute("action").value()) == "BONUS"
+                               ? std::string(" ") + r.attribute("objectId").value() + "/" +
+                                     r.attribute("bonLevel").value()
+                               : ""));
+        }
+        return out;
+    }
+    std::size_t playCount() const { return plays().size(); }
+    bool replied(std::size_t plays) {
+        return pump.within(5'000, [&] { return playCount() >= plays && settledNow(); });
+    }
+    bool settledNow() { return pump.settle(); }
+    std::int64_t serverBalance() {
+        return devserver::findSlotPlayState(rig.server)->balance(rig.server, "lobby-token");
+    }
+    void scriptBonusSpin() {
+        devserver::ScriptedSpin spin;
+        spin.trigger = "bonus";
+        devserver::findSlotPlayState(rig.server)->script(spin);
+    }
+    std::shared_ptr<vuvizodizav::slots::bonus::ISlotBonusGame> bonus() {
+        return in().getInstance<mdl::bonus::BonusModel>()->bonusGame();
+    }
+
+    slots_test::SlotGameRig rig;
+    support::NetPump pump{rig.time};
+    platform::gpu::RecordingPainter painter;
+    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
+        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
+    std::shared_ptr<platform::inject::Context> lobby = [] {
+        auto c = platform::inject::Context::create();
+        c->initialize();
+        return c;
+    }();
+    std::shared_ptr<vuvizodizav::slots::SlotsGame> game;
+    std::shared_ptr<mdl::credits::CreditModel> credits;
+    std::vector<std::string> events;
+    std::vector<platform::core::ScopedConnection> connections;
+};
+
+}  // namespace pick_test

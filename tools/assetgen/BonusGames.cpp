@@ -1,0 +1,249 @@
+// The pick games' sample files: the sample reels under each pick game's title with its bonus,
+// and each pick game's own atlas, font, sounds and settings in its embedded folder.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Assetgen.hpp"
+#include "Canvas.hpp"
+#include "Wav.hpp"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSampleName = "FestolinP";
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Picture {
+    std::string name;
+    Canvas canvas;
+};
+
+// Packs the pictures on shelves into one sheet and writes it with its XML frame table.
+void writeAtlas(const fs::path& folder, const std::vector<Picture>& pictures) {
+    const int width = 1024;
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = 0, y = 0, shelf = 0;
+    for (const Picture& p : pictures) {
+        if (x + p.canvas.width() > width) {
+            x = 0;
+            y += shelf + 2;
+            shelf = 0;
+        }
+        places.push_back({x, y});
+        x += p.canvas.width() + 2;
+        shelf = std::max(shelf, p.canvas.height());
+    }
+    Canvas sheet(width, y + shelf);
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas "
+        "imagePath=\"AtlasSprite.png\">\n";
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        sheet.blit(pictures[i].canvas, places[i].x, places[i].y);
+        xml += "  <SubTexture name=\"" + pictures[i].name + "\" x=\"" +
+               std::to_string(places[i].x) + "\" y=\"" + std::to_string(places[i].y) +
+               "\" width=\"" + std::to_string(pictures[i].canvas.width()) + "\" height=\"" +
+               std::to_string(pictures[i].canvas.height()) + "\"/>\n";
+    }
+    xml += "</TextureAtlas>\n";
+    sheet.writePng(folder / "AtlasSprite.png");
+    writeText(folder / "AtlasSpriteXML.xml", xml);
+}
+
+// The game's font: its page goes into the atlas as "font_mobile.png".
+Picture writeGameFont(const fs::path& folder, const fs::path& fontDir, const std::string& face) {
+    const fs::path scratch = folder / ".font";
+    writeFont(scratch, fontDir / "OpenSans-Bold.ttf", face, 32);
+    Canvas page = Canvas::readPng(scratch / (face + ".png"));
+    fs::copy_file(scratch / (face + ".xml"), folder / "FontXml.xml",
+                  fs::copy_options::overwrite_existing);
+    fs::remove_all(scratch);
+    return {"font_mobile.png", page};
+}
+
+std::vector<std::uint8_t> tone(double hz, double ms) {
+    const int count = static_cast<int>(ms * kRate / 1000);
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < count; ++i) {
+        const double fade = 1.0 - double(i) / count;
+        samples.push_back(static_cast<std::int16_t>(
+            std::lround(std::sin(2 * kPi * hz * i / kRate) * 0.4 * fade * 32767)));
+    }
+    return monoWav(samples, kRate);
+}
+
+Canvas panel(int w, int h, Rgba fill, Rgba border, int thickness) {
+    Canvas c(w, h);
+    c.fillRect(0, 0, w, h, border);
+    c.gradientRect(
+        thickness, thickness, w - 2 * thickness, h - 2 * thickness, fill,
+        {std::uint8_t(fill.r / 2), std::uint8_t(fill.g / 2), std::uint8_t(fill.b / 2), fill.a});
+    return c;
+}
+
+// ---- the weapons and shields ----
+
+Canvas weaponPicture(Rgba head, int shape) {
+    Canvas c(96, 200);
+    c.fillRect(44, 60, 8, 136, {120, 80, 40, 255});  // the handle
+    if (shape == 0) {                                // axe: a broad blade to one side
+        c.fillRect(52, 20, 36, 56, head);
+        c.disc(70, 48, 26, head);
+    } else if (shape == 1) {  // sword: a long blade and a guard
+        c.fillRect(40, 4, 16, 130, head);
+        c.fillRect(20, 130, 56, 10, {200, 170, 60, 255});
+    } else {  // mace: a round spiked head
+        c.disc(48, 40, 34, head);
+        for (int i = 0; i < 8; ++i)
+            c.disc(48 + 38 * std::cos(i * kPi / 4), 40 + 38 * std::sin(i * kPi / 4), 6, head);
+    }
+    return c;
+}
+
+// A shield seen turning: frame 0 its painted front, the last frame its bare back on which the
+// outcome is written.
+Canvas shieldFrame(int frame, int frames) {
+    Canvas c(96, 120);
+    const double turn = double(frame) / (frames - 1);
+    const double half = std::max(4.0, 44 * std::fabs(std::cos(turn * kPi)));
+    const bool back = turn > 0.5;
+    const Rgba rim = {210, 170, 60, 255};
+    const Rgba face = back ? Rgba{70, 50, 110, 255} : Rgba{170, 30, 30, 255};
+    for (int y = 4; y < 116; ++y) {
+        const double t = (y - 4) / 112.0;
+        const double w = half * (t < 0.6 ? 1.0 : std::sqrt(std::max(0.0, 1 - (t - 0.6) / 0.4)));
+        c.fillRect(int(48 - w), y, std::max(1, int(2 * w)), 1, rim);
+        if (w > 5)
+            c.fillRect(int(48 - w + 4), y, std::max(1, int(2 * w - 8)), 1, face);
+    }
+    if (!back && half > 20)
+        c.disc(48, 50, half / 3, rim);
+    return c;
+}
+
+void writeArenox(const fs::path& out, const fs::path& fontDir) {
+    const fs::path folder = out / "embedded" / "gbonusMobile";
+    std::vector<Picture> pictures;
+    {
+        Canvas bg(256, 160);
+        bg.gradientRect(0, 0, 256, 160, {60, 40, 30, 255}, {20, 14, 10, 255});
+        pictures.push_back({"BonusBackground.png", bg});
+    }
+    pictures.push_back(
+        {"MessagePanel.png", panel(300, 200, {90, 50, 20, 255}, {220, 180, 70, 255}, 8)});
+    {
+        Canvas far(300, 320);
+        far.gradientRect(0, 0, 300, 200, {250, 170, 80, 255}, {180, 90, 40, 255});
+        far.fillRect(0, 200, 300, 120, {140, 110, 70, 255});
+        pictures.push_back({"Arenox_Bonus03.png", far});
+    }
+    {
+        Canvas gate(200, 320);
+        gate.fillRect(0, 0, 200, 320, {90, 60, 30, 255});
+        for (int i = 0; i < 6; ++i)
+            gate.fillRect(12 + i * 32, 0, 10, 320, {50, 35, 20, 255});
+        gate.fillRect(0, 60, 200, 12, {60, 60, 70, 255});
+        gate.fillRect(0, 240, 200, 12, {60, 60, 70, 255});
+        pictures.push_back({"DoorOnly.png", gate});
+    }
+    {
+        // The arena wall, open where the gate stands.
+        Canvas frame(512, 288);
+        frame.gradientRect(0, 0, 512, 288, {120, 110, 100, 255}, {70, 64, 58, 255});
+        for (int y = 0; y < 288; y += 24)
+            frame.fillRect(0, y, 512, 2, {50, 45, 40, 255});
+        frame.fillRect(176, 40, 160, 248, {0, 0, 0, 0});
+        pictures.push_back({"Arenox_Bonus02.png", frame});
+    }
+    {
+        Canvas holder(480, 60);
+        holder.gradientRect(0, 0, 480, 60, {150, 100, 50, 255}, {90, 60, 30, 255});
+        pictures.push_back({"WeaponHolder.png", holder});
+    }
+    pictures.push_back({"Axe.png", weaponPicture({190, 190, 200, 255}, 0)});
+    pictures.push_back({"Sword.png", weaponPicture({220, 230, 240, 255}, 1)});
+    pictures.push_back({"Mace.png", weaponPicture({110, 110, 120, 255}, 2)});
+    const int frames = 8;
+    for (int i = 0; i < frames; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "RotatingScutum_%04d", i);
+        pictures.push_back({name, shieldFrame(i, frames)});
+    }
+    pictures.push_back(writeGameFont(folder, fontDir, "ArenoxFont"));
+    writeAtlas(folder, pictures);
+
+    writeText(folder / "ConfigJSON.json", R"({"config": {
+  "levels": {"id": "2", "columns": "8"},
+  "messageSettings": [
+    {"name": "bonusMsg0", "message": "Welcome to Arenox Bonus Game"},
+    {"name": "bonusMsg1level1", "message": "CHOOSE YOUR WEAPON"},
+    {"name": "bonusMsg1level2Score", "message": "SCORE"},
+    {"name": "bonusMsg1level2TotalScore", "message": "TOTAL SCORE"},
+    {"name": "bonusMsg1level2End", "message": "Congratulations you have won "},
+    {"name": "bonusMsg1level2EndPoints", "message": " credits."}
+  ],
+  "animations": [
+    {"name": "startScreen", "time": ".5", "delay": "2.5"},
+    {"name": "weaponBackground", "time": "1", "delay": "1.5"},
+    {"name": "gate", "time": "1.5", "delay": "2.2"},
+    {"name": "background", "time": "1.5", "delay": "3"},
+    {"name": "endScreen", "time": ".5", "delay": "2"}
+  ]
+}}
+)");
+    const struct {
+        const char* name;
+        double hz, ms;
+    } sounds[] = {{"BackgroundLevel1Sound", 220, 800},
+                  {"BackgroundLevel2Sound", 247, 800},
+                  {"Advance", 880, 200},
+                  {"DoorOpenSound", 110, 400},
+                  {"ShieldRotateSound", 660, 150},
+                  {"ShieldCollectSound", 330, 300},
+                  {"ShieldBonusSound", 990, 200}};
+    for (const auto& s : sounds)
+        writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
+}
+
+// The sample reels under a pick game's title and id, with its bonus built in.
+void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId) {
+    const fs::path game = out / "game";
+    writeText(game / (title + ".en-GB.xml"), sampleGameConfig(gameId,
+                                                              "    <hasBonus type=\"library\"/>\n"
+                                                              "    <bonusConfig name=\"" +
+                                                                  title + "\"/>\n"));
+    for (const char* type : {"Image", "Sound", "Text", "AWD"}) {
+        const fs::path from = game / type / kSampleName;
+        if (fs::is_directory(from)) {
+            fs::create_directories(game / type / title);
+            fs::copy(from, game / type / title,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
+    const fs::path sheets = game / "Binary" / kSpriteSheetFolder;
+    fs::create_directories(sheets / title);
+    fs::copy(sheets / kSampleName, sheets / title,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path korva = game / "Text/game/slotGame/korva";
+    fs::copy_file(korva / (std::string(kSampleName) + ".KORVA.txt"), korva / (title + ".KORVA.txt"),
+                  fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
+    writeHostGame(out, "Arenox", "42");
+    writeArenox(out, fontDir);
+}
+
+}  // namespace assetgen

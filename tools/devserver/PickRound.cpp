@@ -1,0 +1,159 @@
+#include "devserver/PickRound.hpp"
+
+#include <optional>
+
+namespace devserver {
+
+namespace {
+
+std::optional<long long> whole(const std::string& text) {
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+const std::vector<PickOutcome>& defaultPicks(const std::string& kind) {
+    static const std::vector<PickOutcome> levels = {{"BONUS", 500, 2, false, ""},
+                                                    {"MULTIPLIER", 0, 2, false, ""},
+                                                    {"BONUS", 1500, 2, false, ""},
+                                                    {"COLLECT", 0, 2, true, ""}};
+    static const std::vector<PickOutcome> board = {{"BONUS", 200, 2, false, ""},
+                                                   {"BONUS", 200, 2, false, ""},
+                                                   {"MULTIPLIER", 0, 3, false, ""},
+                                                   {"COLLECT", 0, 2, true, ""}};
+    return kind == "board" ? board : levels;
+}
+
+// The first id and count of a level's objects.
+std::pair<long long, long long> levelIds(const std::string& kind, const std::string& level) {
+    if (kind == "board")
+        return {1, 30};
+    if (level == "1")
+        return {1, 3};
+    if (level == "2")
+        return {4, 32};
+    if (level == "3")
+        return {36, 32};
+    if (level == "4")
+        return {68, 32};
+    return {0, 0};
+}
+
+std::string openingSubGame(const std::string& kind) {
+    return kind == "board" ? "LuckyBoxes" : "MultilevelLuckyBoxes";
+}
+
+}  // namespace
+
+std::string pickKind(const std::string& gameId) {
+    return gameId == "42" ? "levels" : gameId == "18" ? "board" : "";
+}
+
+std::string PickRound::bonSelItm() const {
+    std::string out;
+    for (std::size_t i = 0; i < picks.size(); ++i)
+        out += (i ? ";" : "") + picks[i];
+    return out;
+}
+
+std::string PickRound::bonObject() const {
+    const auto [first, count] = levelIds(kind, bonLevel);
+    std::string out;
+    for (long long i = 0; i < count; ++i)
+        out += (i ? ";" : "") + std::to_string(first + i);
+    return out;
+}
+
+PickAnswer playPick(PickRound& round, const PickScript& script, const std::string& objectId,
+                    const std::string& bonLevel) {
+    PickAnswer answer;
+    auto& a = answer.attributes;
+    const auto id = whole(objectId);
+    if (!id || round.closed) {
+        answer.refusal = "20107";
+        return answer;
+    }
+    std::string currWin = "0", value;
+    if (*id == 0) {
+        // An advance: the opening, the closing after the collect, or the next level.
+        if (round.collected) {
+            round.closed = true;
+            round.gameState = "GameEnded";
+            round.subGame = "COLLECT";
+        } else if (round.gameState.empty() ||
+                   (round.gameState == "BonusGameAdvancePending" && round.bonLevel == "0")) {
+            round.bonLevel = "1";
+            round.subGame = openingSubGame(round.kind);
+            round.gameState = "BonusGameSelectionPending";
+        } else if (round.gameState == "BonusGameAdvancePending") {
+            if (round.kind == "levels" && round.bonLevel != "4" && round.bonLevel != "1")
+                round.bonLevel = std::to_string(std::stoi(round.bonLevel) + 1);
+            round.subGame = openingSubGame(round.kind);
+            round.gameState = "BonusGameSelectionPending";
+        } else {
+            answer.refusal = "20107";
+            return answer;
+        }
+    } else {
+        const auto [first, count] = levelIds(round.kind, round.bonLevel);
+        if (round.gameState != "BonusGameSelectionPending" || bonLevel != round.bonLevel ||
+            *id < first || *id >= first + count || round.picked.count(*id)) {
+            answer.refusal = "20107";
+            return answer;
+        }
+        round.picked.insert(*id);
+        if (round.kind == "levels" && round.bonLevel == "1") {
+            // The weapon opens a shield level.
+            round.picks.push_back("1," + objectId + ",ADVANCE,0,0");
+            round.bonLevel =
+                !script.level.empty() ? script.level : std::to_string(2 + (*id - 1) % 3);
+            round.subGame = "MultilevelLuckyBoxes";
+        } else {
+            const auto& outcomes = script.picks.empty() ? defaultPicks(round.kind) : script.picks;
+            // Past the script the round collects.
+            PickOutcome o = round.next < outcomes.size() ? outcomes[round.next]
+                                                         : PickOutcome{"COLLECT", 0, 2, true, ""};
+            ++round.next;
+            round.subGame = o.subGame;
+            std::string score = "0";
+            if (o.subGame == "BONUS" || o.subGame == "ADVANCE") {
+                round.bonWin += o.win;
+                currWin = std::to_string(o.win);
+                score = currWin;
+            } else if (o.subGame == "MULTIPLIER") {
+                round.bonWin *= o.value;
+                value = std::to_string(o.value);
+                currWin = value;
+                score = value;
+            }
+            round.picks.push_back(round.bonLevel + "," + objectId + "," + o.subGame + "," + score +
+                                  "," + currWin);
+            if (o.subGame == "COLLECT" && o.ends) {
+                round.gameState = "BonusGameCollectPending";
+                round.collected = true;
+                answer.credited = round.bonWin;
+            } else if (o.then == "advance") {
+                round.gameState = "BonusGameAdvancePending";
+            }
+        }
+    }
+    a["subGame"] = round.subGame;
+    a["gameState"] = round.gameState;
+    a["bonLevel"] = round.gameState == "GameEnded" ? "0" : round.bonLevel;
+    a["bonObject"] = round.bonObject();
+    a["bonSelItm"] = round.bonSelItm();
+    a["bonCurrWin"] = currWin;
+    a["bonWin"] = std::to_string(round.bonWin);
+    a["objectId"] = objectId;
+    if (!value.empty())
+        a["bonValue"] = value;
+    return answer;
+}
+
+}  // namespace devserver

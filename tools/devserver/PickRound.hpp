@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// One scripted outcome of a pick in a pick game: "BONUS" or "ADVANCE" win credits, "MULTIPLIER"
+// multiplies the bonus win by value, "COLLECT" ends the round when ends is set (else the
+// player picks on). then "advance" leaves the reply waiting for an advance request, which
+// opens the next level.
+struct PickOutcome {
+    std::string subGame;
+    std::int64_t win = 0;
+    int value = 2;
+    bool ends = false;
+    std::string then;
+};
+
+// How the pick rounds of a server go: the level the weapon pick opens ("" picks it by the
+// weapon) and the outcomes of the picks in order (the default when empty).
+struct PickScript {
+    std::string level;
+    std::vector<PickOutcome> picks;
+};
+
+// Where one pick round stands: what the server waits for, the level, the picks made.
+struct PickRound {
+    // "levels": a weapon, then one of three shield levels (game 42); "board": one board of
+    // stones (game 18).
+    std::string kind;
+    std::string bonLevel = "0";
+    std::string gameState;  // empty before the first advance
+    std::string subGame;
+    std::vector<std::string> picks;  // bonSelItm entries
+    std::int64_t bonWin = 0;
+    std::int64_t baseWin = 0;  // the win of the spin that started the round
+    std::size_t next = 0;
+    bool collected = false;  // the collect state was answered; the next request closes
+    bool closed = false;
+    std::set<long long> picked;
+
+    std::string bonSelItm() const;
+    // The object ids on offer at the current level.
+    std::string bonObject() const;
+};
+
+// The pick game of a game id ("levels", "board"), "" for a game without one.
+std::string pickKind(const std::string& gameId);
+
+// One answer of a round: the response attributes, or a refusal code.
+struct PickAnswer {
+    std::map<std::string, std::string> attributes;
+    std::string refusal;
+    // Credits the balance gains now.
+    std::int64_t credited = 0;
+};
+
+PickAnswer playPick(PickRound& round, const PickScript& script, const std::string& objectId,
+                    const std::string& bonLevel);
+
+}  // namespace devserver
