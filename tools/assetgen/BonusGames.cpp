@@ -215,6 +215,108 @@ void writeArenox(const fs::path& out, const fs::path& fontDir) {
         writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
 }
 
+// ---- the crypt ----
+
+// A stone: closed (frame 0) to open (the last frame, a bright hollow on which the content is
+// written).
+Canvas stoneFrame(double open) {
+    Canvas c(180, 200);
+    const Rgba rim = {110, 100, 90, 255};
+    c.disc(90, 100, 86, rim);
+    const std::uint8_t g = std::uint8_t(60 + 120 * open);
+    c.disc(90, 100, 74, {std::uint8_t(g / 2), std::uint8_t(g / 2 + 20), g, 255});
+    if (open < 0.5)
+        c.fillRect(40, 96, 100, 8, {60, 55, 50, 255});  // the seam of a closed stone
+    return c;
+}
+
+void writeNilomar(const fs::path& out, const fs::path& fontDir) {
+    const fs::path folder = out / "embedded" / "mCryptMobile2";
+    std::vector<Picture> pictures;
+    {
+        Canvas crypt(320, 180);
+        crypt.gradientRect(0, 0, 320, 180, {40, 30, 60, 255}, {15, 10, 25, 255});
+        for (int x = 0; x < 320; x += 40)
+            crypt.fillRect(x, 0, 4, 180, {30, 22, 45, 255});
+        pictures.push_back({"crypt.png", crypt});
+    }
+    pictures.push_back(
+        {"msg_panel.png", panel(400, 220, {30, 60, 50, 255}, {120, 200, 160, 255}, 8)});
+    {
+        Canvas collect(180, 200);
+        collect.disc(90, 100, 86, {110, 100, 90, 255});
+        collect.disc(90, 100, 74, {90, 20, 20, 255});
+        pictures.push_back({"collect.png", collect});
+    }
+    // The opening, in name order; its last frame is also the picture of an opened stone.
+    for (int i = 1; i <= 4; ++i)
+        pictures.push_back({"cstone_glow" + std::to_string(i) + ".png", stoneFrame((i - 1) / 3.0)});
+    for (int i = 1; i <= 4; ++i) {
+        Canvas glow = stoneFrame(0);
+        glow.disc(90, 100, 30.0 + 10 * i, {255, 220, 120, std::uint8_t(160 - 30 * i)});
+        pictures.push_back({"urn_glow" + std::to_string(i) + ".png", glow});
+    }
+    pictures.push_back(writeGameFont(folder, fontDir, "CryptFont"));
+    writeAtlas(folder, pictures);
+
+    // The fire: an orange glow particle rising.
+    Canvas flame(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double dx = (x + 0.5 - 16) / 16, dy = (y + 0.5 - 16) / 16;
+            const double a = std::max(0.0, 1.0 - (dx * dx + dy * dy));
+            flame.set(x, y, {255, 160, 40, static_cast<std::uint8_t>(std::lround(a * a * 255))});
+        }
+    flame.writePng(folder / "fire.png");
+    writeText(folder / "fire.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<particleEmitterConfig>
+  <texture name="fire.png"/>
+  <emitterType value="0"/>
+  <sourcePosition x="0" y="0"/>
+  <sourcePositionVariance x="30" y="6"/>
+  <maxParticles value="80"/>
+  <duration value="-1"/>
+  <particleLifeSpan value="0.9"/>
+  <particleLifespanVariance value="0.3"/>
+  <angle value="270"/>
+  <angleVariance value="15"/>
+  <speed value="160"/>
+  <speedVariance value="40"/>
+  <gravity x="0" y="-40"/>
+  <radialAcceleration value="0"/>
+  <radialAccelVariance value="0"/>
+  <tangentialAcceleration value="0"/>
+  <tangentialAccelVariance value="0"/>
+  <startParticleSize value="90"/>
+  <startParticleSizeVariance value="20"/>
+  <finishParticleSize value="20"/>
+  <FinishParticleSizeVariance value="5"/>
+  <rotationStart value="0"/>
+  <rotationStartVariance value="0"/>
+  <rotationEnd value="0"/>
+  <rotationEndVariance value="0"/>
+  <startColor red="1" green="0.7" blue="0.2" alpha="0.9"/>
+  <startColorVariance red="0" green="0.1" blue="0" alpha="0"/>
+  <finishColor red="1" green="0.2" blue="0" alpha="0"/>
+  <finishColorVariance red="0" green="0" blue="0" alpha="0"/>
+  <blendFuncSource value="770"/>
+  <blendFuncDestination value="1"/>
+  <maxRadius value="100"/>
+  <maxRadiusVariance value="0"/>
+  <minRadius value="0"/>
+  <rotatePerSecond value="0"/>
+  <rotatePerSecondVariance value="0"/>
+</particleEmitterConfig>
+)");
+    const struct {
+        const char* name;
+        double hz, ms;
+    } sounds[] = {
+        {"Intro", 196, 900}, {"BonusHit", 1046, 200}, {"Stone", 523, 150}, {"Collect", 262, 300}};
+    for (const auto& s : sounds)
+        writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
+}
+
 // The sample reels under a pick game's title and id, with its bonus built in.
 void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId) {
     const fs::path game = out / "game";
@@ -244,6 +346,8 @@ void writeHostGame(const fs::path& out, const std::string& title, const std::str
 void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
     writeHostGame(out, "Arenox", "42");
     writeArenox(out, fontDir);
+    writeHostGame(out, "Nilomar", "18");
+    writeNilomar(out, fontDir);
 }
 
 }  // namespace assetgen

@@ -53,7 +53,9 @@ void writeLaunchGame(const fs::path& out) {
     // The configurations, where a server started on the resource root finds them.
     fs::create_directories(out / "server/game");
     for (const auto& entry : fs::directory_iterator(game)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+        // The sample's own: the pick games' hosts are written after it and stay out.
+        if (entry.is_regular_file() && entry.path().extension() == ".xml" &&
+            entry.path().filename().string().starts_with(kSampleName)) {
             fs::copy_file(entry.path(), out / "server/game" / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
         }

@@ -2,6 +2,7 @@
 
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
+#include "vuvizodizav/slots/bonus/BonusNilomar.hpp"
 
 namespace vuvizodizav::slots::bonus {
 
@@ -10,6 +11,7 @@ BonusRegistry& BonusRegistry::builtIn() {
         BonusRegistry r;
         r.add("BonusAgavor7", [] { return std::make_shared<BonusAgavor7>(); });
         r.add("BonusArenox", [] { return std::make_shared<BonusArenox>(); });
+        r.add("BonusNilomar", [] { return std::make_shared<BonusNilomar>(); });
         return r;
     }();
     return registry;
