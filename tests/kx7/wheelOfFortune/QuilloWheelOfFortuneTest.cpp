@@ -186,3 +186,59 @@ TEST(WheelScreenWithoutPictures, LeavesTheGridAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WheelTest, TheWelcomeHoldsTheLoweredWheelUntilATouchThenTheSlideInFollows) {
+    const float rest = wheel->y();
+    const float parked = wheel->logo()->x();
+    wheel->displayWelcomeMessage();
+    const auto& welcome = wheel->welcomeTextField();
+    EXPECT_EQ(welcome->parent(), wheel.get());
+    EXPECT_EQ(welcome->alpha(), 1.f);
+    EXPECT_EQ(welcome->text(), wheel->text("welcomeMessage"));
+    EXPECT_EQ(wheel->welcomeOffset(), 64) << "a tenth of the screen's height";
+    EXPECT_EQ(wheel->y(), rest + 64.f);
+    run(3000);
+    EXPECT_EQ(wheel->logo()->x(), parked) << "no slide-in while the welcome waits";
+
+    // A touch anywhere puts the view back, fades the text and slides the wheel in.
+    layer->injectTouch(1, TouchPhase::BEGAN, 900, 300);
+    run(16);
+    EXPECT_TRUE(wheel->welcomeWaiting()) << "it waits for the touch's end";
+    layer->injectTouch(1, TouchPhase::ENDED, 900, 300);
+    EXPECT_FALSE(wheel->welcomeWaiting());
+    EXPECT_EQ(wheel->y(), rest);
+    run(2600);
+    EXPECT_EQ(welcome->alpha(), 0.f);
+    EXPECT_TRUE(wheel->animatedIn());
+    EXPECT_GT(wheel->logo()->x(), parked);
+
+    // Later calls only slide in again, two frames on, without lowering the view.
+    wheel->reset();
+    wheel->displayWelcomeMessage();
+    EXPECT_EQ(wheel->y(), rest);
+    run(2600);
+    EXPECT_TRUE(wheel->animatedIn());
+}
+
+TEST_F(WheelTest, TheAmountPulsesAboutItsMiddleUntilTheNextShowing) {
+    const auto& amount = wheel->winningTextField();
+    amount->setText("36.000");
+    amount->setX(100);
+    const float width = amount->width();
+    wheel->animateWinningText();
+    run(500);
+    EXPECT_NEAR(amount->scaleX(), 1.1f, 0.02f);
+    EXPECT_NEAR(amount->x(), 100 - 0.05f * width, 0.02f * width) << "grows about its middle";
+    run(500);
+    EXPECT_NEAR(amount->scaleX(), 1.f, 0.02f);
+    run(10000 + 250);
+    EXPECT_GT(amount->scaleX(), 1.02f) << "it goes on";
+    wheel->addListeners();
+    EXPECT_EQ(amount->scaleX(), 1.f);
+    run(1000);
+    EXPECT_EQ(amount->scaleX(), 1.f);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/display/DisplayEvents.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/tween/DelayedCall.hpp"
 
 namespace kx7::wheelOfFortune::Views {
@@ -240,6 +241,13 @@ void QuilloWheelOfFortune::init(WheelSetup s) {
         }
     });
     mPointerBody.setRotation(5);
+    mWelcomeOffset = int(mH * 0.1f);
+    mWelcomeTextField = std::make_shared<display::TextField>(mW / mK, 10.f, text("welcomeMessage"),
+                                                             mFontName, s.fontSize, 0xFFFFFF);
+    mWelcomeTextField->setAutoSize(display::text::AutoSize::Vertical);
+    mWelcomeTextField->setHAlign(display::text::HAlign::Center);
+    mWelcomeTextField->setY(mH / 2 - mWelcomeTextField->height() / 2);
+    mWelcomeTextField->setAlpha(0);
 
     // The dark backdrop of the multiplier panel.
     const float q = mW / mStageWidth;
@@ -437,6 +445,7 @@ void QuilloWheelOfFortune::reset() {
     mLastClickedBolt = -1;
     tween::killTweensOf(mLogo.get());
     tween::killTweensOf(mWinningTextField.get());
+    mWinningTextField->setScale(1);
     mLogo->setScale(mK);
     placeBoltsAtStart();
     // Joint anchors follow the container during the slide-in; start them where it is.
@@ -514,6 +523,69 @@ void QuilloWheelOfFortune::hideNotification() {
     mPanel->setActive(false);
     tweens::start(mPanel, 0.4, {tweens::fade().to(0)}, 0.2);
     removeBonusGame();
+}
+
+void QuilloWheelOfFortune::displayWelcomeMessage() {
+    if (!mInitialised) {
+        return;
+    }
+    const auto slideInSoon = [this] {
+        mCalls.push_back(
+            tween::delayedCall(tween::Delay::frames(2),
+                               std::static_pointer_cast<QuilloWheelOfFortune>(shared_from_this()),
+                               &QuilloWheelOfFortune::beginStartAnimation));
+    };
+    if (mWelcomeShown) {
+        slideInSoon();
+        return;
+    }
+    mWelcomeShown = true;
+    mWelcomeWaiting = true;
+    mWelcomeTextField->setText(text("welcomeMessage"));
+    mWelcomeTextField->setAlpha(1);
+    // A welcome that is called for is seen: it stands above the wheel until dismissed.
+    addChild(mWelcomeTextField);
+    moveSpriteForWelcomeScreen();
+    // A touch anywhere dismisses it: the stage hears every touch, the wheel is still off screen.
+    platform::core::EventDispatcher* heard = stage();
+    if (!heard) {
+        heard = this;
+    }
+    mWelcomeTouch = heard->addEventListener(
+        display::DisplayEvents::TOUCH,
+        [this, slideInSoon](platform::core::Event& event) {
+            auto* touches = dynamic_cast<display::TouchEvent*>(&event);
+            if (!mWelcomeWaiting || !touches || touches->touches().empty() ||
+                touches->touches().front().phase != display::TouchPhase::ENDED) {
+                return;
+            }
+            mWelcomeWaiting = false;
+            mWelcomeTouch.disconnect();
+            unMoveSpriteForWelcomeScreen();
+            tweens::start(mWelcomeTextField, 0.5, {tweens::fade().to(0)});
+            slideInSoon();
+        },
+        0, weakSelf());
+}
+
+void QuilloWheelOfFortune::moveSpriteForWelcomeScreen() {
+    setY(y() + float(mWelcomeOffset));
+    mWelcomeTextField->setY(mWelcomeTextField->y() - 2 * float(mWelcomeOffset));
+}
+
+void QuilloWheelOfFortune::unMoveSpriteForWelcomeScreen() {
+    setY(y() - float(mWelcomeOffset));
+    mWelcomeTextField->setY(mWelcomeTextField->y() + 2 * float(mWelcomeOffset));
+}
+
+void QuilloWheelOfFortune::animateWinningText() {
+    const float width = mWinningTextField->width() / mWinningTextField->scaleX();
+    const float x = mWinningTextField->x();
+    auto t = tween::Tween::create(
+        std::static_pointer_cast<display::DisplayObject>(mWinningTextField), 0.5,
+        {tweens::scale().to(1.1), tweens::x().to(x - (1.1f * width - width) / 2)});
+    t->repeat(-1).yoyo(true);
+    tween::TweenEngine::shared().start(t);
 }
 
 void QuilloWheelOfFortune::setMultiplier(int m) {

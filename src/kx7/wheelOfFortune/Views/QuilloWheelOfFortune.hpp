@@ -87,6 +87,13 @@ class QuilloWheelOfFortune : public WheelView {
     void removeBonusGame();
     void removeListenerTouchOfWOF();
 
+    // Nothing in the lobby calls these: a welcome over the lowered wheel that a touch dismisses
+    // before the slide-in, and an endless pulse of the amount field.
+    void displayWelcomeMessage();
+    void moveSpriteForWelcomeScreen();
+    void unMoveSpriteForWelcomeScreen();
+    void animateWinningText();
+
     void setMultiplier(int m);
     double prize() const { return mPrize; }
     const std::shared_ptr<MultiplierBonusGameContainer>& multiplierBonusGame() const {
@@ -129,6 +136,14 @@ class QuilloWheelOfFortune : public WheelView {
     void touchAt(platform::display::TouchPhase phase, platform::display::Point local);
     const std::shared_ptr<platform::display::TextField>& textField() const { return mTextField; }
     const std::shared_ptr<platform::display::Image>& logo() const { return mLogo; }
+    const std::shared_ptr<platform::display::TextField>& welcomeTextField() const {
+        return mWelcomeTextField;
+    }
+    const std::shared_ptr<platform::display::TextField>& winningTextField() const {
+        return mWinningTextField;
+    }
+    int welcomeOffset() const { return mWelcomeOffset; }
+    bool welcomeWaiting() const { return mWelcomeWaiting; }
 
   private:
     void readTexts();
@@ -159,6 +174,7 @@ class QuilloWheelOfFortune : public WheelView {
     std::shared_ptr<platform::display::Image> mPointerBg;
     std::shared_ptr<platform::display::TextField> mTextField;
     std::shared_ptr<platform::display::TextField> mWinningTextField;
+    std::shared_ptr<platform::display::TextField> mWelcomeTextField;
     std::shared_ptr<platform::display::Quad> mTurnOffLightsBackground;
     std::shared_ptr<MultiplierBonusGameContainer> mPanel;
     std::shared_ptr<platform::display::TextureAtlas> mLobbyAtlas;
@@ -195,6 +211,9 @@ class QuilloWheelOfFortune : public WheelView {
     int mNumberOfBolts = 108;
     int mSectorAngle = 10;
     float mTextFieldX = 0;
+    int mWelcomeOffset = 0;
+    bool mWelcomeShown = false, mWelcomeWaiting = false;
+    platform::core::Connection mWelcomeTouch;
     float mPointerPivotX = 0, mPointerPivotY = 0;
 
     // state
