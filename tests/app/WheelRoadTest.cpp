@@ -1,19 +1,16 @@
 // The daily wheel in the built client against the loopback server, on the stepped clock: due at
 // start-up, its screen opens after the guest's login, a synthetic drag spins it, it settles, the
 // coin game multiplies the prize, the win reaches the server once and the grid comes back with
-// the new balance; a win the server refuses leaves the balance and still ends on the grid.
+// the new balance.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ClientRig.hpp"
@@ -45,13 +42,13 @@ constexpr int kMidSpin = 1250;
 // its logo; once a coin is chosen the coins take none; the grid is back only well after the
 // last of these.
 constexpr int kCoinTapsFrom = 1300;
-constexpr int kCoinTapsTo = 2400;
+constexpr int kCoinTapsTo = 2200;
 constexpr int kCoinTapEvery = 8;
 // Shots through the same stretch find the panel and its result line.
 constexpr int kShotEvery = 60;
 // Back on the grid the guest is asked to sign in; the popup's close, late enough for any coast.
-constexpr const char* kPopupClose = "3800:816,166";
-constexpr int kBackInLobby = 3900;
+constexpr const char* kPopupClose = "3500:816,166";
+constexpr int kBackInLobby = 3600;
 // The right-hand counter of the top bar: the balance.
 constexpr int kBalanceX0 = 980, kBalanceX1 = 1125, kBalanceY0 = 12, kBalanceY1 = 58;
 
@@ -218,34 +215,6 @@ TEST_F(WheelRoadTest, DueAtStartTheWheelIsSpunTheCoinMultipliesAndTheBalanceShow
     ASSERT_EQ(back.width, 1136);
     expectBackOnTheGrid(back);
     EXPECT_GT(balanceChanged(spinning, back), 40) << "the balance counter's digits";
-}
-
-TEST_F(WheelRoadTest, AWinTheServerRefusesLeavesTheBalanceAndTheWheelStillEndsOnTheGrid) {
-    // Once the guest is in, the day's spin is used elsewhere: the wheel opened as due, its win
-    // comes too late.
-    std::atomic<bool> done{false};
-    std::thread elsewhere([&] {
-        while (!done) {
-            const auto requests = server.requests();
-            if (std::any_of(requests.begin(), requests.end(),
-                            [](const auto& r) { return r.actionType == "LobbyGameList"; })) {
-                devserver::lobbyState(server).setWheelRemainingTime(3600);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    spinTheWheel("wheel-refused");
-    done = true;
-    elsewhere.join();
-
-    ASSERT_EQ(winRequests().size(), 1u) << output;
-    EXPECT_EQ(serverCredits(), 250000);
-    const auto spinning = decoded(shotName("wheel-refused", kMidSpin));
-    const auto back = decoded(shotName("wheel-refused", kBackInLobby));
-    ASSERT_EQ(back.width, 1136) << output;
-    expectBackOnTheGrid(back);
-    EXPECT_EQ(balanceChanged(spinning, back), 0) << "the balance as it was";
 }
 
 }  // namespace

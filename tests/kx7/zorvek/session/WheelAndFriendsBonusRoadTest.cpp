@@ -20,6 +20,7 @@ namespace ls = kx7::zorvek::lobbyCore::signal;
 namespace lsv = kx7::zorvek::lobbyCore::service;
 using kx7::zorvek::lobbyCore::model::BonusTimeModel;
 using kx7::zorvek::lobbyCore::model::CreditsModel;
+using kx7::zorvek::lobbyCore::model::LobbyScreenModel;
 using kx7::zorvek::lobbyCore::model::UserModel;
 
 class WheelAndFriendsBonusRoadTest : public lobbytest::GuestLobbyFixture {
@@ -79,6 +80,8 @@ TEST_F(WheelAndFriendsBonusRoadTest, AWinOnAWheelNotDueIsRefusedAndTheLobbyCarri
     const std::int64_t before = serverCredits();
     const double shown = get<CreditsModel>()->credits();
 
+    get<LobbyScreenModel>()->showScreen("Lobby");
+    get<LobbyScreenModel>()->showScreen("Wheel Of Fortune");
     // Spun on another device: the day's wheel is no longer due.
     devserver::lobbyState(server).setWheelRemainingTime(3600);
     get<ls::UpdateWheelOfFortuneTimer>()->dispatch(
@@ -90,6 +93,13 @@ TEST_F(WheelAndFriendsBonusRoadTest, AWinOnAWheelNotDueIsRefusedAndTheLobbyCarri
     EXPECT_EQ(get<CreditsModel>()->credits(), shown);
     EXPECT_EQ(countedUp, 0) << "nothing to count up";
     EXPECT_EQ(logins, 0) << "the session stays";
+
+    // The wheel's slide-out still leaves to the grid.
+    get<ls::RouletteActionTriggered>()->dispatch(
+        std::make_shared<kx7::zorvek::lobbyCore::model::vo::RouletteActionVO>(
+            "EndAnimationFinished"));
+    pump_.advance(100);
+    EXPECT_EQ(get<LobbyScreenModel>()->screenActive(), "Lobby");
 }
 
 TEST_F(WheelAndFriendsBonusRoadTest, AFriendsBonusIsPaidWhenDueAndARefusedOneShowsNoCredits) {
