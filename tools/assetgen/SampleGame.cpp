@@ -13,6 +13,7 @@
 
 #include "Assetgen.hpp"
 #include "Canvas.hpp"
+#include "InfoPictures.hpp"
 #include "PanelPictures.hpp"
 #include "Wav.hpp"
 
@@ -283,11 +284,13 @@ void writeUi(const std::filesystem::path& root, const std::filesystem::path& tex
     const int frameTop = backgroundTop + kDesignHeight;
     const int frameBottom = frameTop + kWindowTop;
     const int bottomHeight = kDesignHeight - kWindowBottom;
-    Canvas sheet(kDesignWidth, frameBottom + bottomHeight);
+    const int infoTop = frameBottom + bottomHeight;
+    Canvas sheet(kDesignWidth, infoTop + kInfoPicturesHeight);
     sheet.gradientRect(1, 1, 60, 28, {90, 200, 90, 255}, {30, 120, 30, 255});
     sheet.gradientRect(63, 1, 60, 28, {200, 90, 90, 255}, {120, 30, 30, 255});
     sheet.disc(16, 46, 14, {250, 210, 60, 255});
     const std::string panel = drawPanelPictures(sheet, 64);
+    const std::string info = drawInfoPictures(sheet, infoTop);
     // A night sky over the reels, darker bands for the counters above and the panel below.
     sheet.gradientRect(0, backgroundTop, kDesignWidth, kDesignHeight, {20, 30, 90, 255},
                        {120, 20, 80, 255});
@@ -315,7 +318,7 @@ void writeUi(const std::filesystem::path& root, const std::filesystem::path& tex
                   std::to_string(kWindowTop) + "\"/>\n" +
                   "  <SubTexture name=\"frameBottom\" x=\"0\" y=\"" + std::to_string(frameBottom) +
                   "\" width=\"" + std::to_string(kDesignWidth) + "\" height=\"" +
-                  std::to_string(bottomHeight) + "\"/>\n" + panel + "</TextureAtlas>\n");
+                  std::to_string(bottomHeight) + "\"/>\n" + panel + info + "</TextureAtlas>\n");
 }
 
 // The game's own sounds, each a short tone of its own pitch; the reels' stop tick is the
@@ -417,8 +420,18 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "      <totalWin range=\"0-500\" rhythm=\"small\" duration=\"1\"/>\n"
       << "      <totalWin range=\"501-1000000\" rhythm=\"big\" duration=\"3\"/>\n"
       << "    </winnings>\n"
-      << "    <winLines numberOfLines=\"5\" selectable=\"true\" showIDs=\"false\" "
+      << "    <winLines numberOfLines=\"5\" selectable=\"true\" showIDs=\"true\" "
          "showLines=\"true\">\n"
+      << "      <leftID>\n"
+      << "        <position x=\"20\" y=\"218\"/>\n"
+      << "        <position x=\"20\" y=\"368\"/>\n"
+      << "        <position x=\"20\" y=\"518\"/>\n"
+      << "      </leftID>\n"
+      << "      <rightID>\n"
+      << "        <position x=\"972\" y=\"218\"/>\n"
+      << "        <position x=\"972\" y=\"368\"/>\n"
+      << "        <position x=\"972\" y=\"518\"/>\n"
+      << "      </rightID>\n"
       << "      <line l=\"1\" p=\"22222\"/>\n"
       << "      <line l=\"2\" p=\"11111\"/>\n"
       << "      <line l=\"3\" p=\"33333\"/>\n"
@@ -530,6 +543,23 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "          <symbolPay label=\"5\" value=\"50\"/>\n"
       << "        </infoSymbol>\n"
       << "      </infoState>\n"
+      << "      <infoState id=\"SYMBOLS\" creditsColor=\"0x66CCFF\">\n"
+      << "        <infoSymbol id=\"B\" x=\"60\" y=\"60\" text=\"Bell\">\n"
+      << "          <symbolPay label=\"5\" value=\"250000\"/>\n"
+      << "          <symbolPay label=\"4\" value=\"20000\"/>\n"
+      << "          <symbolPay label=\"3\" value=\"2000\"/>\n"
+      << "          <symbolPay label=\"2\" value=\"200\"/>\n"
+      << "          <symbolPay label=\"1\" value=\"20\"/>\n"
+      << "        </infoSymbol>\n"
+      << "        <infoSymbol id=\"W\" x=\"360\" y=\"60\" text=\"Wild\" "
+         "hidePayTable=\"true\">\n"
+      << "          <symbolPay label=\"5\" value=\"1000\"/>\n"
+      << "        </infoSymbol>\n"
+      << "        <infoSymbol id=\"S\" x=\"60\" y=\"340\" scale=\"0.8\" paysX=\"120\" "
+         "paysY=\"0\">\n"
+      << "          <symbolPay label=\"3\" value=\"1500000\"/>\n"
+      << "        </infoSymbol>\n"
+      << "      </infoState>\n"
       << "      <infoState id=\"RULES\">\n"
       << "        <textField text=\"Wins pay left to right.\" x=\"0\" y=\"80\" width=\"944\" "
          "height=\"200\"/>\n"
@@ -575,6 +605,7 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
          "marginLeft=\"4\" marginRight=\"4\" scale=\"1\"/>\n"
       << "      <layer name=\"wonCounter\" x=\"1000\" y=\"70\" minWidth=\"160\" fontSize=\"20\"/>\n"
       << "      <layer name=\"winLinesID\"/>\n"
+      << "      <layer name=\"bonusMultiplierMessage\"/>\n"
       << "      <layer name=\"winLineCredits\" fontSize=\"20\" fontName=\"bitmapFont\" "
          "showOn=\"2\" offsetX=\"0\" offsetY=\"0\">\n"
       << "        <position row=\"1\" x=\"512\" y=\"200\"/>\n"

@@ -152,7 +152,7 @@ TEST_F(SlotsGameTest, ComesUpAsAFrameworkGameWithTheLobbysSettings) {
                   ->currentGameStateMessage());
     auto info = in.getInstance<vuvizodizav::slots::intern::model::info::InfoModel>();
     ASSERT_TRUE(info->infoVO());
-    EXPECT_EQ(2u, info->infoVO()->infoStates.size());
+    EXPECT_EQ(3u, info->infoVO()->infoStates.size());
     EXPECT_EQ(2u, info->symbolVOCollection().size()) << "the paytable page's symbols have tips";
     EXPECT_TRUE(info->tipInfoVO());
     game->destroyGame();
@@ -649,11 +649,16 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {29, "IncreaseBet -> IncreaseBetCommand"},
           {30, "DecreaseBet -> DecreaseBetCommand"},
           {31, "RequestMaxBet -> RequestMaxBetCommand"},
-          {32, "StartAutoPlay -> StartAutoPlayCommand"},
-          {33, "QuitAutoPlay -> QuitAutoPlayCommand"},
-          {34, "TestAutoPlay -> TestAutoPlayCommand"},
+          {32, "ShowInfo -> AddInfoCommand"},
+          {33, "ExitInfo -> ExitInfoCommand"},
+          {34, "InfoButtonClicked -> InfoButtonClickedCommand"},
+          {35, "PreviousInfo -> PreviousInfoCommand"},
+          {36, "InfoInitialized -> InfoInitializedCommand"},
           {37, "ExitGameSignal -> ExitGameCommand"},
           {38, "RetrySpinMessage -> RetrySpinMessageCommand"},
+          {39, "StartAutoPlay -> StartAutoPlayCommand"},
+          {40, "QuitAutoPlay -> QuitAutoPlayCommand"},
+          {41, "TestAutoPlay -> TestAutoPlayCommand"},
           {42, "RequestAutoSpin -> RequestSpinCommand"},
           {43, "RequestSpin -> RequestSpinCommand"},
           {44, "ReadResponseSpin -> ReadResponseSpinCommand"},
@@ -737,6 +742,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {50, "SpinVO"},
           {51, "SpinResponseVO"},
           {52, "KORVAManager"},
+          {53, "InfoUIContainer"},
           {54, "FreeSpinAutoPlayModel"},
           {55, "IKeyDownService -> TouchGestureService"},
           {56, "BonusModel"},
@@ -749,6 +755,7 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
         {SlotsConfig::mediatorRows(),
          {{1, "UIContainer -> UIContainerMediator"},
           {2, "SlotsMenu -> SlotsMenuMediator"},
+          {3, "GameSuggestionMessage -> GameSuggestionMessageMediator"},
           {4, "BaseCounter -> BaseCounterMediator"},
           {5, "WonCounter -> WonCounterMediator"},
           {6, "CreditsCounter -> CreditsCounterMediator"},
@@ -757,11 +764,17 @@ TEST(SlotsConfigRows, FollowTheGamesMappingOrder) {
           {24, "level meters -> their mediators"},
           {26, "ProgressBar -> ProgressBarMediator"},
           {31, "ScrollableNumberSelector -> ScrollableNumberSelectorMediator"},
+          {34, "InfoUIContainer -> InfoUIContainerMediator"},
+          {35, "TipInfo -> TipInfoMediator"},
+          {36, "BonusMultiplier -> BonusMultiplierMediator"},
           {37, "IButtonClickable -> IButtonClickableMediator"},
           {38, "ISelectorClickable -> ISelectorClickableMediator"},
           {39, "IIdleable -> IIdleableMediator"},
           {40, "IHideableUI -> IHideableUIMediator"},
-          {43, "IHideAndSeek -> IHideAndSeekMediator"}}},
+          {41, "WinLinesIDContainer -> WinLinesIDContainerMediator"},
+          {42, "WinLineCredits -> WinLineCreditsMediator"},
+          {43, "IHideAndSeek -> IHideAndSeekMediator"},
+          {44, "InfoButton -> InfoUIButtonMediator"}}},
     };
     for (const auto& table : tables) {
         std::vector<std::pair<int, std::string>> got;

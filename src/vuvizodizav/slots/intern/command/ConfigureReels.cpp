@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/inject/Injector.hpp"
+#include "platform/inject/SignalCommandMap.hpp"
 #include "platform/scene3d/Mesh.hpp"
 #include "platform/scene3d/ObjectContainer3D.hpp"
 #include "platform/scene3d/SpriteSheet.hpp"
@@ -15,6 +16,7 @@
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/api/vo/SlotReelsConfiguration.hpp"
 #include "vuvizodizav/slots/intern/command/ConfigureSounds.hpp"
+#include "vuvizodizav/slots/intern/command/info/InfoCommands.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameSettingsModel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
@@ -198,6 +200,11 @@ void setUpReels(platform::inject::Injector& in, const config::GameConfiguration&
     auto clicked = std::make_shared<api::impl::ReelClickedAPI>();
     facade->setReelClicked(clicked);
     target.mapValue(clicked);
+    // A double tap on a resting symbol opens its tip.
+    if (target.satisfies<platform::inject::SignalCommandMap>())
+        target.getInstance<platform::inject::SignalCommandMap>()
+            ->map<api::impl::ReelClickedAPI>()
+            .toCommand<info::TipClickedCommand>();
     auto tapped = std::make_shared<api::impl::ReelTappedAPI>();
     facade->setReelTapped(tapped);
     target.mapValue(tapped);

@@ -231,6 +231,7 @@ void ConfigureUICommand::configureGameSuggestionMessage() {
     (void)Xml::firstElement(config_, "gameSuggestionMessagesPosition");
     auto message = in_.getInstance<view::message::GameSuggestionMessage>();
     uiContainer_->addChild(message);
+    message->init();
     message->setPivotX(halfDown(message->width()));
     message->setPivotY(halfDown(message->height()));
     message->setX(halfDown(uiStage_->stageWidth()));

@@ -9,6 +9,7 @@
 #include "kx7/zorvek/winLines3D/WinLines3D.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Xml.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/scene3d/Material.hpp"
 #include "vuvizodizav/slots/SlotsMessageBody.hpp"
@@ -27,6 +28,7 @@
 #include "vuvizodizav/slots/intern/model/winLine/WinLinesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
+#include "vuvizodizav/slots/intern/view/info/InfoUIContainer.hpp"
 #include "vuvizodizav/vo/CurrencyVO.hpp"
 
 namespace vuvizodizav::slots::intern::command {
@@ -133,9 +135,9 @@ void ConfigureVOCommand::execute() {
     winLines->setWinLinesSelectable(configuration->winLinesSelectable);
     in_.getInstance<signal::winLine::PopulateWinLines>()->dispatch(
         platform::core::Xml::firstElement(document->document_element(), "winLines"));
-    // The paytable screen's own set-up comes with the screen.
     config::InfoConfigReader::populateInfo(configuration->paytable,
                                            *in_.getInstance<model::info::InfoModel>());
+    buildPaytableOnce();
     auto messages = in_.getInstance<model::message::MessagesModel>();
     for (const auto& [id, text] : configuration->messages)
         messages->addMessages({id, text});
@@ -147,6 +149,20 @@ void ConfigureVOCommand::execute() {
     platform::core::trace("request level for progress bar");
     in_.getInstance<signal::RequestPlayerLevel>()->dispatch(false);
     in_.getInstance<signal::config::GameConfigured>()->dispatch();
+}
+
+// One screen runs a whole opening and leaves at once while the game sets up, so that a
+// description the screen cannot build stops the start, not the player's first opening.
+void ConfigureVOCommand::buildPaytableOnce() {
+    if (!in_.satisfies<platform::display::Stage>("ui"))
+        return;
+    auto root = std::dynamic_pointer_cast<platform::display::Sprite>(
+        in_.getInstance<platform::display::Stage>("ui")->getChildByName("uiContainer"));
+    if (!root)
+        return;
+    auto screen = in_.getInstance<view::info::InfoUIContainer>();
+    root->addChild(screen);
+    root->removeChild(screen);
 }
 
 }  // namespace vuvizodizav::slots::intern::command

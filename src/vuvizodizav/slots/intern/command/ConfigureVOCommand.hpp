@@ -18,6 +18,7 @@ class ConfigureVOCommand : public platform::inject::Command {
     void execute() override;
 
   private:
+    void buildPaytableOnce();
     platform::inject::Injector& in_;
 };
 

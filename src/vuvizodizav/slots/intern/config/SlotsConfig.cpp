@@ -25,6 +25,7 @@
 #include "vuvizodizav/slots/intern/command/autoPlay/AutoPlayCommands.hpp"
 #include "vuvizodizav/slots/intern/command/bonus/BonusCommands.hpp"
 #include "vuvizodizav/slots/intern/command/credits/CreditsCommands.hpp"
+#include "vuvizodizav/slots/intern/command/info/InfoCommands.hpp"
 #include "vuvizodizav/slots/intern/command/menu/MenuCommands.hpp"
 #include "vuvizodizav/slots/intern/command/message/MessageCommands.hpp"
 #include "vuvizodizav/slots/intern/command/spin/SpinCommands.hpp"
@@ -64,6 +65,7 @@
 #include "vuvizodizav/slots/intern/signal/creditValue/CreditValueSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/info/InfoSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/messages/MessagesSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/sounds/SoundSignals.hpp"
@@ -76,6 +78,9 @@
 #include "vuvizodizav/slots/intern/view/UIContainerMediator.hpp"
 #include "vuvizodizav/slots/intern/view/counter/CounterMediators.hpp"
 #include "vuvizodizav/slots/intern/view/counter/Counters.hpp"
+#include "vuvizodizav/slots/intern/view/info/InfoMediators.hpp"
+#include "vuvizodizav/slots/intern/view/info/InfoUIContainer.hpp"
+#include "vuvizodizav/slots/intern/view/info/TipInfo.hpp"
 #include "vuvizodizav/slots/intern/view/menu/SlotsMenu.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/LabelButtons.hpp"
 #include "vuvizodizav/slots/intern/view/menu/button/LevelButton.hpp"
@@ -85,6 +90,9 @@
 #include "vuvizodizav/slots/intern/view/menu/selector/ScrollableNumberSelectorMediator.hpp"
 #include "vuvizodizav/slots/intern/view/menu/selector/WheelMediators.hpp"
 #include "vuvizodizav/slots/intern/view/message/GameMessages.hpp"
+#include "vuvizodizav/slots/intern/view/message/MessageMediators.hpp"
+#include "vuvizodizav/slots/intern/view/winLine/WinLineMediators.hpp"
+#include "vuvizodizav/slots/intern/view/winLine/WinLineViews.hpp"
 
 namespace vuvizodizav::slots::intern::config {
 
@@ -161,6 +169,12 @@ void panelControls(SlotsConfig& c) {
 void soundManager(SlotsConfig& c) {
     signal::registerSoundTriggerSignals();
     c.injector().mapValue(std::make_shared<kx7::tools::sound::api::KORVAManager>(c.context()));
+}
+
+// The paytable's closing goes out on the game's one ExitedInfo.
+void infoModel(SlotsConfig& c) {
+    c.injector().mapSingleton<sig::info::ExitedInfo>();
+    c.injector().mapSingleton<model::info::InfoModel>();
 }
 
 void keyService(SlotsConfig& c) {
@@ -283,15 +297,23 @@ constexpr SlotsConfig::Row kCommandRows[] = {
      &command<sig::betPerLine::DecreaseBet, cmd::DecreaseBetCommand>},
     {31, "RequestMaxBet -> RequestMaxBetCommand",
      &command<sig::credits::RequestMaxBet, cmd::RequestMaxBetCommand>},
-    {32, "StartAutoPlay -> StartAutoPlayCommand",
-     &command<sig::autoPlay::StartAutoPlay, cmd::StartAutoPlayCommand>},
-    {33, "QuitAutoPlay -> QuitAutoPlayCommand",
-     &command<sig::autoPlay::QuitAutoPlay, cmd::QuitAutoPlayCommand>},
-    {34, "TestAutoPlay -> TestAutoPlayCommand",
-     &command<sig::autoPlay::TestAutoPlay, cmd::TestAutoPlayCommand>},
+    {32, "ShowInfo -> AddInfoCommand", &command<sig::info::ShowInfo, cmd::info::AddInfoCommand>},
+    {33, "ExitInfo -> ExitInfoCommand", &command<sig::info::ExitInfo, cmd::info::ExitInfoCommand>},
+    {34, "InfoButtonClicked -> InfoButtonClickedCommand",
+     &command<sig::info::InfoButtonClicked, cmd::info::InfoButtonClickedCommand>},
+    {35, "PreviousInfo -> PreviousInfoCommand",
+     &command<sig::info::PreviousInfo, cmd::info::PreviousInfoCommand>},
+    {36, "InfoInitialized -> InfoInitializedCommand",
+     &command<sig::info::InfoInitialized, cmd::info::InfoInitializedCommand>},
     {37, "ExitGameSignal -> ExitGameCommand", &command<sig::ExitGameSignal, cmd::ExitGameCommand>},
     {38, "RetrySpinMessage -> RetrySpinMessageCommand",
      &command<sig::RetrySpinMessage, cmd::RetrySpinMessageCommand>},
+    {39, "StartAutoPlay -> StartAutoPlayCommand",
+     &command<sig::autoPlay::StartAutoPlay, cmd::StartAutoPlayCommand>},
+    {40, "QuitAutoPlay -> QuitAutoPlayCommand",
+     &command<sig::autoPlay::QuitAutoPlay, cmd::QuitAutoPlayCommand>},
+    {41, "TestAutoPlay -> TestAutoPlayCommand",
+     &command<sig::autoPlay::TestAutoPlay, cmd::TestAutoPlayCommand>},
     {42, "RequestAutoSpin -> RequestSpinCommand",
      &command<sig::autoPlay::RequestAutoSpin, cmd::spin::RequestSpinCommand>},
     {43, "RequestSpin -> RequestSpinCommand",
@@ -410,7 +432,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {4, "WinLinesModel", &singleton<model::winLine::WinLinesModel>},
     {5, "SlotsUITextureAtlas", &singleton<model::SlotsUITextureAtlas>},
     {6, "CreditModel", &singleton<model::credits::CreditModel>},
-    {7, "InfoModel", &singleton<model::info::InfoModel>},
+    {7, "InfoModel", &infoModel},
     {8, "AutoPlayModel", &singleton<model::AutoPlayModel>},
     {9, "the panel and its controls", &panelControls},
     {25, "GsidUpdated", &singleton<sig::GsidUpdated>},
@@ -432,6 +454,7 @@ constexpr SlotsConfig::Row kInjectorRows[] = {
     {50, "SpinVO", &perRequest<model::spin::SpinVO>},
     {51, "SpinResponseVO", &singleton<model::spin::SpinResponseVO>},
     {52, "KORVAManager", &soundManager},
+    {53, "InfoUIContainer", &perRequest<view::info::InfoUIContainer>},
     {54, "FreeSpinAutoPlayModel", &singleton<model::freeSpin::FreeSpinAutoPlayModel>},
     {55, "IKeyDownService -> TouchGestureService", &keyService},
     {56, "BonusModel", &singleton<model::bonus::BonusModel>},
@@ -448,6 +471,8 @@ constexpr SlotsConfig::Row kMediatorRows[] = {
     {1, "UIContainer -> UIContainerMediator",
      &mediator<view::UIContainer, view::UIContainerMediator>},
     {2, "SlotsMenu -> SlotsMenuMediator", &mediator<view::menu::SlotsMenu, med::SlotsMenuMediator>},
+    {3, "GameSuggestionMessage -> GameSuggestionMessageMediator",
+     &mediator<view::message::GameSuggestionMessage, view::message::GameSuggestionMessageMediator>},
     {4, "BaseCounter -> BaseCounterMediator",
      &mediator<view::counter::BaseCounter, view::counter::BaseCounterMediator>},
     {5, "WonCounter -> WonCounterMediator",
@@ -460,6 +485,11 @@ constexpr SlotsConfig::Row kMediatorRows[] = {
     {26, "ProgressBar -> ProgressBarMediator",
      &mediator<btn::ProgressBar, med::ProgressBarMediator>},
     {31, "ScrollableNumberSelector -> ScrollableNumberSelectorMediator", &wheelMediators},
+    {34, "InfoUIContainer -> InfoUIContainerMediator",
+     &mediator<view::info::InfoUIContainer, view::info::InfoUIContainerMediator>},
+    {35, "TipInfo -> TipInfoMediator", &mediator<view::info::TipInfo, view::info::TipInfoMediator>},
+    {36, "BonusMultiplier -> BonusMultiplierMediator",
+     &mediator<view::message::BonusMultiplier, view::message::BonusMultiplierMediator>},
     {37, "IButtonClickable -> IButtonClickableMediator",
      &mediator<view::IButtonClickable, view::IButtonClickableMediator>},
     {38, "ISelectorClickable -> ISelectorClickableMediator",
@@ -468,7 +498,13 @@ constexpr SlotsConfig::Row kMediatorRows[] = {
      &mediator<vuvizodizav::intern::IIdleable, model::ideable::IIdleableMediator>},
     {40, "IHideableUI -> IHideableUIMediator",
      &mediator<view::IHideableUI, view::IHideableUIMediator>},
+    {41, "WinLinesIDContainer -> WinLinesIDContainerMediator",
+     &mediator<view::winLine::WinLinesIDContainer, view::winLine::WinLinesIDContainerMediator>},
+    {42, "WinLineCredits -> WinLineCreditsMediator",
+     &mediator<view::winLine::WinLineCredits, view::winLine::WinLineCreditsMediator>},
     {43, "IHideAndSeek -> IHideAndSeekMediator", &mediator<IHideAndSeek, IHideAndSeekMediator>},
+    {44, "InfoButton -> InfoUIButtonMediator",
+     &mediator<view::info::InfoButton, view::info::InfoUIButtonMediator>},
 };
 
 }  // namespace

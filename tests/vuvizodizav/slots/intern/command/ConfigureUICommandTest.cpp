@@ -152,7 +152,8 @@ TEST_F(ConfigureUI, BuildsTheBackgroundTheContainerAndEveryLayerInOrder) {
     auto message = rig.get<slots::view::message::GameSuggestionMessage>();
     EXPECT_EQ(568, message->x());
     EXPECT_FLOAT_EQ(448, message->y());
-    EXPECT_EQ(300, message->pivotX());
+    EXPECT_EQ(100, message->pivotX());
+    EXPECT_EQ(27, message->pivotY());
     EXPECT_EQ(448, message->originalPosition().y);
     // The won-line label with its positions.
     auto label = std::dynamic_pointer_cast<slots::view::winLine::WinLineCredits>(

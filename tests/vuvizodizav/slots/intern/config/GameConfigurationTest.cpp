@@ -437,7 +437,7 @@ TEST(GameConfigReader, TheSampleGameReadsWhole) {
     ASSERT_EQ(5u, c.lines.size());
     EXPECT_EQ("32123", c.lines[4].p);
     EXPECT_TRUE(c.winLinesSelectable);
-    EXPECT_EQ("false", c.showIDs);
+    EXPECT_EQ("true", c.showIDs);
     EXPECT_EQ("true", c.showLines);
     EXPECT_EQ(3u, c.reels.rows);
     EXPECT_EQ(5u, c.reels.numReels);

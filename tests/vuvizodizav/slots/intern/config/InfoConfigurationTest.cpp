@@ -189,7 +189,7 @@ TEST(InfoConfigReader, TheSampleGamesPaytableReadsWhole) {
         EXPECT_EQ(1, b.scale);
     }
 
-    ASSERT_EQ(2u, info.infoStates.size());
+    ASSERT_EQ(3u, info.infoStates.size());
     const vo::InfoStateVO& pays = info.infoStates[0];
     EXPECT_EQ("PAYTABLE", pays.id);
     EXPECT_EQ("0xFFCC00", pays.creditsColor);
@@ -217,7 +217,7 @@ TEST(InfoConfigReader, TheSampleGamesPaytableReadsWhole) {
     EXPECT_EQ("", a.multiplier);
     ASSERT_EQ(1u, a.symbolPays.size());
     EXPECT_EQ("50", a.symbolPays[0].value);
-    const vo::InfoStateVO& rules = info.infoStates[1];
+    const vo::InfoStateVO& rules = info.infoStates[2];
     EXPECT_EQ("RULES", rules.id);
     EXPECT_TRUE(rules.stateSymbols.empty());
     ASSERT_EQ(1u, rules.stateTextFields.size());

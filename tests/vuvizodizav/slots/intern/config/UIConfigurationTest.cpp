@@ -107,7 +107,8 @@ TEST(UIConfigReader, TheSampleGameLaysOutItsControls) {
     EXPECT_EQ(int(ui.layers.size()), visited);
     EXPECT_EQ((std::vector<std::string>{"gameAnimation", "frame", "menu", "hideableMenu",
                                         "gameSuggestionMessage", "gameStateMessage",
-                                        "creditsCounter", "wonCounter", "winLineCredits", "logo"}),
+                                        "creditsCounter", "wonCounter", "winLinesID",
+                                        "bonusMultiplierMessage", "winLineCredits", "logo"}),
               ui.layers);
     EXPECT_EQ(21u, ui.buttons.size());
     EXPECT_EQ(24, ui.buttons.at("bet").fontSize());

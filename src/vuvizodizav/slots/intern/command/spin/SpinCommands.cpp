@@ -30,6 +30,7 @@
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinStake.hpp"
@@ -543,6 +544,9 @@ void RequestSpinCommand::execute() {
     if (in_.satisfies<IController>())
         if (auto c = std::dynamic_pointer_cast<SlotsController>(in_.getInstance<IController>()))
             c->send_PlayGame();
+    // No symbol tips while the reels turn.
+    if (in_.satisfies<model::info::InfoModel>())
+        in_.getInstance<model::info::InfoModel>()->setTipEnabled(false);
     // The stop of this spin must wait for this reply's stops.
     reels->clearStops();
     credits->setLastBetWithDenomination(bet);

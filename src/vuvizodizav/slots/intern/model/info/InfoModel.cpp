@@ -1,8 +1,36 @@
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 
 #include "platform/core/Errors.hpp"
+#include "platform/inject/Injector.hpp"
+#include "vuvizodizav/slots/intern/signal/info/InfoSignals.hpp"
 
 namespace vuvizodizav::slots::intern::model::info {
+
+InfoModel::InfoModel() : exitedInfo_(std::make_shared<signal::info::ExitedInfo>()) {}
+
+InfoModel::InfoModel(platform::inject::Injector& in)
+    : exitedInfo_(in.satisfies<signal::info::ExitedInfo>()
+                      ? in.getInstance<signal::info::ExitedInfo>()
+                      : std::make_shared<signal::info::ExitedInfo>()) {}
+
+void InfoModel::setInfoActive(bool v) {
+    if (v == infoActive_)
+        return;
+    infoActive_ = v;
+    if (v) {
+        exitRequested_ = false;
+        infoStateChanged.dispatch(activeState_);
+    } else {
+        exitedInfo_->dispatch();
+    }
+}
+
+void InfoModel::setTipPosition(std::shared_ptr<const vo::InfoPoint> point) {
+    if (point == tipPosition_)
+        return;
+    tipPosition_ = std::move(point);
+    tipPositionChanged.dispatch();
+}
 
 void InfoModel::setInfoVO(std::shared_ptr<const vo::InfoVO> value) {
     infoVO_ = std::move(value);

@@ -3,9 +3,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/intern/model/info/vo/InfoVO.hpp"
+
+namespace platform::inject {
+class Injector;
+}
+namespace vuvizodizav::slots::intern::signal::info {
+class ExitedInfo;
+}
 
 namespace vuvizodizav::slots::intern::model::info {
 
@@ -13,6 +21,10 @@ namespace vuvizodizav::slots::intern::model::info {
 // switch, which the game's screens and menu turn on and off.
 class InfoModel {
   public:
+    InfoModel();
+    // Announces the paytable's closing on the game's ExitedInfo.
+    explicit InfoModel(platform::inject::Injector& in);
+
     static constexpr const char* ACTIVE_STATE_ERROR =
         "Active state in Info must be bigger than 0 or smaller than numberOfStates";
 
@@ -44,9 +56,21 @@ class InfoModel {
 
     platform::signals::Signal<> menuOnScreenSignal;
 
-    // The paytable is on screen.
+    // The paytable is on screen. True shows the active page (a fresh screen's first page),
+    // false announces ExitedInfo; the current value again does nothing.
     bool infoActive() const { return infoActive_; }
-    void setInfoActive(bool v) { infoActive_ = v; }
+    void setInfoActive(bool v);
+    const std::shared_ptr<signal::info::ExitedInfo>& exitedInfo() const { return exitedInfo_; }
+
+    // The symbol of the last tip tap.
+    const std::string& tipSymbolClicked() const { return tipSymbolClicked_; }
+    void setTipSymbolClicked(std::string id) { tipSymbolClicked_ = std::move(id); }
+    // Every tap brings a new point, so every tap announces itself.
+    const std::shared_ptr<const vo::InfoPoint>& tipPosition() const { return tipPosition_; }
+    void setTipPosition(std::shared_ptr<const vo::InfoPoint> point);
+    platform::signals::Signal<> tipPositionChanged;
+    // True the first time only: a game without tip settings says so once.
+    bool firstTipWithoutSettings() { return !std::exchange(tipSettingsMissingTold_, true); }
     // A request to close the paytable; heard only while it is on screen.
     void setExitInfoRequestedFlag(bool v) {
         if (!infoActive_)
@@ -62,6 +86,10 @@ class InfoModel {
     std::shared_ptr<const vo::InfoVO> infoVO_;
     std::shared_ptr<const vo::TipInfoVO> tipInfoVO_;
     std::map<std::string, std::shared_ptr<const vo::InfoStateSymbolVO>> symbols_;
+    std::shared_ptr<signal::info::ExitedInfo> exitedInfo_;
+    std::shared_ptr<const vo::InfoPoint> tipPosition_;
+    std::string tipSymbolClicked_;
+    bool tipSettingsMissingTold_ = false;
     int activeState_ = 0;
     int lastState_ = -1;
     bool tipEnabled_ = true;
