@@ -14,7 +14,7 @@
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
-#include "support/NetPump.hpp"
+#include "support/SampleGameRound.hpp"
 #include "support/StubBonusGame.hpp"
 #include "vuvizodizav/game/events/GameEvent.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
@@ -47,24 +47,17 @@ using Field = mdl::spin::SpinResponseVO::Field;
 
 // Awards played to their end by the sample game on its real reels and panel, against the
 // loopback server on the manual clock. Nobody taps: the panel goes on by itself.
-class AwardRound : public ::testing::Test {
+class AwardRound : public support::SampleGameRound {
   protected:
-    void SetUp() override {
-        devserver::lobbyState(rig.server).acceptToken("lobby-token");
-        auto settings =
-            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
-        if (!controls().empty())
-            devserver::applyControls(rig.server, devserver::parseControls(controls()));
-        game =
-            SlotsGame::create(proxy, "44", nullptr, std::nullopt, "lobby-token", settings, lobby);
+    void beforeStart() override {
         readyToPlay =
             game->addEventListener(vuvizodizav::game::events::GameEvent::READY_TO_PLAY,
                                    [this](platform::core::Event&) { ++readyToPlayHeard; });
-        ASSERT_TRUE(rig.start(*game));
-        pump.watch(rig.server);
-        reels = in().getInstance<ReelsManager>();
-        credits = in().getInstance<mdl::credits::CreditModel>();
-        record = in().getInstance<mdl::spin::SpinResponseVO>();
+    }
+    void SetUp() override {
+        SampleGameRound::SetUp();
+        if (HasFatalFailure())
+            return;
         mark<sig::freeSpin::WonFreeSpin>("WonFreeSpin");
         mark<sig::spin::freeSpin::FreeSpinStarted>("FreeSpinStarted");
         mark<sig::spin::freeSpin::RequestFreeSpin>("RequestFreeSpin");
@@ -73,14 +66,9 @@ class AwardRound : public ::testing::Test {
         mark<sig::bonus::CreateBonus>("CreateBonus");
         mark<sig::spin::ReadyToSpin>("ReadyToSpin");
     }
-    // Server controls applied before the game starts.
-    virtual std::string controls() const { return ""; }
     void TearDown() override {
         readyToPlay.disconnect();
-        connections.clear();
-        if (game)
-            game->destroyGame();
-        rig.stage->removeChildren();
+        SampleGameRound::TearDown();
     }
     template <class S>
     void mark(std::string what) {
@@ -92,7 +80,6 @@ class AwardRound : public ::testing::Test {
             }
         }));
     }
-    platform::inject::Injector& in() { return game->context()->injector(); }
     std::vector<std::string> playActions() const {
         std::vector<std::string> out;
         for (const auto& r : rig.server.requests()) {
@@ -136,23 +123,8 @@ class AwardRound : public ::testing::Test {
         EXPECT_EQ(shown - credits->betCreditsWithDenomination(), credits->credits());
     }
 
-    slots_test::SlotGameRig rig;
-    support::NetPump pump{rig.time};
-    platform::gpu::RecordingPainter painter;
-    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
-        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
-    std::shared_ptr<platform::inject::Context> lobby = [] {
-        auto c = platform::inject::Context::create();
-        c->initialize();
-        return c;
-    }();
-    std::shared_ptr<SlotsGame> game;
-    std::shared_ptr<ReelsManager> reels;
-    std::shared_ptr<mdl::credits::CreditModel> credits;
-    std::shared_ptr<mdl::spin::SpinResponseVO> record;
     std::vector<std::string> events;
     std::vector<int> counter;
-    std::vector<platform::core::ScopedConnection> connections;
     platform::core::ScopedConnection readyToPlay;
     int readyToPlayHeard = 0;
 };

@@ -14,7 +14,7 @@
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
-#include "support/NetPump.hpp"
+#include "support/SampleGameRound.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
@@ -47,24 +47,12 @@ using Field = mdl::spin::SpinResponseVO::Field;
 // One round of the sample game on its real reels engine and the recording painter, against the
 // loopback server on the manual clock, with the game's own control panel. Collect presses go
 // through the signal the panel's collect button dispatches.
-class SlotRound : public ::testing::Test {
+class SlotRound : public support::SampleGameRound {
   protected:
     void SetUp() override {
-        devserver::lobbyState(rig.server).acceptToken("lobby-token");
-        if (startBalance() >= 0)
-            devserver::applyControls(
-                rig.server, devserver::parseControls(
-                                R"({"game": {"balances": [{"uToken": "lobby-token", "credits": )" +
-                                std::to_string(startBalance()) + "}]}}"));
-        auto settings =
-            std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
-        game =
-            SlotsGame::create(proxy, "44", nullptr, std::nullopt, "lobby-token", settings, lobby);
-        ASSERT_TRUE(rig.start(*game));
-        pump.watch(rig.server);
-        reels = in().getInstance<ReelsManager>();
-        credits = in().getInstance<mdl::credits::CreditModel>();
-        record = in().getInstance<mdl::spin::SpinResponseVO>();
+        SampleGameRound::SetUp();
+        if (HasFatalFailure())
+            return;
         state = in().getInstance<mdl::GameStateModel>();
         log<sig::spin::WonSpin>("won");
         log<sig::spin::LostSpin>("lost");
@@ -78,18 +66,17 @@ class SlotRound : public ::testing::Test {
     }
     // The player's balance at the start, in balance units; the server's own when negative.
     virtual int startBalance() const { return -1; }
-    void TearDown() override {
-        connections.clear();
-        if (game)
-            game->destroyGame();
-        rig.stage->removeChildren();
+    std::string controls() const override {
+        if (startBalance() < 0)
+            return "";
+        return R"({"game": {"balances": [{"uToken": "lobby-token", "credits": )" +
+               std::to_string(startBalance()) + "}]}}";
     }
     template <class S>
     void log(std::string name) {
         connections.push_back(
             in().getInstance<S>()->add([this, name] { events.push_back(std::move(name)); }));
     }
-    platform::inject::Injector& in() { return game->context()->injector(); }
     std::vector<devserver::Request> plays() const {
         std::vector<devserver::Request> out;
         for (const auto& r : rig.server.requests())
@@ -130,23 +117,8 @@ class SlotRound : public ::testing::Test {
         return out;
     }
 
-    slots_test::SlotGameRig rig;
-    support::NetPump pump{rig.time};
-    platform::gpu::RecordingPainter painter;
-    std::shared_ptr<platform::scene3d::GpuContextProxy> proxy =
-        std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
-    std::shared_ptr<platform::inject::Context> lobby = [] {
-        auto c = platform::inject::Context::create();
-        c->initialize();
-        return c;
-    }();
-    std::shared_ptr<SlotsGame> game;
-    std::shared_ptr<ReelsManager> reels;
-    std::shared_ptr<mdl::credits::CreditModel> credits;
-    std::shared_ptr<mdl::spin::SpinResponseVO> record;
     std::shared_ptr<mdl::GameStateModel> state;
     std::vector<std::string> events;
-    std::vector<platform::core::ScopedConnection> connections;
 };
 
 TEST_F(SlotRound, TheReelsAreHandedOverAndStartOnTheStartReplysStops) {
