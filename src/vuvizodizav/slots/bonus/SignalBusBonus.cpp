@@ -34,6 +34,8 @@ void SignalBusBonus::setDisplayFramework(std::shared_ptr<platform::display::Laye
 }
 
 void SignalBusBonus::end() {
+    // Leaving with its slot game: an end notice still due goes with it.
+    life_ = std::make_shared<int>(0);
     if (auto controller = controller_)
         controller->reset();
     model_.reset();

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "PickGameStage.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/RecordingBackend.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/gameSignal/GameSignal.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Assets.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
+#include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
 
 namespace {
@@ -164,6 +168,33 @@ TEST_F(Arenox, APickDuringTheRepliesWaitIsIgnoredNotQueued) {
     s.step(2000);
     shields()[1]->tap();
     EXPECT_EQ(before + 2, s.requests.size());
+}
+
+// A game left while it ends (its slot game is left): its sounds stop, and nothing it scheduled
+// fires afterwards, not even its end notice.
+TEST_F(Arenox, EveryDelayedCallTweenAndSoundOfTheGameEndsWithIt) {
+    auto engine = platform::audio::AudioEngine::create(
+        std::make_unique<platform::audio::RecordingBackend>(s.time.clock()), s.time.scheduler());
+    vuvizodizav::mvc::Controller::setAudioEngine(engine);
+    auto transform = std::make_shared<vuvizodizav::slots::bonus::SoundTransformSignal>();
+    s.adapter->setSoundTransformSignal(transform);
+    transform->dispatch({0.5, 0});
+    toShields();
+    EXPECT_EQ((std::vector<std::string>{"BackgroundLevel1Sound", "BackgroundLevel2Sound"}),
+              gm::Assets::shared().playing());
+    shields()[0]->tap();
+    s.reply("subGame=COLLECT|bonLevel=2|gameState=BonusGameCollectPending|tWin=500");
+    s.step(300);
+    auto gone = view();
+    gone->removeFromParent();
+    s.adapter->removeFromParent();
+    EXPECT_TRUE(gm::Assets::shared().playing().empty());
+    EXPECT_EQ(0, engine->playingCount());
+    s.step(8000);
+    EXPECT_EQ(0, s.ended);
+    EXPECT_FALSE(gone->message()->visible()) << "the end message never came";
+    EXPECT_EQ(0, engine->playingCount());
+    vuvizodizav::mvc::Controller::setAudioEngine(nullptr);
 }
 
 struct Resume {

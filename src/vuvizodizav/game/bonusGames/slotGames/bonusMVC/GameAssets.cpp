@@ -97,7 +97,9 @@ void GameAssets::playSound(const std::string& name, int repeat) {
             return;
         }
     }
-    const int loops = repeat == 0 ? std::numeric_limits<int>::max() : repeat - 1;
+    // Endless: as many passes as a count holds; one fewer, so that counting the passes cannot
+    // overflow.
+    const int loops = repeat == 0 ? std::numeric_limits<int>::max() - 1 : repeat - 1;
     auto channel = sound->play(0, loops, *soundTransform);
     if (!channel)
         return;

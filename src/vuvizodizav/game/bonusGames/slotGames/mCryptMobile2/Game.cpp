@@ -113,7 +113,8 @@ void Game::init() {
 
 void Game::end() {
     View::end();
-    Assets::stopSounds();
+    // Every sound it started ends with the game, also one a later play of its name replaced.
+    Assets::shared().stopSounds(true);
     for (auto& fire : fires_) {
         platform::tween::killTweensOf(fire.get());
         if (auto c = clock())
