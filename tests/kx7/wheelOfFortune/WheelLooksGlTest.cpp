@@ -3,8 +3,6 @@
 // "lobby-looks".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "assetgen/WheelArt.hpp"
@@ -15,50 +13,28 @@
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
-#include "support/ManualTime.hpp"
 #include "support/OffscreenGpu.hpp"
+#include "support/PackLayerGl.hpp"
 
 namespace {
 
 namespace display = platform::display;
-namespace fs = std::filesystem;
 using kx7::wheelOfFortune::Views::QuilloWheelOfFortune;
 using kx7::zorvek::lobbyCore::view::MainContentContainer;
 using support::OffscreenGpu;
 using Phase = display::TouchPhase;
 
-const fs::path kPack = fs::path(ML_ASSETS_DIR);
-const fs::path kFolder = kPack / "assets/Binary/lobby/mobileLobby";
+using support::readAll;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::shared_ptr<display::TextureAtlas> loadAtlas(platform::gpu::Painter& painter,
-                                                 const std::string& name) {
-    const std::string sheet = readAll(kFolder / (name + ".png"));
-    return display::TextureAtlas::fromXml(
-        display::Texture::fromPng(
-            painter, {reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size()}),
-        readAll(kFolder / (name + ".xml")));
-}
-
-class WheelLooksGl : public ::testing::Test {
+class WheelLooksGl : public support::PackLayerGl {
   protected:
     void SetUp() override {
-        if (!gpu.ok()) {
-            GTEST_SKIP() << "no offscreen GL ES 3 context: " << gpu.error();
+        PackLayerGl::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        auto sprites = loadAtlas(gpu.painter(), "sprites");
-        display::Fonts::registerBitmapFont(sprites->getTexture("WOFFont"),
-                                           readAll(kFolder / "fonts/WOFFont.xml"), "WOFFont");
-        auto atlas = loadAtlas(gpu.painter(), "wheelOfFortuneSprite");
+        registerPackFonts(*support::packAtlas(gpu.painter(), "sprites"), {"WOFFont"});
+        auto atlas = support::packAtlas(gpu.painter(), "wheelOfFortuneSprite");
         lobbytest::addWheelAssets(gpu.painter(), scratch());
         kx7::wheelOfFortune::Views::WheelSetup setup;
         setup.prizePositionsJson = MainContentContainer::wheelPrizes();
@@ -68,24 +44,18 @@ class WheelLooksGl : public ::testing::Test {
         setup.pointerBitmapData = *kx7::wheelOfFortune::Assets::getBitmap("Pointer");
         setup.wheelLogo = atlas->getTexture("LogoOnWheel.png");
         setup.pointerBg = atlas->getTexture("pointerBg.png");
-        setup.multiCultureTextsCollection = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(readAll(kPack / "assets/Text/lobby/mobileLobby/culture/"
-                                                  "wheelOfFortune.json")));
+        setup.multiCultureTextsCollection =
+            std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                readAll(support::kSamplePack / "assets/Text/lobby/mobileLobby/culture/"
+                                               "wheelOfFortune.json")));
         wheel = std::make_shared<QuilloWheelOfFortune>();
         wheel->init(std::move(setup));
         wheel->setScale(0.5f);
         std::static_pointer_cast<display::Sprite>(layer->root())->addChild(wheel);
     }
-    void TearDown() override { display::Fonts::clear(); }
     display::AssetManager& scratch() {
         store = std::make_shared<display::AssetManager>(gpu.painter());
         return *store;
-    }
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            time.advance(16);
-            layer->advance();
-        }
     }
     // The sector colour most seen on the line from the centre towards the pointer, inside the
     // rim; separators and pegs do not count.
@@ -109,9 +79,6 @@ class WheelLooksGl : public ::testing::Test {
         return best;
     }
 
-    support::ManualTime time;
-    OffscreenGpu gpu{1136, 640};
-    std::unique_ptr<display::Layer> layer;
     std::shared_ptr<display::AssetManager> store;
     std::shared_ptr<QuilloWheelOfFortune> wheel;
 };

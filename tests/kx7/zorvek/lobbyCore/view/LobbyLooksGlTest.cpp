@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,30 +24,18 @@
 #include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/native/NativeTextInput.hpp"
-#include "support/ManualTime.hpp"
 #include "support/OffscreenGpu.hpp"
+#include "support/PackLayerGl.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
 namespace {
 
 namespace display = platform::display;
-namespace fs = std::filesystem;
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
-
-const fs::path kPack = fs::path(ML_ASSETS_DIR);
-const fs::path kFolder = kPack / "assets/Binary/lobby/mobileLobby";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::shared_ptr<display::Texture> png(platform::gpu::Painter& painter, const fs::path& path) {
-    const std::string bytes = readAll(path);
-    return display::Texture::fromPng(
-        painter, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-}
+using support::kSamplePack;
+using support::packPng;
+using support::readAll;
 
 bool bright(const Rgba& p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
@@ -59,26 +45,15 @@ bool lit(const Rgba& p) {
     return p.r > 150 && p.g > 150 && p.b > 150 && std::abs(p.r - p.b) < 20;
 }
 
-class LobbyLooksGl : public ::testing::Test {
+class LobbyLooksGl : public support::PackLayerGl {
   protected:
     void SetUp() override {
-        if (!gpu.ok()) {
-            GTEST_SKIP() << "no offscreen GL ES 3 context: " << gpu.error();
+        PackLayerGl::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        atlas = display::TextureAtlas::fromXml(png(gpu.painter(), kFolder / "sprites.png"),
-                                               readAll(kFolder / "sprites.xml"));
-        // The pack's font tables, their glyph page a frame of the atlas, as the asset store
-        // pairs them.
-        for (const char* font : {"OpenSans-Regular", "NickNameFont", "profilefont", "font"}) {
-            const fs::path table = kFolder / "fonts" / (std::string(font) + ".xml");
-            ASSERT_TRUE(fs::exists(table)) << table;
-            display::Fonts::registerBitmapFont(atlas->getTexture(font), readAll(table), font);
-        }
+        atlas = support::packAtlas(gpu.painter(), "sprites");
+        registerPackFonts(*atlas, {"OpenSans-Regular", "NickNameFont", "profilefont", "font"});
         root = std::static_pointer_cast<display::Sprite>(layer->root());
     }
     void TearDown() override {
@@ -86,13 +61,7 @@ class LobbyLooksGl : public ::testing::Test {
             root->removeChildren();
         }
         platform::native::NativeDisplay::shared().clear();
-        display::Fonts::clear();
-    }
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            time.advance(16);
-            layer->advance();
-        }
+        PackLayerGl::TearDown();
     }
     platform::gpu::Pixels shot(const std::string& name) {
         return lobbytest::shootLayer(gpu, *layer, name);
@@ -102,9 +71,6 @@ class LobbyLooksGl : public ::testing::Test {
         return lobbytest::countInBox(px, x, y, w, h, test);
     }
 
-    support::ManualTime time;
-    OffscreenGpu gpu{1136, 640};
-    std::unique_ptr<display::Layer> layer;
     std::shared_ptr<display::TextureAtlas> atlas;
     std::shared_ptr<display::Sprite> root;
 };
@@ -140,7 +106,7 @@ TEST_F(LobbyLooksGl, ALaunchShowsItsTipInTheLobbysFontBelowTheChosenTile) {
 }
 
 TEST_F(LobbyLooksGl, OnlyATileWhoseGameIsNotStoredShowsTheDownloadArrow) {
-    const auto arrowArt = png(gpu.painter(), kPack / "embedded" / "downloadArrow.png");
+    const auto arrowArt = packPng(gpu.painter(), kSamplePack / "embedded" / "downloadArrow.png");
     ASSERT_TRUE(arrowArt);
     struct Case {
         const char* id;
@@ -175,8 +141,8 @@ TEST_F(LobbyLooksGl, OnlyATileWhoseGameIsNotStoredShowsTheDownloadArrow) {
 TEST_F(LobbyLooksGl, TheSocialHintIsAPillWithTheRobotAndItsTextBesideTheMenu) {
     auto store = std::make_shared<display::AssetManager>(gpu.painter());
     store->addObject(
-        "lobby",
-        nlohmann::json::parse(readAll(kPack / "assets/Text/lobby/mobileLobby/culture/lobby.json")));
+        "lobby", nlohmann::json::parse(
+                     readAll(kSamplePack / "assets/Text/lobby/mobileLobby/culture/lobby.json")));
     auto stage = std::make_shared<MobileLobbyStage>();
     root->addChild(stage);
     stage->initialiseContainers();
@@ -219,7 +185,7 @@ TEST_F(LobbyLooksGl, AnInboxNoticeCoversTheScreenAndItsButtonsAnswerWhereTheyAre
     auto setup = std::make_shared<signal::vo::NotificationSetupVO>("inbox", "", -1, -1, "");
     setup->setInboxNotificationVO(std::make_shared<vo::InboxNotificationVO>(
         "https://server.invalid/inbox/inboxWelcome.png",
-        png(gpu.painter(), kPack / "server/inbox/inboxWelcome.png"), "image",
+        packPng(gpu.painter(), kSamplePack / "server/inbox/inboxWelcome.png"), "image",
         std::vector<vo::InboxNotificationVO::Button>{
             {"accept", 0.3, 0.7, 0.4, 0.2, "OpenCashier"},
             {"close", 0.87, 0.03, 0.1, 0.18, "CloseInboxNotification"}}));
