@@ -5,7 +5,9 @@
 namespace kx7::zorvek::lobbyCore::command {
 
 void CheckNetworkCommand::run() {
-    // The service follows every change itself; refreshing here would announce a change twice.
+    // A fresh count without announcing it: the answer is the device's state now, even where the
+    // platform has not reported its last change yet.
+    mNetwork->updateInfo();
     auto status = std::make_shared<signal::NetworkStatusVO>();
     status->setIsConnected(mNetwork->isConnected() || mNetwork->isConnectedWifi());
     mNetworkStatus->dispatch(status);
