@@ -340,6 +340,18 @@ TEST_F(SideMenuTest, ACultureChangeRelabelsTheOpenMenuInPlace) {
     EXPECT_EQ(subEntry("subCat6")->textField()->text(), "Σχετικά με εμάς");
     updated.dispatch(settings("fr-FR"));
     EXPECT_EQ(subEntry("subCat6")->textField()->text(), "Σχετικά με εμάς");
+
+    // The profile entry's text by login state stays over the list's label, whichever of the
+    // two answers to a settings change comes first; a text of another culture does not.
+    auto app = get<model::AppSettingsModel>();
+    app->setCulture("es-ES");
+    get<ls::SetTextByCategory>()->dispatch(
+        std::make_shared<menu::MenuCategoryVO>("cat2", "Mi Perfil"));
+    app->setLobbySoundsEnabled(false);
+    EXPECT_EQ(entry("cat2")->textField()->text(), "Mi Perfil");
+    EXPECT_EQ(entry("cat1")->textField()->text(), "Recepción");
+    app->setCulture("en-GB");
+    EXPECT_EQ(entry("cat2")->textField()->text(), "Sign into Facebook");
 }
 
 TEST_F(SideMenuTest, EntriesRouteToEveryScreenTheContentAreaHasAndNoneElse) {

@@ -71,17 +71,26 @@ void VuvizoDizavMenuMediator::onMenuInitialized() {
             menu->disableCategory()->dispatch(MenuCategory::FORTUNE_WHEEL);
         }
     });
-    // Before the screen model's own answer to the same settings, which sets the text of "cat2"
-    // by login state: that one stays.
+    // The screen model answers the same settings with the text of "cat2" by login state, which
+    // must stay whichever of us hears the settings first: a text given for the culture now
+    // shown is written again after the list's labels.
     const auto followCulture = [this](const std::shared_ptr<model::vo::AppSettingsVO>& values) {
-        if (values && view()->menusContainer()) {
-            view()->menusContainer()->cultureChange(values->culture());
+        const auto& container = view()->menusContainer();
+        if (!values || !container) {
+            return;
+        }
+        container->cultureChange(values->culture());
+        for (const auto& [id, text] : mTexts) {
+            if (text.second == values->culture()) {
+                container->setTextByCategory(id, text.first);
+            }
         }
     };
     addListener(mAppSettings->settingsValueLoaded(), followCulture);
     addListener(mAppSettings->settingsValueUpdated(), followCulture);
     addListener(*mSetTextByCategory, [this](const std::shared_ptr<mobileMenu::MenuCategoryVO>& vo) {
         if (vo && vo->text() && view()->menusContainer()) {
+            mTexts[vo->category()] = {*vo->text(), mAppSettings->culture()};
             view()->menusContainer()->setTextByCategory(vo->category(), *vo->text());
         }
     });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
@@ -43,6 +45,8 @@ class VuvizoDizavMenuMediator : public ViewMediator<mobileMenu::VuvizoDizavMenu>
     std::shared_ptr<platform::display::Stage> mStage;
     std::shared_ptr<platform::inject::SignalCommandMap> mCommands;
     std::shared_ptr<platform::inject::Logger> mLogger;
+    // The last text given per entry, with the culture shown when it came.
+    std::map<std::string, std::pair<std::string, std::string>> mTexts;
     bool mBound = false;
 };
 
