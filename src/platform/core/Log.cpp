@@ -111,6 +111,10 @@ void trace(std::string_view line) {
         emit("", line);
 }
 
+void logLine(std::string_view line) {
+    emit("", line);
+}
+
 void console(std::string_view channel, std::string_view line) {
     if (consoleOn())
         emit(channel, line);

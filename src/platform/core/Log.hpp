@@ -35,6 +35,10 @@ void console(std::string_view channel, Build&& build) {
         console(channel, std::string_view(std::invoke(build)));
 }
 
+// A line of the application's log (errors, warnings, notices): written whatever the debug
+// trace and console switches say.
+void logLine(std::string_view line);
+
 // Whether trace() writes anything (on by default).
 void setTraceEnabled(bool enabled);
 

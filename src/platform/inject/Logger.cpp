@@ -71,7 +71,8 @@ void Logger::log(int level, std::string_view message,
     if (level >= kLogDebug) {
         core::trace(line);
     } else {
-        core::console("", line);
+        // Not the debug console: a release run still reports its errors and warnings.
+        core::logLine(line);
     }
 }
 

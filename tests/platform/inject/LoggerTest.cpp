@@ -45,7 +45,9 @@ TEST(Logger, ContextsStartAtTheApplicationsLevelAndOnlyDebugLinesAreTrace) {
     const int applicationLevel = platform::inject::Context::defaultLogLevel();
     for (const int level : {platform::inject::kLogInfo, platform::inject::kLogDebug}) {
         platform::inject::Context::setDefaultLogLevel(level);
+        // As the application sets them: both debug switches off below debug.
         platform::core::setTraceEnabled(level >= platform::inject::kLogDebug);
+        platform::core::setConsoleEnabled(level >= platform::inject::kLogDebug);
         auto context = platform::inject::Context::create();
         EXPECT_EQ(context->logLevel(), level);
         auto logger = context->injector().getInstance<Logger>();
@@ -55,6 +57,7 @@ TEST(Logger, ContextsStartAtTheApplicationsLevelAndOnlyDebugLinesAreTrace) {
     }
     platform::inject::Context::setDefaultLogLevel(applicationLevel);
     platform::core::setTraceEnabled(true);
+    platform::core::setConsoleEnabled(true);
     platform::core::setLogSink({});
 
     ASSERT_EQ(lines.size(), 3u);
