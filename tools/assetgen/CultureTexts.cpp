@@ -103,6 +103,20 @@ std::vector<Texts> notificationTexts() {
     };
 }
 
+// The free credits' ready notice.
+std::vector<Texts> pushNotificationTexts() {
+    return {
+        {"gameLevelFreeCreditsTitle", "Your FREE Credits are ready!",
+         "Tus créditos GRATIS te esperan!", "Τα ΔΩΡΕΑΝ κρέδιτά σας είναι έτοιμα!"},
+        {"gameLevelFreeCreditsBody",
+         "Every 4 hours you may collect free credits based on your game levels!",
+         "Cada 4 horas recibirás créditos basado en el nivel de tus juegos!",
+         "Κάθε 4 ώρες συλλέγετε δωρεάν κρέδιτα από τα επίπεδα των παιχνιδιών σας!"},
+        {"gameLevelFreeCreditsAlertAction", "collect NOW!", "para canjear tus créditos!",
+         "συλλέξτε ΤΩΡΑ!"},
+    };
+}
+
 // The lobby's own texts: the screens' captions and the small popups' headers by kind.
 std::vector<Texts> lobbyTexts() {
     return {
@@ -231,6 +245,7 @@ void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "registrationStatusMessages.json", registrationStatusTexts());
     writeTable(dir / "lobby.json", lobbyTexts());
     writeTable(dir / "notificationMessages.json", notificationTexts());
+    writeTable(dir / "pushNotifications.json", pushNotificationTexts());
     writeTable(dir / "appSettingsView.json", appSettingsTexts());
     writeTable(dir / "gameSettingsView.json", gameSettingsTexts());
     writeTable(dir / "aboutView.json", aboutTexts());

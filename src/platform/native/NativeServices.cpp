@@ -18,6 +18,7 @@ struct Installed {
     std::shared_ptr<IExecutionModes> executionModes;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IPushNotifications> pushNotifications;
+    std::shared_ptr<ILocalNotifications> localNotifications;
     std::shared_ptr<IStoreBilling> storeBilling;
 };
 
@@ -78,6 +79,17 @@ std::shared_ptr<IStoreBilling> NativeServices::storeBilling() {
     if (!slot)
         slot = std::make_shared<DesktopStoreBilling>();
     return slot;
+}
+
+std::shared_ptr<ILocalNotifications> NativeServices::localNotifications() {
+    auto& slot = installed().localNotifications;
+    if (!slot)
+        slot = std::make_shared<DesktopLocalNotifications>();
+    return slot;
+}
+
+void NativeServices::install(std::shared_ptr<ILocalNotifications> service) {
+    installed().localNotifications = std::move(service);
 }
 
 void NativeServices::install(std::shared_ptr<IStoreBilling> service) {

@@ -5,6 +5,7 @@
 #include "platform/native/DeviceInfo.hpp"
 #include "platform/native/DeviceVolume.hpp"
 #include "platform/native/ExecutionModes.hpp"
+#include "platform/native/LocalNotifications.hpp"
 #include "platform/native/NetworkInfo.hpp"
 #include "platform/native/PushNotifications.hpp"
 #include "platform/native/SocialNetwork.hpp"
@@ -24,6 +25,7 @@ class NativeServices {
     static std::shared_ptr<ISocialNetwork> socialNetwork();
     static std::shared_ptr<IPushNotifications> pushNotifications();
     static std::shared_ptr<IStoreBilling> storeBilling();
+    static std::shared_ptr<ILocalNotifications> localNotifications();
 
     static void install(std::shared_ptr<IDeviceInfo> service);
     static void install(std::shared_ptr<INetworkInfo> service);
@@ -32,6 +34,7 @@ class NativeServices {
     static void install(std::shared_ptr<ISocialNetwork> service);
     static void install(std::shared_ptr<IPushNotifications> service);
     static void install(std::shared_ptr<IStoreBilling> service);
+    static void install(std::shared_ptr<ILocalNotifications> service);
 
     // Drops every installed or made service; the next use makes the desktop ones again.
     static void reset();

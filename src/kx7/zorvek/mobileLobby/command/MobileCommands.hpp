@@ -15,9 +15,6 @@
 // switch, device-id login and messages whose resends ran out.
 namespace kx7::zorvek::mobileLobby::command {
 
-KX7_PENDING_COMMAND(CreateNativeNotificationForRemainingTimeForFreeCreditsCommand);
-KX7_PENDING_COMMAND(CancelAllNotificationsCommand);
-
 // Notifications switched on again: asks for the free-credits info.
 class ReinstateNotificationsCommand : public lobbyCore::command::LobbyCommand {
   public:

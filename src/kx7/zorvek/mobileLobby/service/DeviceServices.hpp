@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
+#include "kx7/zorvek/lobbyCore/signal/MenuSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "kx7/zorvek/mobileLobby/service/InAppPurchaseServiceFP.hpp"
 #include "kx7/zorvek/mobileLobby/service/QuilloServerService.hpp"
@@ -13,6 +15,7 @@
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/native/DeviceVolume.hpp"
+#include "platform/native/LocalNotifications.hpp"
 #include "platform/native/PushNotifications.hpp"
 
 // The device-bound services of the mobile shell. The store, notifications, push and account
@@ -53,10 +56,57 @@ class PushNotificationsService final : public IPushNotificationService {
     std::string mToken;
 };
 
-// Local notifications.
+struct NotificationIDItem {
+    const char* label;
+    int id;
+};
+// The app's local notifications.
+struct NotificationID {
+    static constexpr NotificationIDItem GAME_LEVEL_FREE_CREDITS_READY{
+        "game level free credits ready", 4001};
+};
+
+// Local notifications over the device's extension, started once. It follows the player's
+// notifications switch: on, the notices are set up again from the server's times; off, they are
+// withdrawn. Where the device has none, or the player refused them, it does nothing.
 class NotificationsService final {
   public:
-    void initialize() {}
+    explicit NotificationsService(platform::inject::Injector& in);
+    ~NotificationsService();
+    NotificationsService(const NotificationsService&) = delete;
+    NotificationsService& operator=(const NotificationsService&) = delete;
+
+    void initializeService();
+    bool isSupported() const;
+    bool started() const { return mService != nullptr; }
+    void notify(const platform::native::LocalNotice& notice);
+    void cancel(int id);
+
+    void setAppSettingsChanged(std::shared_ptr<lobbyCore::signal::AppSettingsChanged> s) {
+        mAppSettingsChanged = std::move(s);
+    }
+    void setReinstateNotifications(std::shared_ptr<signal::ReinstateNotifications> s) {
+        mReinstate = std::move(s);
+    }
+    void setCancelAllNotifications(std::shared_ptr<signal::CancelAllNotifications> s) {
+        mCancelAll = std::move(s);
+    }
+    // Every publication of the app settings: loaded, changed, or the device's mute.
+    void followAppSettings(lobbyCore::model::AppSettingsModel& settings);
+    void onAppSettingsLoaded(const std::shared_ptr<lobbyCore::model::vo::AppSettingsVO>& vo);
+    void onAppSettingsUpdated(const std::shared_ptr<lobbyCore::model::vo::AppSettingsVO>& vo);
+
+  private:
+    void testAuthorization();
+    void onSettings(const std::shared_ptr<lobbyCore::model::vo::AppSettingsVO>& vo);
+
+    std::shared_ptr<platform::inject::Logger> mLogger;
+    std::shared_ptr<platform::native::ILocalNotifications> mService;
+    std::shared_ptr<lobbyCore::signal::AppSettingsChanged> mAppSettingsChanged;
+    std::shared_ptr<signal::ReinstateNotifications> mReinstate;
+    std::shared_ptr<signal::CancelAllNotifications> mCancelAll;
+    platform::core::ScopedConnection mDelivered, mAuthorization, mLoaded, mUpdated;
+    bool mNotifications = false;
 };
 
 class IVolumeANEService {
