@@ -459,9 +459,35 @@ void writeAtlas(const fs::path& dir, const std::string& name, const std::vector<
     writeText(dir / (name + ".xml"), xml.str());
 }
 
-// The lobby's fonts, one glyph page under five names.
-const char* const kLobbyFonts[] = {"OpenSans-Regular", "NickNameFont", "profilefont", "WOFFont",
-                                   "font"};
+// The credit store's rows: the strip, a coin pile per pack growing with the pack, the sale
+// badge and each pack's price button in nine pieces (its centre shared by all).
+std::vector<Frame> shopFrames() {
+    std::vector<Frame> frames;
+    frames.push_back({"itemBackground.png", bar(600, 72, {70, 40, 130, 255}, {35, 15, 80, 255})});
+    frames.push_back({"sale_background.png", ring(44, 21, 0, {220, 40, 40, 255})});
+    const Rgba priceTop{70, 190, 80, 255}, priceBottom{20, 110, 40, 255};
+    for (int n = 1; n <= 6; ++n) {
+        Canvas coins(48, 32);
+        for (int i = 0; i < n; ++i) {
+            coins.disc(8 + i * 6, 20 - (i % 2) * 4, 7, kGold);
+        }
+        frames.push_back({"cre_" + std::to_string(n) + ".png", std::move(coins)});
+        for (const char* piece : {"top-left", "top-middle", "top-right", "middle-left",
+                                  "middle-right", "bottom-left", "bottom-middle", "bottom-right"}) {
+            frames.push_back({"level" + std::to_string(n) + "-priceButton-" + piece + ".png",
+                              bar(8, 8, priceTop, priceBottom)});
+        }
+    }
+    frames.push_back({"levelAll-priceButton-center.png", bar(8, 8, priceTop, priceBottom)});
+    Canvas close = ring(72, 34, 0, kWhite);
+    close.disc(36, 36, 29, {200, 40, 40, 255});
+    frames.push_back({"Close_button.png", std::move(close)});
+    return frames;
+}
+
+// The lobby's fonts, one glyph page under six names.
+const char* const kLobbyFonts[] = {"OpenSans-Regular", "NickNameFont", "profilefont",
+                                   "WOFFont",          "font",         "CreditsViewNumber"};
 
 void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::path& bitmapFonts) {
     std::vector<Frame> frames;
@@ -545,7 +571,34 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
     for (auto& [name, art] : registrationSpriteFrames()) {
         frames.push_back({name, std::move(art)});
     }
+    for (auto& frame : shopFrames()) {
+        frames.push_back(std::move(frame));
+    }
     writeAtlas(dir, "sprites", frames, 2048, 1024);
+}
+
+// The store's promotion styles: the style bar over a row and a badge per pack, style "0" being
+// the one the loopback server's catalogue names.
+void writePromoStylesAtlas(const fs::path& dir) {
+    std::vector<Frame> frames;
+    frames.push_back({"bar-style0.png", bar(120, 20, {230, 60, 160, 255}, {140, 20, 90, 255})});
+    // A badge covers the whole carousel: clear but for its tag in the top right corner.
+    for (int n = 1; n <= 6; ++n) {
+        Canvas badge(80, 132);
+        badge.disc(66, 14, 11, {230, 60, 160, 255});
+        frames.push_back({"badge-style0-product" + std::to_string(n) + ".png", std::move(badge)});
+    }
+    writeAtlas(dir, "promoStyles", frames, 512, 256);
+}
+
+// The pictures the player info names for the store's carousel and its style, as the resource
+// root publishes them below "promotions/".
+void writeShopPromotions(const fs::path& root) {
+    const fs::path dir = root / "promotions";
+    bar(312, 516, {250, 150, 30, 255}, {170, 60, 10, 255}).writePng(dir / "shop_promo_1.png");
+    bar(312, 516, {40, 170, 220, 255}, {10, 70, 140, 255}).writePng(dir / "shop_promo_2.png");
+    bar(120, 20, {230, 60, 160, 255}, {140, 20, 90, 255}).writePng(dir / "shop_style_1.png");
+    ring(40, 18, 0, {230, 60, 160, 255}).writePng(dir / "shop_product_1.png");
 }
 
 // A coin turning about its upright axis: a gold ellipse narrowing and widening, frame by frame.
@@ -765,6 +818,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     writeLobbyAtlas(binary, fontDir, out / "fonts");
     writeRegistrationAtlas(binary, fontDir);
     writeCoinAtlas(binary);
+    writePromoStylesAtlas(binary);
     writeOverlayArt(binary, sound);
     writeWheelAtlas(binary, out / "embedded");
     writeBackgroundParticles(text / "particles");
@@ -809,6 +863,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
               "  \"keyboardTestMode\": false\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
+    writeShopPromotions(out / "server/lobbyresources/iOS");
     inboxPicture().writePng(out / "server/inbox/inboxWelcome.png");
 }
 
