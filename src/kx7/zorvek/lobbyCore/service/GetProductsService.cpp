@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "kx7/zorvek/lobbyCore/model/ProductsModel.hpp"
-#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
 #include "platform/core/NumberFormatter.hpp"
 #include "platform/core/NumberText.hpp"
-#include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
 
@@ -36,37 +34,15 @@ std::int32_t wholeOf(std::string_view text) {
 }  // namespace
 
 GetProductsService::GetProductsService(platform::inject::Injector& in)
-    : mUserModel(in.getInstance<model::UserModel>()),
-      mItems(in.getInstance<signal::UpdateCreditMenuItems>()),
-      mErrorCode(in.getInstance<signal::ServiceErrorCodeSignal>()),
-      mLogger(in.getInstance<platform::inject::Logger>()),
-      mReplies([this](const std::string& body) { onReply(body); }) {
-    mReplies.setService(in.getInstance<vuvizodizav::net::IService>());
-}
-
-std::shared_ptr<pugi::xml_document> GetProductsService::messageDraft() const {
-    LobbyRequest request = makeLobbyRequest("ExecuteXml",
-                                            {{"uToken", mUserModel->uToken()},
-                                             {"actionType", ACTION_TYPE},
-                                             {"UserId", "0"},
-                                             {"lang", "en-GB"},
-                                             {"vers", VersionModel::VERSION}},
-                                            Trailer::None);
-    pugi::xml_node products = request.main.append_child("getProducts");
-    products.append_attribute("promotionTypeId") = "18";
-    products.append_attribute("validPeriodInDays") = "7";
-    return request.doc;
-}
+    : LobbyActionService(in, ACTION_TYPE, model::enum_::ServiceSourceName::SSN_GetProductsService),
+      mItems(in.getInstance<signal::UpdateCreditMenuItems>()) {}
 
 void GetProductsService::getProductsFromServer() {
-    if (!mReplies.service()) {
-        return;
-    }
-    auto doc = messageDraft();
-    mLogger->debug("GetProductsService request: {0}",
-                   {maskedForLog(platform::core::Xml::serialize(*doc))});
-    mReplies.requestSent();
-    mReplies.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
+    LobbyRequest draft = request("ExecuteXml", Trailer::None);
+    pugi::xml_node products = draft.main.append_child("getProducts");
+    products.append_attribute("promotionTypeId") = "18";
+    products.append_attribute("validPeriodInDays") = "7";
+    send(draft, PATH);
 }
 
 nlohmann::json GetProductsService::catalogueOf(const pugi::xml_node& reply) {
@@ -101,25 +77,12 @@ nlohmann::json GetProductsService::catalogueOf(const pugi::xml_node& reply) {
     return {{"products", std::move(list)}};
 }
 
-void GetProductsService::onReply(const std::string& body) {
-    pugi::xml_document reply;
-    if (!reply::parseFor(reply, body, ACTION_TYPE, "GetProductsService")) {
-        return;
-    }
-    mLogger->debug("GetProductsService reply: {0}", {maskedForLog(body)});
-    mReplies.replyCounted();
-    if (reply::hasErrorFull(reply)) {
-        auto vo = std::make_shared<signal::vo::HandleErrorCodeVO>("", "");
-        vo->setErrorCode(reply::errorCode(reply));
-        vo->setSourceName(model::enum_::ServiceSourceName::SSN_GetProductsService);
-        mErrorCode->dispatch(vo);
-        return;
-    }
+void GetProductsService::handle(const pugi::xml_document& reply) {
     nlohmann::json catalogue = catalogueOf(reply);
     if (!catalogue["products"].empty()) {
         mItems->dispatch(catalogue);
     }
-    mUserModel->processEvent(reply);
+    processEvent(reply);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

@@ -6,18 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include "kx7/zorvek/lobbyCore/service/LobbyEnvelope.hpp"
+#include "kx7/zorvek/lobbyCore/service/LobbyActionService.hpp"
 #include "kx7/zorvek/lobbyCore/service/ServerServices.hpp"
-#include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "platform/inject/Injector.hpp"
-#include "platform/inject/Logger.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
 
 // The server's credit-pack catalogue ("GetProducts"). A reply with at least one of the store's
 // packs is announced as the new catalogue; one with none leaves the catalogue as it is.
-class GetProductsService final : public IGetProductsService {
+class GetProductsService final : public IGetProductsService, public LobbyActionService {
   public:
     static constexpr const char* ACTION_TYPE = "GetProducts";
     static constexpr const char* PATH = "/ExecuteXML";
@@ -27,18 +25,13 @@ class GetProductsService final : public IGetProductsService {
     void initialize() override {}
     void getProductsFromServer() override;
 
-    std::shared_ptr<pugi::xml_document> messageDraft() const;
     // The catalogue object a good reply gives: {"products": [...]} in the reply's order.
     static nlohmann::json catalogueOf(const pugi::xml_node& reply);
 
   private:
-    void onReply(const std::string& body);
+    void handle(const pugi::xml_document& reply) override;
 
-    std::shared_ptr<model::UserModel> mUserModel;
     std::shared_ptr<signal::UpdateCreditMenuItems> mItems;
-    std::shared_ptr<signal::ServiceErrorCodeSignal> mErrorCode;
-    std::shared_ptr<platform::inject::Logger> mLogger;
-    LobbyReplyListener mReplies;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::service
