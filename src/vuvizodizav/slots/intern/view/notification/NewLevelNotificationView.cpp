@@ -148,13 +148,9 @@ void NewLevelNotificationView::playAnimation(bool sounds, bool autoPlay) {
     if (!built_)
         return;
     owned_.cancel();
-    timer_.reset();
-    if (autoPlay) {
-        timer_ = std::make_unique<platform::core::Timer>(platform::core::Timebase::scheduler(),
-                                                         kAutoCloseMs);
-        timer_->onTick = [this] { close(); };
-        timer_->start();
-    }
+    closing_.stop();
+    if (autoPlay)
+        closing_.autoCloseAfter(kAutoCloseMs);
     if (!newGameLevel_ && !newPlayerLevel_)
         return;
     const bool player = !newGameLevel_;
@@ -200,21 +196,16 @@ void NewLevelNotificationView::onExplosionEnd(bool player) {
 
 void NewLevelNotificationView::reset() {
     explosionEnd_.disconnect();
-    for (const auto& clip : clips_)
-        parts::rest(clip, clock_, false);
+    parts::restAll(clips_, clock_, false);
 }
 
 void NewLevelNotificationView::stopClips() {
     reset();
-    for (const auto& clip : clips_)
-        parts::rest(clip, clock_, true);
+    parts::restAll(clips_, clock_, true);
 }
 
 void NewLevelNotificationView::close() {
-    // Stopped, not dropped: this may run inside its tick.
-    if (timer_)
-        timer_->reset();
-    closeNotification.dispatch();
+    closing_.close();
 }
 
 }  // namespace vuvizodizav::slots::intern::view::notification

@@ -71,9 +71,9 @@ class NewLevelNotificationView : public platform::display::Sprite {
     // Game explosion, game loop, player explosion, player loop.
     std::array<parts::Clip, 4> clips_;
     std::array<std::shared_ptr<platform::display::TextField>, 7> texts_;
-    std::unique_ptr<platform::core::Timer> timer_;
     platform::core::ScopedConnection explosionEnd_;
     parts::Owned owned_;
+    parts::Closing closing_{closeNotification};
     bool newGameLevel_ = false, newPlayerLevel_ = false;
     bool built_ = false;
 };

@@ -74,6 +74,25 @@ void rest(const Clip& clip, const std::shared_ptr<display::Juggler>& clock, bool
         clock->remove(clip.get());
 }
 
+void Closing::autoCloseAfter(std::int64_t ms) {
+    stop();
+    if (!timer_)
+        timer_ = std::make_unique<platform::core::Timer>(platform::core::Timebase::scheduler(), ms);
+    timer_->setDelay(ms);
+    timer_->onTick = [this] { close(); };
+    timer_->start();
+}
+
+void Closing::stop() {
+    if (timer_)
+        timer_->reset();
+}
+
+void Closing::close() {
+    stop();
+    closeNotification_.dispatch();
+}
+
 void Owned::keep(std::shared_ptr<platform::tween::Tween> tween) {
     std::erase_if(tweens_, [](const auto& t) { return !t || !t->active(); });
     tweens_.push_back(std::move(tween));

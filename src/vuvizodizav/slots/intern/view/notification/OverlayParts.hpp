@@ -13,6 +13,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/display/Touch.hpp"
+#include "platform/signals/Signal.hpp"
 #include "platform/tween/Tween.hpp"
 
 // What the celebration overlays share: clips made of an atlas's frames by prefix, their close
@@ -42,6 +43,31 @@ void play(const Clip& clip, const std::shared_ptr<platform::display::Juggler>& c
 // Stopped on its first frame and hidden; off the clock too when asked.
 void rest(const Clip& clip, const std::shared_ptr<platform::display::Juggler>& clock,
           bool offClock);
+
+// Each clip rested; see rest().
+template <class Clips>
+void restAll(const Clips& clips, const std::shared_ptr<platform::display::Juggler>& clock,
+             bool offClock) {
+    for (const Clip& clip : clips)
+        rest(clip, clock, offClock);
+}
+
+// A showing's auto close and its close: the timer is stopped, never dropped, by a close that
+// may run inside its own tick, then the overlay's close is told.
+class Closing {
+  public:
+    explicit Closing(platform::signals::Signal<>& closeNotification)
+        : closeNotification_(closeNotification) {}
+    // The close after ms, replacing a running one.
+    void autoCloseAfter(std::int64_t ms);
+    void stop();
+    bool running() const { return timer_ && timer_->running(); }
+    void close();
+
+  private:
+    platform::signals::Signal<>& closeNotification_;
+    std::unique_ptr<platform::core::Timer> timer_;
+};
 
 // The delayed calls and tweens of an overlay's showings, cancelled when the overlay goes.
 class Owned {

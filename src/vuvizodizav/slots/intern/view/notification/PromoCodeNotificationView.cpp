@@ -101,14 +101,9 @@ void PromoCodeNotificationView::playAnimation(bool sounds, bool autoPlay) {
     if (!built_)
         return;
     owned_.cancel();
-    if (timer_)
-        timer_->reset();
-    if (autoPlay) {
-        timer_ = std::make_unique<platform::core::Timer>(platform::core::Timebase::scheduler(),
-                                                         kAutoCloseMs);
-        timer_->onTick = [this] { close(); };
-        timer_->start();
-    }
+    closing_.stop();
+    if (autoPlay)
+        closing_.autoCloseAfter(kAutoCloseMs);
     owned_.keep(tw::delayedCall(tw::Delay::seconds(0.5), [this, sounds] {
         explosionEnd_.disconnect();
         parts::rest(explosion_, clock_, false);
@@ -144,15 +139,11 @@ void PromoCodeNotificationView::onExplosionEnd() {
 
 void PromoCodeNotificationView::stopClips() {
     explosionEnd_.disconnect();
-    parts::rest(explosion_, clock_, true);
-    parts::rest(loop_, clock_, true);
+    parts::restAll(std::initializer_list<parts::Clip>{explosion_, loop_}, clock_, true);
 }
 
 void PromoCodeNotificationView::close() {
-    // Stopped, not dropped: this may run inside its tick.
-    if (timer_)
-        timer_->reset();
-    closeNotification.dispatch();
+    closing_.close();
 }
 
 }  // namespace vuvizodizav::slots::intern::view::notification

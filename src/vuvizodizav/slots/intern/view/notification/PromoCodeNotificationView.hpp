@@ -57,9 +57,9 @@ class PromoCodeNotificationView : public platform::display::Sprite {
     std::shared_ptr<platform::display::Juggler> clock_;
     parts::Clip explosion_, loop_;
     std::shared_ptr<platform::display::TextField> amount_, info_;
-    std::unique_ptr<platform::core::Timer> timer_;
     platform::core::ScopedConnection explosionEnd_;
     parts::Owned owned_;
+    parts::Closing closing_{closeNotification};
     std::string header_ = "Promo code valid!";
     std::string type_;
     bool built_ = false;

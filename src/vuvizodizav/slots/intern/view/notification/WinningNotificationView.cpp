@@ -54,9 +54,6 @@ WinningNotificationView::~WinningNotificationView() {
 void WinningNotificationView::init() {
     removeChildren();
     addChild(parts::box(WIDTH, HEIGHT, 0x000000, false));
-    timer_ = std::make_unique<platform::core::Timer>(platform::core::Timebase::scheduler(),
-                                                     kAutoCloseMs);
-    timer_->onTick = [this] { close(); };
     formatter_.setFractionalDigits(0);
     makeClips(bigWinningAtlas_, "BigWin_", bigParticles_, "BigWin_Particles_");
     // The close control stays where the big-win title puts it, for huge wins too.
@@ -152,8 +149,7 @@ void WinningNotificationView::playAnimation() {
     if (!built_)
         return;
     owned_.cancel();
-    timer_->reset();
-    timer_->start();
+    closing_.autoCloseAfter(kAutoCloseMs);
     reset();
     auto bursts = tw::delayedCall(tw::Delay::seconds(0.5), [this] {
         for (std::size_t i = 0; i < 5; ++i)
@@ -203,20 +199,16 @@ void WinningNotificationView::reset() {
     amount_->setVisible(false);
     amountWonFromZeroToValue_ = 0;
     burstEnd_.disconnect();
-    for (const auto& clip : clips_)
-        parts::rest(clip, clock_, false);
+    parts::restAll(clips_, clock_, false);
 }
 
 void WinningNotificationView::stopClips() {
     reset();
-    for (const auto& clip : clips_)
-        parts::rest(clip, clock_, true);
+    parts::restAll(clips_, clock_, true);
 }
 
 void WinningNotificationView::close() {
-    if (timer_)
-        timer_->reset();
-    closeNotification.dispatch();
+    closing_.close();
 }
 
 }  // namespace vuvizodizav::slots::intern::view::notification

@@ -47,7 +47,7 @@ class WinningNotificationView : public platform::display::Sprite {
     double animateWinningToValue() const { return animateWinningToValue_; }
     const std::shared_ptr<platform::display::TextField>& amountText() const { return amount_; }
     const parts::Clip& titleClip() const { return clips_[kTitle]; }
-    bool autoCloseRunning() const { return timer_ && timer_->running(); }
+    bool autoCloseRunning() const { return closing_.running(); }
 
     platform::signals::Signal<> closeNotification;
 
@@ -68,10 +68,10 @@ class WinningNotificationView : public platform::display::Sprite {
     std::shared_ptr<platform::display::Juggler> clock_;
     std::array<parts::Clip, 11> clips_;
     std::shared_ptr<platform::display::TextField> amount_;
-    std::unique_ptr<platform::core::Timer> timer_;
     platform::core::NumberFormatter formatter_{"de_DE"};
     platform::core::ScopedConnection burstEnd_;
     parts::Owned owned_;
+    parts::Closing closing_{closeNotification};
     double amountWonFromZeroToValue_ = 0;
     double animateWinningToValue_ = 0;
     bool active_ = false;
