@@ -27,6 +27,7 @@
 #include "platform/native/SocialNetwork.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 #include "vuvizodizav/mvc/FrameworkFixture.hpp"
 #include "vuvizodizav/net/TransportSettings.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
@@ -68,8 +69,7 @@ class StoreRoadTest : public lobbytest::LobbyContextFixture {
         native::NativeServices::install(std::make_shared<native::FakeSocialNetwork>());
     }
     void TearDown() override {
-        stage.reset();
-        layer.reset();
+        rig.reset();
         LobbyContextFixture::TearDown();
         server.stop();
     }
@@ -82,19 +82,7 @@ class StoreRoadTest : public lobbytest::LobbyContextFixture {
     // The lobby on a layer, a guest logged in and the lobby's atlas in.
     void enterLobby() {
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
-        stage = std::make_shared<MobileLobbyStage>();
-        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(stage);
-        user()->setFirstInstallation(true);
-        auto atlas = lobbytest::lobbyTestAtlas(*painter);
-        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
-        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        rig.build(context, *painter);
         get<ls::InitializeQuilloServices>()->dispatch();
         get<ls::vo::UserRegistration>()->dispatch(
             std::make_shared<kx7::zorvek::lobbyCore::view::vo::RegistrationVO>(
@@ -104,8 +92,7 @@ class StoreRoadTest : public lobbytest::LobbyContextFixture {
         run(500);
     }
     void leaveLobby() {
-        stage.reset();
-        layer.reset();
+        rig.reset();
         context->destroy();
         context.reset();
         ASSERT_TRUE(pump_.settle());
@@ -154,9 +141,9 @@ class StoreRoadTest : public lobbytest::LobbyContextFixture {
     }
 
     devserver::Server server;
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
-    std::shared_ptr<MobileLobbyStage> stage;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
+    std::shared_ptr<MobileLobbyStage>& stage = rig.stage;
 };
 
 TEST_F(StoreRoadTest, TheShopOpensClosesAndABoughtPackIsPaidInAndCounted) {

@@ -26,6 +26,7 @@
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 
 namespace {
 
@@ -41,29 +42,16 @@ class MobileLobbyStageMediatorTest : public lobbytest::LobbyContextFixture {
         // Offline: the session does not start, so no request of its own goes missing.
         network->setState({false, false});
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
-        stage = std::make_shared<MobileLobbyStage>();
-        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(stage);
-        // A returning player: no registration window.
-        user()->setFirstInstallation(true);
-        auto atlas = lobbytest::lobbyTestAtlas(*painter);
-        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
-        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        rig.build(context, *painter);
     }
     std::shared_ptr<UserModel> user() { return get<UserModel>(); }
     std::string onScreen() {
         return stage->notificationView()->active() ? stage->currentNotificationType() : "";
     }
 
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
-    std::shared_ptr<MobileLobbyStage> stage;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
+    std::shared_ptr<MobileLobbyStage>& stage = rig.stage;
 };
 
 TEST_F(MobileLobbyStageMediatorTest, LostRepliesRaiseOneRetryPopupUntilTheLastReplyComes) {
