@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
+#include "vuvizodizav/slotreels/intern/model/reel/ClickedPositionVO.hpp"
 #include "vuvizodizav/slots/SlotOverlayRig.hpp"
+#include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/info/InfoSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/info/InfoPages.hpp"
 #include "vuvizodizav/slots/intern/view/info/InfoUIContainer.hpp"
@@ -125,6 +129,36 @@ TEST_F(PaytablePages, OpenedDuringASpinItLetsTheSpinItsShowAndItsCollectRunOnce)
     pump.advance(5000);
     EXPECT_EQ(start - bet + won, credits->credits()) << "the win counted in once";
     EXPECT_EQ(1u, plays().size()) << "one spin sent";
+}
+
+TEST_F(PaytablePages, OverTheShopOrALevelUpATipStaysHiddenAndTheSettingsPanelSwitchesTipsOff) {
+    auto clicked = get<vuvizodizav::slotreels::api::impl::ReelClickedAPI>();
+    auto tapOn = [&](const char* symbol) {
+        clicked->dispatch(
+            std::make_shared<vuvizodizav::slotreels::intern::model::reel::ClickedPositionVO>(
+                symbol, 300, 380, "0", nullptr));
+    };
+    auto screen = get<mdl::ScreenModel>();
+    screen->setNewLevelNotificationOn(true);
+    tapOn("V");
+    auto tip = root->getChildByName("tipInfo");
+    ASSERT_TRUE(tip) << "the first tap makes the tip all the same";
+    EXPECT_FALSE(tip->visible());
+    screen->setNewLevelNotificationOn(false);
+    screen->setActiveScreen("CreditsMenu");
+    tapOn("V");
+    EXPECT_FALSE(tip->visible());
+    screen->setActiveScreen("Game");
+    tapOn("V");
+    EXPECT_TRUE(tip->visible());
+    // The settings panel's opening switches tips off: the tip goes, taps do nothing.
+    get<vuvizodizav::slots::intern::signal::menu::MenuShowed>()->dispatch(false);
+    EXPECT_FALSE(tip->visible());
+    tapOn("V");
+    EXPECT_FALSE(tip->visible());
+    get<vuvizodizav::slots::intern::signal::menu::MenuShowed>()->dispatch(true);
+    tapOn("V");
+    EXPECT_TRUE(tip->visible());
 }
 
 TEST(InfoSymbolPay, ShortAmountsAndRowSizes) {
