@@ -32,7 +32,8 @@ class NetPump {
     bool until(const std::function<bool()>& done) {
         return run(done, std::numeric_limits<std::int64_t>::max());
     }
-    // Until done() holds, moving the clock by at most ms; false when it does not.
+    // Until done() holds, moving the clock by at most ms; false when it does not, or when a
+    // transfer stays in flight for kRealTimeoutMs of real time.
     bool within(std::int64_t ms, const std::function<bool()>& done) {
         return run(done, time_.now() + ms);
     }
@@ -61,7 +62,8 @@ class NetPump {
     bool run(const std::function<bool()>& done, std::int64_t limitMs) {
         auto& engine = platform::net::NetEngine::instance();
         auto& scheduler = time_.scheduler();
-        const auto deadline =
+        const bool bounded = limitMs != std::numeric_limits<std::int64_t>::max();
+        auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(kRealTimeoutMs);
         for (;;) {
             engine.poll();
@@ -87,6 +89,12 @@ class NetPump {
             to = std::min(to, limitMs);
             if (to > time_.now()) {
                 time_.advance(to - time_.now());
+                if (bounded) {
+                    // Virtual time moved: on a loaded machine many frames may take longer than
+                    // the timeout, which is meant only for a reply that never comes.
+                    deadline = std::chrono::steady_clock::now() +
+                               std::chrono::milliseconds(kRealTimeoutMs);
+                }
             } else {
                 // Due now: run it, then give server threads a moment.
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
