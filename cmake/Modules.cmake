@@ -14,7 +14,7 @@ endfunction()
 
 # A GoogleTest binary from every *.cpp under the given test folders.
 function(ml_test_binary target)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(d ${T_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp)
@@ -26,5 +26,10 @@ function(ml_test_binary target)
   # The test entry point gives every test its own storage and application folders.
   target_link_libraries(${target} PRIVATE ${T_DEPS} platform_runtime GTest::gtest GTest::gmock)
   add_dependencies(${target} assets)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  if(T_TIMEOUT)
+    # Its own limit wins over the preset's default.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
