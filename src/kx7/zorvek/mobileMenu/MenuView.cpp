@@ -3,23 +3,14 @@
 #include "kx7/zorvek/mobileMenu/MenuConstants.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/tween/DelayedCall.hpp"
+#include "platform/tween/DisplayProperties.hpp"
 #include "platform/tween/Ease.hpp"
-#include "platform/tween/Property.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace kx7::zorvek::mobileMenu {
 
 namespace display = platform::display;
 namespace tween = platform::tween;
-
-namespace {
-const tween::Property<display::DisplayObject>& yProperty() {
-    static const tween::Property<display::DisplayObject> p(
-        "y", [](const display::DisplayObject& o) { return double(o.y()); },
-        [](display::DisplayObject& o, double v) { o.setY(float(v)); });
-    return p;
-}
-}  // namespace
 
 float MenuView::itemHeight() const {
     return (stage() ? stage()->stageHeight() : 320.f) / 8;
@@ -72,7 +63,7 @@ void MenuView::changeCategoriesSizeAndPosition() {
     std::shared_ptr<tween::Tween> last;
     for (const auto& button : mButtons) {
         last = tween::Tween::create(std::static_pointer_cast<display::DisplayObject>(button),
-                                    kRelayoutSeconds, {yProperty().to(y)});
+                                    kRelayoutSeconds, {tween::displayProperties::y().to(y)});
         last->ease(&tween::ease::quadOut);
         tween::TweenEngine::shared().start(last);
         y += button->originalScrollRect().height +

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/display/DisplayEvents.hpp"
+#include "platform/tween/DisplayProperties.hpp"
 #include "platform/tween/Ease.hpp"
-#include "platform/tween/Property.hpp"
 #include "platform/tween/Throw.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
@@ -15,19 +15,6 @@ namespace display = platform::display;
 namespace tween = platform::tween;
 
 namespace {
-
-const tween::Property<display::DisplayObject>& yProperty() {
-    static const tween::Property<display::DisplayObject> p(
-        "y", [](const display::DisplayObject& o) { return double(o.y()); },
-        [](display::DisplayObject& o, double v) { o.setY(float(v)); });
-    return p;
-}
-const tween::Property<display::DisplayObject>& alphaProperty() {
-    static const tween::Property<display::DisplayObject> p(
-        "alpha", [](const display::DisplayObject& o) { return double(o.alpha()); },
-        [](display::DisplayObject& o, double v) { o.setAlpha(float(v)); });
-    return p;
-}
 
 template <class T>
 std::shared_ptr<tween::Tween> move(const std::shared_ptr<T>& target, double seconds,
@@ -86,7 +73,7 @@ void MenusContainer::onCategoriesUpdated() {
     }
     const float y = mMenu->y();
     if (y > top() || y < top() - overlap()) {
-        move(mMenu, 0.3, yProperty(), std::clamp(y, top() - overlap(), top()));
+        move(mMenu, 0.3, tween::displayProperties::y(), std::clamp(y, top() - overlap(), top()));
     }
 }
 
@@ -95,7 +82,8 @@ void MenusContainer::disable() {
         return;
     }
     mDisabled = true;
-    move(std::static_pointer_cast<MenusContainer>(shared_from_this()), 0.1, alphaProperty(), 0.4);
+    move(std::static_pointer_cast<MenusContainer>(shared_from_this()), 0.1,
+         tween::displayProperties::alpha(), 0.4);
 }
 
 void MenusContainer::enable() {
@@ -103,7 +91,8 @@ void MenusContainer::enable() {
         return;
     }
     mDisabled = false;
-    move(std::static_pointer_cast<MenusContainer>(shared_from_this()), 0.1, alphaProperty(), 1);
+    move(std::static_pointer_cast<MenusContainer>(shared_from_this()), 0.1,
+         tween::displayProperties::alpha(), 1);
 }
 
 void MenusContainer::setMenuOnScreen(bool on) {
@@ -202,9 +191,9 @@ void MenusContainer::settle(double velocity) {
     throwing.maxSeconds = 10;
     const tween::ThrowLanding landing =
         tween::predictThrow(mMenu->y(), velocity, top() - overlap(), top(), throwing);
-    auto t =
-        tween::Tween::create(std::static_pointer_cast<display::DisplayObject>(mMenu),
-                             std::max(0.3, landing.seconds), {yProperty().to(landing.position)});
+    auto t = tween::Tween::create(std::static_pointer_cast<display::DisplayObject>(mMenu),
+                                  std::max(0.3, landing.seconds),
+                                  {tween::displayProperties::y().to(landing.position)});
     t->ease(&tween::ease::quadOut);
     tween::TweenEngine::shared().start(t);
 }

@@ -1,61 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "platform/display/DisplayObject.hpp"
-#include "platform/tween/Ease.hpp"
-#include "platform/tween/Property.hpp"
-#include "platform/tween/Tween.hpp"
-#include "platform/tween/TweenEngine.hpp"
+#include "platform/tween/DisplayProperties.hpp"
 
-// The display properties the lobby's views tween. Fades carry visibility with them: faded to 0
-// an object is hidden and takes no touches, any fade upwards shows it again.
+// The display properties the lobby's views tween.
 namespace kx7::zorvek::lobbyCore::view::tweens {
 
-using DisplayProperty = platform::tween::Property<platform::display::DisplayObject>;
+using DisplayProperty = platform::tween::displayProperties::DisplayProperty;
+using platform::tween::displayProperties::fade;
+using platform::tween::displayProperties::scale;
+using platform::tween::displayProperties::x;
+using platform::tween::displayProperties::y;
 
-inline const DisplayProperty& fade() {
-    static const DisplayProperty p = [] {
-        DisplayProperty q(
-            "alpha", [](const platform::display::DisplayObject& o) { return double(o.alpha()); },
-            [](platform::display::DisplayObject& o, double v) { o.setAlpha(float(v)); });
-        q.fades([](platform::display::DisplayObject& o, bool on) { o.setVisible(on); });
-        return q;
-    }();
-    return p;
-}
-inline const DisplayProperty& x() {
-    static const DisplayProperty p(
-        "x", [](const platform::display::DisplayObject& o) { return double(o.x()); },
-        [](platform::display::DisplayObject& o, double v) { o.setX(float(v)); });
-    return p;
-}
-inline const DisplayProperty& y() {
-    static const DisplayProperty p(
-        "y", [](const platform::display::DisplayObject& o) { return double(o.y()); },
-        [](platform::display::DisplayObject& o, double v) { o.setY(float(v)); });
-    return p;
-}
-inline const DisplayProperty& scale() {
-    static const DisplayProperty p(
-        "scale", [](const platform::display::DisplayObject& o) { return double(o.scaleX()); },
-        [](platform::display::DisplayObject& o, double v) { o.setScale(float(v)); });
-    return p;
-}
-
-// A started tween of target; the lobby's default ease is the quadratic ease-out.
+// A started tween of target; the default ease is the quadratic ease-out.
 template <class T>
 std::shared_ptr<platform::tween::Tween> start(
     const std::shared_ptr<T>& target, double seconds,
-    std::initializer_list<platform::tween::Change<platform::display::DisplayObject>> changes,
+    std::initializer_list<platform::tween::displayProperties::DisplayChange> changes,
     double delay = 0, platform::tween::Ease ease = &platform::tween::ease::quadOut) {
-    auto t = platform::tween::Tween::create(
-        std::static_pointer_cast<platform::display::DisplayObject>(target), seconds, changes);
-    t->ease(ease);
-    if (delay > 0) {
-        t->delay(delay);
-    }
-    return platform::tween::TweenEngine::shared().start(t);
+    return platform::tween::displayProperties::start(target, seconds, changes, ease, delay);
 }
 
 // A call after seconds, dropped once owner is gone.
