@@ -230,6 +230,24 @@ std::vector<Texts> wheelOfFortuneTexts() {
     };
 }
 
+std::vector<Texts> facebookProfileTexts() {
+    return {
+        {"achievements", "ACHIEVEMENTS", "LOGROS", "ΕΠΙΤΕΥΓΜΑΤΑ"},
+        {"bestWin", "BIGGEST WIN YET", "MEJOR GANANCIA", "ΤΟ ΜΕΓΑΛΥΤΕΡΟ ΠΟΣΟ ΠΟΥ ΚΕΡΔΙΣΕΣ"},
+        {"won", "won", "ganaste", "κέρδισες"},
+        {"lastLogin", "Last login", "Últ. sesión", "Τελευταία Σύνδεση"},
+        {"level", "PLAYER LEVEL", "NIVEL DE JUGADOR", "PLAYER ΕΠΙΠΕΔΟ"},
+        {"signOut", "Sign Out", "Salir", "Αποσύνδεση"},
+        {"askHelp", "Ask for Help", "Pedir ayuda", "Ζήτα Βοήθεια"},
+        {"sendGift", "Send gift", "Enviar Regalo", "Στείλε Δώρο"},
+        {"inviteFriends", "Invite friends from Facebook", "Invitar amigos de Facebook",
+         "Προσκάλεσε φίλους από το Facebook"},
+        {"loading", "Loading...,please wait", "Cargando...,espere por favor",
+         "Φορτώνει...,Παρακαλώ περιμένετε"},
+        {"nickname", "NICKNAME", "NICKNAME", "NICKNAME"},
+    };
+}
+
 void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     for (const Texts& row : rows) {
@@ -250,6 +268,7 @@ void writeCultureTexts(const std::filesystem::path& dir) {
     writeTable(dir / "gameSettingsView.json", gameSettingsTexts());
     writeTable(dir / "aboutView.json", aboutTexts());
     writeTable(dir / "wheelOfFortune.json", wheelOfFortuneTexts());
+    writeTable(dir / "facebookProfile.json", facebookProfileTexts());
 }
 
 }  // namespace assetgen

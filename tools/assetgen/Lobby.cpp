@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Canvas.hpp"
 #include "CultureTexts.hpp"
 #include "Registration.hpp"
@@ -114,6 +116,51 @@ Canvas icon(Rgba colour) {
     Canvas c(48, 48);
     c.disc(24, 24, 22, kWhite);
     c.disc(24, 24, 18, colour);
+    return c;
+}
+
+// One corner of a button: a quarter disc of the colour, open towards the button's middle.
+Canvas roundedCorner(int size, Rgba top, Rgba bottom, const std::string& which) {
+    Canvas fill(size, size);
+    fill.gradientRect(0, 0, size, size, top, bottom);
+    Canvas c(size, size);
+    const bool left = which.find("Left") != std::string::npos;
+    const bool upper = which.find("top") != std::string::npos;
+    const double cx = left ? size : 0, cy = upper ? size : 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx + dy * dy <= double(size) * size) {
+                c.set(x, y, fill.get(x, y));
+            }
+        }
+    }
+    return c;
+}
+
+Canvas dashedLine(int w) {
+    Canvas c(w, 4);
+    for (int x = 0; x < w; x += 12) {
+        c.fillRect(x, 1, std::min(8, w - x), 2, {200, 200, 200, 255});
+    }
+    return c;
+}
+
+// The nickname edit mark: a pencil-like wedge on a white disc.
+Canvas editArrow() {
+    Canvas c(40, 40);
+    c.disc(20, 20, 19, kWhite);
+    for (int i = 0; i < 20; ++i) {
+        c.fillRect(10 + i, 28 - i, 4, 4, {60, 90, 170, 255});
+    }
+    return c;
+}
+
+Canvas trophy() {
+    Canvas c(96, 96);
+    c.disc(48, 36, 28, kGold);
+    c.fillRect(40, 56, 16, 20, kGold);
+    c.fillRect(26, 76, 44, 10, kGold);
     return c;
 }
 
@@ -568,6 +615,26 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
     for (const auto& [id, colour] : games) {
         frames.push_back({std::string(id) + ".png", tilePicture(colour)});
     }
+    // The profile screen: its button pieces, dividers, edit arrow and trophy.
+    const std::pair<const char*, std::pair<Rgba, Rgba>> buttonColours[] = {
+        {"whiteButton", {{250, 250, 250, 255}, {225, 225, 225, 255}}},
+        {"blueButton", {{80, 120, 200, 255}, {50, 80, 150, 255}}},
+        {"redButton", {{222, 80, 78, 255}, {170, 50, 48, 255}}},
+        {"orangeButton", {{221, 153, 43, 255}, {170, 110, 20, 255}}}};
+    for (const auto& [stem, colours] : buttonColours) {
+        for (const char* piece : {"_topLeft", "_topRight", "_bottomLeft", "_bottomRight"}) {
+            frames.push_back({std::string(stem) + piece + ".png",
+                              roundedCorner(24, colours.first, colours.first, piece)});
+        }
+        frames.push_back(
+            {std::string(stem) + "_Middle.png", bar(24, 24, colours.first, colours.first)});
+    }
+    frames.push_back({"dashedLine177.png", dashedLine(354)});
+    frames.push_back({"dashedLine257.png", dashedLine(514)});
+    frames.push_back({"Arrow.png", editArrow()});
+    frames.push_back({"BigRoundCornerButtonMiddleBlue.png",
+                      bar(32, 32, {80, 120, 200, 255}, {40, 70, 140, 255})});
+    frames.push_back({"achievements.png", trophy()});
     for (auto& [name, art] : registrationSpriteFrames()) {
         frames.push_back({name, std::move(art)});
     }
@@ -807,6 +874,37 @@ void writeResourceRoot(const fs::path& root) {
               json.str());
 }
 
+// A face-like photo: a coloured background with a head and shoulders.
+Canvas samplePhoto(int seed) {
+    const Rgba back{std::uint8_t(60 + (seed * 53) % 180), std::uint8_t(60 + (seed * 97) % 180),
+                    std::uint8_t(60 + (seed * 31) % 180), 255};
+    Canvas c(100, 100);
+    c.fillRect(0, 0, 100, 100, back);
+    c.disc(50, 38, 20, {240, 210, 180, 255});
+    c.disc(50, 110, 42, {250, 250, 250, 255});
+    return c;
+}
+
+// The desktop social sandbox's sample account, its 60 friends and everyone's photo, where the
+// server publishes them: social/<id>/picture.
+void writeSocialSandbox(const fs::path& root) {
+    constexpr int kFriends = 60;
+    nlohmann::ordered_json friends = nlohmann::ordered_json::array();
+    for (int i = 1; i <= kFriends; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "sf-%02d", i);
+        char name[32];
+        std::snprintf(name, sizeof name, "Friend %02d", i);
+        friends.push_back({{"id", id}, {"name", name}, {"username", std::string("nick") + id}});
+        samplePhoto(i).writePng(root / "social" / id / "picture");
+    }
+    samplePhoto(0).writePng(root / "social/sandbox-player/picture");
+    nlohmann::ordered_json account = {
+        {"id", "sandbox-player"},         {"name", "Sandy Player"}, {"email", "sandy@example.com"},
+        {"accessToken", "sandbox-token"}, {"friends", friends},     {"score", 1200}};
+    writeText(root / "social/social-sandbox.json", account.dump(2) + "\n");
+}
+
 }  // namespace
 
 void writeLobby(const fs::path& out, const fs::path& fontDir) {
@@ -864,6 +962,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
     writeShopPromotions(out / "server/lobbyresources/iOS");
+    writeSocialSandbox(out / "server");
     inboxPicture().writePng(out / "server/inbox/inboxWelcome.png");
 }
 

@@ -48,18 +48,24 @@ void FacebookProfileInformation::onPhoto(std::shared_ptr<platform::display::Imag
 HttpFriendPictureLoader::HttpFriendPictureLoader(std::weak_ptr<platform::gpu::GpuContext> gpu)
     : mGpu(std::move(gpu)), mFetch(lobbyCore::service::httpFetcher()) {}
 
+HttpFriendPictureLoader::HttpFriendPictureLoader(std::weak_ptr<platform::gpu::Painter> painter)
+    : mPainter(std::move(painter)), mFetch(lobbyCore::service::httpFetcher()) {}
+
 void HttpFriendPictureLoader::load(const std::string& url, Done done) {
     std::weak_ptr<platform::gpu::GpuContext> gpu = mGpu;
-    mFetch(url, [gpu, done = std::move(done), url](
+    std::weak_ptr<platform::gpu::Painter> painter = mPainter;
+    mFetch(url, [gpu, painter, done = std::move(done), url](
                     std::optional<platform::display::AssetManager::Bytes> bytes,
                     const std::string& error) {
         const auto context = gpu.lock();
-        if (!bytes || !context) {
+        const auto own = painter.lock();
+        if (!bytes || (!context && !own)) {
             platform::core::trace("profile picture not loaded: " + url + " " + error);
             return;
         }
         try {
-            auto texture = platform::display::Texture::fromPng(context->painter(), *bytes);
+            auto texture =
+                platform::display::Texture::fromPng(own ? *own : context->painter(), *bytes);
             done(std::make_shared<platform::display::Image>(std::move(texture)));
         } catch (const std::exception& e) {
             platform::core::trace("profile picture not decoded: " + url + " " + e.what());

@@ -9,7 +9,8 @@
 
 namespace platform::gpu {
 class GpuContext;
-}
+class Painter;
+}  // namespace platform::gpu
 
 namespace kx7::zorvek::facebookFriendsMenuViews::Models {
 
@@ -27,11 +28,14 @@ class FriendPictureLoader {
 class HttpFriendPictureLoader final : public FriendPictureLoader {
   public:
     explicit HttpFriendPictureLoader(std::weak_ptr<platform::gpu::GpuContext> gpu);
+    // Decodes on the given painter instead (an offscreen or recording one).
+    explicit HttpFriendPictureLoader(std::weak_ptr<platform::gpu::Painter> painter);
 
     void load(const std::string& url, Done done) override;
 
   private:
     std::weak_ptr<platform::gpu::GpuContext> mGpu;
+    std::weak_ptr<platform::gpu::Painter> mPainter;
     platform::display::AssetManager::UrlFetcher mFetch;
 };
 

@@ -17,6 +17,10 @@ class IFacebookService {
     virtual void login() = 0;
     virtual void logOut() = 0;
     virtual void inviteFriends() = 0;
+    // Whether a user is logged in to the social network.
+    virtual bool userLoggedIn() const = 0;
+    // Asks again for the user's profile, friends and score.
+    virtual void getUserData() = 0;
 
     // The service's own user-data signal; the lobby publishes this very instance.
     virtual std::shared_ptr<mobile::signal::UserDataRecieved> userDataReceived() const = 0;

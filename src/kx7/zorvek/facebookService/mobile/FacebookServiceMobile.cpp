@@ -28,7 +28,7 @@ bool FacebookServiceMobile::initialize() {
     return false;
 }
 
-void FacebookServiceMobile::login() {
+void FacebookServiceMobile::listen() {
     createExtension();
     if (!mListening) {
         mListening = true;
@@ -37,9 +37,14 @@ void FacebookServiceMobile::login() {
         mDataListener =
             mNative->onData.add([this](const platform::native::SocialData& d) { onData(d); });
     }
+}
+
+void FacebookServiceMobile::login() {
+    listen();
     if (mIsLoggedIn && mNative->isAuthenticated()) {
         // The session is already there, so no login event will follow: ask for the data the
         // lobby logs in with now, or the social login would never reach the server.
+        mUserLoggedIn = true;
         requestSocialData();
         mLoggedIn.dispatch();
         return;
@@ -51,6 +56,15 @@ void FacebookServiceMobile::logOut() {
     createExtension();
     mNative->logout();
     mIsLoggedIn = false;
+    mUserLoggedIn = false;
+}
+
+void FacebookServiceMobile::getUserData() {
+    if (!mUserLoggedIn) {
+        return;
+    }
+    listen();
+    requestSocialData();
 }
 
 void FacebookServiceMobile::requestSocialData() {
@@ -76,6 +90,7 @@ void FacebookServiceMobile::onEvent(platform::native::SocialEvent event) {
     switch (event) {
         case SocialEvent::LoggedIn:
             mIsLoggedIn = true;
+            mUserLoggedIn = true;
             requestSocialData();
             status(LOGGED_IN);
             mLoggedIn.dispatch();
@@ -90,6 +105,7 @@ void FacebookServiceMobile::onEvent(platform::native::SocialEvent event) {
             break;
         case SocialEvent::LoggedOut:
             mIsLoggedIn = false;
+            mUserLoggedIn = false;
             clearServerUrlOverride();
             status(LOGGED_OUT);
             mLoggedOut.dispatch();

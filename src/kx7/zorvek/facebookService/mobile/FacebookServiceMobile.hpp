@@ -29,6 +29,10 @@ class FacebookServiceMobile final : public core::IFacebookService {
     void login() override;
     void logOut() override;
     void inviteFriends() override {}
+    // Only a login of this run counts: a session the device remembers has not yet been
+    // handed to the lobby.
+    bool userLoggedIn() const override { return mUserLoggedIn; }
+    void getUserData() override;
 
     std::shared_ptr<signal::UserDataRecieved> userDataReceived() const override {
         return mUserDataReceived;
@@ -51,6 +55,7 @@ class FacebookServiceMobile final : public core::IFacebookService {
     void onEvent(platform::native::SocialEvent event);
     void onData(const platform::native::SocialData& data);
     void requestSocialData();
+    void listen();
     void status(const char* text);
     static void clearServerUrlOverride();
 
@@ -71,6 +76,7 @@ class FacebookServiceMobile final : public core::IFacebookService {
     platform::core::ScopedConnection mDataListener;
     bool mListening = false;
     bool mIsLoggedIn = false;
+    bool mUserLoggedIn = false;
 };
 
 }  // namespace kx7::zorvek::facebookService::mobile

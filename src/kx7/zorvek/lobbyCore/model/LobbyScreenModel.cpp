@@ -91,7 +91,7 @@ void LobbyScreenModel::setFirstTimeLobby(bool value) {
 }
 
 void LobbyScreenModel::setLoginToFacebookRequested(
-    std::shared_ptr<loginService::ILoginService> loginService) {
+    std::shared_ptr<loginService::service::ILoginService> loginService) {
     mLoginService = std::move(loginService);
     if (!mFollowing.empty()) {
         return;

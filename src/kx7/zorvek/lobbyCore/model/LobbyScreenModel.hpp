@@ -14,7 +14,7 @@
 namespace platform::inject {
 class Injector;
 }
-namespace kx7::zorvek::loginService {
+namespace kx7::zorvek::loginService::service {
 class ILoginService;
 }
 
@@ -65,7 +65,8 @@ class LobbyScreenModel {
     }
 
     // From the first call on, the model follows login outcomes and settings.
-    void setLoginToFacebookRequested(std::shared_ptr<loginService::ILoginService> loginService);
+    void setLoginToFacebookRequested(
+        std::shared_ptr<loginService::service::ILoginService> loginService);
 
     ShowScreenSignal& showScreenSignal() { return mShowScreenSignal; }
     platform::signals::Signal<>& facebookScreenStatusUpdated() {
@@ -97,7 +98,7 @@ class LobbyScreenModel {
     bool mBlockNotificationIfGameChosen = false;
     std::vector<std::shared_ptr<signal::vo::NotificationSetupVO>> mInterruptedInboxNotifications;
 
-    std::shared_ptr<loginService::ILoginService> mLoginService;
+    std::shared_ptr<loginService::service::ILoginService> mLoginService;
     std::vector<platform::signals::ScopedConnection> mFollowing;
 
     ShowScreenSignal mShowScreenSignal;

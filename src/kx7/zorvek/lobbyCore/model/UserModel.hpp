@@ -347,6 +347,8 @@ class UserModel : public loginService::ILoginUserModel {
         std::shared_ptr<facebookFriendsMenuViews::Models::FriendPictureLoader> l) {
         mPictureLoader = std::move(l);
     }
+    // The loader set, or the default one made now; none without a GPU context.
+    std::shared_ptr<facebookFriendsMenuViews::Models::FriendPictureLoader> pictureLoader();
 
     // ---- signals the model creates ----
     platform::signals::Signal<std::string> exitGameEmergency;
@@ -399,7 +401,6 @@ class UserModel : public loginService::ILoginUserModel {
     void setScores(const UserDataVO& vo);
     void onPhotoLoaded(const std::shared_ptr<platform::display::Image>& photo);
     void onPhotoIndex(const std::string& id);
-    std::shared_ptr<facebookFriendsMenuViews::Models::FriendPictureLoader> pictureLoader();
 
     std::weak_ptr<platform::inject::Injector> mInjector;
     std::shared_ptr<signal::InitiateLogin> mInitiateLogin;

@@ -205,10 +205,13 @@ bool MainContentContainer::setScreen(const model::vo::ShowScreenVO& screen) {
         mInLobby = true;
     } else if (name == LobbyScreenName::PROFILE) {
         // The grid closes for the profile, which comes in at once.
-        if (gridIsCurrent()) {
+        const bool fromGrid = gridIsCurrent();
+        if (mViewsBuilt) {
+            showProfile(screen.screenState());
+        }
+        if (fromGrid) {
             leaveGrid(name);
         }
-        putScreenIn(screenFor(name));
         mProfileSelected = true;
     } else if (name == LobbyScreenName::GAME_SETTINGS || name == LobbyScreenName::APP_SETTINGS ||
                name == LobbyScreenName::ABOUT) {
@@ -411,6 +414,12 @@ std::shared_ptr<display::DisplayObject> MainContentContainer::screenFor(const st
             return nullptr;
         }
         auto screen = builder->second();
+        if (name == LobbyScreenName::PROFILE) {
+            if (auto profile =
+                    std::dynamic_pointer_cast<ProfileView::view::UserProfileView>(screen)) {
+                adoptProfile(profile);
+            }
+        }
         if (screen) {
             mBuilt[name] = screen;
         }
@@ -474,6 +483,130 @@ void MainContentContainer::showLobby() {
     mPromotions->animateIn();
 }
 
+std::shared_ptr<ProfileView::view::UserProfileView> MainContentContainer::profileView() const {
+    const auto built = mBuilt.find(LobbyScreenName::PROFILE);
+    return built == mBuilt.end()
+               ? nullptr
+               : std::dynamic_pointer_cast<ProfileView::view::UserProfileView>(built->second);
+}
+
+void MainContentContainer::adoptProfile(
+    const std::shared_ptr<ProfileView::view::UserProfileView>& profile) {
+    mProfileListeners.clear();
+    profile->setY(mGrid ? mGrid->y() : mHeader->height());
+    profile->setCulture(mCulture);
+    mProfileListeners.emplace_back(
+        profile->updateUserData.add([this] { updateUserData.dispatch(); }));
+    mProfileListeners.emplace_back(
+        profile->requestMoreFacebookFriends.add([this] { requestMoreFacebookFriends.dispatch(); }));
+    mProfileListeners.emplace_back(profile->updated.add([this] { profileViewUpdated.dispatch(); }));
+
+    // The nickname editor lies over the nickname line of the player's card.
+    const double s = mTextScale;
+    auto input = std::make_shared<InputTextField>();
+    input->setName("nickName_textInput");
+    input->setScaleFactor(s);
+    input->setScaleText(s);
+    input->setRegistrationAtlas(mRegistrationAtlas);
+    profile->addNicknameTextInput(input);
+    const double offsetX = s < 1 ? 106 * s * 1.5 : 106;
+    const double offsetY = s < 1 ? 148 * s * 1.46 : 148;
+    const int height = s < 1 ? 23 : 26;
+    input->init(0, 0, int(std::lround(0.57 * profile->width())), height, mAtlas, false, "",
+                std::nullopt, offsetX, offsetY);
+    if (const auto& native = input->inputText()) {
+        native->setMaxChars(kNickNameMaxChars);
+        native->setFontSize(float(s < 1 ? 36 * s * 0.7 : 36));
+        native->setBold(false);
+    }
+    input->setDeleteOnFocus(false);
+    if (const auto& remove = input->deleteButton()) {
+        remove->setY(-6.5f);
+    }
+    input->setVisible(false);
+    input->removeInputText();
+    mNickInput = std::move(input);
+    mNickEditorOpen = false;
+}
+
+void MainContentContainer::showProfile(const std::string& screenState) {
+    const auto screen = screenFor(LobbyScreenName::PROFILE);
+    const auto profile = profileView();
+    if (!profile) {
+        // Another feature's profile screen: it only comes in.
+        if (screen) {
+            putScreenIn(screen);
+        }
+        return;
+    }
+    if (gridIsCurrent()) {
+        mPromotions->removeFromParent();
+    }
+    if (screenState == LobbyScreenName::LOGIN) {
+        profile->showLoadingScreen();
+        putScreenIn(profile);
+        profile->addNicknameTextInput(mNickInput);
+        return;
+    }
+    profile->hideLoadingScreen();
+    if (!mLoadingFacebookScreen) {
+        mDots->removeFromParent();
+        putScreenIn(profile);
+        profile->addNicknameTextInput(mNickInput);
+    }
+}
+
+void MainContentContainer::onUserDataUpdated(
+    const facebookFriendsMenuViews::Models::FacebookProfileInformation& user,
+    const std::string& nickName, const std::string& lastSesionInfo,
+    const std::string& biggestWinYetDate, const std::string& biggestWinYet,
+    const std::string& bwyIconId, double userLevelExperience, double currentLevel,
+    const std::string& /*lastGameId*/) {
+    const auto profile = profileView();
+    if (!profile) {
+        return;
+    }
+    profile->update(user.name(), nickName, lastSesionInfo, user.photo(), biggestWinYetDate,
+                    biggestWinYet, "18/25", userLevelExperience, currentLevel, bwyIconId);
+}
+
+void MainContentContainer::triggerEditNickNameInput() {
+    const auto profile = profileView();
+    if (!profile || !mNickInput) {
+        return;
+    }
+    const auto& label = profile->profileInformationComponent()->nickNameTextField();
+    if (mNickEditorOpen) {
+        closeNickNameEditor();
+        return;
+    }
+    profile->profileComponents()->unflatten();
+    mNickInput->setVisible(true);
+    mNickInput->setText(label->text());
+    mNickInput->setPlaceholderText(label->text());
+    mNickInput->showInputText();
+    mNickEditorOpen = true;
+}
+
+void MainContentContainer::closeNickNameEditor() {
+    const auto profile = profileView();
+    if (!mNickEditorOpen || !profile || !mNickInput) {
+        return;
+    }
+    mNickEditorOpen = false;
+    const auto& label = profile->profileInformationComponent()->nickNameTextField();
+    mNickInput->setVisible(false);
+    const std::string typed = mNickInput->inputText() ? mNickInput->inputText()->text() : "";
+    // A nickname of blanks only is no nickname: the one shown stays.
+    if (typed.find_first_not_of(" \t") != std::string::npos) {
+        label->setText(typed);
+    }
+    mNickInput->setText(label->text());
+    mNickInput->removeInputText();
+    nickNameUpdate.dispatch(label->text());
+    profile->flattenColumn();
+}
+
 bool MainContentContainer::menuActive() const {
     const auto* main = parent();
     const auto* stage = main ? dynamic_cast<const MobileLobbyStage*>(main->parent()) : nullptr;
@@ -529,6 +662,10 @@ void MainContentContainer::onTouch(display::TouchEvent& event) {
         return;
     }
     const std::string name = target->name();
+    if (isTopBarName(name) || name == "logout") {
+        // Leaving through the top bar keeps what was typed.
+        closeNickNameEditor();
+    }
     if (isTopBarName(name)) {
         menuButtonClicked.dispatch(name);
     } else if (menuActive()) {
@@ -562,6 +699,9 @@ void MainContentContainer::setCulture(const std::string& culture) {
     mPromotions->setTextTimeText(lobbyText("READY"));
     if (mWheel) {
         mWheel->setCulture(culture);
+    }
+    if (const auto profile = profileView()) {
+        profile->setCulture(culture);
     }
     gamesComingSoonValue.dispatch(lobbyText("comingSoon"));
     gamesDownloadValue.dispatch(lobbyText("download"));

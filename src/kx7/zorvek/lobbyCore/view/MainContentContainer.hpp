@@ -6,9 +6,12 @@
 #include <string>
 
 #include "kx7/wheelOfFortune/Views/QuilloWheelOfFortune.hpp"
+#include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/FacebookProfileInformation.hpp"
 #include "kx7/zorvek/lobbyCore/model/vo/ModelVOs.hpp"
 #include "kx7/zorvek/lobbyCore/view/GamesContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/InputTextField.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
@@ -56,11 +59,36 @@ class MainContentContainer : public LobbyView {
     // Whether the screen of name can be shown (built now when it is missing).
     bool hasScreen(const std::string& name) { return screenFor(name) != nullptr; }
     void showLobby();
+    // The profile screen by the state of its road: "login" puts it in behind its loading
+    // screen, "Profile View" takes the loading screen off (and puts the profile in unless a
+    // social login is loading it).
+    void showProfile(const std::string& screenState);
+    // The profile screen once built (through the builder registered for "Profile View").
+    std::shared_ptr<ProfileView::view::UserProfileView> profileView() const;
+    void setIsLoadingFacebookScreen(bool on) { mLoadingFacebookScreen = on; }
+    bool isLoadingFacebookScreen() const { return mLoadingFacebookScreen; }
+    void setHasUserDataBeenUpdated(bool on) { mUserDataUpdated = on; }
+    bool hasUserDataBeenUpdated() const { return mUserDataUpdated; }
+    // Fills the profile screen; nothing before it is built.
+    void onUserDataUpdated(const facebookFriendsMenuViews::Models::FacebookProfileInformation& user,
+                           const std::string& nickName, const std::string& lastSesionInfo,
+                           const std::string& biggestWinYetDate, const std::string& biggestWinYet,
+                           const std::string& bwyIconId, double userLevelExperience,
+                           double currentLevel, const std::string& lastGameId);
+    // Opens the nickname editor over the nickname, or closes it and reports the nickname now
+    // shown on nickNameUpdate.
+    void triggerEditNickNameInput();
+    bool nickNameEditorOpen() const { return mNickEditorOpen; }
+    const std::shared_ptr<InputTextField>& nickNameInput() const { return mNickInput; }
+    static constexpr int kNickNameMaxChars = 20;
     // Slides an open side menu back; a closed one stays closed.
     void closeMenu();
 
     void setCulture(const std::string& culture);
     const std::string& culture() const { return mCulture; }
+    // The area a screen may fill, under the stage's margins; known once the views are built.
+    double areaWidth() const { return mWidth; }
+    double areaHeight() const { return mHeight; }
     // The sliding state of the grid: taps are ignored while pages slide.
     void setEnableTouch(bool sliding) { mSliding = sliding; }
     void connectionStatus(bool isConnected);
@@ -100,6 +128,11 @@ class MainContentContainer : public LobbyView {
     platform::signals::Signal<> reInitService;
     platform::signals::Signal<std::string> gamesComingSoonValue;
     platform::signals::Signal<std::string> gamesDownloadValue;
+    // The profile screen's road.
+    platform::signals::Signal<> updateUserData;
+    platform::signals::Signal<> requestMoreFacebookFriends;
+    platform::signals::Signal<> profileViewUpdated;
+    platform::signals::Signal<std::string> nickNameUpdate;
 
     // ---- the game launch ----
     // Starts the tile's launch; false, and nothing changes, for a disabled tile or while the
@@ -145,6 +178,8 @@ class MainContentContainer : public LobbyView {
     void buildWonCounter();
     bool buildWheel();
     void showWheel();
+    void adoptProfile(const std::shared_ptr<ProfileView::view::UserProfileView>& profile);
+    void closeNickNameEditor();
 
     std::shared_ptr<platform::display::AssetManager> mAssets;
     std::shared_ptr<platform::display::TextureAtlas> mAtlas;
@@ -188,6 +223,11 @@ class MainContentContainer : public LobbyView {
     // The screen that waits for the tiles to close; a later request replaces it.
     std::string mPendingScreen;
     platform::signals::ScopedConnection mTilesClosed;
+    bool mLoadingFacebookScreen = false;
+    bool mUserDataUpdated = false;
+    bool mNickEditorOpen = false;
+    std::shared_ptr<InputTextField> mNickInput;
+    std::vector<platform::signals::ScopedConnection> mProfileListeners;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

@@ -3,12 +3,18 @@
 #include "kx7/zorvek/lobbyCore/model/enum/LobbyScreenName.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/NotificationTypeName.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
+#include "kx7/zorvek/loginService/enum/LoginType.hpp"
+#include "kx7/zorvek/loginService/service/LoginService.hpp"
+#include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/tween/DelayedCall.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
 
 MainContentContainerMediator::MainContentContainerMediator(platform::inject::Injector& in)
     : ViewMediator(in),
+      mInjector(in),
       mUser(in.getInstance<model::UserModel>()),
       mScreens(in.getInstance<model::LobbyScreenModel>()),
       mLogger(in.getInstance<platform::inject::Logger>()),
@@ -50,10 +56,26 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
       mToGamePage(in.getInstance<signal::AnimateLobbyToNewGamePageSignal>()),
       mMoveToPage(in.getInstance<signal::MoveToLobbyPageOfChosenGameSignal>()),
       mOpenFromInbox(
-          in.getInstance<signal::OpenNewGameFromInboxNotificationOnLobbyTweenCompleteSignal>()) {}
+          in.getInstance<signal::OpenNewGameFromInboxNotificationOnLobbyTweenCompleteSignal>()),
+      mFacebook(in.getInstance<facebookService::core::IFacebookService>()),
+      mLoginAction(in.getInstance<signal::LoginAction>()),
+      mLoginComplete(in.getInstance<signal::LoginActionComplete>()),
+      mSaveNickName(in.getInstance<signal::SaveNickNameSignal>()),
+      mEditNickName(in.getInstance<ProfileView::signal::EditNickNameButtonClicked>()) {}
+
+MainContentContainerMediator::~MainContentContainerMediator() {
+    if (mPhotoTimeout) {
+        mPhotoTimeout->kill();
+    }
+}
 
 void MainContentContainerMediator::initialize() {
     const auto& area = view();
+    // The screen model follows the social login's outcome from now on.
+    if (mInjector.satisfies<loginService::service::ILoginService>()) {
+        mScreens->setLoginToFacebookRequested(
+            mInjector.getInstance<loginService::service::ILoginService>());
+    }
     area->setAssetManager(mAssets);
     area->setScaleFactor(mUser->scaleFactor());
     mAtlasListener = mAtlasCreated->addOnce(
@@ -69,6 +91,7 @@ void MainContentContainerMediator::initialize() {
                 view()->setWheelTexture(wheelAtlas->getTexture("wheel.png"));
             }
             view()->setScaleFactor(mUser->scaleFactor());
+            registerProfileScreen(atlas);
             view()->initView(atlas, mAssets->getTextureAtlas("registration"));
         });
     addListener(area->initialised, [this] {
@@ -96,6 +119,12 @@ void MainContentContainerMediator::initialize() {
                 return;
             }
             const std::string& name = screen->screenName();
+            if (name == model::enum_::LobbyScreenName::LOGIN) {
+                startProfileRoad();
+                return;
+            }
+            mProfileUpdatedListener.disconnect();
+            view()->setIsLoadingFacebookScreen(false);
             const auto& header = view()->headerContainer();
             if (header) {
                 header->setTouchable(true);
@@ -203,6 +232,28 @@ void MainContentContainerMediator::initialize() {
     });
     addListener(*mKeepAliveMissing, [this](bool missing) { view()->serverStatus(missing); });
     addListener(area->reInitService, [this] { mInitializeQuilloServices->dispatch(); });
+    // The social login's outcome, for the screen model and the profile's road.
+    using loginService::enum_::LoginType;
+    addListener(mFacebook->loggedIn(), [this] {
+        mLoginComplete->dispatch(
+            std::make_shared<loginService::vo::LoggedInVO>(LoginType::FACEBOOK));
+    });
+    addListener(mFacebook->loggedOut(), [this] {
+        mLoginComplete->dispatch(
+            std::make_shared<loginService::vo::LoggedInVO>(LoginType::LOG_OUT));
+    });
+    addListener(mFacebook->loginCanceled(),
+                [this] { onSocialLoginEnded(LoginType::LOGIN_CANCELED); });
+    addListener(mFacebook->loginFailed(), [this] { onSocialLoginEnded(LoginType::LOGIN_FAILED); });
+    addListener(area->updateUserData, [this] { mFacebook->getUserData(); });
+    addListener(area->requestMoreFacebookFriends,
+                [this] { mUser->setHasFacebookUserDataUpdated(false); });
+    addListener(mUser->userDataUpdated, [this] { onUserDataUpdated(); });
+    addListener(*mEditNickName, [this] { view()->triggerEditNickNameInput(); });
+    addListener(area->nickNameUpdate, [this](const std::string& nickName) {
+        mUser->updateNickName(nickName);
+        mSaveNickName->dispatch();
+    });
     addListener(area->gamesComingSoonValue,
                 [this](const std::string& text) { mComingSoonText->dispatch(text); });
     addListener(area->gamesDownloadValue,
@@ -345,6 +396,138 @@ void MainContentContainerMediator::enableScreen() {
         !view()->hasScreen(model::enum_::LobbyScreenName::FORTUNE_WHEEL)) {
         view()->setTouchable(true);
     }
+}
+
+}  // namespace kx7::zorvek::lobbyCore::view::mediator
+
+namespace kx7::zorvek::lobbyCore::view::mediator {
+
+void MainContentContainerMediator::registerProfileScreen(
+    const std::shared_ptr<platform::display::TextureAtlas>& atlas) {
+    std::weak_ptr<MainContentContainer> weakArea = view();
+    const auto assets = mAssets;
+    view()->registerScreen(
+        model::enum_::LobbyScreenName::PROFILE,
+        [weakArea, assets, atlas]() -> std::shared_ptr<platform::display::DisplayObject> {
+            const auto area = weakArea.lock();
+            if (!area || !atlas || !assets) {
+                return nullptr;
+            }
+            ProfileView::view::UserProfileView::Setup setup;
+            setup.width = float(area->areaWidth());
+            setup.height = float(area->areaHeight());
+            setup.textureAtlas = atlas;
+            setup.texts = assets->getObject("facebookProfile");
+            setup.culture = area->culture();
+            auto profile = std::make_shared<ProfileView::view::UserProfileView>();
+            profile->init(setup);
+            return profile;
+        });
+}
+
+void MainContentContainerMediator::startProfileRoad() {
+    using model::enum_::LobbyScreenName;
+    if (!view()->hasScreen(LobbyScreenName::PROFILE)) {
+        // No profile screen: the screen shown stays the active one.
+        mScreens->setScreenActive(mShownScreen);
+        return;
+    }
+    mProfileUpdatedListener = view()->profileViewUpdated.add([this] { onProfileViewUpdated(); });
+    mScreens->setIsLoading(true);
+    view()->setIsLoadingFacebookScreen(true);
+    const bool loggedIn = mFacebook->userLoggedIn();
+    if (!loggedIn) {
+        mLoginAction->dispatch(std::make_shared<loginService::vo::LoggedInVO>(
+            loginService::enum_::LoginType::FACEBOOK));
+    } else {
+        mFacebook->getUserData();
+    }
+    view()->closeMenu();
+    mScreenChangeComplete->dispatch(std::string(LobbyScreenName::PROFILE));
+    const auto& header = view()->headerContainer();
+    if (header) {
+        header->setTouchable(true);
+    }
+    view()->setScreen(model::vo::ShowScreenVO(LobbyScreenName::PROFILE, LobbyScreenName::LOGIN));
+    mShownScreen = LobbyScreenName::PROFILE;
+    // The profile made before is still the player's: the unchanged data brings no update.
+    if (loggedIn && mInfo && !mPhotoTimeout) {
+        fillProfile();
+    }
+}
+
+void MainContentContainerMediator::onProfileViewUpdated() {
+    using model::enum_::LobbyScreenName;
+    mScreens->setIsLoading(false);
+    view()->showProfile(LobbyScreenName::PROFILE);
+    if (!view()->hasProfileViewBeenSelected()) {
+        view()->setScreen(
+            model::vo::ShowScreenVO(LobbyScreenName::PROFILE, LobbyScreenName::PROFILE));
+        mScreens->setScreenActive(LobbyScreenName::PROFILE);
+    } else if (mScreens->screenActive() == LobbyScreenName::LOGIN) {
+        // The sign-in request has become the profile shown.
+        mScreens->setScreenActive(LobbyScreenName::PROFILE);
+    }
+    view()->closeMenu();
+    mScreenChangeComplete->dispatch(std::string(LobbyScreenName::PROFILE));
+}
+
+void MainContentContainerMediator::onSocialLoginEnded(const char* loginType) {
+    mScreens->setIsLoading(false);
+    if (view()->isLoadingFacebookScreen()) {
+        // The road gives up: the loading screen goes, and the screen model takes the player
+        // back to the screen before.
+        mProfileUpdatedListener.disconnect();
+        view()->setIsLoadingFacebookScreen(false);
+        if (const auto profile = view()->profileView()) {
+            profile->hideLoadingScreen();
+        }
+    }
+    mLoginComplete->dispatch(std::make_shared<loginService::vo::LoggedInVO>(loginType));
+}
+
+void MainContentContainerMediator::onUserDataUpdated() {
+    view()->setHasUserDataBeenUpdated(true);
+    if (mPhotoTimeout) {
+        mPhotoTimeout->kill();
+        mPhotoTimeout.reset();
+    }
+    mInfo = facebookFriendsMenuViews::Models::FacebookProfileInformation::create(
+        mUser->facebookID(), mUser->name(), mUser->profilePictureURL(), "", mUser->nickName(), 0,
+        mUser->pictureLoader());
+    if (mInfo->isPhotoLoaded()) {
+        fillProfile();
+        return;
+    }
+    const auto info = mInfo.get();
+    mInfo->photoLoaded().addOnce([this, info](const std::shared_ptr<platform::display::Image>&) {
+        if (mInfo.get() == info) {
+            fillProfile();
+        }
+    });
+    // A photo that never comes leaves the profile without one, not unshown.
+    mPhotoTimeout =
+        platform::tween::delayedCall(platform::tween::Delay::seconds(kPhotoTimeoutSeconds), [this] {
+            mPhotoTimeout.reset();
+            platform::core::trace("MainContentContainerMediator: the player's photo did not come");
+            fillProfile();
+        });
+}
+
+void MainContentContainerMediator::fillProfile() {
+    if (!mInfo) {
+        return;
+    }
+    if (mPhotoTimeout) {
+        mPhotoTimeout->kill();
+        mPhotoTimeout.reset();
+    }
+    const std::string& nickName = mUser->nickName().empty() ? mUser->name() : mUser->nickName();
+    view()->onUserDataUpdated(*mInfo, nickName, mUser->getLastSessionInfo(),
+                              mUser->biggestWinYetDate(), " " + mUser->biggestWinYet(),
+                              mUser->biggestWinYetGameId(), mUser->userLevelExperience(),
+                              mUser->playerLevel(), mUser->biggestWinYetGameId());
+    mUser->setProfileViewUpdated(true);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::view::mediator

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/inject/Logger.hpp"
-
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/model/AppSettingsModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/BrokenGameModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/EconomyModels.hpp"
@@ -15,6 +15,7 @@
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/inject/Logger.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
 
@@ -22,7 +23,11 @@ namespace kx7::zorvek::lobbyCore::view::mediator {
 // culture) and turns its taps into the lobby's requests.
 class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
   public:
+    // How long the player's photo may take before the profile is shown without it.
+    static constexpr double kPhotoTimeoutSeconds = 5;
+
     explicit MainContentContainerMediator(platform::inject::Injector& in);
+    ~MainContentContainerMediator() override;
     void initialize() override;
 
   private:
@@ -38,7 +43,15 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     // (its screen unlocks the area itself).
     void enableScreenAfterFirstCall();
     void enableScreen();
+    // The social profile's road to the profile screen.
+    void registerProfileScreen(const std::shared_ptr<platform::display::TextureAtlas>& atlas);
+    void startProfileRoad();
+    void onProfileViewUpdated();
+    void onSocialLoginEnded(const char* loginType);
+    void onUserDataUpdated();
+    void fillProfile();
 
+    platform::inject::Injector& mInjector;
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
     std::shared_ptr<platform::inject::Logger> mLogger;
@@ -84,6 +97,15 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     std::shared_ptr<signal::OpenNewGameFromInboxNotificationOnLobbyTweenCompleteSignal>
         mOpenFromInbox;
     platform::signals::ScopedConnection mFirstCallListener;
+    std::shared_ptr<facebookService::core::IFacebookService> mFacebook;
+    std::shared_ptr<signal::LoginAction> mLoginAction;
+    std::shared_ptr<signal::LoginActionComplete> mLoginComplete;
+    std::shared_ptr<signal::SaveNickNameSignal> mSaveNickName;
+    std::shared_ptr<ProfileView::signal::EditNickNameButtonClicked> mEditNickName;
+    platform::signals::ScopedConnection mProfileUpdatedListener;
+    // The player's social profile being made ready for the profile screen.
+    std::shared_ptr<facebookFriendsMenuViews::Models::FacebookProfileInformation> mInfo;
+    std::shared_ptr<platform::tween::Tween> mPhotoTimeout;
     std::shared_ptr<GameIcon> mIconChosen;
     bool mDownloadingGame = false;
     bool mHasConnection = false;

@@ -1,0 +1,186 @@
+// The profile screen drawn offscreen from the sample pack through the content area: behind its
+// loading screen first, then filled with a player's photo, level and biggest win.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/FacebookProfileInformation.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyShots.hpp"
+#include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Fonts.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/gpu/Pixels.hpp"
+#include "support/ManualTime.hpp"
+#include "support/OffscreenGpu.hpp"
+
+namespace kx7::zorvek::ProfileView::view {
+namespace {
+
+namespace display = platform::display;
+namespace fs = std::filesystem;
+using lobbyCore::view::MainContentContainer;
+using support::OffscreenGpu;
+using Rgba = OffscreenGpu::Rgba;
+
+const fs::path kPack = fs::path(ML_ASSETS_DIR);
+const fs::path kFolder = kPack / "assets/Binary/lobby/mobileLobby";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool black(const Rgba& p) {
+    return p.r < 20 && p.g < 20 && p.b < 20;
+}
+bool orange(const Rgba& p) {
+    return p.r > 160 && p.g > 50 && p.g < 100 && p.b < 40;
+}
+bool blue(const Rgba& p) {
+    return p.b > p.r + 50 && p.b > 120;
+}
+bool skin(const Rgba& p) {
+    return p.r > 220 && p.g > 190 && p.g < 225 && p.b > 160 && p.b < 200;
+}
+bool white(const Rgba& p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+
+class ProfileScreenGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!gpu.ok()) {
+            GTEST_SKIP() << "no offscreen GL ES 3 context: " << gpu.error();
+        }
+        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        const std::string sheet = readAll(kFolder / "sprites.png");
+        atlas = display::TextureAtlas::fromXml(
+            display::Texture::fromPng(
+                gpu.painter(), {reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size()}),
+            readAll(kFolder / "sprites.xml"));
+        for (const char* font : {"OpenSans-Regular", "NickNameFont", "profilefont", "font"}) {
+            display::Fonts::registerBitmapFont(
+                atlas->getTexture(font), readAll(kFolder / "fonts" / (std::string(font) + ".xml")),
+                font);
+        }
+        store = std::make_shared<display::AssetManager>(gpu.painter());
+        store->addTextureAtlas("sprites", atlas);
+        for (const char* name : {"lobby", "facebookProfile"}) {
+            store->addObject(name, nlohmann::json::parse(
+                                       readAll(kPack / "assets/Text/lobby/mobileLobby/culture" /
+                                               (std::string(name) + ".json"))));
+        }
+        root = std::static_pointer_cast<display::Sprite>(layer->root());
+        area = std::make_shared<MainContentContainer>();
+        area->setAssetManager(store);
+        root->addChild(area);
+        area->registerScreen("Profile View", [this] {
+            UserProfileView::Setup setup;
+            setup.width = float(area->areaWidth());
+            setup.height = float(area->areaHeight());
+            setup.textureAtlas = atlas;
+            setup.texts = store->getObject("facebookProfile");
+            auto profile = std::make_shared<UserProfileView>();
+            profile->init(setup);
+            return profile;
+        });
+        area->initView(atlas, nullptr);
+        area->gamesContainer()->setGamesActive(18);
+        area->gamesContainer()->initialiseIcons(
+            lobbyCore::view::mediator::GamesContainerMediator::builtInGames());
+        area->setScreen(lobbyCore::model::vo::ShowScreenVO("Lobby"));
+        run(3000);
+    }
+    void TearDown() override {
+        if (root) {
+            root->removeChildren();
+        }
+        display::Fonts::clear();
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            time.advance(16);
+            layer->advance();
+        }
+    }
+    static int count(const platform::gpu::Pixels& px, const display::DisplayObject& object,
+                     const std::function<bool(const Rgba&)>& test) {
+        const display::Rect box = object.getBounds(nullptr);
+        return lobbytest::countInBox(px, box.x, box.y, box.width, box.height, test);
+    }
+    static int size(const display::DisplayObject& object) {
+        const display::Rect box = object.getBounds(nullptr);
+        return int(4 * box.width * box.height);
+    }
+
+    support::ManualTime time;
+    OffscreenGpu gpu{1136, 640};
+    std::unique_ptr<display::Layer> layer;
+    std::shared_ptr<display::TextureAtlas> atlas;
+    std::shared_ptr<display::AssetManager> store;
+    std::shared_ptr<display::Sprite> root;
+    std::shared_ptr<MainContentContainer> area;
+};
+
+TEST_F(ProfileScreenGl, DrawsTheLoadingScreenThenThePlayersCardsAndButtons) {
+    area->setScreen(lobbyCore::model::vo::ShowScreenVO("Profile View", "login"));
+    run(600);
+    const auto profile = area->profileView();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(profile->loadingScreenShown());
+    const auto loading = lobbytest::shootLayer(gpu, *layer, "profile-loading");
+    const auto& card = profile->profileInformationComponent();
+    EXPECT_EQ(count(loading, *card->editButton(), white), 0) << "the cards are not drawn yet";
+    EXPECT_GT(count(loading, *profile->loadingScreen()->firstLine(), white), 20)
+        << "the loading text is";
+
+    // The player's data with the photo of the sample pack.
+    const std::string png = readAll(kPack / "server/social/sf-07/picture");
+    auto photo = std::make_shared<display::Image>(display::Texture::fromPng(
+        gpu.painter(), {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}));
+    struct Ready final : facebookFriendsMenuViews::Models::FriendPictureLoader {
+        std::shared_ptr<display::Image> photo;
+        void load(const std::string&, Done done) override { done(photo); }
+    };
+    auto loader = std::make_shared<Ready>();
+    loader->photo = photo;
+    const auto info = facebookFriendsMenuViews::Models::FacebookProfileInformation::create(
+        "sf-07", "Sandy Player", "pic", "", "Sandy", 0, loader);
+    area->onUserDataUpdated(*info, "Sandy", "28/12/2026, 22:10", "21/03/2015", " 21.000", "14", 0.5,
+                            7, "14");
+    area->showProfile("Profile View");
+    run(600);
+    ASSERT_FALSE(profile->loadingScreenShown());
+    const auto px = lobbytest::shootLayer(gpu, *layer, "profile-filled");
+
+    const auto& shownPhoto = card->photo();
+    ASSERT_TRUE(shownPhoto);
+    EXPECT_GT(count(px, *shownPhoto, skin), size(*shownPhoto) / 20) << "the photo shows";
+    EXPECT_GT(count(px, *card, black), size(*card) / 3) << "on the black card";
+    const auto& extra = profile->extraProfileInformation();
+    const auto& bar = *extra->levelBar();
+    EXPECT_GT(count(px, bar, orange), size(bar) / 3) << "half the level bar is reached";
+    const auto& invite = *profile->inviteFriendsButton();
+    EXPECT_GT(count(px, invite, blue), size(invite) / 2) << "the invite button is blue";
+    EXPECT_GT(count(px, *card->nameTextField(), white), 20) << "the name is written";
+    EXPECT_GT(count(px, *extra->levelText(), white), 10) << "so is the level";
+    // The half-transparent buttons are dimmer than the invite button.
+    const auto& help = *profile->askHelpButton();
+    EXPECT_LT(count(px, help, blue), size(help) / 4);
+}
+
+}  // namespace
+}  // namespace kx7::zorvek::ProfileView::view

@@ -1,0 +1,276 @@
+// The profile screen's road in the whole lobby context against the loopback server and the
+// desktop social sandbox, on the manual clock: the sign-in entry logs in to the social network,
+// the profile comes in behind its loading screen and is filled, the nickname is edited and
+// stored at the server, and a refused login goes back to the screen before.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/Actions.hpp"
+#include "devserver/LobbyActions.hpp"
+#include "devserver/Server.hpp"
+#include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
+#include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/SocialNetworkSettings.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
+#include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
+#include "kx7/zorvek/mobileMenu/MenuCategoryVO.hpp"
+#include "platform/display/AssetManager.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/native/DesktopSocialNetwork.hpp"
+#include "platform/runtime/AppFiles.hpp"
+#include "platform/runtime/LocalStore.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
+
+namespace {
+
+namespace display = platform::display;
+namespace fs = std::filesystem;
+namespace ls = kx7::zorvek::lobbyCore::signal;
+namespace lsv = kx7::zorvek::lobbyCore::signal::vo;
+namespace model = kx7::zorvek::lobbyCore::model;
+namespace view = kx7::zorvek::lobbyCore::view;
+using kx7::zorvek::ProfileView::view::UserProfileView;
+using platform::runtime::LocalStore;
+using Phase = display::TouchPhase;
+
+// The pictures the profile screen is made of, on top of the lobby's test atlas.
+void addProfilePictures(display::TextureAtlas& atlas) {
+    for (const char* stem : {"whiteButton", "blueButton", "redButton", "orangeButton"}) {
+        for (const char* piece :
+             {"_topLeft", "_Middle", "_topRight", "_bottomLeft", "_bottomRight"}) {
+            atlas.addRegion(std::string(stem) + piece + ".png", {0, 0, 12, 12});
+        }
+    }
+    for (const char* name : {"dashedLine177.png", "dashedLine257.png", "Arrow.png",
+                             "BigRoundCornerButtonMiddleBlue.png", "achievements.png"}) {
+        atlas.addRegion(name, {0, 0, 16, 16});
+    }
+}
+
+class ProfileRoadTest : public lobbytest::LobbyContextFixture {
+  protected:
+    void SetUp() override {
+        LobbyContextFixture::SetUp();
+        devserver::registerDefaultActions(server);
+        server.setResourceRoot(fs::path(ML_ASSETS_DIR) / "server");
+        server.start();
+        pump_.watch(server);
+        auto url = LocalStore::get("serverURL");
+        url->set("serverURL", server.rootUrl());
+        url->flush();
+        kx7::zorvek::lobbyCore::service::SocialNetworkSettings::setPublicPictureRoot(
+            server.rootUrl() + "/social/");
+        // The sandbox's sample account, as the asset generator writes it.
+        std::ifstream in(fs::path(ML_ASSETS_DIR) / "server/social/social-sandbox.json");
+        sandbox = nlohmann::json::parse(in);
+        devserver::lobbyState(server).presetSocial("sandbox-token", "sandbox-player");
+    }
+    void TearDown() override {
+        area.reset();
+        layer.reset();
+        LobbyContextFixture::TearDown();
+        kx7::zorvek::lobbyCore::service::SocialNetworkSettings::reset();
+        server.stop();
+    }
+    void writeSandbox() {
+        platform::runtime::AppFiles::writeStorage("social-sandbox.json", sandbox.dump());
+        platform::native::NativeServices::install(
+            std::make_shared<platform::native::DesktopSocialNetwork>());
+    }
+
+    std::shared_ptr<model::UserModel> user() { return get<model::UserModel>(); }
+
+    void logInAsGuest() {
+        start();
+        user()->setPictureLoader(
+            std::make_shared<
+                kx7::zorvek::facebookFriendsMenuViews::Models::HttpFriendPictureLoader>(
+                std::weak_ptr<platform::gpu::Painter>(painter)));
+        bool configured = false;
+        platform::signals::ScopedConnection heard = get<ls::ConfigLoadedFromService>()->add(
+            [&](const std::shared_ptr<const nlohmann::json>& config) {
+                configured = config && config->contains("version");
+            });
+        get<ls::InitializeQuilloServices>()->dispatch();
+        ASSERT_TRUE(pumpUntil([&] { return configured; }));
+        get<lsv::UserRegistration>()->dispatch(
+            std::make_shared<view::vo::RegistrationVO>("guest_registration"));
+        ASSERT_TRUE(
+            pumpUntil([&] { return !user()->uToken().empty() && user()->firstCallReceived(); }));
+    }
+    void showLobby() {
+        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
+            return std::make_shared<display::Sprite>();
+        });
+        layer->stage().setStageSize(568, 320);
+        layer->start();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+        auto atlas = lobbytest::lobbyTestAtlas(*painter);
+        addProfilePictures(*atlas);
+        auto store = get<display::AssetManager>();
+        store->addTextureAtlas("sprites", atlas);
+        for (const char* name : {"lobby", "facebookProfile"}) {
+            std::ifstream in(fs::path(ML_ASSETS_DIR) / "assets/Text/lobby/mobileLobby/culture" /
+                             (std::string(name) + ".json"));
+            store->addObject(name, nlohmann::json::parse(in));
+        }
+        area = std::make_shared<view::MainContentContainer>();
+        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
+        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        get<model::LobbyScreenModel>()->showScreen("Lobby");
+        run(3000);
+    }
+    void choose(const char* category) {
+        get<ls::MenuCategorySelected>()->dispatch(
+            std::make_shared<kx7::zorvek::mobileMenu::MenuCategoryVO>(category));
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            pump_.advance(16);
+            layer->nextFrame();
+        }
+    }
+    // Pumps the server and the frames until done holds.
+    bool runUntil(const std::function<bool()>& done, int ms = 20000) {
+        for (int t = 0; t < ms; t += 16) {
+            if (done()) {
+                return true;
+            }
+            pump_.advance(16);
+            layer->nextFrame();
+        }
+        return done();
+    }
+    void tap(const display::DisplayObject& object) {
+        const display::Rect box = object.getBounds(nullptr);
+        const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+        layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
+        time_.advance(16);
+        layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * y);
+    }
+    std::shared_ptr<UserProfileView> profile() { return area->profileView(); }
+    bool profileShown() {
+        const auto p = profile();
+        return p && area->currentScreen() == p && !p->loadingScreenShown();
+    }
+
+    devserver::Server server;
+    nlohmann::json sandbox;
+    platform::viewbridge::DisplayRoots roots;
+    std::shared_ptr<display::Layer> layer;
+    std::shared_ptr<view::MainContentContainer> area;
+};
+
+TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtTheServer) {
+    writeSandbox();
+    logInAsGuest();
+    showLobby();
+    ASSERT_TRUE(area->gridIsCurrent());
+
+    // The sign-in entry: the profile comes in at once, behind its loading screen.
+    choose("cat2");
+    const auto shown = profile();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(area->currentScreen(), shown);
+    EXPECT_TRUE(shown->loadingScreenShown());
+    EXPECT_FLOAT_EQ(shown->profileComponents()->alpha(), 0);
+
+    // The sandbox's login, the player's data and photo: the loading screen goes.
+    ASSERT_TRUE(runUntil([&] { return profileShown(); }));
+    EXPECT_EQ(user()->facebookID(), "sandbox-player");
+    EXPECT_EQ(get<model::LobbyScreenModel>()->screenActive(), "Profile View");
+    const auto& card = shown->profileInformationComponent();
+    EXPECT_EQ(card->nameTextField()->text(), "Sandy Player");
+    ASSERT_TRUE(card->photo()) << "the photo came from the server";
+    EXPECT_EQ(card->photo()->texture()->width(), 100);
+    EXPECT_NEAR(card->photo()->width(), card->photo()->height(), 0.01) << "it keeps its aspect";
+    const auto& extra = shown->extraProfileInformation();
+    EXPECT_EQ(extra->levelText()->text(), "L " + std::to_string(user()->playerLevel()));
+    EXPECT_EQ(extra->amount()->text(), " " + user()->biggestWinYet());
+    EXPECT_EQ(extra->dateLine()->text(), user()->biggestWinYetDate() + " won");
+    EXPECT_EQ(extra->levelLabel()->text(), "PLAYER LEVEL");
+    EXPECT_FLOAT_EQ(shown->profileComponents()->alpha(), 1);
+
+    // The nickname: the edit icon opens the editor on the nickname shown, the next tap closes
+    // it, and what was typed goes to the server as it was typed.
+    const std::string before = card->nickNameTextField()->text();
+    tap(*card->editButton());
+    ASSERT_TRUE(area->nickNameEditorOpen());
+    EXPECT_EQ(area->nickNameInput()->text().value_or(""), before);
+    const std::string typed = "\"<>&'";
+    area->nickNameInput()->inputText()->setText(typed);
+    tap(*card->editButton());
+    EXPECT_FALSE(area->nickNameEditorOpen());
+    EXPECT_EQ(card->nickNameTextField()->text(), typed);
+    EXPECT_EQ(user()->nickName(), typed);
+    auto& lobby = devserver::lobbyState(server);
+    ASSERT_TRUE(pumpUntil([&] { return lobby.nickName(user()->serverUserId()) == typed; }));
+    bool escaped = false;
+    for (const auto& request : server.requests()) {
+        if (request.body.find("UpdateNickName") != std::string::npos) {
+            escaped = request.body.find("&lt;&gt;&amp;") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(escaped) << "the nickname is written as XML text";
+
+    // Nothing secret in the trace.
+    for (const auto& line : logLines) {
+        EXPECT_EQ(line.find("sandbox-token"), std::string::npos) << line;
+    }
+}
+
+TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEditor) {
+    writeSandbox();
+    logInAsGuest();
+    showLobby();
+    choose("cat2");
+    ASSERT_TRUE(runUntil([&] { return profileShown(); }));
+    const auto& card = profile()->profileInformationComponent();
+    const std::string before = card->nickNameTextField()->text();
+    ASSERT_FALSE(before.empty());
+
+    tap(*card->editButton());
+    area->nickNameInput()->inputText()->setText("   ");
+    tap(*card->editButton());
+    EXPECT_EQ(card->nickNameTextField()->text(), before);
+
+    tap(*card->editButton());
+    area->nickNameInput()->inputText()->setText("Ace");
+    tap(*area->headerContainer()->getChildByName("lobbyButton"));
+    EXPECT_FALSE(area->nickNameEditorOpen());
+    EXPECT_EQ(card->nickNameTextField()->text(), "Ace");
+    auto& lobby = devserver::lobbyState(server);
+    EXPECT_TRUE(pumpUntil([&] { return lobby.nickName(user()->serverUserId()) == "Ace"; }));
+}
+
+TEST_F(ProfileRoadTest, ARefusedSocialLoginLeavesTheLoadingScreenForTheScreenBefore) {
+    for (const char* answer : {"cancel", "fail"}) {
+        SCOPED_TRACE(answer);
+        sandbox["loginAnswer"] = answer;
+        writeSandbox();
+        if (!context) {
+            logInAsGuest();
+            showLobby();
+        }
+        ASSERT_TRUE(area->gridIsCurrent());
+        choose("cat2");
+        ASSERT_TRUE(profile());
+        ASSERT_TRUE(runUntil([&] { return area->gridIsCurrent(); }));
+        EXPECT_FALSE(profile()->loadingScreenShown());
+        EXPECT_FALSE(profile()->parent());
+        EXPECT_FALSE(get<model::LobbyScreenModel>()->isLoading());
+        EXPECT_EQ(get<model::LobbyScreenModel>()->screenActive(), "Lobby");
+        run(1500);
+    }
+}
+
+}  // namespace
