@@ -108,12 +108,19 @@ void DesktopSocialNetwork::requestUserData() {
     later([this, data = std::move(data)] { onData.fire(data); });
 }
 
-void DesktopSocialNetwork::requestFriends() {
+void DesktopSocialNetwork::requestFriends(int limit) {
     const auto account = sessionAccount();
     if (!account) {
         return;
     }
-    SocialData data{"friends", {{"data", account->friends}}, account->accessToken};
+    nlohmann::json page = nlohmann::json::array();
+    for (const auto& entry : account->friends) {
+        if (int(page.size()) >= limit) {
+            break;
+        }
+        page.push_back(entry);
+    }
+    SocialData data{"friends", {{"data", std::move(page)}}, account->accessToken};
     later([this, data = std::move(data)] { onData.fire(data); });
 }
 
@@ -126,6 +133,15 @@ void DesktopSocialNetwork::requestScores() {
                     {{"data", nlohmann::json::array({{{"score", account->score}}})}},
                     account->accessToken};
     later([this, data = std::move(data)] { onData.fire(data); });
+}
+
+void DesktopSocialNetwork::inviteFriends(const std::string& /*link*/) {
+    if (!sessionAccount()) {
+        later([this] { onEvent.fire(SocialEvent::InviteCancelled); });
+        return;
+    }
+    ++invitesSent_;
+    later([this] { onEvent.fire(SocialEvent::InviteCompleted); });
 }
 
 }  // namespace platform::native

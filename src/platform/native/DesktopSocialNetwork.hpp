@@ -42,8 +42,11 @@ class DesktopSocialNetwork final : public ISocialNetwork {
     void login(const std::vector<std::string>& permissions) override;
     void logout() override;
     void requestUserData() override;
-    void requestFriends() override;
+    void requestFriends(int limit) override;
     void requestScores() override;
+    // The sandbox sends every invitation: the dialog closes as completed.
+    void inviteFriends(const std::string& link) override;
+    int invitesSent() const { return invitesSent_; }
 
   private:
     void later(std::function<void()> fn);
@@ -51,6 +54,7 @@ class DesktopSocialNetwork final : public ISocialNetwork {
 
     std::string fileName_;
     bool loggedOut_ = false;
+    int invitesSent_ = 0;
     core::Lifetime life_;
 };
 

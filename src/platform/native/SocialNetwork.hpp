@@ -18,14 +18,19 @@ enum class SocialEvent {
     LoggedOut,
     PermissionsRefreshed,
     Error,
+    // The invite dialog was closed with the invitations sent, or without.
+    InviteCompleted,
+    InviteCancelled,
 };
 
 // One answer to a data request: kind "user" (data holds id, name, email, accessToken),
 // "friends" (data.data is the array of friend records) or "scores" (data.data[0].score).
+// A non-zero errorCode marks a failed request, whatever the data holds.
 struct SocialData {
     std::string kind;
     nlohmann::json data;
     std::string accessToken;
+    int errorCode = 0;
 };
 
 // The device's social-network extension. Answers come later through onEvent and onData, never
@@ -41,8 +46,11 @@ class ISocialNetwork {
     virtual void login(const std::vector<std::string>& permissions) = 0;
     virtual void logout() = 0;
     virtual void requestUserData() = 0;
-    virtual void requestFriends() = 0;
+    // One page of friends: the first limit of them.
+    virtual void requestFriends(int limit) = 0;
     virtual void requestScores() = 0;
+    // Opens the invite dialog for the app's invite link.
+    virtual void inviteFriends(const std::string& link) = 0;
 
     runtime::CallbackList<SocialEvent> onEvent;
     runtime::CallbackList<const SocialData&> onData;
@@ -67,8 +75,12 @@ class FakeSocialNetwork final : public ISocialNetwork {
         authenticated = false;
     }
     void requestUserData() override { requests.emplace_back("user"); }
-    void requestFriends() override { requests.emplace_back("friends"); }
+    void requestFriends(int limit) override {
+        requests.emplace_back("friends");
+        friendLimits.push_back(limit);
+    }
     void requestScores() override { requests.emplace_back("scores"); }
+    void inviteFriends(const std::string& link) override { invites.push_back(link); }
 
     void emit(SocialEvent event) { onEvent.fire(event); }
     void deliver(const SocialData& data) { onData.fire(data); }
@@ -80,6 +92,8 @@ class FakeSocialNetwork final : public ISocialNetwork {
     int logoutCalls = 0;
     std::vector<std::vector<std::string>> logins;
     std::vector<std::string> requests;
+    std::vector<int> friendLimits;
+    std::vector<std::string> invites;
 };
 
 }  // namespace platform::native

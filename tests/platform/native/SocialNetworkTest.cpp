@@ -72,7 +72,7 @@ TEST_F(SocialSandboxTest, WithoutAUsableAccountNothingIsAuthenticatedAndLoginFai
         EXPECT_FALSE(network.isAuthenticated());
         network.login({"email", "user_friends"});
         network.requestUserData();
-        network.requestFriends();
+        network.requestFriends(25);
         EXPECT_TRUE(events.empty()) << "answered inside the call";
         time_.advance(1);
         EXPECT_EQ(events, std::vector<SocialEvent>{SocialEvent::LoginFailed});
@@ -90,7 +90,7 @@ TEST_F(SocialSandboxTest, TheAccountLogsInAndAnswersEachRequestInItsForm) {
     ASSERT_EQ(events, std::vector<SocialEvent>{SocialEvent::LoggedIn});
 
     network.requestUserData();
-    network.requestFriends();
+    network.requestFriends(25);
     network.requestScores();
     time_.advance(1);
     ASSERT_EQ(data.size(), 3u);
@@ -153,6 +153,35 @@ TEST_F(SocialSandboxTest, AnAnswerDueAfterTheNetworkIsGoneIsDropped) {
     network.reset();
     time_.advance(1);  // would touch the destroyed object
     SUCCEED();
+}
+
+TEST_F(SocialSandboxTest, FriendsComeAPageAtATimeAndInvitesAreSentOnlyInASession) {
+    nlohmann::json account = nlohmann::json::parse(kAccount);
+    account["friends"] = nlohmann::json::array();
+    for (int i = 0; i < 60; ++i) {
+        account["friends"].push_back({{"id", std::to_string(i)}, {"name", "F"}});
+    }
+    writeAccount(account.dump());
+    DesktopSocialNetwork network;
+    listen(network);
+    for (const int limit : {25, 30, 100}) {
+        data.clear();
+        network.requestFriends(limit);
+        time_.advance(1);
+        ASSERT_EQ(data.size(), 1u);
+        EXPECT_EQ(data[0].data["data"].size(), std::size_t(std::min(limit, 60)));
+        EXPECT_EQ(data[0].errorCode, 0);
+    }
+    network.inviteFriends("https://invite.test/");
+    time_.advance(1);
+    EXPECT_EQ(events.back(), SocialEvent::InviteCompleted);
+    EXPECT_EQ(network.invitesSent(), 1);
+
+    network.logout();
+    network.inviteFriends("https://invite.test/");
+    time_.advance(1);
+    EXPECT_EQ(events.back(), SocialEvent::InviteCancelled);
+    EXPECT_EQ(network.invitesSent(), 1);
 }
 
 }  // namespace

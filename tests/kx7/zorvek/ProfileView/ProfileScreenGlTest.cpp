@@ -182,5 +182,57 @@ TEST_F(ProfileScreenGl, DrawsTheLoadingScreenThenThePlayersCardsAndButtons) {
     EXPECT_LT(count(px, help, blue), size(help) / 4);
 }
 
+TEST_F(ProfileScreenGl, DrawsTheFriendsRowsWithTheirPhotosUnderTheChosenFilter) {
+    area->setScreen(lobbyCore::model::vo::ShowScreenVO("Profile View", "Profile View"));
+    run(600);
+    const auto profile = area->profileView();
+    ASSERT_TRUE(profile);
+    struct Ready final : facebookFriendsMenuViews::Models::FriendPictureLoader {
+        platform::gpu::Painter* painter = nullptr;
+        void load(const std::string& url, Done done) override {
+            const std::string png = readAll(kPack / "server/social" / url / "picture");
+            done(std::make_shared<display::Image>(display::Texture::fromPng(
+                *painter, {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()})));
+        }
+    };
+    auto loader = std::make_shared<Ready>();
+    loader->painter = &gpu.painter();
+    using facebookFriendsMenuViews::Models::FacebookStatisticsVO;
+    std::vector<
+        std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>
+        friends;
+    std::vector<std::shared_ptr<FacebookStatisticsVO>> statistics;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string id = "sf-0" + std::to_string(i);
+        friends.push_back(facebookFriendsMenuViews::Models::FacebookProfileInformation::create(
+            id, "Friend 0" + std::to_string(i), id, "", "", 0, loader));
+        statistics.push_back(std::make_shared<FacebookStatisticsVO>(
+            id, std::to_string(1000 * i), std::to_string(i), std::to_string(9 - i), "14", "14",
+            i % 2 ? 5 : 600, ""));
+    }
+    area->onFacebookFriendsUpdated(friends, statistics);
+    const auto& list = profile->friendsList();
+    ASSERT_EQ(list->getAmountOfFacebookFriends(), 8);
+    run(100);
+    const auto px = lobbytest::shootLayer(gpu, *layer, "profile-friends");
+    const auto& first = *list->rows()[0];
+    ASSERT_TRUE(first.photo());
+    EXPECT_GT(count(px, *first.photo(), skin), size(*first.photo()) / 20) << "its photo shows";
+    EXPECT_GT(count(px, first, white), size(first) / 3) << "on its white row";
+    const auto red = [](const Rgba& p) { return p.r > 190 && p.g < 110 && p.b < 110; };
+    EXPECT_GT(count(px, *list->filterButton(0), red), size(*list->filterButton(0)) / 2)
+        << "\"MY FRIENDS\" is chosen";
+
+    list->selectFilter("2");
+    run(100);
+    const auto byWin = lobbytest::shootLayer(gpu, *layer, "profile-friends-biggest-win");
+    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 08");
+    const auto amber = [](const Rgba& p) {
+        return p.r > 190 && p.g > 120 && p.g < 180 && p.b < 80;
+    };
+    EXPECT_GT(count(byWin, *list->filterButton(1), amber), size(*list->filterButton(1)) / 2);
+    EXPECT_LT(count(byWin, *list->filterButton(0), red), size(*list->filterButton(0)) / 10);
+}
+
 }  // namespace
 }  // namespace kx7::zorvek::ProfileView::view

@@ -148,3 +148,50 @@ TEST_F(FacebookServiceMobileTest, SocialDataGoesOutOnTheUserDataSignal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FacebookServiceMobileTest, AReplyWithAnErrorCodeIsDroppedWhateverItHolds) {
+    std::vector<std::string> received;
+    service->userDataReceived()->add([&](const std::shared_ptr<fb::mobile::vo::UserDataVO>& vo) {
+        received.push_back(vo->type());
+    });
+    service->login();
+    for (const int code : {5, 1, -1, 190}) {
+        SCOPED_TRACE(code);
+        native->deliver({"user", {{"id", "42"}, {"accessToken", "tok"}}, "tok", code});
+    }
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(LocalStore::get("serverURL")->data().empty()) << "no reply writes the override";
+    native->deliver({"friends", {{"data", nlohmann::json::array()}}, "", 0});
+    EXPECT_EQ(received, std::vector<std::string>{"friends"});
+}
+
+TEST_F(FacebookServiceMobileTest,
+       LoadMoreAsksForFiveMoreFriendsEachTimeAndKeepsThePageAcrossALogout) {
+    native->loginAnswer = SocialEvent::LoggedIn;
+    service->login();
+    ASSERT_EQ(native->friendLimits, std::vector<int>{25});
+    service->increaseFacebookFriendsLength();
+    service->increaseFacebookFriendsLength();
+    EXPECT_EQ(native->friendLimits, (std::vector<int>{25, 30, 35}));
+
+    service->logOut();
+    native->emit(SocialEvent::LoggedOut);
+    service->login();
+    EXPECT_EQ(native->friendLimits.back(), 35);
+}
+
+TEST_F(FacebookServiceMobileTest, AnInviteOpensTheDialogAndOnlyASentOneIsReported) {
+    int invited = 0;
+    service->facebookFriendsInvited().add([&] { ++invited; });
+    service->inviteFriends();
+    ASSERT_EQ(native->invites.size(), 1u);
+    EXPECT_FALSE(native->invites[0].empty()) << "with the app's invite link";
+    native->emit(SocialEvent::InviteCancelled);
+    EXPECT_EQ(invited, 0);
+    native->emit(SocialEvent::InviteCompleted);
+    EXPECT_EQ(invited, 1);
+}
+
+}  // namespace

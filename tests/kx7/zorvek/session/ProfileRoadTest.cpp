@@ -14,6 +14,7 @@
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 #include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
@@ -22,6 +23,7 @@
 #include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/mobileMenu/MenuCategoryVO.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/native/DesktopSocialNetwork.hpp"
@@ -105,6 +107,7 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
             std::make_shared<view::vo::RegistrationVO>("guest_registration"));
         ASSERT_TRUE(
             pumpUntil([&] { return !user()->uToken().empty() && user()->firstCallReceived(); }));
+        guestId = user()->serverUserId();
     }
     void showLobby() {
         layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
@@ -157,14 +160,31 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         time_.advance(16);
         layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * y);
     }
+    // A one-finger drag from the middle of object by dy units, in small steps.
+    void drag(const display::DisplayObject& object, float dy) {
+        const display::Rect box = object.getBounds(nullptr);
+        const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+        layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
+        for (int i = 1; i <= 10; ++i) {
+            time_.advance(16);
+            layer->injectTouch(1, Phase::MOVED, 2 * x, 2 * (y + dy * float(i) / 10));
+        }
+        layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * (y + dy));
+    }
     std::shared_ptr<UserProfileView> profile() { return area->profileView(); }
     bool profileShown() {
         const auto p = profile();
         return p && area->currentScreen() == p && !p->loadingScreenShown();
     }
+    // The profile is shown and the server has logged the social account in.
+    bool signedIn() {
+        return profileShown() && user()->serverUserId() != guestId &&
+               devserver::lobbyState(server).userIdOf(user()->uToken()) == user()->serverUserId();
+    }
 
     devserver::Server server;
     nlohmann::json sandbox;
+    std::string guestId;
     platform::viewbridge::DisplayRoots roots;
     std::shared_ptr<display::Layer> layer;
     std::shared_ptr<view::MainContentContainer> area;
@@ -185,7 +205,7 @@ TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtT
     EXPECT_FLOAT_EQ(shown->profileComponents()->alpha(), 0);
 
     // The sandbox's login, the player's data and photo: the loading screen goes.
-    ASSERT_TRUE(runUntil([&] { return profileShown(); }));
+    ASSERT_TRUE(runUntil([&] { return signedIn(); }));
     EXPECT_EQ(user()->facebookID(), "sandbox-player");
     EXPECT_EQ(get<model::LobbyScreenModel>()->screenActive(), "Profile View");
     const auto& card = shown->profileInformationComponent();
@@ -233,7 +253,7 @@ TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEdit
     logInAsGuest();
     showLobby();
     choose("cat2");
-    ASSERT_TRUE(runUntil([&] { return profileShown(); }));
+    ASSERT_TRUE(runUntil([&] { return signedIn(); }));
     const auto& card = profile()->profileInformationComponent();
     const std::string before = card->nickNameTextField()->text();
     ASSERT_FALSE(before.empty());
@@ -271,6 +291,81 @@ TEST_F(ProfileRoadTest, ARefusedSocialLoginLeavesTheLoadingScreenForTheScreenBef
         EXPECT_EQ(get<model::LobbyScreenModel>()->screenActive(), "Lobby");
         run(1500);
     }
+}
+
+TEST_F(ProfileRoadTest, TheFriendsListPagesFiltersRefreshesAndGrowsToSixtyThenInvitesAndABonus) {
+    writeSandbox();
+    logInAsGuest();
+    showLobby();
+    choose("cat2");
+    ASSERT_TRUE(runUntil([&] { return signedIn(); }));
+    const auto list = profile()->friendsList();
+    ASSERT_TRUE(runUntil([&] { return list->getAmountOfFacebookFriends() == 25; }));
+    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 01");
+    for (const auto& row : list->rows()) {
+        EXPECT_TRUE(row->photo()) << row->friendId() << " has its photo from the server";
+    }
+
+    // "BIGGEST WIN" orders the rows by the server's figures, highest first.
+    tap(*list->filterButton(1));
+    EXPECT_EQ(list->filter(), "2");
+    const auto win = [](const auto& row) {
+        return platform::core::leadingInteger(row->figureField()->text()).value_or(-1);
+    };
+    for (std::size_t i = 1; i < list->rows().size(); ++i) {
+        EXPECT_GE(win(list->rows()[i - 1]), win(list->rows()[i]));
+    }
+    tap(*list->filterButton(0));
+    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 01");
+
+    // Pulled down: the player's data is asked for again; a plain tap after it asks for nothing.
+    int userRecords = 0;
+    platform::signals::ScopedConnection heard =
+        get<kx7::zorvek::facebookService::mobile::signal::UserDataRecieved>()->add(
+            [&](const auto& record) { userRecords += record->type() == "user" ? 1 : 0; });
+    drag(*list->rows()[0], 80);
+    ASSERT_TRUE(runUntil([&] { return userRecords == 1; }));
+    tap(*list->rows()[0]);
+    run(500);
+    EXPECT_EQ(userRecords, 1);
+
+    // Pulled up past the end, five friends more each time, up to the sandbox's sixty.
+    int more = 0;
+    platform::signals::ScopedConnection moreHeard = list->requestMoreObjects.add([&] { ++more; });
+    for (int want = 30; want <= 60; want += 5) {
+        SCOPED_TRACE(want);
+        drag(*list, -2000);
+        const bool grown = runUntil([&] { return list->getAmountOfFacebookFriends() == want; });
+        ASSERT_TRUE(grown);
+        EXPECT_EQ(more, (want - 25) / 5);
+    }
+    drag(*list, -2000);
+    run(2000);
+    EXPECT_EQ(list->getAmountOfFacebookFriends(), 60);
+    EXPECT_EQ(user()->userFacebookFriends(), 60u);
+
+    // An invite goes through the sandbox's dialog.
+    int invited = 0;
+    platform::signals::ScopedConnection invites =
+        get<kx7::zorvek::facebookService::core::IFacebookService>()->facebookFriendsInvited().add(
+            [&] { ++invited; });
+    tap(*profile()->inviteFriendsButton());
+    ASSERT_TRUE(runUntil([&] { return invited == 1; }));
+
+    // The friends bonus for the sixty friends is paid by the server.
+    devserver::lobbyState(server).setFriendsBonusRemainingTime(0);
+    int paid = 0;
+    platform::signals::ScopedConnection bonus =
+        get<ls::UpdateCreditsFromFacebookFriends>()->add([&] { ++paid; });
+    get<ls::UpdateFacebookFriendsTimer>()->dispatch();
+    ASSERT_TRUE(pumpUntil([&] { return paid == 1; }));
+    bool sixty = false;
+    for (const auto& request : server.requests()) {
+        if (request.actionType == "FacebookFriendsBonus") {
+            sixty = request.body.find("\"60\"") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(sixty) << "the bonus is asked for sixty friends";
 }
 
 }  // namespace

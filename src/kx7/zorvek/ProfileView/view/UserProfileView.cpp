@@ -104,6 +104,27 @@ void UserProfileView::init(const Setup& setup) {
     mButtons[2]->tapped.add([this] { inviteFriendsRequested.dispatch(); });
     mButtons[2]->enable();
 
+    mFriends =
+        std::make_shared<facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons>();
+    facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons::Setup list;
+    list.width = cardWidth;
+    list.buttonWidth = h(182);
+    list.buttonHeight = v(65);
+    list.buttonGap = h(7);
+    list.listGap = v(12);
+    list.height = v(473) + list.buttonHeight + list.listGap;
+    list.rowHeight = v(80);
+    list.font = setup.listFont;
+    list.fontColour = setup.listFontColour;
+    list.fontSize = v(32);
+    list.buttonFontSize = v(24);
+    list.atlas = mAtlas;
+    mFriends->init(list);
+    mFriends->setX(cardWidth + h(kMargin));
+    mFriends->requestUpdate.add([this] { updateUserData.dispatch(); });
+    mFriends->requestMoreObjects.add([this] { requestMoreFacebookFriends.dispatch(); });
+    addChild(mFriends);
+
     addChild(mColumn);
     mColumn->addChild(mCard);
     mColumn->addChild(mExtra);
@@ -185,7 +206,26 @@ void UserProfileView::setCulture(const std::string& culture) {
     flattenColumn();
 }
 
+void UserProfileView::addFacebookFriends(
+    const std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>&
+        statistics,
+    const std::vector<
+        std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>&
+        entries) {
+    std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookProfileInformation>> rows;
+    for (const auto& entry : entries) {
+        if (auto info = std::dynamic_pointer_cast<
+                facebookFriendsMenuViews::Models::FacebookProfileInformation>(entry)) {
+            rows.push_back(std::move(info));
+        }
+    }
+    clearAllScrollContainerObjects.dispatch();
+    mFriends->setFriends(std::move(rows), statistics);
+}
+
 void UserProfileView::showLoadingScreen() {
+    mFriends->setAlpha(0);
+    mFriends->setTouchable(false);
     mColumn->setAlpha(0);
     mColumn->setTouchable(false);
     addChild(mLoading);
@@ -193,6 +233,8 @@ void UserProfileView::showLoadingScreen() {
 }
 
 void UserProfileView::hideLoadingScreen() {
+    mFriends->setAlpha(1);
+    mFriends->setTouchable(true);
     mColumn->setAlpha(1);
     mColumn->setTouchable(true);
     mLoading->stopAnimation();

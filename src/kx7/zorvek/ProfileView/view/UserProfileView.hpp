@@ -9,6 +9,8 @@
 #include "kx7/zorvek/ProfileView/view/ExtraProfileInformation.hpp"
 #include "kx7/zorvek/ProfileView/view/LoadingScreen.hpp"
 #include "kx7/zorvek/ProfileView/view/ProfileInformation.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/IScrollContainerObjectInformation.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/ScrollContainerWithFilterButtons.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/signals/Signal.hpp"
@@ -38,6 +40,8 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
         std::string lastPlayedFont = "profilefont";
         std::string biggestWinLabelFont = "NickNameFont";
         std::string biggestWinFont = "profilefont";
+        std::string listFont = "font";
+        std::uint32_t listFontColour = 0x616161;
     };
 
     // Throws ArgumentError when the atlas lacks a picture the screen is made of.
@@ -47,6 +51,13 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
                 const std::string& biggestWinYetDate, const std::string& biggestWinYet,
                 const std::string& usersSpins, double userLevelExperience, double currentLevel,
                 const std::string& iconId = "10");
+    // Replaces the friends list's rows.
+    void addFacebookFriends(
+        const std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>&
+            statistics,
+        const std::vector<
+            std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>&
+            entries);
     void setCulture(const std::string& culture);
     const std::string& culture() const { return mCulture; }
     void showLoadingScreen();
@@ -66,6 +77,10 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
     const std::shared_ptr<Button>& sendGiftButton() const { return mButtons[1]; }
     const std::shared_ptr<Button>& inviteFriendsButton() const { return mButtons[2]; }
     const std::shared_ptr<LoadingScreen>& loadingScreen() const { return mLoading; }
+    const std::shared_ptr<facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons>&
+    friendsList() const {
+        return mFriends;
+    }
     float margin() const { return mMargin; }
 
     platform::signals::Signal<> updateUserData;
@@ -96,6 +111,7 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
     std::shared_ptr<ExtraProfileInformation> mExtra;
     std::shared_ptr<Button> mButtons[3];
     std::shared_ptr<LoadingScreen> mLoading;
+    std::shared_ptr<facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons> mFriends;
 };
 
 }  // namespace kx7::zorvek::ProfileView::view

@@ -61,6 +61,7 @@ void HttpFriendPictureLoader::load(const std::string& url, Done done) {
         const auto own = painter.lock();
         if (!bytes || (!context && !own)) {
             platform::core::trace("profile picture not loaded: " + url + " " + error);
+            done(nullptr);
             return;
         }
         try {
@@ -69,6 +70,7 @@ void HttpFriendPictureLoader::load(const std::string& url, Done done) {
             done(std::make_shared<platform::display::Image>(std::move(texture)));
         } catch (const std::exception& e) {
             platform::core::trace("profile picture not decoded: " + url + " " + e.what());
+            done(nullptr);
         }
     });
 }

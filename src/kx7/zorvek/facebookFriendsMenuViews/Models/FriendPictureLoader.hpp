@@ -14,8 +14,8 @@ class Painter;
 
 namespace kx7::zorvek::facebookFriendsMenuViews::Models {
 
-// Loads one profile picture without blocking. done runs later, on the main thread, only when
-// the picture has arrived; a picture that fails to load never reports.
+// Loads one profile picture without blocking. done runs later, on the main thread, with the
+// picture, or with none when it failed to load: a failed picture counts as done.
 class FriendPictureLoader {
   public:
     using Done = std::function<void(std::shared_ptr<platform::display::Image>)>;

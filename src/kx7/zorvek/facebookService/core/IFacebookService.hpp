@@ -21,6 +21,8 @@ class IFacebookService {
     virtual bool userLoggedIn() const = 0;
     // Asks again for the user's profile, friends and score.
     virtual void getUserData() = 0;
+    // Asks for a friends page 5 longer than the last.
+    virtual void increaseFacebookFriendsLength() = 0;
 
     // The service's own user-data signal; the lobby publishes this very instance.
     virtual std::shared_ptr<mobile::signal::UserDataRecieved> userDataReceived() const = 0;

@@ -1,5 +1,6 @@
 #include "kx7/zorvek/facebookService/mobile/FacebookServiceMobile.hpp"
 
+#include "kx7/zorvek/lobbyCore/service/SocialNetworkSettings.hpp"
 #include "kx7/zorvek/mobileLobby/SharedObjectKeys.hpp"
 #include "platform/native/NativeServices.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -67,9 +68,23 @@ void FacebookServiceMobile::getUserData() {
     requestSocialData();
 }
 
+void FacebookServiceMobile::increaseFacebookFriendsLength() {
+    mFacebookTop += kFriendsPageStep;
+    if (!mUserLoggedIn) {
+        return;
+    }
+    listen();
+    mNative->requestFriends(mFacebookTop);
+}
+
+void FacebookServiceMobile::inviteFriends() {
+    listen();
+    mNative->inviteFriends(lobbyCore::service::SocialNetworkSettings::inviteLink());
+}
+
 void FacebookServiceMobile::requestSocialData() {
     mNative->requestUserData();
-    mNative->requestFriends();
+    mNative->requestFriends(mFacebookTop);
     mNative->requestScores();
 }
 
@@ -112,6 +127,12 @@ void FacebookServiceMobile::onEvent(platform::native::SocialEvent event) {
             break;
         case SocialEvent::PermissionsRefreshed:
             break;
+        case SocialEvent::InviteCompleted:
+            mFriendsInvited.dispatch();
+            break;
+        case SocialEvent::InviteCancelled:
+            mLogger->debug("FacebookServiceMobile: the invite dialog closed without invitations");
+            break;
         default:
             mLogger->debug("FacebookServiceMobile: unexpected social-network event");
             status(LOGIN_FAILED);
@@ -120,6 +141,12 @@ void FacebookServiceMobile::onEvent(platform::native::SocialEvent event) {
 }
 
 void FacebookServiceMobile::onData(const platform::native::SocialData& data) {
+    if (data.errorCode != 0) {
+        // A failed request's data is no answer: nothing of it reaches the lobby.
+        mLogger->debug("FacebookServiceMobile: {0} request failed with code {1}",
+                       {data.kind, std::to_string(data.errorCode)});
+        return;
+    }
     // The access token stays out of the log.
     mLogger->debug("FacebookServiceMobile: {0} data received", {data.kind});
     mUserDataReceived->dispatch(

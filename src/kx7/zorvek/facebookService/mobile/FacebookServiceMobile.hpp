@@ -28,11 +28,16 @@ class FacebookServiceMobile final : public core::IFacebookService {
     bool initialize() override;
     void login() override;
     void logOut() override;
-    void inviteFriends() override {}
+    static constexpr int kFirstFriendsPage = 25;
+    static constexpr int kFriendsPageStep = 5;
+
+    void inviteFriends() override;
     // Only a login of this run counts: a session the device remembers has not yet been
     // handed to the lobby.
     bool userLoggedIn() const override { return mUserLoggedIn; }
     void getUserData() override;
+    void increaseFacebookFriendsLength() override;
+    int friendsPageLimit() const { return mFacebookTop; }
 
     std::shared_ptr<signal::UserDataRecieved> userDataReceived() const override {
         return mUserDataReceived;
@@ -44,7 +49,6 @@ class FacebookServiceMobile final : public core::IFacebookService {
     platform::signals::Signal<>& loginCanceled() override { return mLoginCanceled; }
     platform::signals::Signal<>& loginFailed() override { return mLoginFailed; }
     platform::signals::Signal<>& loggedOut() override { return mLoggedOut; }
-    // The device's extension has no invitation dialog, so nothing completes one here.
     platform::signals::Signal<>& facebookFriendsInvited() override { return mFriendsInvited; }
 
     // Whether the service counts the user as logged in to the social network.
@@ -77,6 +81,8 @@ class FacebookServiceMobile final : public core::IFacebookService {
     bool mListening = false;
     bool mIsLoggedIn = false;
     bool mUserLoggedIn = false;
+    // Kept for the app's life, a logout included.
+    int mFacebookTop = kFirstFriendsPage;
 };
 
 }  // namespace kx7::zorvek::facebookService::mobile

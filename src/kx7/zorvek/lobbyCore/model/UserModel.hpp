@@ -323,6 +323,9 @@ class UserModel : public loginService::ILoginUserModel {
     }
     bool facebookFriendsStatisticsLoaded() const { return mFacebookFriendsStatisticsLoaded; }
     void setFacebookFriendsStatistics(std::vector<std::shared_ptr<FriendStatistics>> value);
+    // The next statistics stored add to the ones held (rows of the same friend are replaced),
+    // for a longer friends page whose new friends alone were asked about.
+    void mergeNextFacebookFriendsStatistics() { mMergeNextStatistics = true; }
     bool hasFacebookUserDataUpdated() const { return mHasFacebookUserDataUpdated; }
     void setHasFacebookUserDataUpdated(bool value) { mHasFacebookUserDataUpdated = value; }
     const std::shared_ptr<UserDataVO>& userFriendsDataVO() const { return mUserFriendsDataVO; }
@@ -505,6 +508,7 @@ class UserModel : public loginService::ILoginUserModel {
     std::string mFriendsList;
     std::vector<std::shared_ptr<FriendStatistics>> mFacebookFriendsStatistics;
     bool mFacebookFriendsStatisticsLoaded = false;
+    bool mMergeNextStatistics = false;
     bool mHasFacebookUserDataUpdated = false;
     std::shared_ptr<UserDataVO> mUserFriendsDataVO;
     std::int32_t mFbBonusCredits = 0;

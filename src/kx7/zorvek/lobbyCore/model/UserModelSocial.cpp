@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kx7/zorvek/facebookFriendsMenuViews/Models/FacebookProfileInformation.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
@@ -248,6 +250,20 @@ void UserModel::setScores(const UserDataVO& vo) {
 }
 
 void UserModel::setFacebookFriendsStatistics(std::vector<std::shared_ptr<FriendStatistics>> value) {
+    if (std::exchange(mMergeNextStatistics, false)) {
+        for (auto& row : value) {
+            const auto same = std::find_if(
+                mFacebookFriendsStatistics.begin(), mFacebookFriendsStatistics.end(),
+                [&](const auto& held) { return held && row && held->id() == row->id(); });
+            if (same != mFacebookFriendsStatistics.end()) {
+                *same = std::move(row);
+            } else {
+                mFacebookFriendsStatistics.push_back(std::move(row));
+            }
+        }
+        mFacebookFriendsStatisticsLoaded = true;
+        return;
+    }
     mFacebookFriendsStatistics = std::move(value);
     mFacebookFriendsStatisticsLoaded = true;
 }

@@ -9,6 +9,10 @@ std::string& overridden() {
     static std::string root;
     return root;
 }
+std::string& inviteOverride() {
+    static std::string link;
+    return link;
+}
 }  // namespace
 
 std::string SocialNetworkSettings::publicPictureRoot() {
@@ -19,8 +23,17 @@ void SocialNetworkSettings::setPublicPictureRoot(std::string root) {
     overridden() = std::move(root);
 }
 
+std::string SocialNetworkSettings::inviteLink() {
+    return inviteOverride().empty() ? std::string(kDefaultInviteLink) : inviteOverride();
+}
+
+void SocialNetworkSettings::setInviteLink(std::string link) {
+    inviteOverride() = std::move(link);
+}
+
 void SocialNetworkSettings::reset() {
     overridden().clear();
+    inviteOverride().clear();
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

@@ -10,8 +10,13 @@ class SocialNetworkSettings {
   public:
     static constexpr const char* kDefaultPublicPictureRoot = "https://graph.facebook.com/";
 
+    // The app's link that the invite dialog offers to friends.
+    static constexpr const char* kDefaultInviteLink = "https://fb.me/velmora-lobby";
+
     static std::string publicPictureRoot();
     static void setPublicPictureRoot(std::string root);
+    static std::string inviteLink();
+    static void setInviteLink(std::string link);
     static void reset();
 };
 

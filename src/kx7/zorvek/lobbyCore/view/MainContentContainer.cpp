@@ -570,6 +570,16 @@ void MainContentContainer::onUserDataUpdated(
                     biggestWinYet, "18/25", userLevelExperience, currentLevel, bwyIconId);
 }
 
+void MainContentContainer::onFacebookFriendsUpdated(
+    const std::vector<std::shared_ptr<
+        facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>& items,
+    const std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>&
+        statistics) {
+    if (const auto profile = profileView()) {
+        profile->addFacebookFriends(statistics, items);
+    }
+}
+
 void MainContentContainer::triggerEditNickNameInput() {
     const auto profile = profileView();
     if (!profile || !mNickInput) {

@@ -75,6 +75,12 @@ class MainContentContainer : public LobbyView {
                            const std::string& biggestWinYetDate, const std::string& biggestWinYet,
                            const std::string& bwyIconId, double userLevelExperience,
                            double currentLevel, const std::string& lastGameId);
+    // Gives the profile screen's friends list its rows; nothing before the profile is built.
+    void onFacebookFriendsUpdated(
+        const std::vector<std::shared_ptr<
+            facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>& items,
+        const std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>&
+            statistics);
     // Opens the nickname editor over the nickname, or closes it and reports the nickname now
     // shown on nickNameUpdate.
     void triggerEditNickNameInput();

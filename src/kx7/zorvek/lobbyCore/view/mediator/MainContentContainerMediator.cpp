@@ -4,7 +4,6 @@
 #include "kx7/zorvek/lobbyCore/model/enum/NotificationTypeName.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "kx7/zorvek/loginService/enum/LoginType.hpp"
-#include "kx7/zorvek/loginService/service/LoginService.hpp"
 #include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
@@ -14,7 +13,6 @@ namespace kx7::zorvek::lobbyCore::view::mediator {
 
 MainContentContainerMediator::MainContentContainerMediator(platform::inject::Injector& in)
     : ViewMediator(in),
-      mInjector(in),
       mUser(in.getInstance<model::UserModel>()),
       mScreens(in.getInstance<model::LobbyScreenModel>()),
       mLogger(in.getInstance<platform::inject::Logger>()),
@@ -71,11 +69,6 @@ MainContentContainerMediator::~MainContentContainerMediator() {
 
 void MainContentContainerMediator::initialize() {
     const auto& area = view();
-    // The screen model follows the social login's outcome from now on.
-    if (mInjector.satisfies<loginService::service::ILoginService>()) {
-        mScreens->setLoginToFacebookRequested(
-            mInjector.getInstance<loginService::service::ILoginService>());
-    }
     area->setAssetManager(mAssets);
     area->setScaleFactor(mUser->scaleFactor());
     mAtlasListener = mAtlasCreated->addOnce(
@@ -246,9 +239,15 @@ void MainContentContainerMediator::initialize() {
                 [this] { onSocialLoginEnded(LoginType::LOGIN_CANCELED); });
     addListener(mFacebook->loginFailed(), [this] { onSocialLoginEnded(LoginType::LOGIN_FAILED); });
     addListener(area->updateUserData, [this] { mFacebook->getUserData(); });
-    addListener(area->requestMoreFacebookFriends,
-                [this] { mUser->setHasFacebookUserDataUpdated(false); });
+    addListener(area->requestMoreFacebookFriends, [this] {
+        mUser->setHasFacebookUserDataUpdated(false);
+        mFacebook->increaseFacebookFriendsLength();
+    });
     addListener(mUser->userDataUpdated, [this] { onUserDataUpdated(); });
+    addListener(mUser->facebookFriendsUpdated, [this] {
+        view()->onFacebookFriendsUpdated(mUser->facebookFriends(),
+                                         mUser->facebookFriendsStatistics());
+    });
     addListener(*mEditNickName, [this] { view()->triggerEditNickNameInput(); });
     addListener(area->nickNameUpdate, [this](const std::string& nickName) {
         mUser->updateNickName(nickName);
@@ -482,6 +481,12 @@ void MainContentContainerMediator::onSocialLoginEnded(const char* loginType) {
         if (const auto profile = view()->profileView()) {
             profile->hideLoadingScreen();
         }
+        mLoginComplete->dispatch(std::make_shared<loginService::vo::LoggedInVO>(loginType));
+        const std::string back = mScreens->previousScreenActive().empty()
+                                     ? std::string(model::enum_::LobbyScreenName::LOBBY)
+                                     : mScreens->previousScreenActive();
+        mScreens->showScreen(back);
+        return;
     }
     mLoginComplete->dispatch(std::make_shared<loginService::vo::LoggedInVO>(loginType));
 }

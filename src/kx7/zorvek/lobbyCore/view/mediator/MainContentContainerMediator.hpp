@@ -51,7 +51,6 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
     void onUserDataUpdated();
     void fillProfile();
 
-    platform::inject::Injector& mInjector;
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
     std::shared_ptr<platform::inject::Logger> mLogger;
