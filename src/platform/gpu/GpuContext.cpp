@@ -12,6 +12,8 @@ namespace platform::gpu {
 GpuContext::GpuContext() = default;
 
 GpuContext::~GpuContext() {
+    if (lastFrame_)
+        glDeleteSync(lastFrame_);
     painter_.reset();
     if (glContext_)
         SDL_GL_DeleteContext(glContext_);
@@ -48,6 +50,7 @@ void GpuContext::configureBackBuffer(int width, int height, bool depthAndStencil
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthAndStencil ? 8 : 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | (visibleWindow ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    visible_ = visibleWindow;
     window_ = SDL_CreateWindow("mobile-lobby", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                width, height, flags);
     if (!window_)
@@ -128,7 +131,15 @@ bool GpuContext::backBufferSurvivesPresent() {
 
 void GpuContext::present() {
     painter();
+    if (lastFrame_) {
+        // Mesa would otherwise queue frames no display takes, and memory grows with them.
+        glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(lastFrame_);
+        lastFrame_ = nullptr;
+    }
     SDL_GL_SwapWindow(window_);
+    if (!visible_)
+        lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     frameRequested_ = false;
     ++presents_;
 }

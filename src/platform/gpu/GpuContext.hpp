@@ -13,6 +13,8 @@
 #include "platform/gpu/Pixels.hpp"
 
 struct SDL_Window;
+// GL ES's fence type (GLsync), without the GL headers.
+struct __GLsync;
 
 namespace platform::gpu {
 
@@ -81,6 +83,10 @@ class GpuContext : public core::EventDispatcher {
     bool sdlVideo_ = false;
     bool frameRequested_ = true;
     bool preserved_ = false;
+    bool visible_ = false;
+    // The last present of a window nobody sees: the next waits for it, so that frames are
+    // finished instead of queued.
+    __GLsync* lastFrame_ = nullptr;
     std::uint64_t presents_ = 0;
 };
 
