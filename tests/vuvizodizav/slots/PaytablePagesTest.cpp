@@ -10,9 +10,13 @@
 #include "vuvizodizav/slotreels/intern/model/reel/ClickedPositionVO.hpp"
 #include "vuvizodizav/slots/SlotOverlayRig.hpp"
 #include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
+#include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsUITextureAtlas.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
+#include "vuvizodizav/slots/intern/model/freeSpin/FreeSpinVO.hpp"
+#include "vuvizodizav/slots/intern/model/ideable/IdleableModel.hpp"
 #include "vuvizodizav/slots/intern/model/info/InfoModel.hpp"
+#include "vuvizodizav/slots/intern/model/message/MessagesModel.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/info/InfoSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
@@ -104,6 +108,31 @@ TEST_F(PaytablePages, AChangedBetShowsOnTheNextOpening) {
     ASSERT_TRUE(second);
     EXPECT_NE(first, second) << "a fresh screen for every opening";
     EXPECT_EQ("7.500", second->cachedPage(0)->symbols()[0]->pays()->values()[0]->text());
+}
+
+// Busy only while they move, so the game falls back to its idle rate once they rest or leave.
+TEST_F(PaytablePages, ThePaytableAndTheSuggestionAreBusyOnlyWhileTheyMove) {
+    auto idle = get<mdl::ideable::IdleableModel>();
+    const auto before = idle->busyCount();
+    // Its slide in starts while its mediators join, before its busy notice can be heard.
+    get<vuvizodizav::slots::intern::signal::info::ShowInfo>()->dispatch();
+    pump.advance(1100);
+    EXPECT_EQ(before, idle->busyCount()) << "open and at rest";
+    get<mdl::info::InfoModel>()->setExitInfoRequestedFlag(true);
+    EXPECT_LT(before, idle->busyCount()) << "sliding out (the settings panel slides back too)";
+    pump.advance(1100);
+    EXPECT_EQ(before, idle->busyCount()) << "gone";
+
+    auto model = get<mdl::ISlotsModelIOS>();
+    auto freeSpin = std::make_shared<mdl::freeSpin::FreeSpinVO>();
+    freeSpin->isFirst = true;
+    model->setFreeSpin(freeSpin);
+    get<mdl::message::MessagesModel>()->setAnimatedMessage("10 FREE SPINS", true);
+    pump.advance(100);
+    EXPECT_EQ(before + 1, idle->busyCount()) << "the suggestion flies in";
+    pump.advance(4000);
+    EXPECT_EQ(before, idle->busyCount()) << "and has left";
+    model->setFreeSpin(nullptr);
 }
 
 TEST_F(PaytablePages, OpenedDuringASpinItLetsTheSpinItsShowAndItsCollectRunOnce) {

@@ -11,11 +11,23 @@ IIdleableMediator::IIdleableMediator(platform::inject::Injector& in)
       model_(in.getInstance<IdleableModel>()) {}
 
 void IIdleableMediator::initialize() {
-    std::weak_ptr<IdleableModel> model = model_;
-    addListener(view_->idleableSignal(), [model](bool idle) {
-        if (auto m = model.lock())
-            m->onIdleStateChanged(idle);
-    });
+    addListener(view_->idleableSignal(), [this](bool idle) { pass(idle); });
+}
+
+void IIdleableMediator::destroy() {
+    while (owed_ > 0)
+        pass(true);
+}
+
+void IIdleableMediator::pass(bool idle) {
+    if (idle) {
+        if (owed_ == 0)
+            return;  // no busy of this view to answer
+        --owed_;
+    } else {
+        ++owed_;
+    }
+    model_->onIdleStateChanged(idle);
 }
 
 }  // namespace vuvizodizav::slots::intern::model::ideable

@@ -227,7 +227,7 @@ void InfoUIContainer::move(const Slide& slide, float target, bool exiting) {
     // A new movement replaces the running one, whose end step does not run.
     if (movement_)
         movement_->kill();
-    idleable_.dispatch(false);
+    moving_.busy(idleable_);
     auto self = std::static_pointer_cast<platform::display::DisplayObject>(shared_from_this());
     movement_ = tweens::start(self, slide.seconds,
                               {slide.horizontal ? tweens::x().to(target) : tweens::y().to(target)});
@@ -240,6 +240,7 @@ void InfoUIContainer::move(const Slide& slide, float target, bool exiting) {
 
 void InfoUIContainer::onMovementEnded(bool exiting) {
     movement_.reset();
+    moving_.idle(idleable_);
     if (!exiting)
         return;
     setVisible(false);

@@ -132,8 +132,8 @@ class InfoUIContainer : public platform::viewbridge::DisplayView<platform::displ
     platform::signals::Signal<std::string> buttonClicked_;
     platform::signals::Signal<bool> idleable_;
     std::shared_ptr<platform::tween::Tween> movement_;
+    vuvizodizav::intern::BusyPart moving_;
     float homeX_ = 0, homeY_ = 0;
-    bool moving_ = false;
 };
 
 }  // namespace vuvizodizav::slots::intern::view::info

@@ -83,6 +83,7 @@ void GameSuggestionMessage::init() {
 void GameSuggestionMessage::destroy() {
     if (show_)
         show_->kill();
+    showing_.idle(idleable_);
     removeChild(text_, true);
 }
 
@@ -124,7 +125,7 @@ void GameSuggestionMessage::onAddTweenMessage(const std::string& message, double
     show_->append(entry);
     show_->insert(exit, kEntrySeconds + hold);
     std::weak_ptr<platform::display::DisplayObject> weak = self;
-    show_->onStart([this] { idleable_.dispatch(false); });
+    show_->onStart([this] { showing_.busy(idleable_); });
     show_->onComplete([weak] {
         if (auto kept = weak.lock())
             static_cast<GameSuggestionMessage&>(*kept).finished();
@@ -137,6 +138,7 @@ void GameSuggestionMessage::finished() {
     setX(original_.x);
     setScale(1);
     busy_ = false;
+    showing_.idle(idleable_);
 }
 
 TextLayer::TextLayer(const pugi::xml_node& element) {

@@ -54,6 +54,7 @@ class GameSuggestionMessage : public platform::viewbridge::DisplayView<platform:
     bool busy_ = false;
     std::shared_ptr<platform::tween::Timeline> show_;
     platform::signals::Signal<bool> idleable_;
+    vuvizodizav::intern::BusyPart showing_;
 };
 
 // A text box built from a configuration element, cycling through its colours while shown.
