@@ -18,10 +18,7 @@ class ArenoxRound : public pick_test::PickGameRig {
   protected:
     std::string gameId() const override { return "42"; }
     std::shared_ptr<gm::Game> view() {
-        if (!game || game->destroyed())
-            return nullptr;
-        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusArenox>(bonus());
-        return adapter ? std::static_pointer_cast<gm::Game>(adapter->game()) : nullptr;
+        return hostedView<vuvizodizav::slots::bonus::BonusArenox, gm::Game>();
     }
     // Picks whatever the game lets the player pick, a weapon or the first shield still there,
     // until the bonus is over; the message shown at the end.

@@ -2,58 +2,20 @@
 // their pixels and saved for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "PickGameRig.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "PickGameGlRig.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
 
 namespace {
 
 namespace gm = vuvizodizav::game::bonusGames::slotGames::gbonusMobile;
-using support::OffscreenGpu;
-using Rgba = OffscreenGpu::Rgba;
 
-class ArenoxScreen : public pick_test::PickGameRig {
+class ArenoxScreen : public pick_test::PickGameGlRig {
   protected:
     std::string gameId() const override { return "42"; }
-    std::shared_ptr<platform::scene3d::GpuContextProxy> gameProxy() override { return glProxy; }
-    void SetUp() override {
-        if (!gpu.ok())
-            GTEST_SKIP() << "no offscreen GPU";
-        PickGameRig::SetUp();
-    }
     std::shared_ptr<gm::Game> view() {
-        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusArenox>(bonus());
-        return adapter ? std::static_pointer_cast<gm::Game>(adapter->game()) : nullptr;
+        return hostedView<vuvizodizav::slots::bonus::BonusArenox, gm::Game>();
     }
-    platform::gpu::Pixels shot(const char* name) {
-        rig.frames(2);
-        auto px = game->screenShot();
-        platform::gpu::writePng(
-            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
-        return px;
-    }
-    static bool near(const platform::gpu::Pixels& px, int x, int y, Rgba want, int tolerance) {
-        return OffscreenGpu::near(OffscreenGpu::at(px, x, y), want, tolerance);
-    }
-    // Counts the pixels of a colour in a box.
-    static int pixels(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1, Rgba want,
-                      int tolerance) {
-        int n = 0;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2)
-                n += near(px, x, y, want, tolerance);
-        return n;
-    }
-
-    OffscreenGpu gpu{1024, 768};
-    std::shared_ptr<platform::scene3d::GpuContextProxy> glProxy =
-        gpu.ok() ? std::make_shared<platform::scene3d::GpuContextProxy>(
-                       std::shared_ptr<platform::gpu::GpuContext>(
-                           &gpu.context(), [](platform::gpu::GpuContext*) {}))
-                 : nullptr;
 };
 
 TEST_F(ArenoxScreen, TheWeaponScreenWelcomesAndTheEndScreenShowsTheWin) {

@@ -18,10 +18,7 @@ class NilomarRound : public pick_test::PickGameRig {
   protected:
     std::string gameId() const override { return "18"; }
     std::shared_ptr<mc::Game> view() {
-        if (!game || game->destroyed())
-            return nullptr;
-        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusNilomar>(bonus());
-        return adapter ? std::static_pointer_cast<mc::Game>(adapter->game()) : nullptr;
+        return hostedView<vuvizodizav::slots::bonus::BonusNilomar, mc::Game>();
     }
     // Opens the first stone it may until the bonus is over; the message shown at the end.
     std::string playToEnd() {

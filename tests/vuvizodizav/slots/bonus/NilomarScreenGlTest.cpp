@@ -2,54 +2,20 @@
 // pixels and saved for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "PickGameRig.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "PickGameGlRig.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/mCryptMobile2/Game.hpp"
 #include "vuvizodizav/slots/bonus/BonusNilomar.hpp"
 
 namespace {
 
 namespace mc = vuvizodizav::game::bonusGames::slotGames::mCryptMobile2;
-using support::OffscreenGpu;
-using Rgba = OffscreenGpu::Rgba;
 
-class NilomarScreen : public pick_test::PickGameRig {
+class NilomarScreen : public pick_test::PickGameGlRig {
   protected:
     std::string gameId() const override { return "18"; }
-    std::shared_ptr<platform::scene3d::GpuContextProxy> gameProxy() override { return glProxy; }
-    void SetUp() override {
-        if (!gpu.ok())
-            GTEST_SKIP() << "no offscreen GPU";
-        PickGameRig::SetUp();
-    }
     std::shared_ptr<mc::Game> view() {
-        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusNilomar>(bonus());
-        return adapter ? std::static_pointer_cast<mc::Game>(adapter->game()) : nullptr;
+        return hostedView<vuvizodizav::slots::bonus::BonusNilomar, mc::Game>();
     }
-    platform::gpu::Pixels shot(const char* name) {
-        rig.frames(2);
-        auto px = game->screenShot();
-        platform::gpu::writePng(
-            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
-        return px;
-    }
-    static int pixels(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1, Rgba want,
-                      int tolerance) {
-        int n = 0;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2)
-                n += OffscreenGpu::near(OffscreenGpu::at(px, x, y), want, tolerance);
-        return n;
-    }
-
-    OffscreenGpu gpu{1024, 768};
-    std::shared_ptr<platform::scene3d::GpuContextProxy> glProxy =
-        gpu.ok() ? std::make_shared<platform::scene3d::GpuContextProxy>(
-                       std::shared_ptr<platform::gpu::GpuContext>(
-                           &gpu.context(), [](platform::gpu::GpuContext*) {}))
-                 : nullptr;
 };
 
 TEST_F(NilomarScreen, TheCryptShowsItsStonesAndTheEndScreenShowsTheWin) {

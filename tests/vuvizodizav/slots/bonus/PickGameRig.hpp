@@ -116,6 +116,14 @@ class PickGameRig : public ::testing::Test {
     std::shared_ptr<vuvizodizav::slots::bonus::ISlotBonusGame> bonus() {
         return in().getInstance<mdl::bonus::BonusModel>()->bonusGame();
     }
+    // The pick game's own view while its slot game hosts it through Adapter.
+    template <class Adapter, class View>
+    std::shared_ptr<View> hostedView() {
+        if (!game || game->destroyed())
+            return nullptr;
+        auto adapter = std::dynamic_pointer_cast<Adapter>(bonus());
+        return adapter ? std::static_pointer_cast<View>(adapter->game()) : nullptr;
+    }
 
     slots_test::SlotGameRig rig;
     support::NetPump pump{rig.time};
