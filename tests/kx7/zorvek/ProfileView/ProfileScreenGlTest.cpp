@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,10 +16,9 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Fonts.hpp"
-#include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
-#include "support/ManualTime.hpp"
 #include "support/OffscreenGpu.hpp"
+#include "support/PackLayerGl.hpp"
 
 namespace kx7::zorvek::ProfileView::view {
 namespace {
@@ -31,13 +29,8 @@ using lobbyCore::view::MainContentContainer;
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
 
-const fs::path kPack = fs::path(ML_ASSETS_DIR);
-const fs::path kFolder = kPack / "assets/Binary/lobby/mobileLobby";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using support::readAll;
+const fs::path kPack = support::kSamplePack;
 
 bool black(const Rgba& p) {
     return p.r < 20 && p.g < 20 && p.b < 20;
@@ -55,27 +48,15 @@ bool white(const Rgba& p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
 }
 
-class ProfileScreenGl : public ::testing::Test {
+class ProfileScreenGl : public support::PackLayerGl {
   protected:
     void SetUp() override {
-        if (!gpu.ok()) {
-            GTEST_SKIP() << "no offscreen GL ES 3 context: " << gpu.error();
+        PackLayerGl::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        const std::string sheet = readAll(kFolder / "sprites.png");
-        atlas = display::TextureAtlas::fromXml(
-            display::Texture::fromPng(
-                gpu.painter(), {reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size()}),
-            readAll(kFolder / "sprites.xml"));
-        for (const char* font : {"OpenSans-Regular", "NickNameFont", "profilefont", "font"}) {
-            display::Fonts::registerBitmapFont(
-                atlas->getTexture(font), readAll(kFolder / "fonts" / (std::string(font) + ".xml")),
-                font);
-        }
+        atlas = support::packAtlas(gpu.painter(), "sprites");
+        registerPackFonts(*atlas, {"OpenSans-Regular", "NickNameFont", "profilefont", "font"});
         store = std::make_shared<display::AssetManager>(gpu.painter());
         store->addTextureAtlas("sprites", atlas);
         for (const char* name : {"lobby", "facebookProfile"}) {
@@ -108,13 +89,7 @@ class ProfileScreenGl : public ::testing::Test {
         if (root) {
             root->removeChildren();
         }
-        display::Fonts::clear();
-    }
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            time.advance(16);
-            layer->advance();
-        }
+        PackLayerGl::TearDown();
     }
     static int count(const platform::gpu::Pixels& px, const display::DisplayObject& object,
                      const std::function<bool(const Rgba&)>& test) {
@@ -126,9 +101,6 @@ class ProfileScreenGl : public ::testing::Test {
         return int(4 * box.width * box.height);
     }
 
-    support::ManualTime time;
-    OffscreenGpu gpu{1136, 640};
-    std::unique_ptr<display::Layer> layer;
     std::shared_ptr<display::TextureAtlas> atlas;
     std::shared_ptr<display::AssetManager> store;
     std::shared_ptr<display::Sprite> root;
