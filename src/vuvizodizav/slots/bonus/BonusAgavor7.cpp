@@ -5,6 +5,7 @@
 
 #include "platform/core/Xml.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/tween/DelayedCall.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
@@ -126,6 +127,19 @@ std::shared_ptr<platform::display::Sprite> BonusAgavor7::game() {
             background->setY(-background->height() / 2);
             panel->addChild(background);
         }
+    // The text on the panel, 15 below the background's top edge.
+    const float w = panel->numChildren() ? panel->width() : 300;
+    const float h = panel->numChildren() ? panel->height() : 70;
+    auto field =
+        std::make_shared<platform::display::TextField>(w, 70, "", "bitmapFont", 12, 0xFFFFFF);
+    field->setName("message");
+    field->setHAlign(platform::display::text::HAlign::Center);
+    field->setVAlign(platform::display::text::VAlign::Top);
+    field->setAutoScale(true);
+    field->setX(-w / 2);
+    field->setY(-h / 2 + 15);
+    field->setTouchable(false);
+    panel->addChild(field);
     panel->setX(ui.attribute("x").as_float());
     panel->setY(ui.attribute("y").as_float());
     panel->setTouchable(false);
@@ -277,8 +291,13 @@ void BonusAgavor7::showMessage(const std::string& subGame, const std::string& va
     }
     messageShown_ = true;
     if (view_)
-        if (auto panel = view_->getChildByName("animatedMessage"))
+        if (auto panel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+                view_->getChildByName("animatedMessage"))) {
+            if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(
+                    panel->getChildByName("message")))
+                field->setText(messageText_);
             panel->setVisible(true);
+        }
 }
 
 void BonusAgavor7::hideMessage() {

@@ -9,10 +9,13 @@
 #include "platform/core/Xml.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/inject/MediatorMap.hpp"
 #include "platform/inject/View.hpp"
+#include "platform/scene3d/GpuContextProxy.hpp"
 #include "vuvizodizav/IController.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/ISlotsGameCore.hpp"
@@ -36,6 +39,8 @@
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/LayerRoots.hpp"
 #include "vuvizodizav/slots/intern/view/bonus/BonusMediator.hpp"
+#include "vuvizodizav/utils/Buffer.hpp"
+#include "vuvizodizav/utils/BufferKeys.hpp"
 
 namespace vuvizodizav::slots::intern::command::bonus {
 
@@ -103,6 +108,27 @@ const std::string& freeSpinSubGame(const model::ISlotsModel& slots) {
 // The game's running bonus game; none once its end has dropped it.
 std::shared_ptr<ISlotBonusGame> bonusGame(platform::inject::Injector& in) {
     return in.getInstance<BonusModel>()->bonusGame();
+}
+
+// The game's own bonus sprite sheet when it loaded one, else none. The loaded bytes stay, so
+// that every bonus of the game gets it.
+std::shared_ptr<platform::display::TextureAtlas> bonusAtlas(platform::inject::Injector& in) {
+    using utils::Buffer;
+    using utils::BufferKeys;
+    auto bytes =
+        Buffer::getObjectByKey(BufferKeys::BINARY_UI_BONUS).object<std::vector<std::uint8_t>>();
+    auto xml = Buffer::getObjectByKey(BufferKeys::TEXT_UI_BONUS_XML).text();
+    if (!bytes || !xml || !in.satisfies<platform::scene3d::GpuContextProxy>())
+        return nullptr;
+    try {
+        auto& painter = in.getInstance<platform::scene3d::GpuContextProxy>()->painter();
+        return platform::display::TextureAtlas::fromXml(
+            platform::display::Texture::fromPng(painter, *bytes), *xml);
+    } catch (const std::exception& e) {
+        in.getInstance<platform::inject::Logger>()->error(
+            std::string("the bonus sprite sheet cannot be read: ") + e.what());
+        return nullptr;
+    }
 }
 
 void showGame(platform::inject::Injector& in, bool visible) {
@@ -181,7 +207,8 @@ void PopulateBonusSettersCommand::execute() {
     auto model = in_.getInstance<BonusModel>();
     model->holdAdd(true);
     game->setDisplayFramework(bonusLayer(in_));
-    game->setTextureAtlas(in_.getInstance<model::SlotsUITextureAtlas>()->atlas());
+    auto atlas = bonusAtlas(in_);
+    game->setTextureAtlas(atlas ? atlas : in_.getInstance<model::SlotsUITextureAtlas>()->atlas());
     if (auto sounding =
             std::dynamic_pointer_cast<slots::bonus::ISlotBonusGameSoundTransform>(game)) {
         auto signal = in_.getInstance<sig::SoundTransformSignal>();
