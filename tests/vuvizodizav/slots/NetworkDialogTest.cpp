@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/AppFiles.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
 #include "vuvizodizav/slots/SlotOverlayRig.hpp"
+#include "vuvizodizav/slots/bonus/BonusArenox.hpp"
+#include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
 #include "vuvizodizav/slots/intern/view/notification/NotificationView.hpp"
 
@@ -131,6 +136,99 @@ TEST_F(NetworkDialog, ASlowReplyShowsTheCoinUntilItComes) {
     EXPECT_EQ(2u, plays().size());
     EXPECT_FALSE(dialog().loadingCoin()->spinning());
     ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE"; }));
+}
+
+// Game 42 hosts a pick game on its own layer, where the UI layer is not drawn.
+class BonusNetworkDialog : public NetworkDialog {
+  protected:
+    std::string gameId() const override { return "42"; }
+    void SetUp() override {
+        // The pick games' own files ship with the application.
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(ML_ASSETS_DIR) / "embedded",
+            platform::runtime::AppFiles::applicationFolder() / "embedded");
+        NetworkDialog::SetUp();
+    }
+    std::shared_ptr<vuvizodizav::game::bonusGames::slotGames::gbonusMobile::Game> pickGame() {
+        auto adapter = std::dynamic_pointer_cast<vuvizodizav::slots::bonus::BonusArenox>(
+            get<mdl::bonus::BonusModel>()->bonusGame());
+        return adapter ? std::static_pointer_cast<
+                             vuvizodizav::game::bonusGames::slotGames::gbonusMobile::Game>(
+                             adapter->game())
+                       : nullptr;
+    }
+    // On top of the container it is in.
+    static bool onTopOf(const platform::display::DisplayObject& o,
+                        const platform::display::DisplayObjectContainer* host) {
+        return o.parent() == host && host->getChildIndex(&o) == host->numChildren() - 1;
+    }
+};
+
+TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBackAfter) {
+    devserver::ScriptedSpin award;
+    award.trigger = "bonus";
+    devserver::findSlotPlayState(rig.server)->script(award);
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return pickGame() != nullptr; }));
+    auto view = pickGame();
+    ASSERT_TRUE(pump.within(5'000, [&] { return plays().size() == 2u && pump.settle(); }));
+    auto axe = view->levels()->weapons()->axe();
+    ASSERT_TRUE(pump.within(8'000, [&] { return axe->clickable(); }));
+
+    // The pick goes unanswered: the coin, then the failure, above the bonus.
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 4);
+    axe->tap();
+    ASSERT_TRUE(pump.within(5000, [&] { return showing("poorConnection"); }));
+    EXPECT_TRUE(onTopOf(dialog(), view.get()));
+    EXPECT_EQ(view.get(), root->turnOffLightsBackground()->parent());
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("noInternetConnection"); }));
+    EXPECT_TRUE(onTopOf(dialog(), view.get()));
+    EXPECT_EQ("Network error \n code: 1", dialog().header());
+    EXPECT_FALSE(dialog().retryButton()) << "no way out of a bonus but to play it";
+    ASSERT_TRUE(dialog().notificationButton());
+    EXPECT_EQ("Try to reconnect", dialog().notificationButton()->label());
+
+    // Touched through the bonus layer, it sends the pick once more, which is answered.
+    const std::size_t sentBefore = plays().size();
+    tap(*dialog().notificationButton(), game->display2DBonus().get());
+    ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == sentBefore + 1; }));
+    EXPECT_EQ(plays()[sentBefore - 1].msgId, plays()[sentBefore].msgId);
+    ASSERT_TRUE(pump.within(5000, [&] { return pump.settle() && !dialog().active(); }));
+
+    // The bonus ends: the dialog is the root's again, whole, and reacts to its buttons.
+    int finished = 0;
+    auto f = get<sig::bonus::BonusFinished>()->add([&] { ++finished; });
+    for (int guard = 0; guard < 20 && !finished; ++guard) {
+        auto v = pickGame();
+        if (!v)
+            break;
+        std::shared_ptr<vuvizodizav::game::bonusGames::slotGames::bonusMVC::LevelObject> next;
+        pump.within(8'000, [&] {
+            for (const auto& shield : v->levels()->shields()->shields())
+                if (!next && v->levels()->shields()->visible() && shield->visible() &&
+                    shield->clickable())
+                    next = shield;
+            return next || finished > 0;
+        });
+        if (next)
+            next->tap();
+        pump.within(1'000, [&] { return finished > 0; });
+    }
+    ASSERT_EQ(1, finished);
+    EXPECT_TRUE(onTopOf(dialog(), root.get()));
+    EXPECT_EQ(root.get(), root->turnOffLightsBackground()->parent());
+    EXPECT_FALSE(dialog().isDisposed());
+    get<sig::credits::CollectCredits>()->dispatch();
+    pump.advance(10'000);
+
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 4);
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
+    EXPECT_EQ("Try Again", dialog().retryButton()->label());
+    const std::size_t failed = plays().size();
+    tap(*dialog().retryButton());
+    ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == failed + 1; }));
+    ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE" && !dialog().active(); }));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class SlotOverlayGame : public ::testing::Test {
         return std::make_shared<platform::scene3d::GpuContextProxy>(painter, 1136, 640);
     }
     virtual platform::gpu::Painter& assetPainter() { return painter; }
+    virtual std::string gameId() const { return "44"; }
 
     void SetUp() override {
         proxy = makeProxy();
@@ -58,7 +59,7 @@ class SlotOverlayGame : public ::testing::Test {
         store->setVisible(false);
         auto settings =
             std::make_shared<vuvizodizav::slots::SlotsGameSettingsVO>(true, true, true, false, 0);
-        game = vuvizodizav::slots::SlotsGame::create(proxy, "44", store, std::nullopt,
+        game = vuvizodizav::slots::SlotsGame::create(proxy, gameId(), store, std::nullopt,
                                                      "lobby-token", settings, lobby);
         ASSERT_TRUE(rig.start(*game));
         pump.watch(rig.server);
@@ -98,9 +99,10 @@ class SlotOverlayGame : public ::testing::Test {
                 out.push_back(model.getStopsById(std::to_string(reel))->at(std::size_t(row + 1)));
         return out;
     }
-    // A finger down and up on the middle of a display object, through the UI layer.
-    void tap(const platform::display::DisplayObject& target) {
-        auto& layer = *game->uiLayer();
+    // A finger down and up on the middle of a display object, through the UI layer unless told.
+    void tap(const platform::display::DisplayObject& target,
+             platform::display::Layer* through = nullptr) {
+        auto& layer = through ? *through : *game->uiLayer();
         const auto r = target.getBounds(nullptr);
         // Stage units are a linear map of the layer's pixels.
         const auto origin = layer.toStage(0, 0), unit = layer.toStage(1, 1);

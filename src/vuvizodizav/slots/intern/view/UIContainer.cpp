@@ -387,6 +387,22 @@ void UIContainer::onCloseNotification() {
     dialogBusy_.idle(idleable_);
 }
 
+void UIContainer::lendDialog(const std::shared_ptr<DisplayObjectContainer>& host) {
+    if (!host || !notificationView_ || !turnOffLightsBackground_)
+        return;
+    host->addChild(turnOffLightsBackground_);
+    host->addChild(notificationView_);
+}
+
+void UIContainer::returnDialog() {
+    if (!notificationView_ || !turnOffLightsBackground_)
+        return;
+    if (turnOffLightsBackground_->parent() == this && notificationView_->parent() == this)
+        return;
+    addChild(turnOffLightsBackground_);
+    addChild(notificationView_);
+}
+
 void UIContainer::removeCreditsContainer() {
     if (!creditsContainer_)
         return;

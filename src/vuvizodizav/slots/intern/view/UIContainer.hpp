@@ -122,6 +122,10 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
                           const std::string& buttonCode = "",
                           const std::string& notificationType = "");
     void onCloseNotification();
+    // A full-screen bonus draws only its own layer: the dimming rectangle and the dialog are lent
+    // to its view, on top, and come back here whole, on top, when it ends.
+    void lendDialog(const std::shared_ptr<platform::display::DisplayObjectContainer>& host);
+    void returnDialog();
     const std::shared_ptr<notification::NotificationView>& notificationView() const {
         return notificationView_;
     }

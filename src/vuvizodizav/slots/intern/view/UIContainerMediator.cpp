@@ -23,6 +23,7 @@
 #include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/autoPlay/AutoPlaySignals.hpp"
+#include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/credits/CreditsSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/menu/MenuSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
@@ -75,6 +76,8 @@ UIContainerMediator::UIContainerMediator(platform::inject::Injector& in)
       exitGame_(in.getInstance<signal::ExitGameSignal>()),
       checkConnection_(in.getInstance<signal::CheckConnectionInsideGame>()),
       screenActive_(in.getInstance<signal::menu::ScreenActive>()),
+      bonusRequest_(in.getInstance<signal::bonus::BonusServerRequest>()),
+      bonusFinished_(in.getInstance<signal::bonus::BonusFinished>()),
       purchaseFinished_(in.getInstance<signal::PurchaseProcessInGameFinished>()),
       storeReady_(in.getInstance<signal::PurchaseServiceProcessInGameFinished>()),
       purchaseProduct_(in.getInstance<signal::PurchaseProductInsideGame>()),
@@ -105,6 +108,10 @@ void UIContainerMediator::initialize() {
                     onLobbyNotice(notice);
                 });
     addListener(*noConnectionWarning_, [this] { onNoConnectionWarning(); });
+    addListener(*bonusRequest_, [this](const std::shared_ptr<signal::bonus::BonusRequestVO>&) {
+        onBonusRequest();
+    });
+    addListener(*bonusFinished_, [this] { view_->returnDialog(); });
     addListener(screen_->screenChanged,
                 [this](const std::string& screen) { onScreenChanged(screen); });
     addListener(*purchaseFinished_, [this](double credits) { onPurchaseFinished(credits); });

@@ -68,6 +68,10 @@ class InitPurchaseServiceProductInsideGame;
 namespace vuvizodizav::slots::intern::signal::menu {
 class ScreenActive;
 }
+namespace vuvizodizav::slots::intern::signal::bonus {
+class BonusServerRequest;
+class BonusFinished;
+}  // namespace vuvizodizav::slots::intern::signal::bonus
 namespace vuvizodizav::slots::intern::signal::vo {
 class InGameNotificationMessageVO;
 }
@@ -146,6 +150,7 @@ class UIContainerMediator : public platform::inject::Mediator {
     void closeServerErrorNotification(bool keepId = false);
     void onLobbyNotice(const std::shared_ptr<signal::vo::InGameNotificationMessageVO>& notice);
     void onNoConnectionWarning();
+    void onBonusRequest();
     bool dialogActive() const;
 
     // --- the credit store inside the game ---
@@ -189,6 +194,8 @@ class UIContainerMediator : public platform::inject::Mediator {
     std::shared_ptr<signal::ExitGameSignal> exitGame_;
     std::shared_ptr<signal::CheckConnectionInsideGame> checkConnection_;
     std::shared_ptr<signal::menu::ScreenActive> screenActive_;
+    std::shared_ptr<signal::bonus::BonusServerRequest> bonusRequest_;
+    std::shared_ptr<signal::bonus::BonusFinished> bonusFinished_;
     std::shared_ptr<signal::PurchaseProcessInGameFinished> purchaseFinished_;
     std::shared_ptr<signal::PurchaseServiceProcessInGameFinished> storeReady_;
     std::shared_ptr<signal::PurchaseProductInsideGame> purchaseProduct_;

@@ -2,6 +2,7 @@
 // lobby's connection notices.
 #include "platform/inject/Injector.hpp"
 #include "platform/tween/DelayedCall.hpp"
+#include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
 #include "vuvizodizav/slots/intern/model/AutoPlayModel.hpp"
 #include "vuvizodizav/slots/intern/model/ScreenModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
@@ -31,6 +32,15 @@ void UIContainerMediator::armNetworkListeners() {
     if (!failureHandler_.connected())
         failureHandler_ =
             messageFailed_->add([this](const std::string& id) { onMessageFailed(id); });
+}
+
+void UIContainerMediator::onBonusRequest() {
+    if (!bonus_->bonusActive())
+        return;
+    if (const auto& game = bonus_->bonusGame())
+        if (auto host = game->game())
+            view_->lendDialog(host);
+    armNetworkListeners();
 }
 
 void UIContainerMediator::onPoorConnectivity(const std::string& msgId) {

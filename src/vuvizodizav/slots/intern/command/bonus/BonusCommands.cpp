@@ -38,6 +38,7 @@
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/winLine/WinLineSignals.hpp"
 #include "vuvizodizav/slots/intern/view/LayerRoots.hpp"
+#include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 #include "vuvizodizav/slots/intern/view/bonus/BonusMediator.hpp"
 #include "vuvizodizav/utils/Buffer.hpp"
 #include "vuvizodizav/utils/BufferKeys.hpp"
@@ -281,6 +282,9 @@ void BonusFinishedCommand::execute() {
     slots->setBonusGameRequestXML(pugi::xml_node());
     showGame(in_, true);
     slots->setBonus(nullptr);
+    // What the UI lent the bonus's view is not discarded with it.
+    if (auto root = std::dynamic_pointer_cast<view::UIContainer>(uiContainer(in_)))
+        root->returnDialog();
     if (onReels) {
         in_.getInstance<model::winLine::WinLinesModel>()->setDelayLastWinLine(true);
         if (game)
