@@ -11,7 +11,7 @@ namespace {
 TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
     const Controls controls = parseControls(R"({
         "lobby": {"startCredits": 5000, "promoCodes": ["SPRING"], "freeCreditsTime": 0,
-                  "wheelTime": 5},
+                  "wheelTime": 5, "promoCodeCredits": 2500, "gameLevelLeft": 30},
         "accounts": [{"device": "dev-1", "credits": 900},
                      {"email": "ann@example.com", "passwordDigest": "d1", "nickName": "Ann"}],
         "faults": [{"action": "Spin", "mode": "notXml", "times": 1},
@@ -22,6 +22,7 @@ TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
     EXPECT_EQ(controls.lobby.freeCreditsTime, 0);
     EXPECT_EQ(controls.lobby.wheelTime, 5);
     EXPECT_EQ(controls.lobby.friendsBonusTime, 7200) << "as before when left out";
+    EXPECT_EQ(controls.lobby.promoCodeCredits, 2500);
     ASSERT_EQ(controls.faults.size(), 2u);
     EXPECT_EQ(controls.faults[1].mode.kind, Fault::AnswerLate);
     EXPECT_EQ(controls.faults[1].mode.delayMs, 50);
@@ -35,6 +36,13 @@ TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
     server.start();
 
     EXPECT_EQ(lobbyState(server).accountCount(), 2u);
+    // A spin that bets what the level lacks crosses it; one credit less does not.
+    const std::string player = lobbyState(server).addDeviceAccount("dev-2");
+    const int level = lobbyState(server).gameLevel(player, "44").first;
+    lobbyState(server).recordBet(player, "44", 29);
+    EXPECT_EQ(lobbyState(server).gameLevel(player, "44").first, level);
+    lobbyState(server).recordBet(player, "44", 1);
+    EXPECT_EQ(lobbyState(server).gameLevel(player, "44").first, level + 1);
     auto spin = [&] { return post(server, "/ExecuteXml", envelope("ExecuteXml", "Spin", "1")); };
     EXPECT_EQ(spin()->body, "this is not xml <<<");
     EXPECT_NE(spin()->body, "this is not xml <<<") << "once only";
@@ -51,6 +59,9 @@ TEST(Controls, MistakesNameWhereTheyAre) {
         {R"({"lobby": {"startCredits": "9"}})", "lobby.startCredits: is not a whole number"},
         {R"({"lobby": {"promoCodes": [1]}})", "lobby.promoCodes[0]: is not a string"},
         {R"({"lobby": {"wheelTime": -1}})", "lobby.wheelTime: is negative"},
+        {R"({"lobby": {"gameLevelLeft": 0}})", "lobby.gameLevelLeft: give from 1"},
+        {R"({"lobby": {"gameLevelLeft": 10001}})", "lobby.gameLevelLeft: give from 1"},
+        {R"({"lobby": {"promoCodeCredits": -5}})", "lobby.promoCodeCredits: give from 1"},
         {R"({"accounts": [{}]})", "accounts[0].device: give either"},
         {R"({"faults": {}})", "faults: is not a list"},
         {R"({"faults": [{"mode": "delay"}]})", "faults[0].action: is missing"},

@@ -124,6 +124,17 @@ Controls parseControls(std::string_view text) {
                 Reader::fail(r.at(key), "is negative");
             controls.lobby.*field = seconds;
         }
+        if (auto credits = r.integer("promoCodeCredits")) {
+            if (*credits <= 0 || *credits > 1'000'000'000)
+                Reader::fail(r.at("promoCodeCredits"), "give from 1 to 1000000000 credits");
+            controls.lobby.promoCodeCredits = *credits;
+        }
+        if (auto left = r.integer("gameLevelLeft")) {
+            // A level spans 10000: more than that is no level of its own.
+            if (*left <= 0 || *left > 10000)
+                Reader::fail(r.at("gameLevelLeft"), "give from 1 to 10000 credits");
+            controls.lobby.gameLevelLeft = *left;
+        }
         if (r.find("promoCodes")) {
             controls.lobby.validPromoCodes.clear();
             const json& codes = *r.array("promoCodes");

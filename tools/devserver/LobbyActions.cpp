@@ -403,7 +403,7 @@ LobbyState::Level LobbyState::startLevel(const std::string& gameId) const {
         }
         ++level;
     }
-    return Level{level, 20000, 30000, 25000};
+    return Level{level, 20000, 30000, 30000 - double(options_.gameLevelLeft)};
 }
 
 LobbyState::Level LobbyState::gameLevelOf(const Account& account, const std::string& gameId) const {

@@ -41,6 +41,9 @@ struct LobbyActionOptions {
     std::vector<std::string> validPromoCodes = {"10K", "WELCOME50"};
     // Credits an account gets for activating one of those codes, once per code.
     std::int64_t promoCodeCredits = 10000;
+    // The bet each game's first level lacks of its upper bound, for a new account: a spin
+    // that bets this much crosses it. Half of the level's span of 10000 unless told.
+    std::int64_t gameLevelLeft = 5000;
     // Seconds until the free credits, the daily wheel spin and the friends bonus come due, for
     // a new account and again after each collection.
     int freeCreditsTime = 1800;
@@ -206,7 +209,8 @@ class LobbyState {
     void answerProducts(pugi::xml_node reply);
     void answerPayIn(pugi::xml_node body, Account* account, pugi::xml_node reply);
     void answerPushData(pugi::xml_node body, Account* account, pugi::xml_node reply);
-    // Each game starts half way through a level of its own: its list position + 1.
+    // Each game starts gameLevelLeft short of the end of a level of its own: its list position
+    // + 1.
     Level startLevel(const std::string& gameId) const;
     Level gameLevelOf(const Account& account, const std::string& gameId) const;
     void answerUserData(pugi::xml_node body, Account* account, pugi::xml_node reply);

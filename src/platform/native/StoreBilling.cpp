@@ -152,6 +152,12 @@ void DesktopStoreBilling::restorePurchases() {
     post({StoreEventType::RestoreSucceeded, {}, {}, ""});
 }
 
+void DesktopStoreBilling::cancelNextPurchases(int count) {
+    auto store = runtime::LocalStore::get(kStoreName);
+    store->set(kCancelNextKey, std::max(count, 0));
+    store->flush();
+}
+
 bool DesktopStoreBilling::purchase(const std::string& productId) {
     if (!mSetUp || productId.empty()) {
         return false;
@@ -166,6 +172,14 @@ bool DesktopStoreBilling::purchase(const std::string& productId) {
         return true;
     }
     auto store = runtime::LocalStore::get(kStoreName);
+    const nlohmann::json cancels = store->value(kCancelNextKey);
+    if (cancels.is_number_integer() && cancels.get<long long>() > 0) {
+        store->set(kCancelNextKey, cancels.get<long long>() - 1);
+        store->flush();
+        StorePurchase cancelled{productId, "", "", "", "cancelled", "cancelled by the player"};
+        post({StoreEventType::PurchaseCancelled, {cancelled}, {}, cancelled.error});
+        return true;
+    }
     const nlohmann::json counted = store->value("orders");
     const long long next = (counted.is_number_integer() ? counted.get<long long>() : 0) + 1;
     store->set("orders", next);

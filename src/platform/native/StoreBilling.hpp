@@ -73,9 +73,14 @@ class IStoreBilling {
 // The desktop's store: a sandbox that sells every product it is asked about, signs each
 // purchase's data with its signing key and keeps the purchases not consumed yet in the local
 // store "storeBillingSandbox", so that a purchase survives a restart until it is consumed.
+// The same store's "cancelNext", a count, makes the sandbox cancel that many purchases as a
+// player who backs out of the store's sheet would; each cancelled purchase counts it down.
 class DesktopStoreBilling final : public IStoreBilling {
   public:
     static constexpr const char* kStoreName = "storeBillingSandbox";
+    static constexpr const char* kCancelNextKey = "cancelNext";
+    // Writes the count the next purchases are cancelled by.
+    static void cancelNextPurchases(int count);
     // The key the sandbox signs with and the loopback server checks with; not a secret, it
     // signs nothing but sandbox purchases.
     static constexpr const char* kDefaultSigningKey = "desktop-store-sandbox";
