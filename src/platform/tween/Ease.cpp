@@ -56,6 +56,9 @@ double expoIn(double t) {
 double expoOut(double t) {
     return t >= 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
 }
+double sineOut(double t) {
+    return std::sin(t * std::numbers::pi / 2.0);
+}
 double expoInOut(double t) {
     return inOutOf<expoIn>(t);
 }

@@ -21,6 +21,7 @@ double quintInOut(double t);
 double expoIn(double t);
 double expoOut(double t);
 double expoInOut(double t);
+double sineOut(double t);
 // Overshoot 1.70158.
 double backIn(double t);
 double backOut(double t);
