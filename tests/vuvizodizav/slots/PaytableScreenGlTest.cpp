@@ -10,6 +10,9 @@
 #include "platform/core/Random.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/scene3d/Mesh.hpp"
+#include "platform/scene3d/ObjectContainer3D.hpp"
+#include "platform/scene3d/View3D.hpp"
 #include "support/OffscreenGpu.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
 #include "vuvizodizav/slotreels/intern/model/reel/ClickedPositionVO.hpp"
@@ -187,6 +190,64 @@ TEST_F(PaytableScreen, ADoubleTapOnAPaytableSymbolShowsItsTipForThreeSeconds) {
     EXPECT_EQ(2, closed);
     tapOn("V", 300);
     EXPECT_FALSE(tip->visible());
+}
+
+// Through the UI layer's touches and the reels' own picking: the tile itself tells a double tap.
+TEST_F(PaytableScreen, TwoQuickTapsOnAPaytableSymbolOfTheReelsOpenItsTip) {
+    REQUIRE_GPU(gpu);
+    // One seven in the middle, on no won line.
+    script({"K", "B", "K", "B", "K", "A", "B", "V", "A", "B", "B", "K", "B", "K", "B"});
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(20'000, [&] {
+        return get<vuvizodizav::slotreels::api::impl::ReelsManager>()->reelState() == "IDLE";
+    }));
+    pump.advance(8000);
+    rig.frames(2);
+    // A back-buffer pixel over a tile showing the symbol, found by the 3D view's picking.
+    auto& layer = *game->uiLayer();
+    auto view = game->view3D();
+    const auto vp = view->viewport();
+    auto tileShowing = [&](const std::string& symbol) -> std::optional<glm::vec2> {
+        for (int y = vp.y + 8; y < vp.y + vp.height; y += 16)
+            for (int x = vp.x + 8; x < vp.x + vp.width; x += 16) {
+                const auto hit = view->pick({float(x - vp.x), float(y - vp.y)});
+                if (hit && hit->mesh->parent() && hit->mesh->parent()->name() == symbol)
+                    return glm::vec2(float(x), float(y));
+            }
+        return std::nullopt;
+    };
+    const auto seven = tileShowing("V");
+    ASSERT_TRUE(seven) << "a seven on the reels";
+    auto release = [&](glm::vec2 at, int afterMs) {
+        pump.advance(afterMs);
+        layer.injectTouch(1, platform::display::TouchPhase::BEGAN, at.x, at.y);
+        rig.time.advance(40);
+        layer.injectTouch(1, platform::display::TouchPhase::ENDED, at.x, at.y);
+    };
+    auto tip = [&] {
+        return std::dynamic_pointer_cast<info::TipInfo>(root->getChildByName("tipInfo"));
+    };
+
+    // One tap, and a second after the half second: single taps both.
+    release(*seven, 0);
+    release(*seven, 600);
+    pump.advance(100);
+    EXPECT_FALSE(tip() && tip()->visible());
+    // Two within it: the tip of the seven.
+    release(*seven, 700);
+    release(*seven, 300);
+    ASSERT_TRUE(tip());
+    EXPECT_TRUE(tip()->visible());
+    EXPECT_EQ("V", get<mdl::info::InfoModel>()->tipSymbolClicked());
+    ASSERT_TRUE(pump.within(4000, [&] { return !tip()->visible(); }));
+
+    // A lemon is on no paytable page: its double tap opens nothing.
+    const auto lemon = tileShowing("K");
+    ASSERT_TRUE(lemon);
+    release(*lemon, 700);
+    release(*lemon, 200);
+    pump.advance(100);
+    EXPECT_FALSE(tip()->visible());
 }
 
 TEST_F(PaytableScreen, WithoutTipSettingsTapsAreIgnoredAndSaidOnce) {
