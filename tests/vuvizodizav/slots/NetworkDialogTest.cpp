@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpu/GpuContext.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/AppFiles.hpp"
+#include "support/OffscreenGpu.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
 #include "vuvizodizav/slots/SlotOverlayRig.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
@@ -229,6 +232,65 @@ TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBa
     tap(*dialog().retryButton());
     ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == failed + 1; }));
     ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE" && !dialog().active(); }));
+}
+
+// Drawn for real on Mesa: while the pick game is all the screen shows, the dialog is on it.
+class BonusNetworkDialogScreen : public BonusNetworkDialog {
+  protected:
+    std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() override {
+        if (!gpu.ok())
+            return nullptr;
+        return std::make_shared<platform::scene3d::GpuContextProxy>(
+            std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(),
+                                                       [](platform::gpu::GpuContext*) {}));
+    }
+    platform::gpu::Painter& assetPainter() override { return gpu.context().painter(); }
+    platform::gpu::Pixels shot(const std::string& name) {
+        rig.frames(2);
+        auto px = game->screenShot();
+        platform::gpu::writePng(
+            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
+        return px;
+    }
+    // The mean brightness of a box, every fourth pixel.
+    static double brightness(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1) {
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; y += 4)
+            for (int x = x0; x < x1; x += 4, ++n) {
+                const auto c = support::OffscreenGpu::at(px, x, y);
+                sum += (c.r + c.g + c.b) / 3.0;
+            }
+        return n ? sum / n : 0;
+    }
+
+    support::OffscreenGpu gpu{1024, 768};
+};
+
+TEST_F(BonusNetworkDialogScreen, TheFailureDialogIsDrawnOverTheDimmedBonus) {
+    REQUIRE_GPU(gpu);
+    devserver::ScriptedSpin award;
+    award.trigger = "bonus";
+    devserver::findSlotPlayState(rig.server)->script(award);
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(60'000, [&] { return pickGame() != nullptr; }));
+    ASSERT_TRUE(pump.within(5'000, [&] { return plays().size() == 2u && pump.settle(); }));
+    auto axe = pickGame()->levels()->weapons()->axe();
+    ASSERT_TRUE(pump.within(8'000, [&] { return axe->clickable(); }));
+    const auto before = shot("bonus-dialog-0-bonus.png");
+
+    rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 4);
+    axe->tap();
+    ASSERT_TRUE(pump.within(40'000, [&] { return showing("noInternetConnection"); }));
+    pump.advance(1000);
+    const auto px = shot("bonus-dialog-1-failure.png");
+    // The bonus's corners dimmed; the dialog's frame lit up in the middle.
+    const int W = 1024, H = 768;
+    EXPECT_LT(brightness(px, 0, 0, 120, 120), 0.4 * brightness(before, 0, 0, 120, 120) + 1);
+    EXPECT_LT(brightness(px, W - 120, H - 120, W, H),
+              0.4 * brightness(before, W - 120, H - 120, W, H) + 1);
+    const double middle = brightness(px, W / 2 - 150, H / 2 - 80, W / 2 + 150, H / 2 + 80);
+    EXPECT_GT(middle, 2 * brightness(px, 0, 0, 120, 120) + 10) << "the dialog";
 }
 
 }  // namespace
