@@ -34,6 +34,9 @@ class SlotGameRig {
         // No configuration ships with the application: the server is asked for it.
         empty_ = std::filesystem::temp_directory_path() /
                  ("slot-game-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
+        // A test that died left its folder behind, and its process id comes round again.
+        std::error_code left;
+        std::filesystem::remove_all(empty_, left);
         std::filesystem::create_directories(empty_);
         platform::runtime::AppFiles::setApplicationFolder(empty_);
         devserver::registerDefaultActions(server);
