@@ -81,3 +81,47 @@ TEST_F(ArenoxScreen, TheWeaponScreenWelcomesAndTheEndScreenShowsTheWin) {
 }
 
 }  // namespace
+
+namespace {
+
+class ArenoxResumedScreen : public ArenoxScreen {
+    std::string controls() const override {
+        return R"({"game": {"resume": [{"gameId": "42", "bonus": true,
+            "bonusState": "BonusGameSelectionPending", "bonusLevel": "2",
+            "picks": "1,1,ADVANCE,0,0;2,5,COLLECT,0,0", "bonWin": 0}]}})";
+    }
+};
+
+// Both lines of a collect shield read across its middle, not from its left edge.
+TEST_F(ArenoxResumedScreen, TheCollectTextStandsInTheMiddleOfItsShield) {
+    auto v = view();
+    ASSERT_TRUE(v);
+    std::shared_ptr<gm::view::ArenoxMobileObject> collect;
+    for (const auto& shield : v->levels()->shields()->shields())
+        if (shield->id() == 5)
+            collect = shield;
+    ASSERT_TRUE(collect);
+    pump.advance(3'000);  // replayed and zoomed back
+    ASSERT_EQ("COLLECT\n0", collect->textField()->text());
+    const auto px = shot("arenox-resumed-collect.png");
+    const auto box = collect->textField()->getBounds(nullptr);
+    const auto look = collect->movieClip()->getBounds(nullptr);
+    const float middle = look.x + look.width / 2;
+    // The white ink of each line: how much, and where its middle lies across.
+    for (int line = 0; line < 2; ++line) {
+        const int y0 = int(box.y + box.height * float(line) / 2);
+        const int y1 = int(box.y + box.height * float(line + 1) / 2);
+        int n = 0;
+        double sumX = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = int(look.x) - 20; x < int(look.x + look.width) + 20; ++x)
+                if (near(px, x, y, {255, 255, 255, 255}, 40)) {
+                    ++n;
+                    sumX += x;
+                }
+        ASSERT_GT(n, 20) << "line " << line;
+        EXPECT_NEAR(middle, sumX / n, look.width * 0.08) << "line " << line;
+    }
+}
+
+}  // namespace

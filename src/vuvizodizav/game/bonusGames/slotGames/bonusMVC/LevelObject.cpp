@@ -63,9 +63,13 @@ void LevelObject::createText() {
     _textField->setWidth(w);
     _textField->setHeight(w / 2);
     if (shown) {
-        _textField->setX(shown->x() + (w - w) / 2);
+        _textField->setX(shown->x());
         _textField->setY(shown->y() + (shown->height() - w / 2) / 2);
     }
+    // The box is centred on the look, and so is the outcome in it: a short or two-line text
+    // would otherwise hang at the box's top left.
+    _textField->setHAlign(platform::display::text::HAlign::Center);
+    _textField->setVAlign(platform::display::text::VAlign::Center);
     _textField->setAutoScale(true);
     _textField->setFontSize(w / 2 > 0 ? w / 2 : 12);
     _textField->setText("");
