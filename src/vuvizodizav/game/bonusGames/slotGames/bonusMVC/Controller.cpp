@@ -155,6 +155,22 @@ void Controller::onServerResponse(pugi::xml_node reply) {
     handleGame();
 }
 
+bool Controller::showAmountOutcome() {
+    const Model& m = *model_;
+    if (m.subGame != "ADVANCE" && m.subGame != "BONUS")
+        return false;
+    GameSignal::dispatch(GameSignal::SHOW_OUTCOME, m.currentClickedObject,
+                         m.subGame == "ADVANCE" ? m.bonCurrWin : m.clickedObject.bonCurrWin);
+    if (m.bonCurrWin != "0")
+        GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, m.bonCurrWin);
+    return true;
+}
+
+void Controller::advanceWhenPending() {
+    if (model_->gameState == "BonusGameAdvancePending" && model_->bonLevel != "0" && !ending_)
+        gameAdvancePending();
+}
+
 void Controller::handleGame() {
     if (model_->actionType == "PlayGame")
         handlePlayGame();
@@ -198,7 +214,7 @@ void Controller::onStartAnimation() {
 }
 
 void Controller::onStopAnimation() {
-    if (model_->collectCounter < 2 && !awaitingPick_)
+    if (model_->collectCounter < 2 && !ending_ && !awaitingPick_)
         GameSignal::dispatch(GameSignal::ENABLE_ALL_CLICKS);
 }
 

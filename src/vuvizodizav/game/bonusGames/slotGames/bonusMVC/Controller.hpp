@@ -67,9 +67,18 @@ class Controller {
     virtual void onStopAnimation();
     // The model read from the reply, without acting on it.
     void readReply(pugi::xml_node reply);
+    // The outcome of an amount pick, shown on the picked item: an ADVANCE reveals the reply's
+    // win, a BONUS that of its last listed pick; either scores the reply's win unless it is
+    // "0". False for any other kind of reply.
+    bool showAmountOutcome();
+    // A reply waiting for the next step asks for it, unless its level is "0" or the end has
+    // begun.
+    void advanceWhenPending();
 
     std::shared_ptr<Model> model_;
     bool awaitingPick_ = false;
+    // The collect state has been handled: nothing asks for a step or enables a pick again.
+    bool ending_ = false;
     platform::core::NumberFormatter creditFormatter{"de_DE"};
 
   private:

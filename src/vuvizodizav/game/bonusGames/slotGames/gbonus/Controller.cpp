@@ -62,15 +62,7 @@ void Controller::handlePlayGame() {
     auto model = model_;
     bonusMVC::Model& m = *model;
     const auto picked = m.currentClickedObject;
-    if (m.subGame == "ADVANCE") {
-        GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, m.bonCurrWin);
-        if (m.bonCurrWin != "0")
-            GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, m.bonCurrWin);
-    } else if (m.subGame == "BONUS") {
-        GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, m.clickedObject.bonCurrWin);
-        if (m.bonCurrWin != "0")
-            GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, m.bonCurrWin);
-    } else if (m.subGame == "MULTIPLIER") {
+    if (m.subGame == "MULTIPLIER") {
         const std::string text = "x" + m.bonValue;
         GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, text);
         GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, text);
@@ -82,14 +74,15 @@ void Controller::handlePlayGame() {
         setGameIDS(level);
         showLevel(level);
         GameSignal::dispatch(GameSignal::ADD_IDS);
+    } else {
+        showAmountOutcome();
     }
-    if (m.gameState == "BonusGameAdvancePending") {
-        if (m.bonLevel != "0" && !ending_)
-            gameAdvancePending();
-    } else if (m.gameState == "BonusGameCollectPending") {
+    if (m.gameState == "BonusGameCollectPending") {
         const double won = platform::core::numberOrNaN(m.tWin);
         endGame(Settings::endScreenText + formatNumber(won == won ? won : 0) +
                 Settings::endScreenTextPoints);
+    } else {
+        advanceWhenPending();
     }
 }
 
@@ -139,11 +132,6 @@ void Controller::showLevel(const std::string& level) {
 
 void Controller::stopSounds() {
     later(kSoundsStopAfter, [] { GameSignal::dispatch(GameSignal::STOP_SOUNDS); });
-}
-
-void Controller::onStopAnimation() {
-    if (model_->collectCounter < 2 && !ending_ && acceptsPick())
-        GameSignal::dispatch(GameSignal::ENABLE_ALL_CLICKS);
 }
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::gbonus

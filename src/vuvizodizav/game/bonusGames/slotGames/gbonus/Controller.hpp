@@ -23,16 +23,11 @@ class Controller : public bonusMVC::Controller {
     void stopSounds() override;
     // The game view is on the screen: the first request, or the stored reply of a resume.
     void start();
-    bool ending() const { return ending_; }
     // The multiplier a resumed pick carries, "2" when it names none.
     static std::string multiplierOf(const bonusMVC::PickRecord& record);
 
-  protected:
-    void onStopAnimation() override;
-
   private:
     void endGame(const std::string& message);
-    bool ending_ = false;
     bool resumedHandled_ = false;
 };
 

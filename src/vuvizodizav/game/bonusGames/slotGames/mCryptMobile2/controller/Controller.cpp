@@ -41,15 +41,7 @@ void Controller::handlePlayGame() {
     auto model = model_;
     bonusMVC::Model& m = *model;
     const auto picked = m.currentClickedObject;
-    if (m.subGame == "ADVANCE") {
-        GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, m.bonCurrWin);
-        if (m.bonCurrWin != "0")
-            GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, m.bonCurrWin);
-    } else if (m.subGame == "BONUS") {
-        GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, m.clickedObject.bonCurrWin);
-        if (m.bonCurrWin != "0")
-            GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, m.bonCurrWin);
-    } else if (m.subGame == "MULTIPLIER") {
+    if (m.subGame == "MULTIPLIER") {
         const std::string label = "X" + m.bonValue;
         GameSignal::dispatch(GameSignal::SHOW_OUTCOME, picked, label);
         GameSignal::dispatch(GameSignal::UPDATE_SCORE, nullptr, label);
@@ -59,18 +51,17 @@ void Controller::handlePlayGame() {
     } else if (m.subGame == "LuckyBoxes") {
         GameSignal::dispatch(GameSignal::UPDATE_SCORE);
         showLevel(m.bonLevel);
-    } else {
+    } else if (!showAmountOutcome()) {
         GameSignal::dispatch(GameSignal::UPDATE_SCORE);
     }
-    if (m.gameState == "BonusGameAdvancePending") {
-        if (m.bonLevel != "0" && !ending_)
-            gameAdvancePending();
-    } else if (m.gameState == "BonusGameCollectPending") {
+    if (m.gameState == "BonusGameCollectPending") {
         const double won = platform::core::numberOrNaN(m.bonWin);
         endFormatter_.setFractionalDigits(0);
         endGame("Congratulations!\nYou have won " +
                     (won == won ? endFormatter_.formatNumber(won) : std::string("0")) + " credits.",
                 true);
+    } else {
+        advanceWhenPending();
     }
 }
 
@@ -124,11 +115,6 @@ void Controller::stopSounds() {
 
 void Controller::reset() {
     bonusMVC::Controller::reset();
-}
-
-void Controller::onStopAnimation() {
-    if (model_->collectCounter < 2 && !ending_ && acceptsPick())
-        GameSignal::dispatch(GameSignal::ENABLE_ALL_CLICKS);
 }
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::mCryptMobile2::controller

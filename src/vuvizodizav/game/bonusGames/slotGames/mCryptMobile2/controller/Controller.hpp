@@ -25,14 +25,9 @@ class Controller : public bonusMVC::Controller {
     void reset() override;
     // The game view is on the screen: the first request, or the stored reply shown again.
     void start();
-    bool ending() const { return ending_; }
-
-  protected:
-    void onStopAnimation() override;
 
   private:
     void endGame(const std::string& message, bool fadeMusic);
-    bool ending_ = false;
     // The stored reply handled a second time, for the views: nothing goes out again.
     bool replaying_ = false;
     platform::core::NumberFormatter endFormatter_{"de_DE"};
