@@ -120,6 +120,8 @@ NamedArt registrationFrames(const std::filesystem::path& fontDir) {
         {"sendEmailLoginButton.png", button(140, 60, guest, f, U"LOG IN")},
         {"returnToLogin.png", button(480, 60, violet, f, U"BACK")},
         {"signUp.png", button(140, 60, email, f, U"SIGN UP")},
+        {"startPlayingNow.png", button(480, 70, guest, f, U"START PLAYING NOW")},
+        {"sendButton.png", button(140, 60, email, f, U"SEND")},
         {"textInputDeleteButton.png", cross(40, {200, 40, 40, 255})},
     };
 }

@@ -221,6 +221,12 @@ void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
     batch.cover(box);
     if (capture_ && texture && (capture_->textures.empty() || capture_->textures.back() != texture))
         capture_->textures.push_back(texture);
+    if (texture) {
+        // Atlases and font pages take turns: looking a few back keeps the list short.
+        const auto recent = held_.rbegin() + std::ptrdiff_t(std::min<std::size_t>(held_.size(), 8));
+        if (std::find(held_.rbegin(), recent, texture) == recent)
+            held_.push_back(texture);
+    }
     const std::size_t at = batch.vertices.size();
     grow(batch.vertices, 4);
     for (int i = 0; i < 4; ++i)
@@ -296,6 +302,7 @@ void RenderSupport::flush() {
     for (std::size_t i = 0; i < pendingCount_; ++i)
         draw(pending_[i]);
     pendingCount_ = 0;
+    held_.clear();
 }
 
 void RenderSupport::beginCapture(KeptBatch& batch) {

@@ -83,6 +83,9 @@ class RenderSupport {
     // The first `pendingCount_` are waiting; the rest keep their storage for later frames.
     std::vector<Pending> pending_;
     std::size_t pendingCount_ = 0;
+    // The textures of the waiting batches, which hold them only by address: a font page
+    // uploaded again in the middle of a frame must outlive the quads drawn from it before.
+    std::vector<std::shared_ptr<gpu::TextureSource>> held_;
 
     struct Saved {
         Matrix2D matrix;

@@ -39,6 +39,7 @@
 #include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/FeatureMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
+#include "kx7/zorvek/lobbyCore/view/mediator/LoginPanelMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MainContentContainerMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyMediator.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/MobileLobbyStageMediator.hpp"

@@ -14,16 +14,13 @@ using LobbyView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 class CreditsContainer : public LobbyView {};
 // Reports the name of a touched button; nothing in the running lobby creates it.
 class ButtonContainer : public LobbyView {};
-// A yes/no dialog; nothing in the running lobby creates it.
-class OptionsDialog : public LobbyView {};
-// An early login panel; nothing in the running lobby creates it.
-class LoginContainer : public LobbyView {};
-// An early text-only login screen; nothing in the running lobby shows it.
-class LoginScreen : public LobbyView {};
 
 }  // namespace kx7::zorvek::lobbyCore::view
 
 #include "kx7/zorvek/lobbyCore/view/AboutView.hpp"
 #include "kx7/zorvek/lobbyCore/view/AppSettingsView.hpp"
 #include "kx7/zorvek/lobbyCore/view/GameSettingsView.hpp"
+#include "kx7/zorvek/lobbyCore/view/LoginContainer.hpp"
+#include "kx7/zorvek/lobbyCore/view/LoginScreen.hpp"
+#include "kx7/zorvek/lobbyCore/view/OptionsDialog.hpp"
 #include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"

@@ -397,6 +397,50 @@ void EmailRegistrationFormContainer::disableCloseButton() {
     }
 }
 
+void PromoRegistrationContainer::init(std::shared_ptr<display::TextureAtlas> registrationAtlas,
+                                      std::shared_ptr<display::TextureAtlas> spriteAtlas) {
+    mRegistrationAtlas = std::move(registrationAtlas);
+    mSpriteAtlas = std::move(spriteAtlas);
+    auto start = addPicture(mRegistrationAtlas, "startPlayingNow.png", Names::START_PLAYING_NOW);
+    if (start) {
+        const display::Rect own = start->getBounds(start.get());
+        start->setPivotX(own.width / 2);
+        start->setPivotY(own.height / 2);
+        const float h = start->height();
+        place(start, kWidth / 2, (kHeight - h) * 0.5833f - 4 + h / 2);
+    }
+    const float startRight = start ? start->x() + start->width() / 2 : kWidth / 2;
+    auto send = addPicture(mRegistrationAtlas, "sendButton.png", Names::SEND_PROMO_CODE);
+    place(send, startRight - widthOf(send), (kHeight - heightOf(send)) * 0.25f);
+    auto orPicture = addPicture(mRegistrationAtlas, "orButton.png", "");
+    place(orPicture, centred(orPicture), (kHeight - heightOf(orPicture)) * 0.4167f);
+    auto footer = addPicture(mRegistrationAtlas, "copyrightButton.png", "");
+    place(footer, centred(footer), (kHeight - heightOf(footer)) * 0.9167f);
+    addHeader("HAVE A PROMO CODE?");
+    const float s = heightOf(send);
+    mPromo = addInput((kWidth - widthOf(start)) / 2, (kHeight - s) * 0.25f + 0.5f, 160, int(s),
+                      false, "Promo Code", std::nullopt);
+    addMessageLine((kHeight - heightOf(footer)) * 0.78f + 9);
+}
+
+void PromoRegistrationContainer::removeInputText() {
+    if (mPromo) {
+        mPromo->removeInputText();
+    }
+    stopPulse();
+}
+
+std::optional<std::string> PromoRegistrationContainer::promoCode() const {
+    return mPromo ? mPromo->text() : std::nullopt;
+}
+
+void PromoRegistrationContainer::adjustTextFields(display::TextField& box) const {
+    box.setHAlign(display::text::HAlign::Center);
+    box.setVAlign(display::text::VAlign::Top);
+    box.setX((kWidth - box.width()) / 2);
+    box.setY(mHeader ? mHeader->y() : 0);
+}
+
 // The window.
 
 void RegistrationNotificationView::init() {
@@ -457,8 +501,8 @@ void RegistrationNotificationView::onTouch(display::TouchEvent& event) {
         return;
     }
     mTappedDelete.reset();
-    for (const auto& screen :
-         std::initializer_list<std::shared_ptr<RegistrationScreen>>{mMain, mLogin, mSignUp}) {
+    for (const auto& screen : std::initializer_list<std::shared_ptr<RegistrationScreen>>{
+             mMain, mLogin, mSignUp, mPromoScreen}) {
         if (screen) {
             if (auto input = screen->inputOfDeleteButton(target.get())) {
                 mTappedDelete = input;
@@ -487,6 +531,9 @@ void RegistrationNotificationView::setActive(bool on) {
         }
         if (mMain) {
             mMain->hideInputText();
+        }
+        if (mPromoScreen) {
+            mPromoScreen->removeInputText();
         }
         setTouchable(true);
         return;
@@ -603,7 +650,33 @@ void RegistrationNotificationView::removeCurrentScreen() {
         removeEmailRegistrationView();
     } else if (mCurrentScreen == Screens::MAIN) {
         removeMainRegistrationView();
+    } else if (mCurrentScreen == Screens::PROMO_CODE) {
+        removePromoRegistrationView();
     }
+}
+
+void RegistrationNotificationView::addPromoCodeView() {
+    if (!mPromoScreen) {
+        mPromoScreen = std::make_shared<PromoRegistrationContainer>();
+        mPromoScreen->setGlobalPosition(mGlobalPoint.value_or(globalPosition()));
+        mPromoScreen->init(mRegistrationAtlas, mTextureAtlas);
+    } else {
+        mPromoScreen->showInputText();
+    }
+    mCurrentScreen = Screens::PROMO_CODE;
+    fadeIn(mPromoScreen);
+}
+
+void RegistrationNotificationView::removePromoRegistrationView() {
+    if (mPromoScreen) {
+        mPromoScreen->removeInputText();
+        fadeOut(mPromoScreen);
+    }
+}
+
+void RegistrationNotificationView::showValidationPromoText(const std::string& text) {
+    // Cleared after a while like every other refused check.
+    showFor(mPromoScreen, text);
 }
 
 void RegistrationNotificationView::dispatchVO(const std::string& button, const std::string& type) {
@@ -613,7 +686,12 @@ void RegistrationNotificationView::dispatchVO(const std::string& button, const s
 }
 
 void RegistrationNotificationView::readPromoCodeInput() {
-    mPromoCode = mMain ? mMain->promoCode() : std::nullopt;
+    // The code typed on the screen in front: the promo-code screen has its own input.
+    if (mCurrentScreen == Screens::PROMO_CODE && mPromoScreen) {
+        mPromoCode = mPromoScreen->promoCode();
+    } else {
+        mPromoCode = mMain ? mMain->promoCode() : std::nullopt;
+    }
     dispatchVO(mButtonClicked, mRegistrationType);
 }
 
@@ -658,8 +736,8 @@ void RegistrationNotificationView::clearTappedInput() {
     if (!input) {
         return;
     }
-    for (const auto& screen :
-         std::initializer_list<std::shared_ptr<RegistrationScreen>>{mMain, mLogin, mSignUp}) {
+    for (const auto& screen : std::initializer_list<std::shared_ptr<RegistrationScreen>>{
+             mMain, mLogin, mSignUp, mPromoScreen}) {
         if (screen && screen->inputOfDeleteButton(input->deleteButton().get())) {
             screen->clearInput(input);
         }
@@ -730,6 +808,8 @@ void RegistrationNotificationView::updatePromoValidationTextField(
         if (typed || !value.promoCodeValid()) {
             showFor(mMain, text);
         }
+    } else if (mCurrentScreen == Screens::PROMO_CODE) {
+        showFor(mPromoScreen, text);
     }
 }
 

@@ -126,6 +126,28 @@ class EmailRegistrationFormContainer : public RegistrationScreen {
     std::shared_ptr<platform::display::Image> mClose;
 };
 
+// The promo-code screen: a code typed here goes out with the device's registration; the start
+// button registers with the default code when none is typed.
+class PromoRegistrationContainer : public RegistrationScreen {
+  public:
+    void init(std::shared_ptr<platform::display::TextureAtlas> registrationAtlas,
+              std::shared_ptr<platform::display::TextureAtlas> spriteAtlas);
+    // Keeps the typed code and the line's text.
+    void removeInputText() override;
+    std::optional<std::string> promoCode() const;
+    const std::string& promoValidationText() const { return message(); }
+    void setPromoValidationText(const std::string& text) { setMessage(text); }
+    const std::shared_ptr<platform::display::TextField>& promoValidationTextField() const {
+        return messageField();
+    }
+    const std::shared_ptr<InputTextField>& promoInput() const { return mPromo; }
+    // Centres a text box across the panel at the header's height.
+    void adjustTextFields(platform::display::TextField& box) const;
+
+  private:
+    std::shared_ptr<InputTextField> mPromo;
+};
+
 // The first-run registration and login window: a framed 462 x 300 panel with its three
 // screens. It reports taps by name and collected inputs; its mediator decides what they mean.
 class RegistrationNotificationView
@@ -173,6 +195,11 @@ class RegistrationNotificationView
     void removeEmailLoginView();
     void removeEmailRegistrationView();
     void removeCurrentScreen();
+    // The promo-code screen, made on first use and kept.
+    void addPromoCodeView();
+    void removePromoRegistrationView();
+    // The text as given, on the promo-code screen's line, for a while.
+    void showValidationPromoText(const std::string& text);
     const std::string& currentScreen() const { return mCurrentScreen; }
 
     void readPromoCodeInput();
@@ -201,6 +228,9 @@ class RegistrationNotificationView
     const std::shared_ptr<EmailRegistrationFormContainer>& emailRegistrationScreen() const {
         return mSignUp;
     }
+    const std::shared_ptr<PromoRegistrationContainer>& promoCodeScreen() const {
+        return mPromoScreen;
+    }
 
     platform::signals::Signal<std::string> buttonName;
     platform::signals::Signal<std::shared_ptr<vo::RegistrationVO>> updateVO;
@@ -224,6 +254,7 @@ class RegistrationNotificationView
     std::shared_ptr<MainRegistrationContainer> mMain;
     std::shared_ptr<EmailLoginContainer> mLogin;
     std::shared_ptr<EmailRegistrationFormContainer> mSignUp;
+    std::shared_ptr<PromoRegistrationContainer> mPromoScreen;
     std::optional<std::string> mPromoCode, mEmail, mPassword, mPasswordConfirm, mUsername;
     std::string mRegistrationType;
     std::string mButtonClicked;

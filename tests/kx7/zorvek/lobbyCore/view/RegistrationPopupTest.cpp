@@ -16,6 +16,7 @@
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
+#include "kx7/zorvek/lobbyCore/view/LoginScreen.hpp"
 #include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/native/NativeTextInput.hpp"
@@ -94,6 +95,8 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
                                {"sendEmailLoginButton.png", 140, 60},
                                {"returnToLogin.png", 480, 60},
                                {"signUp.png", 140, 60},
+                               {"startPlayingNow.png", 480, 70},
+                               {"sendButton.png", 140, 60},
                                {"textInputDeleteButton.png", 40, 40}}));
         texts = nlohmann::json::object();
         for (const auto& [id, en] : std::vector<std::pair<std::string, std::string>>{
@@ -103,7 +106,8 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
                  {"Enter All Fields", "Please enter all fields!"},
                  {"Password Minimum Characters", "Password should be at least 6 characters!"},
                  {"Enter Same Password", "Please enter the same password!"},
-                 {"User Already Registered", "User already registered."}}) {
+                 {"User Already Registered", "User already registered."},
+                 {"User Registration Failure", "Registration failed."}}) {
             texts[id] = {{"en-GB", en}};
         }
         popup->setMultiCultureTextsCollection(
@@ -151,7 +155,8 @@ class RegistrationPopupTest : public lobbytest::LobbyContextFixture {
         for (auto screen :
              {std::static_pointer_cast<RegistrationScreen>(popup->mainScreen()),
               std::static_pointer_cast<RegistrationScreen>(popup->emailLoginScreen()),
-              std::static_pointer_cast<RegistrationScreen>(popup->emailRegistrationScreen())}) {
+              std::static_pointer_cast<RegistrationScreen>(popup->emailRegistrationScreen()),
+              std::static_pointer_cast<RegistrationScreen>(popup->promoCodeScreen())}) {
             if (screen && screen->parent() && screen->alpha() > 0.5f && !found) {
                 found = find(*screen, name);
             }
@@ -409,6 +414,66 @@ TEST_F(RegistrationPopupTest, EmailLoginChecksAndAWrongPasswordIsShownOnTheLogin
     run(700);
     EXPECT_FALSE(input(login, 1)->text().has_value());
     EXPECT_EQ(login->message(), "");
+}
+
+TEST_F(RegistrationPopupTest, ThePromoCodeScreenRegistersTheDeviceWithTheCodeTypedThere) {
+    // As once the lobby stage is up: status texts reach the window's lines.
+    user()->setContextInitialized(true);
+    popup->removeCurrentScreen();
+    popup->addPromoCodeView();
+    run(700);
+    ASSERT_EQ(popup->currentScreen(), "promo_code");
+    const auto promo = popup->promoCodeScreen();
+    EXPECT_EQ(promo->header()->text(), "HAVE A PROMO CODE?");
+    EXPECT_FALSE(popup->mainScreen()->promoCodeInput()->inputText()->visible())
+        << "the main screen's input stays hidden behind this one";
+    tap("send_promo_code");
+    EXPECT_EQ(promo->promoValidationText(), "Please enter promo code!");
+    EXPECT_TRUE(undimmed());
+    EXPECT_TRUE(sent("UserRegistration").empty());
+    run(6500);
+    EXPECT_EQ(promo->promoValidationText(), "");
+
+    // A code the server does not know is refused, and the window takes taps again.
+    type(promo->promoInput(), "NOPE1");
+    tap("send_promo_code");
+    EXPECT_FALSE(undimmed());
+    ASSERT_TRUE(answered([&] { return !sent("UserRegistration").empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return undimmed(); }));
+    EXPECT_NE(sent("UserRegistration")[0].body.find("<PromotionalCode>NOPE1</PromotionalCode>"),
+              std::string::npos);
+    EXPECT_TRUE(user()->uToken().empty());
+    EXPECT_EQ(promo->promoValidationText(), "Registration failed.");
+
+    // Emptied by its delete button, the start button plays with the default code.
+    promo->promoInput()->deleteButton()->setVisible(true);
+    tapObject(*promo->promoInput()->deleteButton());
+    EXPECT_FALSE(promo->promoCode().has_value());
+    tap("facebook_start_playing_now");
+    ASSERT_TRUE(answered([&] { return !user()->uToken().empty(); }));
+    ASSERT_EQ(sent("UserRegistration").size(), 2u);
+    EXPECT_NE(sent("UserRegistration")[1].body.find("<PromotionalCode>10K</PromotionalCode>"),
+              std::string::npos);
+}
+
+// The early login screen's social entry against the server: the device's social network signs
+// in and the server logs the account in.
+TEST_F(SocialRegistrationTest, TheEarlyLoginScreensSocialEntryLogsIn) {
+    devserver::lobbyState(server).presetSocial("token-of-ann", "fb-ann");
+    social->loginAnswer = platform::native::SocialEvent::LoggedIn;
+    auto screen = std::make_shared<kx7::zorvek::lobbyCore::view::LoginScreen>();
+    std::static_pointer_cast<display::Sprite>(layer->root())->addChild(screen);
+    tapObject(*screen->entry(kx7::zorvek::lobbyCore::view::LoginScreen::Facebook));
+    ASSERT_TRUE(answered([&] { return !social->requests.empty(); }));
+    social->deliver({"user",
+                     {{"id", "fb-ann"},
+                      {"name", "Ann"},
+                      {"email", "ann@example.invalid"},
+                      {"accessToken", "token-of-ann"}},
+                     "token-of-ann"});
+    ASSERT_TRUE(answered([&] { return !user()->uToken().empty(); }));
+    EXPECT_NE(sent("UserLogin").back().body.find("token-of-ann"), std::string::npos);
+    screen->removeFromParent();
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ TEST_F(RegistrationScreensGl, EachScreenShowsItsButtonsWhereTheyBelong) {
     popup->addEmailRegistrationFormView();
     check("email_registration",
           {{"return to login", 150, 188.5f, kViolet}, {"sign up", 370, 111, kOrange}});
+    popup->removeCurrentScreen();
+    popup->addPromoCodeView();
+    check("promo_code", {{"start playing", 231, 182, kGreen}, {"send", 316, 95, kOrange}});
 }
 
 // The logo sits at the window's top left and the title is centred beside it: the title's first

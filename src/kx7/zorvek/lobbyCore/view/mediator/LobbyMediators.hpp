@@ -44,10 +44,7 @@ class ViewMediator : public platform::inject::Mediator {
     }
 
 KX7_VIEW_MEDIATOR(ButtonContainerMediator, ButtonContainer);
-KX7_VIEW_MEDIATOR(LoginContainerMediator, LoginContainer);
 KX7_VIEW_MEDIATOR(CreditsContainerMediator, CreditsContainer);
-KX7_VIEW_MEDIATOR(OptionsDialogMediator, OptionsDialog);
-KX7_VIEW_MEDIATOR(LoginScreenMediator, LoginScreen);
 // Its initialize does nothing.
 KX7_VIEW_MEDIATOR(FreeCreditsLobbyHeaderButtonMediator, IFreeCreditButton);
 

@@ -172,6 +172,9 @@ void RegistrationNotificationMediator::onRequest(const std::shared_ptr<vo::Regis
         }
     } else if (kind == Names::SEND_PROMO_CODE) {
         refused = r->promoCode().empty();
+        if (refused) {
+            view()->showValidationPromoText("Please enter promo code!");
+        }
     } else if (kind == Names::LOGIN_EMAIL_BUTTON) {
         refused = !loginAccepted(*r);
     }
