@@ -317,6 +317,64 @@ void writeNilomar(const fs::path& out, const fs::path& fontDir) {
         writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
 }
 
+// ---- the lucky shells ----
+
+// A scallop seen opening: frame 0 closed, the last wide open on its pearl, under which the
+// outcome is written. Each half is a fan of ribs from the hinge at the bottom.
+Canvas shellFrame(int frame, int frames) {
+    Canvas c(100, 110);
+    const double open = double(frame) / (frames - 1);
+    const Rgba light = {250, 190, 140, 255}, dark = {220, 120, 90, 255};
+    auto fan = [&](double hx, double hy, double radius, double squash, bool up) {
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const double dx = x + 0.5 - hx, dy = (y + 0.5 - hy) / squash;
+                if ((up && dy > 0) || (!up && dy < 0) || dx * dx + dy * dy > radius * radius)
+                    continue;
+                // Seven ribs, light and dark in turn.
+                const double a = std::atan2(std::fabs(dy), dx) / kPi;
+                c.set(x, y, int(a * 7) % 2 ? dark : light);
+            }
+    };
+    // The lower half, flat, stays; the upper half rises as it opens.
+    fan(50, 92, 44, 0.35, false);
+    if (open > 0.2)
+        c.disc(50, 88 - 10 * open, 6 + 8 * open, {250, 250, 255, 255});  // the pearl
+    fan(50, 92 - 50 * open, 44, 1.0 - 0.5 * open, true);
+    return c;
+}
+
+void writeStatuan(const fs::path& out, const fs::path& fontDir) {
+    const fs::path folder = out / "embedded" / "statuanBonusMobile";
+    std::vector<Picture> pictures;
+    {
+        // A deep blue sea over sand.
+        Canvas sea(320, 180);
+        sea.gradientRect(0, 0, 320, 150, {20, 90, 160, 255}, {10, 30, 80, 255});
+        sea.gradientRect(0, 150, 320, 30, {200, 170, 110, 255}, {150, 120, 70, 255});
+        pictures.push_back({"background.png", sea});
+    }
+    pictures.push_back(
+        {"msg_panel.png", panel(400, 220, {20, 110, 120, 255}, {240, 200, 150, 255}, 8)});
+    const int frames = 6;
+    for (int i = 0; i < frames; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "kx%04d.png", i + 1);
+        pictures.push_back({name, shellFrame(i, frames)});
+    }
+    pictures.push_back(writeGameFont(folder, fontDir, "ShellFont"));
+    writeAtlas(folder, pictures);
+    const struct {
+        const char* name;
+        double hz, ms;
+    } sounds[] = {{"Intro", 294, 900},
+                  {"LevelHit", 784, 200},
+                  {"BonusHit", 1175, 200},
+                  {"Collect", 330, 300}};
+    for (const auto& s : sounds)
+        writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
+}
+
 // The sample reels under a pick game's title and id, with its bonus built in.
 void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId) {
     const fs::path game = out / "game";
@@ -348,6 +406,12 @@ void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
     writeArenox(out, fontDir);
     writeHostGame(out, "Nilomar", "18");
     writeNilomar(out, fontDir);
+    writeHostGame(out, "Statuan", "14");
+    writeStatuan(out, fontDir);
+    // Game 14 is the lobby's first tile: a server started on the resource root serves it too.
+    fs::create_directories(out / "server/game");
+    fs::copy_file(out / "game/Statuan.en-GB.xml", out / "server/game/Statuan.en-GB.xml",
+                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace assetgen

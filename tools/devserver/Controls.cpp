@@ -213,8 +213,8 @@ Controls parseControls(std::string_view text) {
                 if (a == std::string::npos || b == std::string::npos)
                     Reader::fail(o.at("picks"), "give entries \"level,Id,subGame,score,win\"");
                 open.round.picked.insert(std::atoll(entry.substr(a + 1, b - a - 1).c_str()));
-                if (entry.substr(0, a) != "1" || open.round.picks.size() > 1 ||
-                    o.text("gameId") == "18")
+                if (o.text("gameId") != "42" || entry.substr(0, a) != "1" ||
+                    open.round.picks.size() > 1)
                     ++open.round.next;
                 if (to == std::string::npos)
                     break;

@@ -24,9 +24,8 @@ struct GameActionOptions {
     std::string lobbyResourcePath = "/lobbyresources/iOS/";
     // PlayGame: test mode ("DEMO" answered), the seed of the reel strips and draws.
     SlotPlayOptions play{};
-    // Grid games started with another game's configuration: the sample game stands in for
-    // the first tile.
-    std::map<std::string, std::string> standIns = {{"14", "44"}};
+    // Grid games started with another game's configuration.
+    std::map<std::string, std::string> standIns;
 };
 
 // A game's start-up: UserLogin, GetConfig (configuration id "0" is the lobby's, answered with

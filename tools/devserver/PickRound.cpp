@@ -23,17 +23,29 @@ const std::vector<PickOutcome>& defaultPicks(const std::string& kind) {
                                                     {"MULTIPLIER", 0, 2, false, ""},
                                                     {"BONUS", 1500, 2, false, ""},
                                                     {"COLLECT", 0, 2, true, ""}};
+    // Up the pyramid: an advance, a win and a multiplier on level 2, an advance, the collect.
+    static const std::vector<PickOutcome> pyramid = {{"ADVANCE", 500, 2, false, "advance"},
+                                                     {"BONUS", 1500, 2, false, ""},
+                                                     {"MULTIPLIER", 0, 2, false, ""},
+                                                     {"ADVANCE", 2500, 2, false, "advance"},
+                                                     {"COLLECT", 0, 2, true, ""}};
     static const std::vector<PickOutcome> board = {{"BONUS", 200, 2, false, ""},
                                                    {"BONUS", 200, 2, false, ""},
                                                    {"MULTIPLIER", 0, 3, false, ""},
                                                    {"COLLECT", 0, 2, true, ""}};
-    return kind == "board" ? board : levels;
+    return kind == "board" ? board : kind == "pyramid" ? pyramid : levels;
 }
 
 // The first id and count of a level's objects.
 std::pair<long long, long long> levelIds(const std::string& kind, const std::string& level) {
     if (kind == "board")
         return {1, 30};
+    if (kind == "pyramid") {
+        // Six rows of seven shells, level 1 the lowest.
+        const auto n = whole(level);
+        return n && *n >= 1 && *n <= 6 ? std::pair<long long, long long>{(*n - 1) * 7 + 1, 7}
+                                       : std::pair<long long, long long>{0, 0};
+    }
     if (level == "1")
         return {1, 3};
     if (level == "2")
@@ -46,13 +58,15 @@ std::pair<long long, long long> levelIds(const std::string& kind, const std::str
 }
 
 std::string openingSubGame(const std::string& kind) {
-    return kind == "board" ? "LuckyBoxes" : "MultilevelLuckyBoxes";
+    return kind == "board"     ? "LuckyBoxes"
+           : kind == "pyramid" ? "SelectionBonus"
+                               : "MultilevelLuckyBoxes";
 }
 
 }  // namespace
 
 std::string pickKind(const std::string& gameId) {
-    return gameId == "42" ? "levels" : gameId == "18" ? "board" : "";
+    return gameId == "42" ? "levels" : gameId == "18" ? "board" : gameId == "14" ? "pyramid" : "";
 }
 
 std::string PickRound::bonSelItm() const {
@@ -65,8 +79,12 @@ std::string PickRound::bonSelItm() const {
 std::string PickRound::bonObject() const {
     const auto [first, count] = levelIds(kind, bonLevel);
     std::string out;
-    for (long long i = 0; i < count; ++i)
-        out += (i ? ";" : "") + std::to_string(first + i);
+    for (long long i = 0; i < count; ++i) {
+        // The pyramid offers the shells of its level not opened yet.
+        if (kind == "pyramid" && picked.count(first + i))
+            continue;
+        out += (out.empty() ? "" : ";") + std::to_string(first + i);
+    }
     return out;
 }
 
@@ -130,10 +148,16 @@ PickAnswer playPick(PickRound& round, const PickScript& script, const std::strin
                 round.bonWin *= o.value;
                 value = std::to_string(o.value);
                 currWin = value;
-                score = value;
+                score = round.kind == "pyramid" ? "0" : value;
             }
+            // The pyramid's record names its multiplier as it is shown ("x2").
+            const std::string recorded =
+                round.kind == "pyramid" && o.subGame == "MULTIPLIER" ? "x" + value : currWin;
             round.picks.push_back(round.bonLevel + "," + objectId + "," + o.subGame + "," + score +
-                                  "," + currWin);
+                                  "," + recorded);
+            // A pyramid's advance names the level above at once; the advance request opens it.
+            if (round.kind == "pyramid" && o.then == "advance" && round.bonLevel != "6")
+                round.bonLevel = std::to_string(std::stoi(round.bonLevel) + 1);
             if (o.subGame == "COLLECT" && o.ends) {
                 round.gameState = "BonusGameCollectPending";
                 round.collected = true;

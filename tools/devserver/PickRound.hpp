@@ -30,7 +30,7 @@ struct PickScript {
 // Where one pick round stands: what the server waits for, the level, the picks made.
 struct PickRound {
     // "levels": a weapon, then one of three shield levels (game 42); "board": one board of
-    // stones (game 18).
+    // stones (game 18); "pyramid": six levels of seven shells climbed by advances (game 14).
     std::string kind;
     std::string bonLevel = "0";
     std::string gameState;  // empty before the first advance
@@ -48,7 +48,7 @@ struct PickRound {
     std::string bonObject() const;
 };
 
-// The pick game of a game id ("levels", "board"), "" for a game without one.
+// The pick game of a game id ("levels", "board", "pyramid"), "" for a game without one.
 std::string pickKind(const std::string& gameId);
 
 // One answer of a round: the response attributes, or a refusal code.

@@ -3,6 +3,7 @@
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
 #include "vuvizodizav/slots/bonus/BonusNilomar.hpp"
+#include "vuvizodizav/slots/bonus/BonusStatuan.hpp"
 #include "vuvizodizav/slots/bonus/BonusWyrmel.hpp"
 
 namespace vuvizodizav::slots::bonus {
@@ -13,6 +14,7 @@ BonusRegistry& BonusRegistry::builtIn() {
         r.add("BonusAgavor7", [] { return std::make_shared<BonusAgavor7>(); });
         r.add("BonusArenox", [] { return std::make_shared<BonusArenox>(); });
         r.add("BonusNilomar", [] { return std::make_shared<BonusNilomar>(); });
+        r.add("BonusStatuan", [] { return std::make_shared<BonusStatuan>(); });
         r.add("BonusWyrmel", [] { return std::make_shared<BonusWyrmel>(); });
         return r;
     }();

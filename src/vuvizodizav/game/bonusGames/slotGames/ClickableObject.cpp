@@ -229,12 +229,11 @@ void ClickableObject::reportAnimationComplete() {
             props::start(part, 0.3, {props::alpha().to(0.5)}, &platform::tween::ease::linear);
 }
 
-void ClickableObject::dispose() {
+void ClickableObject::stopAll() {
     stopShaking();
     Timebase::scheduler().cancel(minimumTimer_);
     minimumTimer_ = 0;
     clipDone_.disconnect();
-    touch_.disconnect();
     if (animation) {
         if (auto c = clock())
             c->remove(animation.get());
@@ -242,6 +241,10 @@ void ClickableObject::dispose() {
     }
     if (graphics)
         platform::tween::killTweensOf(graphics.get());
+}
+
+void ClickableObject::dispose() {
+    stopAll();
     View::dispose();
 }
 

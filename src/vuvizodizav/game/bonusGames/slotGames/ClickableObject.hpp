@@ -69,6 +69,8 @@ class ClickableObject : public View {
     std::shared_ptr<Outcome> outcomeImg_;
     double shakeX_ = 10, shakeY_ = 10;
     platform::core::TimerId minimumTimer_ = 0;
+    void stopAll();
+
     platform::core::ScopedConnection touch_, clipDone_;
     float homeX_ = 0, homeY_ = 0;
     bool homeKnown_ = false;
