@@ -73,8 +73,7 @@ void StatuanController::handlePlayGame() {
     }
 
     if (m.gameState == "BonusGameAdvancePending") {
-        if (m.bonLevel != "0" && !ending_)
-            gameAdvancePending();
+        advanceWhenPending();
         GameSignal::dispatch(GameSignal::DISABLE_ALL_CLICKS);
     } else if (m.gameState == "BonusGameCollectPending") {
         const double amount = platform::core::numberOrNaN(m.bonWin);

@@ -38,7 +38,6 @@ class StatuanController : public bonusMVC::Controller {
     void endGame(const std::string& message);
     double delay(double seconds) const;
 
-    bool ending_ = false;
     // The stored reply handled a second time, for the views: nothing goes out again.
     bool replaying_ = false;
 };
