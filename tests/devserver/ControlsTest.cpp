@@ -71,6 +71,7 @@ TEST(Controls, MistakesNameWhereTheyAre) {
          "faults[0].delayMs: is not a whole number"},
         {R"({"failNext": [{"action": "UserLogin"}]})", "failNext[0].code: is missing"},
         {R"({"game": {"bonus": {"level": "5"}}})", "game.bonus.level: give"},
+        {R"({"game": {"bonus": {"marking": "-x-"}}})", "game.bonus.marking: give"},
         {R"({"game": {"bonus": {"picks": [{"subGame": "BOMB"}]}}})",
          "game.bonus.picks[0].subGame: unknown outcome"},
         {R"({"game": {"bonus": {"picks": [{"subGame": "BONUS", "win": -1}]}}})",

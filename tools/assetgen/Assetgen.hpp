@@ -21,7 +21,12 @@ void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::strin
                          int itemsOnReel, double drumRadius);
 // The sample game's configuration under another game id, with its bonus elements (hasBonus,
 // bonusConfig) after its bonusSettings.
-std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection);
+// A game whose bonus plays on the reels names its own free-spin sub-game, and extra symbols
+// (symbol elements) the bonus writes onto the reels.
+std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection,
+                             const std::string& freeSpinSubGame = "freeSpin",
+                             const std::string& extraSymbols = "",
+                             const std::string& extraAssets = "");
 // Renders one face at one size into a single page and writes "<name>.png" and "<name>.xml".
 void writeFont(const std::filesystem::path& out, const std::filesystem::path& ttf,
                const std::string& name, int size);

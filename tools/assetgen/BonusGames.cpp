@@ -376,12 +376,15 @@ void writeStatuan(const fs::path& out, const fs::path& fontDir) {
 }
 
 // The sample reels under a pick game's title and id, with its bonus built in.
-void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId) {
+void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId,
+                   const std::string& configText = "") {
     const fs::path game = out / "game";
-    writeText(game / (title + ".en-GB.xml"), sampleGameConfig(gameId,
-                                                              "    <hasBonus type=\"library\"/>\n"
-                                                              "    <bonusConfig name=\"" +
-                                                                  title + "\"/>\n"));
+    writeText(game / (title + ".en-GB.xml"),
+              !configText.empty() ? configText
+                                  : sampleGameConfig(gameId,
+                                                     "    <hasBonus type=\"library\"/>\n"
+                                                     "    <bonusConfig name=\"" +
+                                                         title + "\"/>\n"));
     for (const char* type : {"Image", "Sound", "Text", "AWD"}) {
         const fs::path from = game / type / kSampleName;
         if (fs::is_directory(from)) {
@@ -401,7 +404,51 @@ void writeHostGame(const fs::path& out, const std::string& title, const std::str
 
 }  // namespace
 
+// A game whose bonus plays on its reels: the sample reels with the bonus's configuration (its
+// message panel and texts), the free spins it ends in, and a sprite sheet of its own with the
+// panel's background.
+void writeOnReelsGame(const fs::path& out, const std::string& title, const std::string& gameId,
+                      const std::string& selectMessage, const std::string& extraSymbols) {
+    const std::string section =
+        "    <hasBonus type=\"library\"/>\n"
+        "    <bonusConfig name=\"" +
+        title +
+        "\">\n"
+        "      <uiBonusConfig x=\"512\" y=\"150\" scaleBg=\"1\"/>\n"
+        "      <bonusMessages>\n"
+        "        <selectMessage>" +
+        selectMessage +
+        "</selectMessage>\n"
+        "        <collectMessage>Free spins${newLine}at x${multiplier}</collectMessage>\n"
+        "      </bonusMessages>\n"
+        "    </bonusConfig>\n";
+    const std::string assets =
+        "      <asset type=\"Binary\" name=\"uiBonus\" "
+        "url=\"game/slotGame/spriteSheet/replaceWithName/uiBonus.txt\"/>\n"
+        "      <asset type=\"Text\" name=\"uiBonusXML\" url=\"replaceWithName/uiBonusXML.xml\"/>\n";
+    writeHostGame(out, title, gameId,
+                  sampleGameConfig(gameId, section, "*FREESPINS", extraSymbols, assets));
+    // The message panel: a dark plate with a gold rim.
+    const int w = 420, h = 96;
+    Canvas sheet(w + 2, h + 2);
+    sheet.fillRect(1, 1, w, h, {210, 170, 60, 255});
+    sheet.gradientRect(5, 5, w - 8, h - 8, {60, 20, 70, 235}, {20, 8, 40, 235});
+    sheet.writePng(out / "game" / "Binary" / kSpriteSheetFolder / title / "uiBonus.txt");
+    writeText(out / "game" / "Text" / title / "uiBonusXML.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas "
+              "imagePath=\"uiBonus.png\">\n  <SubTexture name=\"animatedMessageBg0000\" x=\"1\" "
+              "y=\"1\" width=\"" +
+                  std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                  "\"/>\n</TextureAtlas>\n");
+}
+
 void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
+    // The prizes game 15 writes onto its picked reel; no strip carries them.
+    writeOnReelsGame(out, "Agavor7", "15", "Pick a glowing reel${newLine}for your multiplier",
+                     "      <symbol id=\"2\" name=\"prize\" totalFrames=\"1\"/>\n"
+                     "      <symbol id=\"3\" name=\"prize\" totalFrames=\"1\"/>\n"
+                     "      <symbol id=\"5\" name=\"prize\" totalFrames=\"1\"/>\n");
+    writeOnReelsGame(out, "Wyrmel", "19", "Tap the tiles${newLine}to win free spins", "");
     writeHostGame(out, "Arenox", "42");
     writeArenox(out, fontDir);
     writeHostGame(out, "Nilomar", "18");

@@ -181,8 +181,16 @@ struct SheetSymbol {
     Rgba colour;
 };
 constexpr SheetSymbol kSheetSymbols[] = {
-    {"A", 1, {220, 40, 40, 255}}, {"K", 1, {230, 200, 30, 255}}, {"B", 8, {40, 90, 230, 255}},
-    {"V", 8, {40, 180, 70, 255}}, {"W", 8, {200, 40, 200, 255}}, {"S", 8, {40, 200, 210, 255}},
+    {"A", 1, {220, 40, 40, 255}},
+    {"K", 1, {230, 200, 30, 255}},
+    {"B", 8, {40, 90, 230, 255}},
+    {"V", 8, {40, 180, 70, 255}},
+    {"W", 8, {200, 40, 200, 255}},
+    {"S", 8, {40, 200, 210, 255}},
+    // The prizes an on-reel bonus writes onto the reels: multipliers 2, 3 and 5.
+    {"2", 1, {250, 250, 250, 255}},
+    {"3", 1, {255, 150, 30, 255}},
+    {"5", 1, {255, 60, 120, 255}},
 };
 constexpr int kSheetSize = 1024;
 constexpr int kCell = 100;
@@ -383,7 +391,9 @@ std::string soundConfiguration() {
 )";
 }
 
-std::string configXml(const std::string& gameId = kGameId, const std::string& bonus = "") {
+std::string configXml(const std::string& gameId = kGameId, const std::string& bonus = "",
+                      const std::string& freeSpinSubGame = "freeSpin",
+                      const std::string& extraSymbols = "", const std::string& extraAssets = "") {
     std::ostringstream x;
     x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<gameConfig gameId=\"" << gameId << "\">\n"
@@ -407,7 +417,7 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "      <denominationItem value=\"0.1\"/>\n"
       << "    </denominations>\n"
       << "    <betList>1,2,3,5,10</betList>\n"
-      << "    <freeSpinSettings subGame=\"freeSpin\"/>\n"
+      << "    <freeSpinSettings subGame=\"" << freeSpinSubGame << "\"/>\n"
       << "    <bonusSettings subGame=\"bonusGame\"/>\n"
       << bonus << "    <mobileVersion isMobile=\"true\"/>\n"
       << "    <winnings>\n"
@@ -468,7 +478,7 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "        </animate>\n"
       << "      </symbol>\n"
       << "      <symbol id=\"S\" name=\"scatter\" animated=\"true\" totalFrames=\"8\"/>\n"
-      << "    </symbols>\n"
+      << extraSymbols << "    </symbols>\n"
       << "    <backgrounds>\n"
       << "      <background id=\"blur\" name=\"blur\"/>\n"
       << "      <background id=\"reelBg1\" name=\"reel1\"/>\n"
@@ -641,7 +651,7 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
          "url=\"game/slotGame/korva/replaceWithName.KORVA.txt\"/>\n"
       << "      <asset type=\"Text\" name=\"animationConfig\" "
          "url=\"replaceWithName/animationConfig.json\"/>\n"
-      << "    </assets>\n"
+      << extraAssets << "    </assets>\n"
       << "  </config>\n"
       << "</gameConfig>\n";
     return x.str();
@@ -649,8 +659,10 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
 
 }  // namespace
 
-std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection) {
-    return configXml(gameId, bonusSection);
+std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection,
+                             const std::string& freeSpinSubGame, const std::string& extraSymbols,
+                             const std::string& extraAssets) {
+    return configXml(gameId, bonusSection, freeSpinSubGame, extraSymbols, extraAssets);
 }
 
 void writeSampleGame(const std::filesystem::path& out) {

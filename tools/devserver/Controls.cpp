@@ -238,14 +238,18 @@ Controls parseControls(std::string_view text) {
             if (!script.level.empty() && script.level != "2" && script.level != "3" &&
                 script.level != "4")
                 Reader::fail(b.at("level"), "give \"2\", \"3\" or \"4\"");
+            script.marking = b.text("marking");
+            if (script.marking.size() > 16 ||
+                script.marking.find_first_not_of("-1234") != std::string::npos)
+                Reader::fail(b.at("marking"), "give one of \"-\" or a row \"1\" to \"4\" per reel");
             forEach(b, "picks", [&](const Reader& p) {
                 PickOutcome o;
                 o.subGame = p.text("subGame", {}, true);
                 if (o.subGame != "BONUS" && o.subGame != "ADVANCE" && o.subGame != "MULTIPLIER" &&
-                    o.subGame != "COLLECT")
+                    o.subGame != "COLLECT" && o.subGame != "FREESPINS")
                     Reader::fail(p.at("subGame"), "unknown outcome \"" + o.subGame +
                                                       "\" (one of BONUS, ADVANCE, MULTIPLIER, "
-                                                      "COLLECT)");
+                                                      "COLLECT, FREESPINS)");
                 o.win = p.integer("win").value_or(0);
                 if (o.win < 0 || o.win > 1'000'000'000)
                     Reader::fail(p.at("win"), "is out of range");

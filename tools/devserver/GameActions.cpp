@@ -273,6 +273,25 @@ void handleStartPlayGame(Session& session, const Server& server, const Request& 
         put("tWin", std::to_string(round.baseWin + round.bonWin));
         put("fsRemaining", "0");
         put("bonMult", "1");
+        if (round.kind == "reel" || round.kind == "tiles") {
+            if (begun)
+                response.attribute("subGame").set_value(round.collected ? "COLLECT"
+                                                                        : "FreeSpinsSelection");
+            // A round on the reels also shows its prize and where it lies.
+            if (const std::string prize = roundValue(round); !prize.empty())
+                put("bonValue", prize);
+            const auto lines = roundLines(round, session.play->pickScript());
+            if (!lines.empty()) {
+                pugi::xml_node winLines = state.append_child("winLines");
+                for (const auto& [b, p] : lines) {
+                    pugi::xml_node line = winLines.append_child("line");
+                    line.append_attribute("l") = "0";
+                    line.append_attribute("w") = "0";
+                    line.append_attribute("b") = b.c_str();
+                    line.append_attribute("p") = p.c_str();
+                }
+            }
+        }
     } else if (open && machine) {
         response.append_attribute("subGame") =
             (open->inBonus ? machine->bonusSubGame() : machine->freeSpinSubGame()).c_str();

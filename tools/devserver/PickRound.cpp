@@ -1,5 +1,6 @@
 #include "devserver/PickRound.hpp"
 
+#include <cstdlib>
 #include <optional>
 
 namespace devserver {
@@ -66,7 +67,150 @@ std::string openingSubGame(const std::string& kind) {
 }  // namespace
 
 std::string pickKind(const std::string& gameId) {
-    return gameId == "42" ? "levels" : gameId == "18" ? "board" : gameId == "14" ? "pyramid" : "";
+    return gameId == "42"   ? "levels"
+           : gameId == "18" ? "board"
+           : gameId == "14" ? "pyramid"
+           : gameId == "15" ? "reel"
+           : gameId == "19" ? "tiles"
+                            : "";
+}
+
+namespace {
+
+constexpr int kTiles = 15;
+
+std::string markingOf(const PickScript& script) {
+    return script.marking.empty() ? "-1-1-" : script.marking;
+}
+
+// The reel a pick number names: counted from the first marked reel, which is 1.
+std::optional<std::size_t> pickedReel(const std::string& marking, long long pick) {
+    const std::size_t first = marking.find_first_not_of('-');
+    if (first == std::string::npos || pick < 1 || pick > static_cast<long long>(marking.size()))
+        return std::nullopt;
+    const std::size_t reel = first + std::size_t(pick - 1);
+    if (reel >= marking.size() || marking[reel] == '-')
+        return std::nullopt;
+    return reel;
+}
+
+// The fields of a bonSelItm entry.
+std::vector<std::string> fieldsOf(const std::string& entry) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t to = entry.find(',', from);
+        out.push_back(entry.substr(from, to - from));
+        if (to == std::string::npos)
+            return out;
+        from = to + 1;
+    }
+}
+
+// A round played on the slot's reels: game 15 marks reels and takes one pick whose prize is
+// the free spins' multiplier; game 19 covers the 15 tiles and takes picks up to the collect.
+// Both end in free spins ("*FREESPINS") on the advance after the collect.
+PickAnswer playOnReels(PickRound& round, const PickScript& script, long long id,
+                       const std::string& objectId, const std::string& bonLevel) {
+    PickAnswer answer;
+    auto& a = answer.attributes;
+    const bool reel = round.kind == "reel";
+    const std::string marking = markingOf(script);
+    std::string value;
+    if (id == 0) {
+        if (round.collected) {
+            round.closed = true;
+            round.subGame = "*FREESPINS";
+            round.gameState = "FreeSpin";
+            round.freeSpins = 0;
+            round.multiplier = 1;
+            for (const std::string& entry : round.picks) {
+                const auto f = fieldsOf(entry);
+                const int v = f.size() > 4 ? std::atoi(f[4].c_str()) : 0;
+                if (reel && f.size() > 2 && f[2] == "COLLECT")
+                    round.multiplier = v;
+                else if (!reel && f.size() > 2 && (f[2] == "FREESPINS" || f[2] == "COLLECT"))
+                    round.freeSpins += v;
+                else if (!reel && f.size() > 2 && f[2] == "MULTIPLIER")
+                    round.multiplier += v;
+            }
+        } else if (round.gameState.empty() || round.gameState == "BonusGameAdvancePending") {
+            round.bonLevel = "1";
+            round.subGame = "FreeSpinsSelection";
+            round.gameState = "BonusGameSelectionPending";
+            if (reel)
+                answer.lines.push_back({"FreeSpinsSelection", marking});
+        } else {
+            answer.refusal = "20107";
+            return answer;
+        }
+    } else {
+        if (round.gameState != "BonusGameSelectionPending" || bonLevel != "1" ||
+            round.picked.count(id) || (!reel && id > kTiles)) {
+            answer.refusal = "20107";
+            return answer;
+        }
+        PickOutcome o;
+        if (reel) {
+            if (!pickedReel(marking, id)) {
+                answer.refusal = "20107";
+                return answer;
+            }
+            o = {"COLLECT", 0, script.picks.empty() ? 3 : script.picks.front().value, true, ""};
+        } else {
+            static const std::vector<PickOutcome> tiles = {{"FREESPINS", 0, 5, false, ""},
+                                                           {"MULTIPLIER", 0, 2, false, ""},
+                                                           {"COLLECT", 0, 3, true, ""}};
+            const auto& outcomes = script.picks.empty() ? tiles : script.picks;
+            // Past the script the round collects.
+            o = round.next < outcomes.size() ? outcomes[round.next]
+                                             : PickOutcome{"COLLECT", 0, 1, true, ""};
+            ++round.next;
+        }
+        round.picked.insert(id);
+        value = std::to_string(o.value);
+        round.subGame = o.subGame;
+        round.picks.push_back("1," + objectId + "," + o.subGame + ",0," + value);
+        if (o.subGame == "COLLECT") {
+            round.collected = true;
+            round.gameState = "BonusGameCollectPending";
+        }
+        answer.lines = roundLines(round, script);
+    }
+    a["subGame"] = round.subGame;
+    a["gameState"] = round.gameState;
+    a["bonLevel"] = "1";
+    a["bonSelItm"] = round.bonSelItm();
+    a["objectId"] = objectId;
+    if (!value.empty())
+        a["bonValue"] = value;
+    return answer;
+}
+
+}  // namespace
+
+std::vector<PickLine> roundLines(const PickRound& round, const PickScript& script) {
+    if (round.kind != "reel")
+        return {};
+    const std::string marking = markingOf(script);
+    if (!round.collected)
+        return {{"FreeSpinsSelection", marking}};
+    if (round.picks.empty())
+        return {};
+    // The prize lies on the picked reel's marked row.
+    const auto f = fieldsOf(round.picks.back());
+    const auto picked = pickedReel(marking, f.size() > 1 ? std::atoll(f[1].c_str()) : 0);
+    std::string line(marking.size(), '-');
+    if (picked)
+        line[*picked] = marking[*picked];
+    return {{"*FREESPINS", line}};
+}
+
+std::string roundValue(const PickRound& round) {
+    if (round.picks.empty())
+        return "";
+    const auto f = fieldsOf(round.picks.back());
+    return f.size() > 4 ? f[4] : "";
 }
 
 std::string PickRound::bonSelItm() const {
@@ -97,6 +241,8 @@ PickAnswer playPick(PickRound& round, const PickScript& script, const std::strin
         answer.refusal = "20107";
         return answer;
     }
+    if (round.kind == "reel" || round.kind == "tiles")
+        return playOnReels(round, script, *id, objectId, bonLevel);
     std::string currWin = "0", value;
     if (*id == 0) {
         // An advance: the opening, the closing after the collect, or the next level.

@@ -22,10 +22,15 @@ struct PickOutcome {
 
 // How the pick rounds of a server go: the level the weapon pick opens ("" picks it by the
 // weapon) and the outcomes of the picks in order (the default when empty).
+// The marking is the on-reel pick's: one character per reel, the marked row or "-".
 struct PickScript {
     std::string level;
+    std::string marking;
     std::vector<PickOutcome> picks;
 };
+
+// A winLines line of a reply: its b (the kind) and p (one character per reel).
+using PickLine = std::pair<std::string, std::string>;
 
 // Where one pick round stands: what the server waits for, the level, the picks made.
 struct PickRound {
@@ -42,13 +47,18 @@ struct PickRound {
     bool collected = false;  // the collect state was answered; the next request closes
     bool closed = false;
     std::set<long long> picked;
+    // What a round played on the reels hands to the free spins it ends in: their count (0 for
+    // the server's usual number) and multiplier.
+    int freeSpins = 0;
+    int multiplier = 1;
 
     std::string bonSelItm() const;
     // The object ids on offer at the current level.
     std::string bonObject() const;
 };
 
-// The pick game of a game id ("levels", "board", "pyramid"), "" for a game without one.
+// The pick game of a game id ("levels", "board", "pyramid", and on the reels "reel" and
+// "tiles"), "" for a game without one.
 std::string pickKind(const std::string& gameId);
 
 // One answer of a round: the response attributes, or a refusal code.
@@ -57,7 +67,12 @@ struct PickAnswer {
     std::string refusal;
     // Credits the balance gains now.
     std::int64_t credited = 0;
+    std::vector<PickLine> lines;
 };
+
+// The lines and prize a round on the reels shows where it stands (for a resumed game).
+std::vector<PickLine> roundLines(const PickRound& round, const PickScript& script);
+std::string roundValue(const PickRound& round);
 
 PickAnswer playPick(PickRound& round, const PickScript& script, const std::string& objectId,
                     const std::string& bonLevel);

@@ -63,7 +63,8 @@ SlotMachine SlotMachine::fromConfig(const pugi::xml_node& gameConfig, std::uint6
         throw std::runtime_error("the game configuration has no usable reels element");
     for (pugi::xml_node s : findNamed(gameConfig, "symbols").children("symbol")) {
         std::string id = s.attribute("id").value();
-        if (id.empty())
+        // Prizes only a bonus writes onto the reels never come from the strips.
+        if (id.empty() || std::string_view(s.attribute("name").value()) == "prize")
             continue;
         m.symbols_.push_back(id);
         std::string name = s.attribute("name").value();
@@ -314,6 +315,11 @@ void SlotPlayState::setPickScript(PickScript script) {
     options_.picks = std::move(script);
 }
 
+PickScript SlotPlayState::pickScript() {
+    std::lock_guard lock(mutex_);
+    return options_.picks;
+}
+
 void SlotPlayState::leaveOpen(const std::string& gameId, OpenPlay play) {
     std::lock_guard lock(mutex_);
     leftOpen_[gameId] = play;
@@ -331,6 +337,7 @@ std::string SlotPlayState::openSession(const std::string& uToken, const std::str
             (earlier.freeSpinsLeft <= 0 && !earlier.inBonus))
             continue;
         session.freeSpinsLeft = earlier.freeSpinsLeft;
+        session.multiplier = earlier.multiplier;
         session.inBonus = earlier.inBonus;
         session.round = earlier.round;
         session.last = earlier.last;
@@ -340,6 +347,7 @@ std::string SlotPlayState::openSession(const std::string& uToken, const std::str
     }
     if (auto scripted = leftOpen_.find(gameId); scripted != leftOpen_.end()) {
         session.freeSpinsLeft = scripted->second.freeSpinsLeft;
+        session.multiplier = scripted->second.multiplier > 1 ? scripted->second.multiplier : 0;
         session.inBonus = scripted->second.inBonus;
         session.round = scripted->second.round;
         if (session.inBonus && session.round.kind.empty())
@@ -360,7 +368,9 @@ std::optional<SlotPlayState::OpenPlay> SlotPlayState::resumedPlay(const std::str
     play.freeSpinsLeft = it->second.freeSpinsLeft;
     play.inBonus = it->second.inBonus;
     play.round = it->second.round;
-    play.multiplier = play.freeSpinsLeft > 0 ? options_.freeSpinMultiplier : 1;
+    play.multiplier = play.freeSpinsLeft <= 0     ? 1
+                      : it->second.multiplier > 0 ? it->second.multiplier
+                                                  : options_.freeSpinMultiplier;
     return play;
 }
 
@@ -469,6 +479,8 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
     PickAnswer picked;
     SlotMachine::Window window = state.last;
     std::string subGame = kBaseSubGame, gameState = "GameEnded", pendingAct;
+    // A bonus played on the reels takes its trigger as its opening: level "0".
+    bool onReelsTrigger = false;
     std::int64_t tWin = 0, bonWin = 0;
     int multiplier = 1;
     if (act == "SPIN" || act == "DEMO") {
@@ -516,11 +528,12 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
         if (scripted.trigger == "bonus")
             addTrigger(outcome.bonus, machine->bonusSubGame());
         if (freeSpin) {
-            multiplier = options_.freeSpinMultiplier;
+            multiplier = state.multiplier > 0 ? state.multiplier : options_.freeSpinMultiplier;
             for (auto& line : outcome.lines)
                 line.w *= multiplier;
             outcome.lineWin *= multiplier;
-            --state.freeSpinsLeft;
+            if (--state.freeSpinsLeft <= 0)
+                state.multiplier = 0;
         }
         if (outcome.freeSpins)
             state.freeSpinsLeft += options_.freeSpinsAwarded;
@@ -530,6 +543,7 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
             state.round = PickRound{};
             state.round.kind = pickKind(state.gameId);
             state.round.baseWin = outcome.lineWin;
+            onReelsTrigger = state.round.kind == "reel" || state.round.kind == "tiles";
             subGame = machine->bonusSubGame();
             gameState = "Bonus";
         } else if (freeSpin || outcome.freeSpins) {
@@ -552,6 +566,13 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
         tWin = picked.credited;
         if (state.round.closed)
             state.inBonus = false;
+        if (state.round.closed && (state.round.kind == "reel" || state.round.kind == "tiles")) {
+            // The round goes on in its free spins.
+            state.freeSpinsLeft +=
+                state.round.freeSpins > 0 ? state.round.freeSpins : options_.freeSpinsAwarded;
+            state.multiplier = std::max(1, state.round.multiplier);
+            multiplier = state.multiplier;
+        }
         subGame = state.round.subGame;
         gameState = state.round.gameState;
     } else if (act == "BONUS") {
@@ -599,6 +620,8 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
     set("denom", denom);
     if (!pendingAct.empty())
         set("pendingAct", pendingAct);
+    if (onReelsTrigger)
+        set("bonLevel", "0");
     pugi::xml_node lines = slotGame.append_child("winLines");
     for (const auto& won : outcome.lines) {
         pugi::xml_node line = lines.append_child("line");
@@ -608,6 +631,13 @@ void SlotPlayState::answer(const Server& server, const std::shared_ptr<const Slo
         line.append_attribute("m") = won.m.c_str();
         line.append_attribute("b") = won.b.c_str();
         line.append_attribute("fsRemaining") = won.fsRemaining.c_str();
+    }
+    for (const auto& [b, p] : picked.lines) {
+        pugi::xml_node line = lines.append_child("line");
+        line.append_attribute("l") = "0";
+        line.append_attribute("w") = "0";
+        line.append_attribute("b") = b.c_str();
+        line.append_attribute("p") = p.c_str();
     }
     reply.append_child("creditBalance").text().set(std::to_string(balance).c_str());
     notice(reply, false, "Success", "10000");

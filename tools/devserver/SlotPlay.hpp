@@ -102,6 +102,7 @@ class SlotPlayState {
     void script(ScriptedSpin spin);
     void setTestMode(bool on);
     void setPickScript(PickScript script);
+    PickScript pickScript();
 
     // The balance of the request's player; a new one starts at the start credits.
     std::int64_t balance(const Server& server, const std::string& uToken);
@@ -137,6 +138,8 @@ class SlotPlayState {
     struct PlaySession {
         std::string uToken, gameId;
         int freeSpinsLeft = 0;
+        // The series' own multiplier (a round on the reels decides it); 0 for the usual one.
+        int multiplier = 0;
         bool inBonus = false;
         bool resumed = false;
         PickRound round;
