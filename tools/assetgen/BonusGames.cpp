@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -408,13 +411,14 @@ void writeHostGame(const fs::path& out, const std::string& title, const std::str
 // message panel and texts), the free spins it ends in, and a sprite sheet of its own with the
 // panel's background.
 void writeOnReelsGame(const fs::path& out, const std::string& title, const std::string& gameId,
-                      const std::string& selectMessage, const std::string& extraSymbols) {
+                      const std::string& selectMessage, const std::string& extraSymbols,
+                      bool bonusSounds = false) {
     const std::string section =
         "    <hasBonus type=\"library\"/>\n"
         "    <bonusConfig name=\"" +
         title +
         "\">\n"
-        "      <uiBonusConfig x=\"512\" y=\"150\" scaleBg=\"1\"/>\n"
+        "      <uiBonusConfig x=\"512\" y=\"104\" scaleBg=\"1\"/>\n"
         "      <bonusMessages>\n"
         "        <selectMessage>" +
         selectMessage +
@@ -422,12 +426,48 @@ void writeOnReelsGame(const fs::path& out, const std::string& title, const std::
         "        <collectMessage>Free spins${newLine}at x${multiplier}</collectMessage>\n"
         "      </bonusMessages>\n"
         "    </bonusConfig>\n";
-    const std::string assets =
+    std::string assets =
         "      <asset type=\"Binary\" name=\"uiBonus\" "
         "url=\"game/slotGame/spriteSheet/replaceWithName/uiBonus.txt\"/>\n"
         "      <asset type=\"Text\" name=\"uiBonusXML\" url=\"replaceWithName/uiBonusXML.xml\"/>\n";
+    if (bonusSounds)
+        // The bonus's own sounds; the collect's variants are numbered from 2.
+        assets +=
+            "      <asset type=\"Sound\" name=\"freeSpinBonus\" "
+            "url=\"replaceWithName/freeSpinBonus.wav\" component=\"bonus\"/>\n"
+            "      <asset type=\"Sound\" name=\"multi\" url=\"replaceWithName/multi.wav\" "
+            "component=\"bonus\"/>\n"
+            "      <asset type=\"Sound\" subtype=\"Array\" name=\"collectBonus\" "
+            "url=\"replaceWithName/collectBonus{2-3}.wav\" component=\"bonus\"/>\n";
     writeHostGame(out, title, gameId,
                   sampleGameConfig(gameId, section, "*FREESPINS", extraSymbols, assets));
+    if (bonusSounds) {
+        const fs::path sounds = out / "game" / "Sound" / title;
+        writeBytes(sounds / "freeSpinBonus.wav", tone(660, 111));
+        writeBytes(sounds / "multi.wav", tone(990, 133));
+        writeBytes(sounds / "collectBonus2.wav", tone(330, 177));
+        writeBytes(sounds / "collectBonus3.wav", tone(392, 199));
+        // The sound configuration binds them to the bonus's own signals.
+        const fs::path korva = out / "game" / "Text/game/slotGame/korva" / (title + ".KORVA.txt");
+        std::ifstream in(korva);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        auto insertAfter = [&](const std::string& at, const std::string& what) {
+            const std::size_t pos = text.find(at);
+            if (pos == std::string::npos)
+                throw std::runtime_error("the sample sound configuration has no " + at);
+            text.insert(pos + at.size(), what);
+        };
+        insertAfter("\"components\": {",
+                    "\n    \"bonus\": \"com.vuvizodizav.slots.wyrmel.bonus.signal\",");
+        insertAfter("\"sounds\": {",
+                    "\n    \"freeSpinBonus\": {\"component\": \"bonus\", \"onSignal\": "
+                    "\"korva::FreeSpinsWon\", \"mutes\": \"self\"},"
+                    "\n    \"multi\": {\"component\": \"bonus\", \"onSignal\": "
+                    "\"korva::MultiplyWon\", \"mutes\": \"self\"},"
+                    "\n    \"collectBonus\": {\"component\": \"bonus\", \"onSignal\": "
+                    "\"korva::CollectWon\", \"mutes\": \"self\"},");
+        writeText(korva, text);
+    }
     // The message panel: a dark plate with a gold rim.
     const int w = 420, h = 96;
     Canvas sheet(w + 2, h + 2);
@@ -448,7 +488,7 @@ void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
                      "      <symbol id=\"2\" name=\"prize\" totalFrames=\"1\"/>\n"
                      "      <symbol id=\"3\" name=\"prize\" totalFrames=\"1\"/>\n"
                      "      <symbol id=\"5\" name=\"prize\" totalFrames=\"1\"/>\n");
-    writeOnReelsGame(out, "Wyrmel", "19", "Tap the tiles${newLine}to win free spins", "");
+    writeOnReelsGame(out, "Wyrmel", "19", "Tap the tiles${newLine}to win free spins", "", true);
     writeHostGame(out, "Arenox", "42");
     writeArenox(out, fontDir);
     writeHostGame(out, "Nilomar", "18");

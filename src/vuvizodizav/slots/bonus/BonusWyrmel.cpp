@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
+#include "kx7/tools/sound/api/KORVAManager.hpp"
+#include "platform/core/ClassRegistry.hpp"
 #include "platform/core/Xml.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/Image.hpp"
@@ -12,6 +15,8 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/display/text/TextLayout.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/inject/Injector.hpp"
 #include "platform/scene3d/Material.hpp"
 #include "platform/tween/DelayedCall.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
@@ -27,7 +32,17 @@ namespace text = platform::display::text;
 
 namespace {
 
+namespace korva = wyrmel::bonus::signal::korva;
+
 constexpr int kTilePx = 128;
+constexpr const char* kSignalPackage = "com.vuvizodizav.slots.wyrmel.bonus.signal.korva::";
+
+const platform::core::ClassRegistrar<korva::FreeSpinsWon, platform::signals::SignalBase>
+    freeSpinsWonClass(std::string(kSignalPackage) + "FreeSpinsWon", true);
+const platform::core::ClassRegistrar<korva::MultiplyWon, platform::signals::SignalBase>
+    multiplyWonClass(std::string(kSignalPackage) + "MultiplyWon", true);
+const platform::core::ClassRegistrar<korva::CollectWon, platform::signals::SignalBase>
+    collectWonClass(std::string(kSignalPackage) + "CollectWon", true);
 constexpr const char* kCovered = "K";
 
 std::vector<std::string> split(const std::string& s, char by) {
@@ -235,10 +250,35 @@ bool WyrmelPanel::backgroundShown() const {
     return background_ && background_->visible();
 }
 
-BonusWyrmel::BonusWyrmel() = default;
+BonusWyrmel::BonusWyrmel() : context_(platform::inject::Context::create()) {
+    context_->injector().mapSingleton<korva::FreeSpinsWon>();
+    context_->injector().mapSingleton<korva::MultiplyWon>();
+    context_->injector().mapSingleton<korva::CollectWon>();
+    context_->initialize();
+}
 
 BonusWyrmel::~BonusWyrmel() {
     *alive_ = false;
+    if (context_)
+        context_->destroy();
+}
+
+std::shared_ptr<kx7::tools::sound::api::KORVAManager> BonusWyrmel::getSoundManager(
+    const std::shared_ptr<platform::inject::Context>&) {
+    if (!soundManager_ && context_)
+        soundManager_ = std::make_shared<kx7::tools::sound::api::KORVAManager>(context_);
+    return soundManager_;
+}
+
+void BonusWyrmel::addParentContext(const std::shared_ptr<platform::inject::Context>& context) {
+    if (context && context_)
+        context->addChild(context_);
+}
+
+template <class S>
+void BonusWyrmel::sound() {
+    if (context_)
+        context_->injector().getInstance<S>()->dispatch();
 }
 
 void BonusWyrmel::setDisplayFramework(std::shared_ptr<platform::display::Layer> layer) {
@@ -450,19 +490,19 @@ void BonusWyrmel::paint(Paint kind, const std::string& value, const std::string&
             winning_.updateFreeSpins(value);
             paintTile("FREE SPINS", value, 0xEB8F2F, cell);
             showMessage("free", value);
-            freeSpinsWon_.dispatch();
+            sound<korva::FreeSpinsWon>();
             break;
         case Paint::Multiplier:
             winning_.updateMultiplier(value);
             paintTile("MULTIPLIER", value, 0x65CF23, cell);
             showMessage("mult", value);
-            multiplyWon_.dispatch();
+            sound<korva::MultiplyWon>();
             break;
         case Paint::Collect:
             winning_.updateFreeSpins(value);
             paintTile("COLLECT\n\n\n\nFREE SPINS", value, 0xEC462F, cell);
             showMessage("free", value);
-            collectWon_.dispatch();
+            sound<korva::CollectWon>();
             break;
     }
 }
@@ -551,6 +591,10 @@ void BonusWyrmel::end() {
         panel_->removeFromParent();
         panel_.reset();
     }
+    // The bonus's context, its sound manager with it, goes before the host hears the end.
+    if (auto context = std::exchange(context_, nullptr))
+        context->destroy();
+    soundManager_.reset();
     ended_->dispatch();
 }
 

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <pugixml.hpp>
 
+#include "kx7/tools/sound/api/IKorvaComponent.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
@@ -28,6 +29,17 @@ class ClickedPositionVO;
 namespace vuvizodizav::slotreels::intern::view {
 class SymbolReel;
 }
+
+namespace platform::inject {
+class Context;
+}
+
+// The bonus's sound moments, which its sound configuration binds by these names.
+namespace vuvizodizav::slots::wyrmel::bonus::signal::korva {
+class FreeSpinsWon : public platform::signals::Signal<> {};
+class MultiplyWon : public platform::signals::Signal<> {};
+class CollectWon : public platform::signals::Signal<> {};
+}  // namespace vuvizodizav::slots::wyrmel::bonus::signal::korva
 
 namespace vuvizodizav::slots::bonus {
 
@@ -93,6 +105,7 @@ class WyrmelPanel : public platform::display::Sprite {
 // face back and ends.
 class BonusWyrmel : public virtual ISlotBonusGameReels,
                     public virtual ISlotBonusGameXML,
+                    public kx7::tools::sound::api::IKorvaComponent,
                     public platform::display::Sprite {
   public:
     // The grid the bonus covers: 5 reels of 3 rows, one row above and below.
@@ -113,10 +126,13 @@ class BonusWyrmel : public virtual ISlotBonusGameReels,
     bool delayLastWinline() const override { return true; }
     void setBonusXML(pugi::xml_node bonusConfig) override;
 
-    // Sound moments: a free-spins, a multiplier and the collect tile painted.
-    BonusSignal& freeSpinsWon() { return freeSpinsWon_; }
-    BonusSignal& multiplyWon() { return multiplyWon_; }
-    BonusSignal& collectWon() { return collectWon_; }
+    // The bonus's own manager, in its own context, on the first call.
+    std::shared_ptr<kx7::tools::sound::api::KORVAManager> getSoundManager(
+        const std::shared_ptr<platform::inject::Context>& context) override;
+    void addParentContext(const std::shared_ptr<platform::inject::Context>& context) override;
+    // Its context, holding the sound moments: a free-spins, a multiplier and the collect tile
+    // painted. Gone once the bonus has ended.
+    const std::shared_ptr<platform::inject::Context>& context() const { return context_; }
 
     const WyrmelWinning& winning() const { return winning_; }
     // The cells picked, in pick order.
@@ -153,7 +169,11 @@ class BonusWyrmel : public virtual ISlotBonusGameReels,
     std::shared_ptr<BonusSignal> readyToAdd_ = std::make_shared<BonusSignal>();
     std::shared_ptr<BonusSignal> ended_ = std::make_shared<BonusSignal>();
     std::shared_ptr<BonusRequestSignal> requests_ = std::make_shared<BonusRequestSignal>();
-    BonusSignal freeSpinsWon_, multiplyWon_, collectWon_;
+    template <class S>
+    void sound();
+
+    std::shared_ptr<platform::inject::Context> context_;
+    std::shared_ptr<kx7::tools::sound::api::KORVAManager> soundManager_;
     std::shared_ptr<platform::display::Layer> layer_;
     std::shared_ptr<platform::display::TextureAtlas> atlas_;
     std::shared_ptr<slotreels::api::impl::ReelsManager> reels_;

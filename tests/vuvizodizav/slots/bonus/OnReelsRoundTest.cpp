@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "PickGameRig.hpp"
+#include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/RecordingBackend.hpp"
 #include "platform/display/TextField.hpp"
+#include "vuvizodizav/mvc/Controller.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/intern/view/Reel.hpp"
@@ -168,6 +171,24 @@ class WyrmelRound : public OnReelsRound {
     }
     // A tile by its cell, on its reel.
     void pickTile(int cell) { tap((cell - 1) % 5, cell); }
+    // Takes the sounds started since the last look, by their lengths (ms); a channel holds the
+    // sound it started until it starts another.
+    void listen() {
+        auto* backend = dynamic_cast<platform::audio::RecordingBackend*>(
+            &vuvizodizav::mvc::Controller::audioEngine()->backend());
+        if (!backend)
+            return;
+        const auto& calls = backend->calls();
+        for (; seen < calls.size(); ++seen)
+            if (calls[seen].kind == platform::audio::RecordingBackend::Call::Kind::Play)
+                heard.push_back(int(backend->channel(calls[seen].channel).lengthMs + 0.5));
+    }
+    int heardOf(int lengthMs) const {
+        return int(std::count(heard.begin(), heard.end(), lengthMs));
+    }
+
+    std::vector<int> heard;
+    std::size_t seen = 0;
 };
 
 // Free spins 5, a multiplier 2 and the collect with 3: 8 free spins at x3.
@@ -183,20 +204,29 @@ TEST_F(WyrmelRound, PickedTilesAddUpToTheFreeSpinsThatFollow) {
     ASSERT_TRUE(pump.within(5'000, [&] { return wyrmel()->listening(); }));
     for (int cell = 1; cell <= 15; ++cell)
         EXPECT_EQ("K", shownAt(cell)) << cell;
+    listen();
     pickTile(8);
     ASSERT_TRUE(waitSent(3));
     ASSERT_TRUE(pump.within(5'000, [&] { return wyrmel()->listening(); }));
+    listen();
     pickTile(8);
     pickTile(2);
     ASSERT_TRUE(waitSent(4));
     ASSERT_TRUE(pump.within(5'000, [&] { return wyrmel()->listening(); }));
+    listen();
     pickTile(15);
     ASSERT_TRUE(waitSent(5));
     EXPECT_EQ(
         (std::vector<std::string>{"SPIN", "BONUS 0/0", "BONUS 8/1", "BONUS 2/1", "BONUS 15/1"}),
         sent());
     ASSERT_TRUE(pump.within(5'000, [&] { return wyrmel()->winning().freeSpins() == 8; }));
+    listen();
     EXPECT_EQ(3, wyrmel()->winning().multiplier());
+    // Each painted tile is heard through the bonus's own sounds: free spins, the multiplier and
+    // one of the collect's two variants (numbered 2 and 3).
+    EXPECT_EQ(1, heardOf(111));
+    EXPECT_EQ(1, heardOf(133));
+    EXPECT_EQ(1, heardOf(177) + heardOf(199));
     EXPECT_EQ(3u, wyrmel()->paintedTiles());
     EXPECT_EQ("8", wyrmel()->panel()->freeSpinsCounter().text());
     ASSERT_TRUE(pump.within(5'000, [&] { return count("BonusFinished") == 1; }));

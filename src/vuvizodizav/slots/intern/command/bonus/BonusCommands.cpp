@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "kx7/tools/sound/api/IKorvaComponent.hpp"
 #include "kx7/tools/sound/api/KORVAManager.hpp"
 #include "kx7/zorvek/winLines3D/api/manager/IWinLine3DManager.hpp"
 #include "platform/core/Xml.hpp"
@@ -11,6 +12,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/inject/Logger.hpp"
 #include "platform/inject/MediatorMap.hpp"
@@ -20,6 +22,7 @@
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/ISlotsGameCore.hpp"
 #include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
+#include "vuvizodizav/slots/intern/command/ConfigureSounds.hpp"
 #include "vuvizodizav/slots/intern/command/SlotsController.hpp"
 #include "vuvizodizav/slots/intern/config/GameConfiguration.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
@@ -162,6 +165,26 @@ void endUnplayableBonus(platform::inject::Injector& in, const char* why) {
     }
 }
 
+namespace {
+
+// A bonus with a sound manager of its own plays under the game's: its context joins the game's,
+// its manager is named "bonus" and added under the game's manager, and gets the clips the
+// configuration lists for the component "bonus".
+void joinSoundTree(platform::inject::Injector& in, kx7::tools::sound::api::IKorvaComponent& bonus) {
+    auto context = in.getInstance<platform::inject::Context>();
+    bonus.addParentContext(context);
+    auto manager = bonus.getSoundManager(context);
+    if (!manager)
+        return;
+    manager->setKorvaName("bonus");
+    if (in.satisfies<kx7::tools::sound::api::KORVAManager>())
+        in.getInstance<kx7::tools::sound::api::KORVAManager>()->addChild(manager);
+    if (auto config = in.getInstance<model::ISlotsModel>()->gameConfig())
+        command::activateSounds(*manager, "bonus", config->document_element());
+}
+
+}  // namespace
+
 void CreateBonusCommand::execute() {
     auto model = in_.getInstance<BonusModel>();
     if (!model->bonusClass()) {
@@ -181,6 +204,8 @@ void CreateBonusCommand::execute() {
                 in_.getInstance<platform::inject::View>()))
             root->addChild(asObject);
     mediators.mediate(std::static_pointer_cast<platform::inject::View>(game));
+    if (auto component = std::dynamic_pointer_cast<kx7::tools::sound::api::IKorvaComponent>(game))
+        joinSoundTree(in_, *component);
     if (auto onReels = std::dynamic_pointer_cast<ISlotBonusGameReels>(game)) {
         onReels->setReelManager(reelsOf(in_));
         in_.getInstance<model::info::InfoModel>()->setTipEnabled(false);
