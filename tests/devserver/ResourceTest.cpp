@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <thread>
 
+#include "devserver/LobbyResources.hpp"
 #include "devserver/Peer.hpp"
 #include "devserver/Server.hpp"
 
@@ -84,6 +89,22 @@ TEST_F(Resources, NothingIsServedWithoutARoot) {
     Server bare;
     int barePort = bare.start();
     EXPECT_EQ(statusOf(rawGet(barePort, "/a.txt")), 404);
+}
+
+// Started and gone at once, as in a test that asks it for nothing: its listener need not have
+// run yet when it stops.
+TEST(ResourceHostLife, AHostStoppedRightAfterItsStartStops) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto stopped = done->get_future();
+    // Apart, so that a host that never stops fails the test instead of hanging it.
+    std::thread([done] {
+        for (int i = 0; i < 20; ++i) {
+            ResourceHost host;
+            host.start(fs::temp_directory_path());
+        }
+        done->set_value();
+    }).detach();
+    EXPECT_EQ(std::future_status::ready, stopped.wait_for(std::chrono::seconds(30)));
 }
 
 }  // namespace

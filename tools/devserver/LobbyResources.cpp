@@ -1,7 +1,9 @@
 #include "devserver/LobbyResources.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -97,7 +99,20 @@ int ResourceHost::start(const std::filesystem::path& root) {
         http_.reset();
         throw std::runtime_error("resource host could not listen on 127.0.0.1");
     }
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() only takes effect once the listener runs: a host stopped before that (a test that
+    // asks for nothing, on a loaded machine) would wait for its listener for ever.
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, finished] {
+        http_->listen_after_bind();
+        finished->store(true);
+    });
+    while (!http_->is_running() && !finished->load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (finished->load()) {
+        stop();
+        throw std::runtime_error("resource host stopped listening on 127.0.0.1");
+    }
     return port_;
 }
 
