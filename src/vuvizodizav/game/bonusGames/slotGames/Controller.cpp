@@ -229,10 +229,12 @@ void Controller::handleServerResponseStandalone(platform::core::Event&) {
         return;
     pugi::xml_node action = reply->select_node("//action").node();
     const std::string type = action.attribute("actionType").value();
+    // A reply that carries no token leaves the one the session has.
     auto tokens = [&](bool ugi) {
-        model->setUToken(action.attribute("uToken").value());
-        if (ugi)
-            model->ugiToken = action.attribute("ugiToken").value();
+        if (const std::string u = action.attribute("uToken").value(); !u.empty())
+            model->setUToken(u);
+        if (const std::string g = action.attribute("ugiToken").value(); ugi && !g.empty())
+            model->ugiToken = g;
     };
     auto session = [&] {
         if (pugi::xml_node game = reply->select_node("//slotGame").node())
