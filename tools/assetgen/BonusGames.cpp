@@ -1,5 +1,5 @@
 // The pick games' sample files: the sample reels under each pick game's title with its bonus,
-// and each pick game's own atlas, font, sounds and settings in its embedded folder.
+// and each pick game's own atlases, font, sounds and settings in its embedded folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,7 +30,9 @@ struct Picture {
 };
 
 // Packs the pictures on shelves into one sheet and writes it with its XML frame table.
-void writeAtlas(const fs::path& folder, const std::vector<Picture>& pictures) {
+void writeAtlas(const fs::path& folder, const std::vector<Picture>& pictures,
+                const std::string& image = "AtlasSprite.png",
+                const std::string& table = "AtlasSpriteXML.xml") {
     const int width = 1024;
     struct Place {
         int x, y;
@@ -50,7 +52,8 @@ void writeAtlas(const fs::path& folder, const std::vector<Picture>& pictures) {
     Canvas sheet(width, y + shelf);
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas "
-        "imagePath=\"AtlasSprite.png\">\n";
+        "imagePath=\"" +
+        image + "\">\n";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         sheet.blit(pictures[i].canvas, places[i].x, places[i].y);
         xml += "  <SubTexture name=\"" + pictures[i].name + "\" x=\"" +
@@ -59,8 +62,8 @@ void writeAtlas(const fs::path& folder, const std::vector<Picture>& pictures) {
                std::to_string(pictures[i].canvas.height()) + "\"/>\n";
     }
     xml += "</TextureAtlas>\n";
-    sheet.writePng(folder / "AtlasSprite.png");
-    writeText(folder / "AtlasSpriteXML.xml", xml);
+    sheet.writePng(folder / image);
+    writeText(folder / table, xml);
 }
 
 // The game's font: its page goes into the atlas as "font_mobile.png".
@@ -378,6 +381,278 @@ void writeStatuan(const fs::path& out, const fs::path& fontDir) {
         writeBytes(folder / (std::string(s.name) + ".wav"), tone(s.hz, s.ms));
 }
 
+// ---- the wizard's castle ----
+
+// Clears a box to full transparency: the openings through which the room behind shows.
+void cut(Canvas& c, int x, int y, int w, int h) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            c.set(i, j, {0, 0, 0, 0});
+}
+
+// A room picture at a quarter of the 1280 x 1024 it is stretched to: a wall with stones.
+Canvas roomWall(Rgba top, Rgba bottom, Rgba mortar) {
+    Canvas c(320, 256);
+    c.gradientRect(0, 0, 320, 256, top, bottom);
+    for (int y = 0; y < 256; y += 16) {
+        c.fillRect(0, y, 320, 1, mortar);
+        for (int x = (y / 16) % 2 ? 0 : 12; x < 320; x += 24)
+            c.fillRect(x, y, 1, 16, mortar);
+    }
+    return c;
+}
+
+Canvas heartPicture(int w, int h, Rgba colour) {
+    Canvas c(w, h);
+    const double r = w / 4.0;
+    c.disc(r, r, r, colour);
+    c.disc(3 * r, r, r, colour);
+    for (int y = int(r); y < h; ++y) {
+        const double half = (w / 2.0) * (1.0 - double(y - r) / (h - r));
+        c.fillRect(int(w / 2.0 - half), y, std::max(1, int(2 * half)), 1, colour);
+    }
+    return c;
+}
+
+// A five-pointed star, its glow pulsing with the frame.
+Canvas starFrame(int frame, int frames) {
+    Canvas c(100, 100);
+    const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * frame / frames);
+    c.disc(50, 50, 32 + 12 * pulse, {255, 240, 150, std::uint8_t(40 + 60 * pulse)});
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const double dx = x + 0.5 - 50, dy = y + 0.5 - 50;
+            const double a = std::atan2(dy, dx) + kPi / 2;
+            const double arm =
+                std::fabs(std::fmod(a + 10 * kPi, 2 * kPi / 5) - kPi / 5) / (kPi / 5);
+            const double reach = 18 + 26 * (1 - arm);
+            if (std::sqrt(dx * dx + dy * dy) < reach)
+                c.set(x, y, {255, 215, 40, 255});
+        }
+    return c;
+}
+
+void writeArcanel(const fs::path& out, const fs::path& fontDir) {
+    const fs::path folder = out / "embedded" / "arcanelMobile";
+    const Rgba wood = {120, 70, 30, 255}, darkWood = {70, 40, 15, 255};
+    const Rgba iron = {70, 70, 80, 255};
+
+    // The room backgrounds, bars, floor part and rain.
+    std::vector<Picture> rooms;
+    {
+        // The castle front under a night sky: five door openings where the doors clip shows.
+        Canvas castle(320, 256);
+        castle.gradientRect(0, 0, 320, 90, {15, 15, 45, 255}, {40, 40, 80, 255});
+        Canvas wall = roomWall({100, 100, 120, 255}, {70, 70, 90, 255}, {50, 50, 60, 255});
+        for (int y = 90; y < 256; ++y)
+            for (int x = 0; x < 320; ++x)
+                castle.set(x, y, wall.get(x, y));
+        for (int i = 0; i < 6; ++i)
+            castle.fillRect(8 + i * 54, 70, 30, 20, {100, 100, 120, 255});  // the battlements
+        for (int i = 0; i < 5; ++i)
+            cut(castle, 33 + i * 52, 126, 50, 100);
+        rooms.push_back({"CasleLeyer01.png", castle});
+    }
+    {
+        // The library: the bookshelf behind its opening.
+        Canvas room = roomWall({120, 80, 45, 255}, {70, 45, 25, 255}, {60, 35, 20, 255});
+        room.fillRect(0, 220, 320, 36, {90, 55, 30, 255});
+        cut(room, 130, 55, 60, 100);
+        rooms.push_back({"2ndlevel_room.png", room});
+    }
+    {
+        // The kitchen, a hole in its floor under the floor part.
+        Canvas room = roomWall({60, 95, 70, 255}, {30, 55, 40, 255}, {25, 45, 30, 255});
+        room.fillRect(0, 200, 320, 56, {80, 60, 40, 255});
+        cut(room, 215, 240, 90, 16);
+        rooms.push_back({"3rdlevel_room.png", room});
+    }
+    {
+        // The dungeon, its barred window in the middle.
+        Canvas room = roomWall({70, 45, 85, 255}, {35, 20, 45, 255}, {30, 15, 35, 255});
+        cut(room, 115, 93, 90, 70);
+        rooms.push_back({"level4.png", room});
+    }
+    {
+        // The tower, its barred window above the middle line.
+        Canvas room = roomWall({35, 80, 90, 255}, {15, 40, 50, 255}, {10, 30, 35, 255});
+        cut(room, 115, 53, 90, 70);
+        rooms.push_back({"level5.png", room});
+    }
+    {
+        Canvas hall(320, 256);
+        hall.gradientRect(0, 0, 320, 256, {80, 30, 110, 255}, {20, 5, 40, 255});
+        for (int i = 0; i < 30; ++i)
+            hall.disc((i * 97) % 320, (i * 53) % 140, 1.5, {255, 255, 220, 200});
+        rooms.push_back({"LSBackLeyer00.png", hall});
+    }
+    {
+        Canvas shelf(70, 110);
+        shelf.fillRect(0, 0, 70, 110, darkWood);
+        const Rgba books[] = {
+            {160, 30, 30, 255}, {30, 90, 160, 255}, {40, 130, 50, 255}, {180, 150, 40, 255}};
+        for (int row = 0; row < 4; ++row) {
+            shelf.fillRect(4, 6 + row * 26, 62, 20, {40, 20, 8, 255});
+            for (int b = 0; b < 7; ++b)
+                shelf.fillRect(6 + b * 8, 8 + row * 26, 6, 18, books[(row + b) % 4]);
+        }
+        rooms.push_back({"2ndlevel_bookshelf.png", shelf});
+    }
+    {
+        Canvas floor(100, 30);
+        floor.fillRect(0, 0, 100, 30, wood);
+        for (int x = 0; x < 100; x += 20)
+            floor.fillRect(x, 0, 2, 30, darkWood);
+        rooms.push_back({"3rdlevel_floorparts.png", floor});
+    }
+    {
+        Canvas bars(100, 80);
+        for (int x = 4; x < 100; x += 16)
+            bars.fillRect(x, 0, 6, 80, iron);
+        bars.fillRect(0, 8, 100, 5, iron);
+        bars.fillRect(0, 66, 100, 5, iron);
+        rooms.push_back({"bars.png", bars});
+    }
+    for (int f = 0; f < 4; ++f) {
+        Canvas rain(160, 128);
+        for (int i = 0; i < 40; ++i) {
+            const int x = (i * 37 + f * 11) % 160, y = (i * 23 + f * 32) % 128;
+            rain.fillRect(x, y, 1, 6, {180, 190, 230, 140});
+        }
+        char name[16];
+        std::snprintf(name, sizeof name, "rein%04d", f);
+        rooms.push_back({name, rain});
+    }
+    writeAtlas(folder, rooms, "Background.png", "BackgroundXML.xml");
+
+    // The items and their clips, the heart, the message background, the wizard and his book.
+    std::vector<Picture> items;
+    for (int f = 0; f < 6; ++f) {
+        // The five doors as they stand behind the castle front's openings, opening together.
+        Canvas doors(280, 128);
+        const double open = f / 5.0;
+        for (int i = 0; i < 5; ++i) {
+            const int x = 11 + i * 52, y = 23;
+            doors.fillRect(x, y, 50, 100, {20, 10, 5, 255});
+            const int w = std::max(2, int(50 * (1 - open)));
+            doors.fillRect(x, y, w, 100, wood);
+            if (w > 6)
+                doors.fillRect(x + w - 6, y + 50, 3, 8, {210, 180, 60, 255});
+        }
+        char name[16];
+        std::snprintf(name, sizeof name, "dors%04d", f);
+        items.push_back({name, doors});
+    }
+    for (int f = 0; f < 4; ++f) {
+        Canvas cloth(80, 100);
+        const int lift = f * 20;
+        cloth.fillRect(0, 0, 80, 6, darkWood);
+        cloth.fillRect(4, 6, 72, 94 - lift, {150, 30, 60, 255});
+        cloth.fillRect(4, 6, 72, 4, {200, 160, 40, 255});
+        char name[16];
+        std::snprintf(name, sizeof name, "cloth%04d", f);
+        items.push_back({name, cloth});
+    }
+    for (int f = 0; f < 10; ++f) {
+        Canvas pan(120, 120);
+        pan.disc(60, 80, 40, {60, 60, 65, 255});
+        pan.fillRect(20, 60, 80, 20, {60, 60, 65, 255});
+        pan.disc(60, 62, 36, {120, 200, 90, 255});  // the brew
+        for (int b = 0; b < 3; ++b)
+            pan.disc(40 + b * 20, 50 - (f * 4 + b * 13) % 40, 5, {220, 240, 210, 160});
+        char name[16];
+        std::snprintf(name, sizeof name, "pan%04d", f);
+        items.push_back({name, pan});
+    }
+    for (int f = 0; f < 4; ++f) {
+        Canvas chest(150, 130);
+        chest.fillRect(10, 60, 130, 70, wood);
+        chest.fillRect(10, 60, 130, 6, {200, 170, 60, 255});
+        const int lid = 50 - f * 14;
+        chest.fillRect(10, 60 - 10 - (50 - lid), 130, 12, darkWood);
+        if (f > 0)
+            chest.disc(75, 64, 10.0 * f, {255, 220, 80, 200});
+        char name[16];
+        std::snprintf(name, sizeof name, "chest%04d", f);
+        items.push_back({name, chest});
+    }
+    for (int f = 0; f < 4; ++f) {
+        Canvas frog(120, 110);
+        const int jump = f * 8;
+        frog.disc(60, 75 - jump, 38, {60, 150, 50, 255});
+        frog.disc(40, 40 - jump, 12, {60, 150, 50, 255});
+        frog.disc(80, 40 - jump, 12, {60, 150, 50, 255});
+        frog.disc(40, 40 - jump, 5, {0, 0, 0, 255});
+        frog.disc(80, 40 - jump, 5, {0, 0, 0, 255});
+        char name[16];
+        std::snprintf(name, sizeof name, "frog%04d", f);
+        items.push_back({name, frog});
+    }
+    for (int f = 0; f < 20; ++f) {
+        char name[16];
+        std::snprintf(name, sizeof name, "star%04d", f);
+        items.push_back({name, starFrame(f, 20)});
+    }
+    for (int f = 0; f < 4; ++f) {
+        // Doom: a dark skull glowing red.
+        Canvas doom(100, 100);
+        doom.disc(50, 50, 40 + f * 2, {160, 20, 20, std::uint8_t(120 + f * 30)});
+        doom.disc(50, 45, 28, {30, 25, 25, 255});
+        doom.fillRect(38, 62, 24, 16, {30, 25, 25, 255});
+        doom.disc(40, 42, 7, {230, 40, 30, 255});
+        doom.disc(60, 42, 7, {230, 40, 30, 255});
+        char name[16];
+        std::snprintf(name, sizeof name, "collect%04d", f);
+        items.push_back({name, doom});
+    }
+    items.push_back({"heart.png", heartPicture(40, 36, {230, 30, 50, 255})});
+    items.push_back({"tip.png", panel(256, 205, {60, 30, 90, 255}, {220, 180, 70, 255}, 6)});
+    {
+        Canvas wizard(160, 220);
+        for (int y = 60; y < 220; ++y) {
+            const int half = 20 + (y - 60) * 50 / 160;
+            wizard.fillRect(80 - half, y, 2 * half, 1, {50, 40, 150, 255});  // the robe
+        }
+        wizard.disc(80, 50, 22, {240, 200, 170, 255});
+        for (int y = 0; y < 34; ++y)
+            wizard.fillRect(80 - y, 34 - y + 0, std::max(1, 2 * y), 1, {50, 40, 150, 255});
+        wizard.fillRect(60, 62, 40, 40, {230, 230, 235, 255});  // the beard
+        items.push_back({"wizard.png", wizard});
+    }
+    {
+        Canvas book(100, 70);
+        book.fillRect(0, 10, 100, 60, {120, 30, 30, 255});
+        book.fillRect(4, 4, 44, 60, {240, 230, 200, 255});
+        book.fillRect(52, 4, 44, 60, {240, 230, 200, 255});
+        items.push_back({"book.png", book});
+    }
+    writeAtlas(folder, items, "Atlas.png", "AtlasXML.xml");
+
+    {
+        const fs::path scratch = folder / ".font";
+        writeFont(scratch, fontDir / "OpenSans-Bold.ttf", "ArcanelFont", 32);
+        fs::copy_file(scratch / "ArcanelFont.png", folder / "Font.png",
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(scratch / "ArcanelFont.xml", folder / "FontXML.xml",
+                      fs::copy_options::overwrite_existing);
+        fs::remove_all(scratch);
+    }
+
+    for (int room = 1; room <= 6; ++room) {
+        writeBytes(folder / ("Level" + std::to_string(room) + ".wav"), tone(400 + 60 * room, 200));
+        writeBytes(folder / ("Level" + std::to_string(room) + "Loop.wav"),
+                   tone(110 + 20 * room, 900));
+    }
+    const struct {
+        const char* name;
+        double hz, ms;
+    } sounds[] = {{"Shield", 784, 250},      {"Shielded", 587, 300}, {"BonusHit", 1046, 200},
+                  {"Multiplier", 1318, 250}, {"Advance", 880, 300},  {"Collect", 196, 500},
+                  {"DoorSnd", 150, 600},     {"FloorSnd", 90, 600},  {"BarsSnd", 240, 500}};
+    for (const auto& snd : sounds)
+        writeBytes(folder / (std::string(snd.name) + ".wav"), tone(snd.hz, snd.ms));
+}
+
 // The sample reels under a pick game's title and id, with its bonus built in.
 void writeHostGame(const fs::path& out, const std::string& title, const std::string& gameId,
                    const std::string& configText = "") {
@@ -499,6 +774,8 @@ void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
     fs::create_directories(out / "server/game");
     fs::copy_file(out / "game/Statuan.en-GB.xml", out / "server/game/Statuan.en-GB.xml",
                   fs::copy_options::overwrite_existing);
+    writeHostGame(out, "Arcanel", "10");
+    writeArcanel(out, fontDir);
 }
 
 }  // namespace assetgen

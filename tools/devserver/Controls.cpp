@@ -246,10 +246,10 @@ Controls parseControls(std::string_view text) {
                 PickOutcome o;
                 o.subGame = p.text("subGame", {}, true);
                 if (o.subGame != "BONUS" && o.subGame != "ADVANCE" && o.subGame != "MULTIPLIER" &&
-                    o.subGame != "COLLECT" && o.subGame != "FREESPINS")
+                    o.subGame != "COLLECT" && o.subGame != "FREESPINS" && o.subGame != "SHIELD")
                     Reader::fail(p.at("subGame"), "unknown outcome \"" + o.subGame +
                                                       "\" (one of BONUS, ADVANCE, MULTIPLIER, "
-                                                      "COLLECT, FREESPINS)");
+                                                      "COLLECT, FREESPINS, SHIELD)");
                 o.win = p.integer("win").value_or(0);
                 if (o.win < 0 || o.win > 1'000'000'000)
                     Reader::fail(p.at("win"), "is out of range");

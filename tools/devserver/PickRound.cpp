@@ -34,7 +34,35 @@ const std::vector<PickOutcome>& defaultPicks(const std::string& kind) {
                                                    {"BONUS", 200, 2, false, ""},
                                                    {"MULTIPLIER", 0, 3, false, ""},
                                                    {"COLLECT", 0, 2, true, ""}};
-    return kind == "board" ? board : kind == "pyramid" ? pyramid : levels;
+    // Through the six rooms: a heart that later takes a doom item, a multiplier, the doom.
+    static const std::vector<PickOutcome> rooms = {
+        {"ADVANCE", 100, 2, false, ""},  {"SHIELD", 0, 2, false, ""},
+        {"ADVANCE", 200, 2, false, ""},  {"BONUS", 300, 2, false, ""},
+        {"COLLECT", 0, 2, true, ""},     {"ADVANCE", 400, 2, false, ""},
+        {"MULTIPLIER", 0, 2, false, ""}, {"ADVANCE", 500, 2, false, ""},
+        {"ADVANCE", 600, 2, false, ""},  {"BONUS", 700, 2, false, ""},
+        {"COLLECT", 0, 2, true, ""}};
+    return kind == "board" ? board : kind == "pyramid" ? pyramid : kind == "rooms" ? rooms : levels;
+}
+
+// The rooms' items: 5 doors, 5 cloths, 6 pans, 7 chests, 8 frogs, 9 stars.
+std::pair<long long, long long> roomIds(const std::string& room) {
+    static const std::pair<long long, long long> ids[] = {{1, 5},  {6, 5},  {11, 6},
+                                                          {17, 7}, {24, 8}, {32, 9}};
+    const auto n = whole(room);
+    return n && *n >= 1 && *n <= 6 ? ids[*n - 1] : std::pair<long long, long long>{0, 0};
+}
+
+// Hearts held: each heart taken less each doom item it took.
+int heartsHeld(const std::vector<std::string>& picks) {
+    int hearts = 0;
+    for (const auto& p : picks) {
+        if (p.find(",SHIELD,") != std::string::npos)
+            ++hearts;
+        else if (p.find(",PROTECTED,") != std::string::npos)
+            --hearts;
+    }
+    return hearts;
 }
 
 // The first id and count of a level's objects.
@@ -47,6 +75,8 @@ std::pair<long long, long long> levelIds(const std::string& kind, const std::str
         return n && *n >= 1 && *n <= 6 ? std::pair<long long, long long>{(*n - 1) * 7 + 1, 7}
                                        : std::pair<long long, long long>{0, 0};
     }
+    if (kind == "rooms")
+        return roomIds(level);
     if (level == "1")
         return {1, 3};
     if (level == "2")
@@ -59,9 +89,9 @@ std::pair<long long, long long> levelIds(const std::string& kind, const std::str
 }
 
 std::string openingSubGame(const std::string& kind) {
-    return kind == "board"     ? "LuckyBoxes"
-           : kind == "pyramid" ? "SelectionBonus"
-                               : "MultilevelLuckyBoxes";
+    return kind == "board"                        ? "LuckyBoxes"
+           : kind == "pyramid" || kind == "rooms" ? "SelectionBonus"
+                                                  : "MultilevelLuckyBoxes";
 }
 
 }  // namespace
@@ -70,6 +100,7 @@ std::string pickKind(const std::string& gameId) {
     return gameId == "42"   ? "levels"
            : gameId == "18" ? "board"
            : gameId == "14" ? "pyramid"
+           : gameId == "10" ? "rooms"
            : gameId == "15" ? "reel"
            : gameId == "19" ? "tiles"
                             : "";
@@ -258,6 +289,9 @@ PickAnswer playPick(PickRound& round, const PickScript& script, const std::strin
         } else if (round.gameState == "BonusGameAdvancePending") {
             if (round.kind == "levels" && round.bonLevel != "4" && round.bonLevel != "1")
                 round.bonLevel = std::to_string(std::stoi(round.bonLevel) + 1);
+            // The last room has no way on.
+            if (round.kind == "rooms" && round.bonLevel != "6")
+                round.bonLevel = std::to_string(std::stoi(round.bonLevel) + 1);
             round.subGame = openingSubGame(round.kind);
             round.gameState = "BonusGameSelectionPending";
         } else {
@@ -284,6 +318,12 @@ PickAnswer playPick(PickRound& round, const PickScript& script, const std::strin
             PickOutcome o = round.next < outcomes.size() ? outcomes[round.next]
                                                          : PickOutcome{"COLLECT", 0, 2, true, ""};
             ++round.next;
+            // In the rooms a heart takes the doom item: the pick wins nothing and goes on.
+            std::string named = o.subGame;
+            if (round.kind == "rooms" && o.subGame == "COLLECT" && heartsHeld(round.picks) > 0) {
+                o = {"BONUS", 0, 2, false, ""};
+                named = "PROTECTED";
+            }
             round.subGame = o.subGame;
             std::string score = "0";
             if (o.subGame == "BONUS" || o.subGame == "ADVANCE") {
@@ -299,16 +339,17 @@ PickAnswer playPick(PickRound& round, const PickScript& script, const std::strin
             // The pyramid's record names its multiplier as it is shown ("x2").
             const std::string recorded =
                 round.kind == "pyramid" && o.subGame == "MULTIPLIER" ? "x" + value : currWin;
-            round.picks.push_back(round.bonLevel + "," + objectId + "," + o.subGame + "," + score +
+            round.picks.push_back(round.bonLevel + "," + objectId + "," + named + "," + score +
                                   "," + recorded);
             // A pyramid's advance names the level above at once; the advance request opens it.
             if (round.kind == "pyramid" && o.then == "advance" && round.bonLevel != "6")
                 round.bonLevel = std::to_string(std::stoi(round.bonLevel) + 1);
-            if (o.subGame == "COLLECT" && o.ends) {
+            // In the rooms the doom always ends the round.
+            if (o.subGame == "COLLECT" && (o.ends || round.kind == "rooms")) {
                 round.gameState = "BonusGameCollectPending";
                 round.collected = true;
                 answer.credited = round.bonWin;
-            } else if (o.then == "advance") {
+            } else if (o.then == "advance" || (round.kind == "rooms" && o.subGame == "ADVANCE")) {
                 round.gameState = "BonusGameAdvancePending";
             }
         }

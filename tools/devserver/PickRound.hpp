@@ -11,7 +11,8 @@ namespace devserver {
 // One scripted outcome of a pick in a pick game: "BONUS" or "ADVANCE" win credits, "MULTIPLIER"
 // multiplies the bonus win by value, "COLLECT" ends the round when ends is set (else the
 // player picks on). then "advance" leaves the reply waiting for an advance request, which
-// opens the next level.
+// opens the next level. In the rooms (game 10) "SHIELD" gives a heart, a "COLLECT" while a
+// heart is held costs the heart instead of the round, and every "ADVANCE" opens the next room.
 struct PickOutcome {
     std::string subGame;
     std::int64_t win = 0;
@@ -35,7 +36,8 @@ using PickLine = std::pair<std::string, std::string>;
 // Where one pick round stands: what the server waits for, the level, the picks made.
 struct PickRound {
     // "levels": a weapon, then one of three shield levels (game 42); "board": one board of
-    // stones (game 18); "pyramid": six levels of seven shells climbed by advances (game 14).
+    // stones (game 18); "pyramid": six levels of seven shells climbed by advances (game 14);
+    // "rooms": six rooms one after the other (game 10).
     std::string kind;
     std::string bonLevel = "0";
     std::string gameState;  // empty before the first advance
