@@ -635,6 +635,10 @@ void writeLobbyAtlas(const fs::path& dir, const fs::path& fontDir, const fs::pat
     frames.push_back({"BigRoundCornerButtonMiddleBlue.png",
                       bar(32, 32, {80, 120, 200, 255}, {40, 70, 140, 255})});
     frames.push_back({"achievements.png", trophy()});
+    // The friends' rows: a divider and two small icons the rows place but do not show.
+    frames.push_back({"Divider.png", bar(4, 120, {90, 90, 90, 255}, {60, 60, 60, 255})});
+    frames.push_back({"IconCredits.png", ring(32, 15, 0, kGold)});
+    frames.push_back({"IconFootprints.png", ring(32, 15, 8, {190, 190, 190, 255})});
     for (auto& [name, art] : registrationSpriteFrames()) {
         frames.push_back({name, std::move(art)});
     }

@@ -9,14 +9,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
+#include "kx7/zorvek/ProfileView/signal/ProfileSignals.hpp"
 #include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
 #include "kx7/zorvek/facebookFriendsMenuViews/Models/FacebookProfileInformation.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/Fonts.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/FacebookProfileObject.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/FilterNoIconButton.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyShots.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/inject/Context.hpp"
+#include "platform/viewbridge/DisplayRoots.hpp"
 #include "support/OffscreenGpu.hpp"
 #include "support/PackLayerGl.hpp"
 
@@ -64,6 +71,17 @@ class ProfileScreenGl : public support::PackLayerGl {
                                        readAll(kPack / "assets/Text/lobby/mobileLobby/culture" /
                                                (std::string(name) + ".json"))));
         }
+        // The profile's configuration mediates the screen and its friends list.
+        context = platform::inject::Context::create();
+        context->configure<ProfileViewConfig>();
+        auto& in = context->injector();
+        in.mapSingleton<signal::LogOutRequested>();
+        in.mapSingleton<signal::InviteFriendsRequested>();
+        in.mapSingleton<signal::EditNickNameButtonClicked>();
+        context->initialize();
+        roots.addLayer(layer->stage());
+        roots.connect(context);
+        in.getInstance<facebookFriendsMenuViews::Models::Fonts>()->setLobbyTextureAtlas(atlas);
         root = std::static_pointer_cast<display::Sprite>(layer->root());
         area = std::make_shared<MainContentContainer>();
         area->setAssetManager(store);
@@ -89,6 +107,10 @@ class ProfileScreenGl : public support::PackLayerGl {
         if (root) {
             root->removeChildren();
         }
+        area.reset();
+        if (context) {
+            context->destroy();
+        }
         PackLayerGl::TearDown();
     }
     static int count(const platform::gpu::Pixels& px, const display::DisplayObject& object,
@@ -105,6 +127,8 @@ class ProfileScreenGl : public support::PackLayerGl {
     std::shared_ptr<display::AssetManager> store;
     std::shared_ptr<display::Sprite> root;
     std::shared_ptr<MainContentContainer> area;
+    std::shared_ptr<platform::inject::Context> context;
+    platform::viewbridge::DisplayRoots roots;
 };
 
 TEST_F(ProfileScreenGl, DrawsTheLoadingScreenThenThePlayersCardsAndButtons) {
@@ -184,26 +208,39 @@ TEST_F(ProfileScreenGl, DrawsTheFriendsRowsWithTheirPhotosUnderTheChosenFilter) 
     }
     area->onFacebookFriendsUpdated(friends, statistics);
     const auto& list = profile->friendsList();
-    ASSERT_EQ(list->getAmountOfFacebookFriends(), 8);
+    ASSERT_EQ(profile->getAmountOfFacebookFriends(), 8);
     run(100);
     const auto px = lobbytest::shootLayer(gpu, *layer, "profile-friends");
-    const auto& first = *list->rows()[0];
-    ASSERT_TRUE(first.photo());
-    EXPECT_GT(count(px, *first.photo(), skin), size(*first.photo()) / 20) << "its photo shows";
-    EXPECT_GT(count(px, first, white), size(first) / 3) << "on its white row";
+    const auto row = [&](int i) {
+        return std::dynamic_pointer_cast<facebookFriendsMenuViews::Views::FacebookProfileObject>(
+            list->scrollContainer()->scrollContainerObjects()[std::size_t(i)]);
+    };
+    const auto& first = *row(0);
+    ASSERT_TRUE(first.getImage());
+    EXPECT_GT(count(px, *first.getImage(), skin), size(*first.getImage()) / 20)
+        << "its photo shows";
+    EXPECT_GT(count(px, *first.background(), black), size(*first.background()) / 3)
+        << "on its black row";
+    EXPECT_GT(count(px, *first.nameField(), white), 10) << "with the name in white";
     const auto red = [](const Rgba& p) { return p.r > 190 && p.g < 110 && p.b < 110; };
-    EXPECT_GT(count(px, *list->filterButton(0), red), size(*list->filterButton(0)) / 2)
-        << "\"MY FRIENDS\" is chosen";
+    const auto& myFriends = list->buttons()[0]->displayObject();
+    EXPECT_GT(count(px, myFriends, red), size(myFriends) / 2) << "\"MY FRIENDS\" is chosen";
+    const auto& biggestWin = list->buttons()[1]->displayObject();
+    EXPECT_GT(count(px, biggestWin, white), size(biggestWin) / 2) << "the others are white";
 
-    list->selectFilter("2");
+    // "BIGGEST WIN": the button turns orange and each row shows its win by the game's picture.
+    list->buttonContainer()->buttonSelected().dispatch("2");
     run(100);
     const auto byWin = lobbytest::shootLayer(gpu, *layer, "profile-friends-biggest-win");
-    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 08");
+    EXPECT_EQ(row(7)->valueField()->text(), "8000");
     const auto amber = [](const Rgba& p) {
         return p.r > 190 && p.g > 120 && p.g < 180 && p.b < 80;
     };
-    EXPECT_GT(count(byWin, *list->filterButton(1), amber), size(*list->filterButton(1)) / 2);
-    EXPECT_LT(count(byWin, *list->filterButton(0), red), size(*list->filterButton(0)) / 10);
+    EXPECT_GT(count(byWin, biggestWin, amber), size(biggestWin) / 2);
+    EXPECT_LT(count(byWin, myFriends, red), size(myFriends) / 10);
+    const auto& icon = *row(0)->highestWinIcon();
+    const auto tile = [](const Rgba& p) { return p.b > 180 && p.r < 120; };
+    EXPECT_GT(count(byWin, icon, tile), size(icon) / 3) << "game 14's picture by the win";
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "devserver/LobbyActions.hpp"
 #include "devserver/Server.hpp"
 #include "kx7/zorvek/ProfileView/view/UserProfileView.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Signals/FriendsSignals.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/FacebookProfileObject.hpp"
 #include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
+#include "kx7/zorvek/lobbyCore/model/LobbyCoreModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/SocialNetworkSettings.hpp"
@@ -39,6 +42,7 @@ namespace ls = kx7::zorvek::lobbyCore::signal;
 namespace lsv = kx7::zorvek::lobbyCore::signal::vo;
 namespace model = kx7::zorvek::lobbyCore::model;
 namespace view = kx7::zorvek::lobbyCore::view;
+namespace friendsViews = kx7::zorvek::facebookFriendsMenuViews::Views;
 using kx7::zorvek::ProfileView::view::UserProfileView;
 using platform::runtime::LocalStore;
 using Phase = display::TouchPhase;
@@ -52,7 +56,8 @@ void addProfilePictures(display::TextureAtlas& atlas) {
         }
     }
     for (const char* name : {"dashedLine177.png", "dashedLine257.png", "Arrow.png",
-                             "BigRoundCornerButtonMiddleBlue.png", "achievements.png"}) {
+                             "BigRoundCornerButtonMiddleBlue.png", "achievements.png",
+                             "Divider.png", "IconCredits.png", "IconFootprints.png"}) {
         atlas.addRegion(name, {0, 0, 16, 16});
     }
 }
@@ -128,6 +133,8 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         }
         area = std::make_shared<view::MainContentContainer>();
         std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
+        // As the asset chain leaves it: the atlas on the core model, then announced.
+        get<model::LobbyCoreModel>()->setMobileLobbyTextureAtlas(atlas);
         get<ls::TextureAtlasCreated>()->dispatch(atlas);
         get<model::LobbyScreenModel>()->showScreen("Lobby");
         run(3000);
@@ -153,23 +160,35 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         }
         return done();
     }
-    void tap(const display::DisplayObject& object) {
+    // The middle of object's own area: the list's rows reach far below what it shows.
+    static display::Point middle(const display::DisplayObject& object) {
+        if (const auto* rows = dynamic_cast<const friendsViews::ScrollContainer*>(&object)) {
+            return rows->localToGlobal({rows->componentWidth() / 2, rows->componentHeight() / 2});
+        }
         const display::Rect box = object.getBounds(nullptr);
-        const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+    void tap(const display::DisplayObject& object) {
+        const auto [x, y] = middle(object);
         layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
         time_.advance(16);
         layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * y);
     }
     // A one-finger drag from the middle of object by dy units, in small steps.
     void drag(const display::DisplayObject& object, float dy) {
-        const display::Rect box = object.getBounds(nullptr);
-        const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+        const auto [x, y] = middle(object);
         layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
         for (int i = 1; i <= 10; ++i) {
             time_.advance(16);
             layer->injectTouch(1, Phase::MOVED, 2 * x, 2 * (y + dy * float(i) / 10));
         }
         layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * (y + dy));
+    }
+    // Flicked to the end, then pulled on until the band under the rows is in view.
+    void pullPastTheEnd(const friendsViews::ScrollContainer& rows) {
+        drag(rows, -2000);
+        run(1500);
+        drag(rows, -4 * rows.refreshObjectsMargin());
     }
     std::shared_ptr<UserProfileView> profile() { return area->profileView(); }
     bool profileShown() {
@@ -300,48 +319,59 @@ TEST_F(ProfileRoadTest, TheFriendsListPagesFiltersRefreshesAndGrowsToSixtyThenIn
     choose("cat2");
     ASSERT_TRUE(runUntil([&] { return signedIn(); }));
     const auto list = profile()->friendsList();
-    ASSERT_TRUE(runUntil([&] { return list->getAmountOfFacebookFriends() == 25; }));
-    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 01");
-    for (const auto& row : list->rows()) {
-        EXPECT_TRUE(row->photo()) << row->friendId() << " has its photo from the server";
+    const auto friendsShown = [&] { return profile()->getAmountOfFacebookFriends(); };
+    const auto row = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<friendsViews::FacebookProfileObject>(
+            list->scrollContainer()->scrollContainerObjects().at(i));
+    };
+    ASSERT_TRUE(runUntil([&] { return friendsShown() == 25; }));
+    EXPECT_EQ(row(0)->nameField()->text(), "Friend 01");
+    for (std::size_t i = 0; i < 25; ++i) {
+        EXPECT_TRUE(row(i)->getImage()) << row(i)->friendId() << " has its photo from the server";
     }
 
-    // "BIGGEST WIN" orders the rows by the server's figures, highest first.
-    tap(*list->filterButton(1));
-    EXPECT_EQ(list->filter(), "2");
-    const auto win = [](const auto& row) {
-        return platform::core::leadingInteger(row->figureField()->text()).value_or(-1);
-    };
-    for (std::size_t i = 1; i < list->rows().size(); ++i) {
-        EXPECT_GE(win(list->rows()[i - 1]), win(list->rows()[i]));
+    // "BIGGEST WIN": every row shows the server's figure for its friend.
+    tap(list->buttons()[1]->displayObject());
+    EXPECT_TRUE(list->buttons()[1]->isSelected());
+    const auto& statistics = user()->facebookFriendsStatistics();
+    ASSERT_FALSE(statistics.empty());
+    for (std::size_t i = 0; i < 25; ++i) {
+        for (const auto& stats : statistics) {
+            if (stats->id() == row(i)->friendId()) {
+                EXPECT_EQ(row(i)->valueField()->text(), stats->highestWin()) << stats->id();
+            }
+        }
     }
-    tap(*list->filterButton(0));
-    EXPECT_EQ(list->rows()[0]->nameField()->text(), "Friend 01");
+    tap(list->buttons()[0]->displayObject());
+    EXPECT_EQ(row(0)->filterLabel()->text(), "PLAYER\nLEVEL");
 
     // Pulled down: the player's data is asked for again; a plain tap after it asks for nothing.
     int userRecords = 0;
     platform::signals::ScopedConnection heard =
         get<kx7::zorvek::facebookService::mobile::signal::UserDataRecieved>()->add(
             [&](const auto& record) { userRecords += record->type() == "user" ? 1 : 0; });
-    drag(*list->rows()[0], 80);
+    const auto& rows = *list->scrollContainer();
+    drag(rows, 160);
     ASSERT_TRUE(runUntil([&] { return userRecords == 1; }));
-    tap(*list->rows()[0]);
+    tap(rows);
     run(500);
     EXPECT_EQ(userRecords, 1);
 
     // Pulled up past the end, five friends more each time, up to the sandbox's sixty.
     int more = 0;
-    platform::signals::ScopedConnection moreHeard = list->requestMoreObjects.add([&] { ++more; });
+    platform::signals::ScopedConnection moreHeard =
+        get<kx7::zorvek::facebookFriendsMenuViews::Signals::RequestMoreObjects>()->add(
+            [&] { ++more; });
     for (int want = 30; want <= 60; want += 5) {
         SCOPED_TRACE(want);
-        drag(*list, -2000);
-        const bool grown = runUntil([&] { return list->getAmountOfFacebookFriends() == want; });
+        pullPastTheEnd(rows);
+        const bool grown = runUntil([&] { return friendsShown() == want; });
         ASSERT_TRUE(grown);
         EXPECT_EQ(more, (want - 25) / 5);
     }
-    drag(*list, -2000);
+    pullPastTheEnd(rows);
     run(2000);
-    EXPECT_EQ(list->getAmountOfFacebookFriends(), 60);
+    EXPECT_EQ(friendsShown(), 60);
     EXPECT_EQ(user()->userFacebookFriends(), 60u);
 
     // An invite goes through the sandbox's dialog.

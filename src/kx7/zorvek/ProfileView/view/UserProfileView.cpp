@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/FacebookProfileObject.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Views/FilterNoIconButton.hpp"
 #include "platform/core/Errors.hpp"
 
 namespace kx7::zorvek::ProfileView::view {
@@ -104,25 +106,28 @@ void UserProfileView::init(const Setup& setup) {
     mButtons[2]->tapped.add([this] { inviteFriendsRequested.dispatch(); });
     mButtons[2]->enable();
 
-    mFriends =
-        std::make_shared<facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons>();
-    facebookFriendsMenuViews::Views::ScrollContainerWithFilterButtons::Setup list;
-    list.width = cardWidth;
-    list.buttonWidth = h(182);
-    list.buttonHeight = v(65);
-    list.buttonGap = h(7);
-    list.listGap = v(12);
-    list.height = v(473) + list.buttonHeight + list.listGap;
-    list.rowHeight = v(80);
-    list.font = setup.listFont;
-    list.fontColour = setup.listFontColour;
-    list.fontSize = v(32);
-    list.buttonFontSize = v(24);
-    list.atlas = mAtlas;
-    mFriends->init(list);
+    namespace friends = facebookFriendsMenuViews::Views;
+    mFriends = std::make_shared<friends::ScrollContainerWithFilterButtons>();
+    mFriends->init(cardWidth, v(473), v(6), setup.listFont, v(32), setup.listFontColour, v(80),
+                   v(12), h(182), v(65), h(7));
     mFriends->setX(cardWidth + h(kMargin));
-    mFriends->requestUpdate.add([this] { updateUserData.dispatch(); });
-    mFriends->requestMoreObjects.add([this] { requestMoreFacebookFriends.dispatch(); });
+    struct Filter {
+        const char* label;
+        const char* id;
+        std::uint32_t colour;
+        const char* background;
+    };
+    for (const Filter& filter :
+         {Filter{"MY FRIENDS", friends::ButtonId::BUTTON_ONE, 0xDE504E, "redButton"},
+          Filter{"BIGGEST WIN", friends::ButtonId::BUTTON_TWO, 0xDD992B, "orangeButton"},
+          Filter{"FAV. GAME", friends::ButtonId::BUTTON_THREE, 0x476595, "blueButton"}}) {
+        auto button = std::make_shared<friends::FilterNoIconButton>();
+        button->init(filter.label, "NickNameFont", v(24), 0xFFFFFF, filter.colour, float(16 * mSy),
+                     filter.id, buttonBackground(*mAtlas, "whiteButton", "off"),
+                     buttonBackground(*mAtlas, filter.background, "on"), v(65), h(182), v(65),
+                     h(182));
+        addFilterButton(button);
+    }
     addChild(mFriends);
 
     addChild(mColumn);
@@ -212,15 +217,21 @@ void UserProfileView::addFacebookFriends(
     const std::vector<
         std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>&
         entries) {
-    std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookProfileInformation>> rows;
-    for (const auto& entry : entries) {
-        if (auto info = std::dynamic_pointer_cast<
-                facebookFriendsMenuViews::Models::FacebookProfileInformation>(entry)) {
-            rows.push_back(std::move(info));
-        }
-    }
     clearAllScrollContainerObjects.dispatch();
-    mFriends->setFriends(std::move(rows), statistics);
+    addScrollContainerItems.dispatch(statistics, entries);
+}
+
+void UserProfileView::reposition() {
+    mFriends->reposition();
+}
+
+void UserProfileView::addFilterButton(
+    const std::shared_ptr<facebookFriendsMenuViews::Views::IButton>& button) {
+    mFriends->addFilterButton(button);
+}
+
+int UserProfileView::getAmountOfFacebookFriends() const {
+    return mFriends->getAmountOfScrollContainerObjects();
 }
 
 void UserProfileView::showLoadingScreen() {

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "kx7/zorvek/ProfileView/view/ExtraProfileInformation.hpp"
 #include "kx7/zorvek/ProfileView/view/LoadingScreen.hpp"
 #include "kx7/zorvek/ProfileView/view/ProfileInformation.hpp"
+#include "kx7/zorvek/facebookFriendsMenuViews/Models/FacebookStatisticsVO.hpp"
 #include "kx7/zorvek/facebookFriendsMenuViews/Models/IScrollContainerObjectInformation.hpp"
 #include "kx7/zorvek/facebookFriendsMenuViews/Views/ScrollContainerWithFilterButtons.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -51,13 +53,18 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
                 const std::string& biggestWinYetDate, const std::string& biggestWinYet,
                 const std::string& usersSpins, double userLevelExperience, double currentLevel,
                 const std::string& iconId = "10");
-    // Replaces the friends list's rows.
+    // Lays the filter buttons out, the first one selected; once, right after init.
+    void reposition();
+    // Replaces the friends list's rows: the list is cleared, then filled by the mediator.
     void addFacebookFriends(
         const std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>&
             statistics,
         const std::vector<
             std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>&
             entries);
+    void addFilterButton(const std::shared_ptr<facebookFriendsMenuViews::Views::IButton>& button);
+    int getAmountOfFacebookFriends() const;
+    const std::shared_ptr<platform::display::TextureAtlas>& textureAtlas() const { return mAtlas; }
     void setCulture(const std::string& culture);
     const std::string& culture() const { return mCulture; }
     void showLoadingScreen();
@@ -90,6 +97,11 @@ class UserProfileView : public platform::viewbridge::DisplayView<platform::displ
     platform::signals::Signal<> updated;
     platform::signals::Signal<> inviteFriendsRequested;
     platform::signals::Signal<> nickNameChange;
+    platform::signals::Signal<
+        std::vector<std::shared_ptr<facebookFriendsMenuViews::Models::FacebookStatisticsVO>>,
+        std::vector<
+            std::shared_ptr<facebookFriendsMenuViews::Models::IScrollContainerObjectInformation>>>
+        addScrollContainerItems;
 
   private:
     std::string text(const char* key) const;

@@ -493,6 +493,7 @@ std::shared_ptr<ProfileView::view::UserProfileView> MainContentContainer::profil
 void MainContentContainer::adoptProfile(
     const std::shared_ptr<ProfileView::view::UserProfileView>& profile) {
     mProfileListeners.clear();
+    profile->reposition();
     profile->setY(mGrid ? mGrid->y() : mHeader->height());
     profile->setCulture(mCulture);
     mProfileListeners.emplace_back(
