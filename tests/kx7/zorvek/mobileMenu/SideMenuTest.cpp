@@ -20,6 +20,7 @@
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyTestAtlas.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
+#include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "kx7/zorvek/mobileMenu/MenuConstants.hpp"
 #include "kx7/zorvek/mobileMenu/VuvizoDizavMenu.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -342,16 +343,24 @@ TEST_F(SideMenuTest, ACultureChangeRelabelsTheOpenMenuInPlace) {
     EXPECT_EQ(subEntry("subCat6")->textField()->text(), "Σχετικά με εμάς");
 
     // The profile entry's text by login state stays over the list's label, whichever of the
-    // two answers to a settings change comes first; a text of another culture does not.
+    // two answers to a settings change comes first, and follows the culture.
     auto app = get<model::AppSettingsModel>();
     app->setCulture("es-ES");
-    get<ls::SetTextByCategory>()->dispatch(
-        std::make_shared<menu::MenuCategoryVO>("cat2", "Mi Perfil"));
+    const auto reported = [&](const char* type) {
+        get<ls::LoginActionComplete>()->dispatch(
+            std::make_shared<kx7::zorvek::loginService::vo::LoggedInVO>(type));
+    };
+    reported("facebook");
+    EXPECT_EQ(entry("cat2")->textField()->text(), "Mi Perfil");
     app->setLobbySoundsEnabled(false);
     EXPECT_EQ(entry("cat2")->textField()->text(), "Mi Perfil");
     EXPECT_EQ(entry("cat1")->textField()->text(), "Recepción");
     app->setCulture("en-GB");
+    EXPECT_EQ(entry("cat2")->textField()->text(), "Profile");
+    reported("LogOut");
     EXPECT_EQ(entry("cat2")->textField()->text(), "Sign into Facebook");
+    app->setCulture("gr-GR");
+    EXPECT_EQ(entry("cat2")->textField()->text(), "Έναρξη");
 }
 
 TEST_F(SideMenuTest, EntriesRouteToEveryScreenTheContentAreaHasAndNoneElse) {

@@ -216,6 +216,13 @@ TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtT
     ASSERT_TRUE(area->gridIsCurrent());
 
     // The sign-in entry: the profile comes in at once, behind its loading screen.
+    std::string label;
+    platform::signals::ScopedConnection relabelled = get<ls::SetTextByCategory>()->add(
+        [&](const std::shared_ptr<kx7::zorvek::mobileMenu::MenuCategoryVO>& vo) {
+            if (vo->category() == "cat2" && vo->text()) {
+                label = *vo->text();
+            }
+        });
     choose("cat2");
     const auto shown = profile();
     ASSERT_TRUE(shown);
@@ -227,6 +234,7 @@ TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtT
     ASSERT_TRUE(runUntil([&] { return signedIn(); }));
     EXPECT_EQ(user()->facebookID(), "sandbox-player");
     EXPECT_EQ(get<model::LobbyScreenModel>()->screenActive(), "Profile View");
+    EXPECT_EQ(label, "Profile") << "the sign-in entry becomes the profile's";
     const auto& card = shown->profileInformationComponent();
     EXPECT_EQ(card->nameTextField()->text(), "Sandy Player");
     ASSERT_TRUE(card->photo()) << "the photo came from the server";

@@ -4,6 +4,7 @@
 #include "kx7/zorvek/lobbyCore/model/enum/NotificationTypeName.hpp"
 #include "kx7/zorvek/lobbyCore/signal/PurchaseSignals.hpp"
 #include "kx7/zorvek/loginService/enum/LoginType.hpp"
+#include "kx7/zorvek/loginService/service/LoginService.hpp"
 #include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
@@ -15,6 +16,9 @@ MainContentContainerMediator::MainContentContainerMediator(platform::inject::Inj
     : ViewMediator(in),
       mUser(in.getInstance<model::UserModel>()),
       mScreens(in.getInstance<model::LobbyScreenModel>()),
+      mLoginService(in.satisfies<loginService::service::ILoginService>()
+                        ? in.getInstance<loginService::service::ILoginService>()
+                        : nullptr),
       mLogger(in.getInstance<platform::inject::Logger>()),
       mBrokenGame(in.getInstance<model::BrokenGameModel>()),
       mAppSettings(in.getInstance<model::AppSettingsModel>()),
@@ -68,6 +72,8 @@ MainContentContainerMediator::~MainContentContainerMediator() {
 }
 
 void MainContentContainerMediator::initialize() {
+    // From here on the screen model relabels the sign-in entry by login state and culture.
+    mScreens->setLoginToFacebookRequested(mLoginService);
     const auto& area = view();
     area->setAssetManager(mAssets);
     area->setScaleFactor(mUser->scaleFactor());
@@ -481,10 +487,12 @@ void MainContentContainerMediator::onSocialLoginEnded(const char* loginType) {
         if (const auto profile = view()->profileView()) {
             profile->hideLoadingScreen();
         }
-        mLoginComplete->dispatch(std::make_shared<loginService::vo::LoggedInVO>(loginType));
+        // Taken before the outcome is told: the screen model answers it by going back itself,
+        // which makes the sign-in request the screen before.
         const std::string back = mScreens->previousScreenActive().empty()
                                      ? std::string(model::enum_::LobbyScreenName::LOBBY)
                                      : mScreens->previousScreenActive();
+        mLoginComplete->dispatch(std::make_shared<loginService::vo::LoggedInVO>(loginType));
         mScreens->showScreen(back);
         return;
     }

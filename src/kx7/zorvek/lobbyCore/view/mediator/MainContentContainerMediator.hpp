@@ -53,6 +53,7 @@ class MainContentContainerMediator : public ViewMediator<MainContentContainer> {
 
     std::shared_ptr<model::UserModel> mUser;
     std::shared_ptr<model::LobbyScreenModel> mScreens;
+    std::shared_ptr<loginService::service::ILoginService> mLoginService;
     std::shared_ptr<platform::inject::Logger> mLogger;
     std::shared_ptr<model::BrokenGameModel> mBrokenGame;
     std::shared_ptr<model::AppSettingsModel> mAppSettings;
