@@ -79,6 +79,8 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         std::ifstream in(fs::path(ML_ASSETS_DIR) / "server/social/social-sandbox.json");
         sandbox = nlohmann::json::parse(in);
         devserver::lobbyState(server).presetSocial("sandbox-token", "sandbox-player");
+        platform::native::NativeServices::install(
+            std::make_shared<platform::native::DesktopSocialNetwork>());
     }
     void TearDown() override {
         area.reset();
@@ -87,10 +89,9 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         kx7::zorvek::lobbyCore::service::SocialNetworkSettings::reset();
         server.stop();
     }
+    // The sandbox reads its account at every call: written, it holds a session.
     void writeSandbox() {
         platform::runtime::AppFiles::writeStorage("social-sandbox.json", sandbox.dump());
-        platform::native::NativeServices::install(
-            std::make_shared<platform::native::DesktopSocialNetwork>());
     }
 
     std::shared_ptr<model::UserModel> user() { return get<model::UserModel>(); }
@@ -210,8 +211,8 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
 };
 
 TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtTheServer) {
-    writeSandbox();
     logInAsGuest();
+    writeSandbox();
     showLobby();
     ASSERT_TRUE(area->gridIsCurrent());
 
@@ -276,8 +277,8 @@ TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtT
 }
 
 TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEditor) {
-    writeSandbox();
     logInAsGuest();
+    writeSandbox();
     showLobby();
     choose("cat2");
     ASSERT_TRUE(runUntil([&] { return signedIn(); }));
@@ -297,6 +298,30 @@ TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEdit
     EXPECT_EQ(card->nickNameTextField()->text(), "Ace");
     auto& lobby = devserver::lobbyState(server);
     EXPECT_TRUE(pumpUntil([&] { return lobby.nickName(user()->serverUserId()) == "Ace"; }));
+}
+
+TEST_F(ProfileRoadTest, ASessionKeptFromTheLastRunLogsInByItselfAtTheStart) {
+    writeSandbox();
+    start();
+    user()->setPictureLoader(
+        std::make_shared<kx7::zorvek::facebookFriendsMenuViews::Models::HttpFriendPictureLoader>(
+            std::weak_ptr<platform::gpu::Painter>(painter)));
+    bool configured = false;
+    platform::signals::ScopedConnection heard = get<ls::ConfigLoadedFromService>()->add(
+        [&](const std::shared_ptr<const nlohmann::json>& config) {
+            configured = config && config->contains("version");
+        });
+    get<ls::InitializeQuilloServices>()->dispatch();
+    ASSERT_TRUE(pumpUntil([&] { return configured; }));
+    // No registration, no tap: the network check the ready lobby makes finds the session.
+    get<ls::CheckNetwork>()->dispatch();
+    ASSERT_TRUE(pumpUntil([&] { return user()->firstCallReceived(); }));
+    EXPECT_EQ(user()->facebookID(), "sandbox-player");
+    auto& lobby = devserver::lobbyState(server);
+    EXPECT_TRUE(pumpUntil([&] {
+        return lobby.userIdOf(user()->uToken()) == user()->serverUserId() &&
+               !user()->serverUserId().empty();
+    }));
 }
 
 TEST_F(ProfileRoadTest, ARefusedSocialLoginLeavesTheLoadingScreenForTheScreenBefore) {
@@ -321,8 +346,8 @@ TEST_F(ProfileRoadTest, ARefusedSocialLoginLeavesTheLoadingScreenForTheScreenBef
 }
 
 TEST_F(ProfileRoadTest, TheFriendsListPagesFiltersRefreshesAndGrowsToSixtyThenInvitesAndABonus) {
-    writeSandbox();
     logInAsGuest();
+    writeSandbox();
     showLobby();
     choose("cat2");
     ASSERT_TRUE(runUntil([&] { return signedIn(); }));

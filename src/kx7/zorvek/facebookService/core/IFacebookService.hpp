@@ -19,6 +19,8 @@ class IFacebookService {
     virtual void inviteFriends() = 0;
     // Whether a user is logged in to the social network.
     virtual bool userLoggedIn() const = 0;
+    // Whether the device holds a social session now, one kept from an earlier run included.
+    virtual bool userAlreadyAuthenticated() = 0;
     // Asks again for the user's profile, friends and score.
     virtual void getUserData() = 0;
     // Asks for a friends page 5 longer than the last.

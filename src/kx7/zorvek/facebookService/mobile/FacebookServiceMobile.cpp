@@ -29,6 +29,11 @@ bool FacebookServiceMobile::initialize() {
     return false;
 }
 
+bool FacebookServiceMobile::userAlreadyAuthenticated() {
+    createExtension();
+    return mNative->isSupported() && mNative->isAuthenticated();
+}
+
 void FacebookServiceMobile::listen() {
     createExtension();
     if (!mListening) {

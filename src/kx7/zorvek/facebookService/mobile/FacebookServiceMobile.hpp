@@ -35,6 +35,7 @@ class FacebookServiceMobile final : public core::IFacebookService {
     // Only a login of this run counts: a session the device remembers has not yet been
     // handed to the lobby.
     bool userLoggedIn() const override { return mUserLoggedIn; }
+    bool userAlreadyAuthenticated() override;
     void getUserData() override;
     void increaseFacebookFriendsLength() override;
     int friendsPageLimit() const { return mFacebookTop; }

@@ -1,10 +1,20 @@
 #include "kx7/zorvek/lobbyCore/command/EconomyCommands.hpp"
 
+#include "kx7/zorvek/loginService/enum/LoginType.hpp"
+#include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
+
 #include <map>
 
 namespace kx7::zorvek::lobbyCore::command {
 
 void CheckNetworkCommand::run() {
+    // A social session kept from an earlier run logs in by itself, until the first player info
+    // of this run has come; the state tested is the one stored before the count below.
+    if (!mUser->firstCallReceived() && mNetwork->isConnected() && mFacebook &&
+        mFacebook->userAlreadyAuthenticated()) {
+        mLoginAction->dispatch(std::make_shared<loginService::vo::LoggedInVO>(
+            loginService::enum_::LoginType::FACEBOOK));
+    }
     // A fresh count without announcing it: the answer is the device's state now, even where the
     // platform has not reported its last change yet.
     mNetwork->updateInfo();

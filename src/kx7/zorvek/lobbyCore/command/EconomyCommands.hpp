@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "kx7/zorvek/facebookService/core/IFacebookService.hpp"
 #include "kx7/zorvek/lobbyCore/command/LobbyCommand.hpp"
 #include "kx7/zorvek/lobbyCore/command/SettingsCommands.hpp"
 #include "kx7/zorvek/lobbyCore/command/StoreCommands.hpp"
 #include "kx7/zorvek/lobbyCore/model/LobbyScreenModel.hpp"
+#include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/service/INetworkInfoService.hpp"
+#include "kx7/zorvek/lobbyCore/signal/LoginSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/MenuSignals.hpp"
 #include "kx7/zorvek/lobbyCore/signal/NetworkSignals.hpp"
 
@@ -26,7 +29,12 @@ class CheckNetworkCommand : public LobbyCommand {
     explicit CheckNetworkCommand(platform::inject::Injector& in)
         : LobbyCommand(in, "CheckNetworkCommand"),
           mNetwork(in.getInstance<service::INetworkInfoService>()),
-          mNetworkStatus(in.getInstance<signal::NetworkStatus>()) {}
+          mNetworkStatus(in.getInstance<signal::NetworkStatus>()),
+          mUser(in.getInstance<model::UserModel>()),
+          mFacebook(in.satisfies<facebookService::core::IFacebookService>()
+                        ? in.getInstance<facebookService::core::IFacebookService>()
+                        : nullptr),
+          mLoginAction(in.getInstance<signal::LoginAction>()) {}
 
   protected:
     void run() override;
@@ -34,6 +42,9 @@ class CheckNetworkCommand : public LobbyCommand {
   private:
     std::shared_ptr<service::INetworkInfoService> mNetwork;
     std::shared_ptr<signal::NetworkStatus> mNetworkStatus;
+    std::shared_ptr<model::UserModel> mUser;
+    std::shared_ptr<facebookService::core::IFacebookService> mFacebook;
+    std::shared_ptr<signal::LoginAction> mLoginAction;
 };
 
 // Shows the screen of a menu category.
