@@ -16,6 +16,37 @@ bool isHttpUrl(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+nlohmann::json readSettings(const std::filesystem::path& applicationFolder) {
+    const auto file = platform::runtime::AppFiles::readFile(applicationFolder / "settings.json");
+    return file ? platform::core::Json::parse(file.data) : nlohmann::json();
+}
+
+}  // namespace
+
+std::string socialPictureRoot(const std::filesystem::path& applicationFolder,
+                              const std::string& serverRoot) {
+    const nlohmann::json settings = readSettings(applicationFolder);
+    if (!settings.is_object() || !settings.contains("socialPictureRoot") ||
+        !settings["socialPictureRoot"].is_string()) {
+        return {};
+    }
+    std::string root = settings["socialPictureRoot"].get<std::string>();
+    if (root.empty()) {
+        return {};
+    }
+    if (!isHttpUrl(root)) {
+        // A relative root names a path of the game server; it takes no scheme, host or "..".
+        if (serverRoot.empty() || root.find(':') != std::string::npos ||
+            root.find("..") != std::string::npos || root.front() == '/') {
+            return {};
+        }
+        root = (serverRoot.ends_with('/') ? serverRoot : serverRoot + "/") + root;
+    }
+    return root.ends_with('/') ? root : root + "/";
+}
+
 std::string serverRootUrl(const std::filesystem::path& applicationFolder) {
     const nlohmann::json stored =
         platform::runtime::LocalStore::get("serverURL")->value("serverURL");

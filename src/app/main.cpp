@@ -17,6 +17,7 @@
 #include "kx7/zorvek/ProfileView/ProfileViewConfig.hpp"
 #include "kx7/zorvek/lobbyCore/config/LobbyCoreConfig.hpp"
 #include "kx7/zorvek/lobbyCore/model/AssetModel.hpp"
+#include "kx7/zorvek/lobbyCore/service/SocialNetworkSettings.hpp"
 #include "kx7/zorvek/lobbyCore/signal/LobbySignals.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/mobileLobby/MobileLobby.hpp"
@@ -228,8 +229,13 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::create_directories(platform::runtime::AppFiles::storageFolder(), ec);
-    if (const std::string root = app::serverRootUrl(assets); !root.empty()) {
-        vuvizodizav::net::TransportSettings::setServerRoot(root);
+    const std::string serverRoot = app::serverRootUrl(assets);
+    if (!serverRoot.empty()) {
+        vuvizodizav::net::TransportSettings::setServerRoot(serverRoot);
+    }
+    if (const std::string pictures = app::socialPictureRoot(assets, serverRoot);
+        !pictures.empty()) {
+        kx7::zorvek::lobbyCore::service::SocialNetworkSettings::setPublicPictureRoot(pictures);
     }
 
     std::shared_ptr<platform::core::ManualClock> steppedClock;

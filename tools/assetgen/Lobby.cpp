@@ -962,6 +962,7 @@ void writeLobby(const fs::path& out, const fs::path& fontDir) {
     // "DEMO" spins, which a real server refuses: off here, the demo turns it on for itself.
     writeText(out / "settings.json",
               "{\n  \"serverRoot\": \"https://games.vuvizodizav.invalid/CasinoService1Sim/web\",\n"
+              "  \"socialPictureRoot\": \"social/\",\n"
               "  \"keyboardTestMode\": false\n}\n");
 
     writeResourceRoot(out / "server/lobbyresources/iOS");
