@@ -175,10 +175,15 @@ class ResumedInFreeSpins : public AwardRound {
     std::string controls() const override {
         return R"({"game": {"resume": [{"gameId": "44", "freeSpins": 3}]}})";
     }
+    void beforeStart() override {
+        AwardRound::beforeStart();
+        game->slotsModel()->setGameIsResumed(true);
+    }
 };
 
 TEST_F(ResumedInFreeSpins, TheSeriesGoesOnTwoSecondsAfterTheStartAndEndsInNormalPlay) {
     EXPECT_EQ(1, readyToPlayHeard);
+    EXPECT_FALSE(game->slotsModel()->gameIsResumed()) << "cleared once the resume is handled";
     EXPECT_TRUE(game->slotsModel()->freeSpinActive());
     EXPECT_TRUE(playActions().empty());
     const auto startedAt = rig.time.now();

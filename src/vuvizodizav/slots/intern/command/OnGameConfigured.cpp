@@ -89,6 +89,7 @@ void OnGameConfigured::resume() {
         return;
     auto logger = in_.getInstance<platform::inject::Logger>();
     logger->debug("GameIsResumed");
+    in_.getInstance<model::ISlotsModel>()->setGameIsResumed(false);
     pugi::xml_node request = Xml::firstElement(*reply, "request");
     const std::string act = request.attribute("action").value();
     if (act == "BONUS" || (act == "DEMO" && *request.attribute("bonusLevel").value())) {

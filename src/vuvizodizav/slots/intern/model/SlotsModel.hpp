@@ -91,6 +91,9 @@ class ISlotsModel : public virtual IGame {
     virtual void setBonus(std::shared_ptr<bonus::BonusVO> v) = 0;
     virtual bool freeSpinActive() const = 0;
     virtual void setFreeSpinActive(bool v) = 0;
+    // Cleared once the start of a resumed game has been handled; nothing sets it.
+    virtual bool gameIsResumed() const = 0;
+    virtual void setGameIsResumed(bool v) = 0;
     // A lobby notice (level up, promo code) is shown inside the game.
     virtual bool notificationIsActive() const = 0;
     virtual void setNotificationIsActive(bool v) = 0;
@@ -181,6 +184,8 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     void setBonus(std::shared_ptr<bonus::BonusVO> v) override { bonus_ = std::move(v); }
     bool freeSpinActive() const override { return freeSpinActive_; }
     void setFreeSpinActive(bool v) override { freeSpinActive_ = v; }
+    bool gameIsResumed() const override { return gameIsResumed_; }
+    void setGameIsResumed(bool v) override { gameIsResumed_ = v; }
     bool notificationIsActive() const override { return notificationIsActive_; }
     void setNotificationIsActive(bool v) override { notificationIsActive_ = v; }
 
@@ -220,6 +225,7 @@ class SlotsModel : public game::GameModel, public virtual ISlotsModel {
     std::shared_ptr<freeSpin::FreeSpinVO> freeSpin_;
     std::shared_ptr<bonus::BonusVO> bonus_;
     bool freeSpinActive_ = false;
+    bool gameIsResumed_ = false;
     bool notificationIsActive_ = false;
     ReelAssets reelAssets_;
     UIAssets uiAssets_;
