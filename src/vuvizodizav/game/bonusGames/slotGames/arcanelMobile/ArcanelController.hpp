@@ -38,7 +38,7 @@ class ArcanelController : public Controller {
     bool ending() const { return ending_; }
 
     static constexpr const char* kWelcome =
-        "Find your way through the castle\nto the wizard's treasure at its top.\nReveal the "
+        "Find your way through the castle\nto the wizard's treasure.\nReveal the "
         "items that hide\nthe help you will need.\n...\nGOOD LUCK.";
 
   private:
