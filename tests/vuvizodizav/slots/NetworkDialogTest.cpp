@@ -81,6 +81,8 @@ TEST_F(NetworkDialog, ALostSpinIsGivenBackThenTryAgainPlaysItWhenTheServerAnswer
     EXPECT_NEAR(0.85, root->turnOffLightsBackground()->alpha(), 1e-6);
 
     // "Try Again" fails as well: the same request once more, then code 2.
+    // A given-up request the server still holds would hide the resend from the pump.
+    ASSERT_TRUE(pump.settle());
     tap(*dialog().retryButton());
     ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == 5u; }));
     EXPECT_EQ(plays()[0].msgId, plays()[4].msgId);
@@ -193,6 +195,7 @@ TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBa
 
     // Touched through the bonus layer, it sends the pick once more, which is answered.
     const std::size_t sentBefore = plays().size();
+    ASSERT_TRUE(pump.settle());
     tap(*dialog().notificationButton(), game->display2DBonus().get());
     ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == sentBefore + 1; }));
     EXPECT_EQ(plays()[sentBefore - 1].msgId, plays()[sentBefore].msgId);
@@ -229,6 +232,7 @@ TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBa
     ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
     EXPECT_EQ("Try Again", dialog().retryButton()->label());
     const std::size_t failed = plays().size();
+    ASSERT_TRUE(pump.settle());
     tap(*dialog().retryButton());
     ASSERT_TRUE(pump.within(1000, [&] { return plays().size() == failed + 1; }));
     ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE" && !dialog().active(); }));
