@@ -16,10 +16,11 @@ namespace support {
 // The lobby's stage on a layer of two pixels a stage unit, mediated by a started lobby context,
 // for a returning player (no registration window), with the test atlas handed in.
 struct LobbyStageRig {
-    void build(const std::shared_ptr<platform::inject::Context>& context,
-               platform::gpu::Painter& painter) {
+    // The layer alone, its views mediated by the context; returns its root.
+    std::shared_ptr<platform::display::Sprite> buildLayer(
+        const std::shared_ptr<platform::inject::Context>& context,
+        platform::gpu::Painter& painter) {
         namespace display = platform::display;
-        auto& in = context->injector();
         layer = std::make_shared<display::Layer>(painter, display::Rect{0, 0, 1136, 640}, [] {
             return std::make_shared<display::Sprite>();
         });
@@ -27,8 +28,15 @@ struct LobbyStageRig {
         layer->start();
         roots.addLayer(layer->stage());
         roots.connect(context);
+        return std::static_pointer_cast<display::Sprite>(layer->root());
+    }
+    void build(const std::shared_ptr<platform::inject::Context>& context,
+               platform::gpu::Painter& painter) {
+        namespace display = platform::display;
+        auto& in = context->injector();
+        auto root = buildLayer(context, painter);
         stage = std::make_shared<kx7::zorvek::lobbyCore::view::MobileLobbyStage>();
-        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(stage);
+        root->addChild(stage);
         in.getInstance<kx7::zorvek::lobbyCore::model::UserModel>()->setFirstInstallation(true);
         auto atlas = lobbytest::lobbyTestAtlas(painter);
         in.getInstance<display::AssetManager>()->addTextureAtlas("sprites", atlas);

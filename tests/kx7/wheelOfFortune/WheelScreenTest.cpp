@@ -20,7 +20,7 @@
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
-#include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 
 namespace {
 
@@ -46,13 +46,7 @@ class WheelScreenTest : public lobbytest::LobbyContextFixture {
     void SetUp() override {
         LobbyContextFixture::SetUp();
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
+        rig.buildLayer(context, *painter);
         get<UserModel>()->setFirstCallReceived(true);
         get<BonusTimeModel>()->setWheelOfFortuneDeltaInfo(3600);
         atlas = lobbytest::lobbyTestAtlas(*painter);
@@ -112,8 +106,8 @@ class WheelScreenTest : public lobbytest::LobbyContextFixture {
         ASSERT_TRUE(area->wheel()->spinIsFinished());
     }
 
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
     std::shared_ptr<display::TextureAtlas> atlas;
     std::shared_ptr<MainContentContainer> area;
     std::vector<Sent> sent;

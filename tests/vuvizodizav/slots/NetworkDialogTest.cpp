@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -239,23 +238,8 @@ TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBa
 }
 
 // Drawn for real on Mesa: while the pick game is all the screen shows, the dialog is on it.
-class BonusNetworkDialogScreen : public BonusNetworkDialog {
+class BonusNetworkDialogScreen : public slots_test::DrawnOnMesa<BonusNetworkDialog> {
   protected:
-    std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() override {
-        if (!gpu.ok())
-            return nullptr;
-        return std::make_shared<platform::scene3d::GpuContextProxy>(
-            std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(),
-                                                       [](platform::gpu::GpuContext*) {}));
-    }
-    platform::gpu::Painter& assetPainter() override { return gpu.context().painter(); }
-    platform::gpu::Pixels shot(const std::string& name) {
-        rig.frames(2);
-        auto px = game->screenShot();
-        platform::gpu::writePng(
-            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
-        return px;
-    }
     // The mean brightness of a box, every fourth pixel.
     static double brightness(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1) {
         double sum = 0;
@@ -267,8 +251,6 @@ class BonusNetworkDialogScreen : public BonusNetworkDialog {
             }
         return n ? sum / n : 0;
     }
-
-    support::OffscreenGpu gpu{1024, 768};
 };
 
 TEST_F(BonusNetworkDialogScreen, TheFailureDialogIsDrawnOverTheDimmedBonus) {

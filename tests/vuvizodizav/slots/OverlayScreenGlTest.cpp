@@ -2,11 +2,9 @@
 // sample game; the shots are kept beside the build's assets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "support/OffscreenGpu.hpp"
 #include "vuvizodizav/slots/SlotOverlayRig.hpp"
@@ -25,24 +23,8 @@ using support::OffscreenGpu;
 namespace mdl = vuvizodizav::slots::intern::model;
 namespace sig = vuvizodizav::slots::intern::signal;
 
-class OverlayScreen : public slots_test::SlotOverlayGame {
+class OverlayScreen : public slots_test::DrawnOnMesa<> {
   protected:
-    std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() override {
-        if (!gpu.ok())
-            return nullptr;
-        return std::make_shared<platform::scene3d::GpuContextProxy>(
-            std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(),
-                                                       [](platform::gpu::GpuContext*) {}));
-    }
-    platform::gpu::Painter& assetPainter() override { return gpu.context().painter(); }
-
-    platform::gpu::Pixels shot(const std::string& name) {
-        rig.frames(2);
-        auto px = game->screenShot();
-        platform::gpu::writePng(
-            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
-        return px;
-    }
     // How many pixels of the middle of the screen pass the test.
     template <class F>
     int middle(const platform::gpu::Pixels& px, F&& test) {
@@ -54,8 +36,6 @@ class OverlayScreen : public slots_test::SlotOverlayGame {
             }
         return n;
     }
-
-    OffscreenGpu gpu{1024, 768};
 };
 
 TEST_F(OverlayScreen, EachCelebrationIsDrawnInItsColoursOverTheDimmedGame) {

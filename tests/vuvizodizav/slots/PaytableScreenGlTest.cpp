@@ -2,13 +2,11 @@
 // real on Mesa in the sample game; the shots are kept beside the build's assets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/core/NumberFormatter.hpp"
 #include "platform/core/Random.hpp"
-#include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/scene3d/Mesh.hpp"
 #include "platform/scene3d/ObjectContainer3D.hpp"
@@ -41,24 +39,8 @@ namespace mdl = vuvizodizav::slots::intern::model;
 namespace sig = vuvizodizav::slots::intern::signal;
 namespace info = vuvizodizav::slots::intern::view::info;
 
-class PaytableScreen : public slots_test::SlotOverlayGame {
+class PaytableScreen : public slots_test::DrawnOnMesa<> {
   protected:
-    std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() override {
-        if (!gpu.ok())
-            return nullptr;
-        return std::make_shared<platform::scene3d::GpuContextProxy>(
-            std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(),
-                                                       [](platform::gpu::GpuContext*) {}));
-    }
-    platform::gpu::Painter& assetPainter() override { return gpu.context().painter(); }
-
-    platform::gpu::Pixels shot(const std::string& name) {
-        rig.frames(2);
-        auto px = game->screenShot();
-        platform::gpu::writePng(
-            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
-        return px;
-    }
     std::shared_ptr<info::InfoUIContainer> screen() {
         for (int i = 0; i < root->numChildren(); ++i)
             if (auto s = std::dynamic_pointer_cast<info::InfoUIContainer>(root->getChildAt(i)))
@@ -82,8 +64,6 @@ class PaytableScreen : public slots_test::SlotOverlayGame {
                 n += OffscreenGpu::near(OffscreenGpu::at(px, x, y), want, 40) ? 1 : 0;
         return n;
     }
-
-    OffscreenGpu gpu{1024, 768};
 };
 
 constexpr Rgba kGreen{40, 180, 70, 255}, kBlue{40, 90, 230, 255}, kGold{210, 170, 60, 255},

@@ -13,10 +13,13 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/gpu/GpuContext.hpp"
+#include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "platform/inject/Context.hpp"
 #include "platform/inject/Injector.hpp"
 #include "support/NetPump.hpp"
+#include "support/OffscreenGpu.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slotreels/intern/model/ReelsModel.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
@@ -128,6 +131,32 @@ class SlotOverlayGame : public ::testing::Test {
         std::make_shared<platform::display::Quad>(600.f, 400.f, 0xFFFFFF);
     std::shared_ptr<vuvizodizav::slots::SlotsGame> game;
     std::shared_ptr<vuvizodizav::slots::intern::view::UIContainer> root;
+};
+
+// One of the fixtures above drawn for real on Mesa; the shots are kept beside the build's
+// assets.
+template <class Base = SlotOverlayGame>
+class DrawnOnMesa : public Base {
+  protected:
+    std::shared_ptr<platform::scene3d::GpuContextProxy> makeProxy() override {
+        if (!gpu.ok())
+            return nullptr;
+        // The proxy must not end the context this fixture owns.
+        return std::make_shared<platform::scene3d::GpuContextProxy>(
+            std::shared_ptr<platform::gpu::GpuContext>(&gpu.context(),
+                                                       [](platform::gpu::GpuContext*) {}));
+    }
+    platform::gpu::Painter& assetPainter() override { return gpu.context().painter(); }
+
+    platform::gpu::Pixels shot(const std::string& name) {
+        this->rig.frames(2);
+        auto px = this->game->screenShot();
+        platform::gpu::writePng(
+            (std::filesystem::path(ML_ASSETS_DIR).parent_path() / name).string(), px);
+        return px;
+    }
+
+    support::OffscreenGpu gpu{1024, 768};
 };
 
 }  // namespace slots_test

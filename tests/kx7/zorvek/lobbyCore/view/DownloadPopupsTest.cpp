@@ -17,7 +17,7 @@
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
-#include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 
 namespace {
 
@@ -38,19 +38,7 @@ class DownloadPopupsTest : public lobbytest::LobbyContextFixture {
         // Offline for the session: no request of its own is sent or missed.
         network->setState({false, false});
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
-        stage = std::make_shared<MobileLobbyStage>();
-        std::static_pointer_cast<display::Sprite>(layer->root())->addChild(stage);
-        get<UserModel>()->setFirstInstallation(true);
-        auto atlas = lobbytest::lobbyTestAtlas(*painter);
-        get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
-        get<ls::TextureAtlasCreated>()->dispatch(atlas);
+        rig.build(context, *painter);
 
         for (const char* file : lobbytest::kSheetFiles) {
             write(server() / kFolder / "Statuan" / (std::string(file) + ".txt"),
@@ -90,9 +78,9 @@ class DownloadPopupsTest : public lobbytest::LobbyContextFixture {
         EXPECT_EQ(onScreen(), "assetsDelay");
     }
 
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
-    std::shared_ptr<MobileLobbyStage> stage;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
+    std::shared_ptr<MobileLobbyStage>& stage = rig.stage;
     devserver::Server devserver;
     std::vector<std::string> answers;
 };

@@ -18,7 +18,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
-#include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 
 namespace {
 
@@ -35,13 +35,7 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
     void SetUp() override {
         LobbyContextFixture::SetUp();
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
+        rig.buildLayer(context, *painter);
 
         atlas = lobbytest::lobbyTestAtlas(*painter);
         get<display::AssetManager>()->addTextureAtlas("sprites", atlas);
@@ -89,8 +83,8 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
 
     static constexpr const char* kGames[] = {"14", "42", "24", "23", "20", "21", "6",  "10", "18",
                                              "9",  "7",  "16", "17", "8",  "15", "19", "22", "25"};
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
     std::shared_ptr<display::TextureAtlas> atlas;
     std::shared_ptr<MainContentContainer> area;
     std::vector<std::string> chosen;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,11 +10,9 @@
 #include "kx7/zorvek/lobbyCore/view/LoginContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/LoginScreen.hpp"
 #include "kx7/zorvek/lobbyCore/view/OptionsDialog.hpp"
-#include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "support/ManualTime.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "support/PackLayerGl.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
 namespace {
@@ -25,34 +22,21 @@ namespace fs = std::filesystem;
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
 
-const fs::path kFolder = fs::path(ML_ASSETS_DIR) / "assets/Binary/lobby/mobileLobby";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class LoginPanelsGl : public ::testing::Test {
+class LoginPanelsGl : public support::PackLayerGl {
   protected:
     void SetUp() override {
-        REQUIRE_GPU(gpu);
-        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640});
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        const std::string png = readAll(kFolder / "sprites.png");
-        sprites = display::TextureAtlas::fromXml(
-            display::Texture::fromPng(
-                gpu.painter(), {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
-            readAll(kFolder / "sprites.xml"));
-        display::Fonts::registerBitmapFont(sprites->getTexture("NickNameFont"),
-                                           readAll(kFolder / "fonts/NickNameFont.xml"),
-                                           "NickNameFont");
+        PackLayerGl::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        sprites = support::packAtlas(gpu.painter(), "sprites");
+        registerPackFonts(*sprites, {"NickNameFont"});
     }
     void TearDown() override {
         if (layer) {
             layer->stage().removeChildren();
         }
-        display::Fonts::clear();
+        PackLayerGl::TearDown();
     }
     platform::gpu::Pixels shoot(const std::string& name) {
         for (int i = 0; i < 4; ++i) {
@@ -70,9 +54,6 @@ class LoginPanelsGl : public ::testing::Test {
         return OffscreenGpu::at(px, int(2 * x), int(2 * y));
     }
 
-    support::ManualTime time;
-    OffscreenGpu gpu{1136, 640};
-    std::unique_ptr<display::Layer> layer;
     std::shared_ptr<display::TextureAtlas> sprites;
 };
 

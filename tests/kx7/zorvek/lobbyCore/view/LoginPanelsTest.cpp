@@ -13,7 +13,7 @@
 #include "kx7/zorvek/lobbyCore/view/OptionsDialog.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/runtime/LocalStore.hpp"
-#include "platform/viewbridge/DisplayRoots.hpp"
+#include "support/LobbyStageRig.hpp"
 
 namespace {
 
@@ -30,14 +30,7 @@ class LoginPanelsTest : public lobbytest::LobbyContextFixture {
     void SetUp() override {
         LobbyContextFixture::SetUp();
         start();
-        layer = std::make_shared<display::Layer>(*painter, display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        roots.addLayer(layer->stage());
-        roots.connect(context);
-        root = std::static_pointer_cast<display::Sprite>(layer->root());
+        root = rig.buildLayer(context, *painter);
     }
     void TearDown() override {
         root->removeChildren();
@@ -74,8 +67,8 @@ class LoginPanelsTest : public lobbytest::LobbyContextFixture {
             ->value("PushNotificationOptionSelected");
     }
 
-    platform::viewbridge::DisplayRoots roots;
-    std::shared_ptr<display::Layer> layer;
+    support::LobbyStageRig rig;
+    std::shared_ptr<display::Layer>& layer = rig.layer;
     std::shared_ptr<display::Sprite> root;
 };
 

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,27 +15,16 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/SettingsMediators.hpp"
 #include "platform/display/AssetManager.hpp"
-#include "platform/display/Fonts.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
-#include "support/ManualTime.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "support/PackLayerGl.hpp"
 
 namespace kx7::zorvek::lobbyCore::view {
 namespace {
 
 namespace display = platform::display;
-namespace fs = std::filesystem;
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
-
-const fs::path kPack = fs::path(ML_ASSETS_DIR);
-const fs::path kFolder = kPack / "assets/Binary/lobby/mobileLobby";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool green(const Rgba& p) {
     return p.g > p.r + 60 && p.g > p.b + 40;
@@ -51,33 +39,22 @@ bool gold(const Rgba& p) {
     return p.r > 150 && p.g > 100 && p.b < 90 && p.r > p.b + 80;
 }
 
-class SettingsScreensGl : public ::testing::Test {
+class SettingsScreensGl : public support::PackLayerGl {
   protected:
     void SetUp() override {
-        if (!gpu.ok()) {
-            GTEST_SKIP() << "no offscreen GL ES 3 context: " << gpu.error();
+        PackLayerGl::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 1136, 640}, [] {
-            return std::make_shared<display::Sprite>();
-        });
-        layer->stage().setStageSize(568, 320);
-        layer->start();
-        const std::string sheet = readAll(kFolder / "sprites.png");
-        atlas = display::TextureAtlas::fromXml(
-            display::Texture::fromPng(
-                gpu.painter(), {reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size()}),
-            readAll(kFolder / "sprites.xml"));
-        for (const char* font : {"OpenSans-Regular", "NickNameFont", "profilefont", "font"}) {
-            display::Fonts::registerBitmapFont(
-                atlas->getTexture(font), readAll(kFolder / "fonts" / (std::string(font) + ".xml")),
-                font);
-        }
+        atlas = support::packAtlas(gpu.painter(), "sprites");
+        registerPackFonts(*atlas, {"OpenSans-Regular", "NickNameFont", "profilefont", "font"});
         store = std::make_shared<display::AssetManager>(gpu.painter());
         store->addTextureAtlas("sprites", atlas);
         for (const char* name : {"lobby", "appSettingsView", "gameSettingsView", "aboutView"}) {
-            store->addObject(name, nlohmann::json::parse(
-                                       readAll(kPack / "assets/Text/lobby/mobileLobby/culture" /
-                                               (std::string(name) + ".json"))));
+            store->addObject(name,
+                             nlohmann::json::parse(support::readAll(
+                                 support::kSamplePack / "assets/Text/lobby/mobileLobby/culture" /
+                                 (std::string(name) + ".json"))));
         }
         root = std::static_pointer_cast<display::Sprite>(layer->root());
         area = std::make_shared<MainContentContainer>();
@@ -93,13 +70,7 @@ class SettingsScreensGl : public ::testing::Test {
         if (root) {
             root->removeChildren();
         }
-        display::Fonts::clear();
-    }
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            time.advance(16);
-            layer->advance();
-        }
+        PackLayerGl::TearDown();
     }
     // The side menu's entry, as its command names the screen.
     void choose(const char* screen) {
@@ -123,9 +94,6 @@ class SettingsScreensGl : public ::testing::Test {
         return int(4 * box.width * box.height);
     }
 
-    support::ManualTime time;
-    OffscreenGpu gpu{1136, 640};
-    std::unique_ptr<display::Layer> layer;
     std::shared_ptr<display::TextureAtlas> atlas;
     std::shared_ptr<display::AssetManager> store;
     std::shared_ptr<display::Sprite> root;
