@@ -18,6 +18,37 @@ namespace {
 
 constexpr float kLayerScale = 0.5f;
 constexpr float kTileScale = 0.5f;
+// The fog is soft: a picture of a quarter of the screen's pixels each way looks the same.
+constexpr float kFogReduction = 4;
+// However slow the fog, its fading shows within this.
+constexpr double kLongestFogRedraw = 0.25;
+
+class EachAdvance : public display::Animatable {
+  public:
+    explicit EachAdvance(std::function<void(double)> step) : mStep(std::move(step)) {}
+    void advanceTime(double seconds) override { mStep(seconds); }
+
+  private:
+    std::function<void(double)> mStep;
+};
+
+// What of an object's local space can show: the clip of the nearest clipping container above
+// it, else the stage.
+display::Rect visibleArea(const display::DisplayObject& object) {
+    for (const display::DisplayObjectContainer* up = object.parent(); up; up = up->parent()) {
+        if (up->clipRect()) {
+            return platform::gpu::transformedBounds(object.getTransformationMatrix(up).inverted(),
+                                                    *up->clipRect());
+        }
+    }
+    const display::Stage* stage = object.stage();
+    return platform::gpu::transformedBounds(object.getTransformationMatrix(stage).inverted(),
+                                            {0, 0, stage->stageWidth(), stage->stageHeight()});
+}
+
+bool sameRect(const display::Rect& a, const display::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
 const tween::Property<particles::ParticleSystem>& speedProperty() {
     static const auto p = tween::property<particles::ParticleSystem>(
@@ -50,7 +81,7 @@ void ParticleLayer::dispose() {
     BackgroundView::dispose();
 }
 
-void ParticleLayer::keepMoving(const std::shared_ptr<particles::ParticleSystem>& emitter) {
+void ParticleLayer::keepMoving(const std::shared_ptr<display::Animatable>& emitter) {
     auto clock = mClock.lock();
     if (!clock) {
         if (auto* layer = display::Layer::current()) {
@@ -64,21 +95,63 @@ void ParticleLayer::keepMoving(const std::shared_ptr<particles::ParticleSystem>&
     mMoving.push_back(emitter);
 }
 
-void ParticleLayer::stopMoving(const particles::ParticleSystem* emitter) {
+void ParticleLayer::stopMoving(const display::Animatable* emitter) {
     if (auto clock = mClock.lock()) {
         clock->remove(emitter);
     }
     std::erase_if(mMoving, [&](const auto& e) { return e.get() == emitter; });
 }
 
+void ParticleLayer::onEachAdvance(std::function<void(double)> step) {
+    keepMoving(std::make_shared<EachAdvance>(std::move(step)));
+}
+
 void SpaceBackground::onAddedToStage(
     const std::array<particles::ParticleConfig, kEmitters>& configs,
     const std::array<std::shared_ptr<display::Texture>, kEmitters>& textures) {
+    // The two fogs cover the screen several times over; drawn as one picture they fill it once.
+    mFog = std::make_shared<display::PictureSprite>();
+    float fastest = 0;
     for (std::size_t i = 0; i < kEmitters; ++i) {
         auto emitter = std::make_shared<particles::ParticleSystem>(configs[i], textures[i]);
-        addChild(emitter);
+        if (i < 2) {
+            addChild(emitter);
+        } else {
+            mFog->addChild(emitter);
+            const auto& c = configs[i];
+            const float grows =
+                c.lifespan > 0 ? std::abs(c.endSize - c.startSize) / c.lifespan / 2 : 0;
+            fastest = std::max(fastest, std::abs(c.speed) + std::abs(c.speedVariance) + grows);
+        }
         keepMoving(emitter);
         mEmitters.push_back(std::move(emitter));
+    }
+    addChild(mFog);
+    mFogSpeed = fastest;
+    onEachAdvance([this](double seconds) { redrawFog(seconds); });
+}
+
+void SpaceBackground::redrawFog(double seconds) {
+    mSinceFog += seconds;
+    bool due = mSinceFog >= mFogEvery;
+    const float density = display::pixelsPerUnit(*mFog);
+    if (density > 0) {
+        const display::Rect area = visibleArea(*mFog);
+        const int w = std::max(1, int(std::ceil(area.width * density / kFogReduction)));
+        const int h = std::max(1, int(std::ceil(area.height * density / kFogReduction)));
+        if (!mFog->hasPicture() || w != mFog->pixelWidth() ||
+            !sameRect(area, mFog->pictureArea())) {
+            mFog->setPicture(display::Layer::current()->painter(), area, w, h, false);
+            // Redrawn as often as the fastest fog moves by a pixel of the screen.
+            const double perSecond = double(mFogSpeed) * density;
+            mFogEvery =
+                perSecond > 0 ? std::min(1 / perSecond, kLongestFogRedraw) : kLongestFogRedraw;
+            due = true;
+        }
+    }
+    if (due && mFog->hasPicture()) {
+        mFog->refresh();
+        mSinceFog = 0;
     }
 }
 
@@ -153,7 +226,7 @@ void SpaceWarpSpeed::decelerateParticles() {
 }
 
 LobbyBackgroundContainer::LobbyBackgroundContainer()
-    : mTiles(std::make_shared<display::Sprite>()),
+    : mTiles(std::make_shared<display::PictureSprite>()),
       mStars(std::make_shared<SpaceBackground>()),
       mWarp(std::make_shared<SpaceWarpSpeed>()) {
     addChild(mTiles);
@@ -187,6 +260,27 @@ void LobbyBackgroundContainer::initializeBackground(const std::shared_ptr<displa
         }
     }
     setClipRect(display::Rect{0, 0, width, height});
+    pictureTiles();
+    // A new pixel size (a resized window) takes a new picture.
+    onEachAdvance([this](double) { pictureTiles(); });
+}
+
+void LobbyBackgroundContainer::pictureTiles() {
+    const float density = display::pixelsPerUnit(*mTiles);
+    if (density <= 0 || !clipRect()) {
+        return;
+    }
+    const display::Rect area = *clipRect();
+    const int w = int(std::lround(area.width * density));
+    const int h = int(std::lround(area.height * density));
+    if (w <= 0 || h <= 0 ||
+        (mTiles->hasPicture() && w == mTiles->pixelWidth() &&
+         sameRect(area, mTiles->pictureArea()))) {
+        return;
+    }
+    // The tiles overlap and are opaque: every pixel of the clip is covered.
+    mTiles->setPicture(display::Layer::current()->painter(), area, w, h, true);
+    mTiles->refresh();
 }
 
 void LobbyBackgroundContainer::centre(const std::shared_ptr<display::DisplayObject>& layer) const {

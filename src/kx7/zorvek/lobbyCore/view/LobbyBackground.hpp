@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/display/Juggler.hpp"
+#include "platform/display/PictureSprite.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/viewbridge/DisplayView.hpp"
@@ -14,19 +16,21 @@ namespace kx7::zorvek::lobbyCore::view {
 
 using BackgroundView = platform::viewbridge::DisplayView<platform::display::Sprite>;
 
-// Emitters drawn here move on the juggler of the layer they were built in.
+// What moves here moves on the juggler of the layer it was built in.
 class ParticleLayer : public BackgroundView {
   public:
     ~ParticleLayer() override;
     void dispose() override;
 
   protected:
-    void keepMoving(const std::shared_ptr<platform::particles::ParticleSystem>& emitter);
-    void stopMoving(const platform::particles::ParticleSystem* emitter);
+    void keepMoving(const std::shared_ptr<platform::display::Animatable>& moving);
+    void stopMoving(const platform::display::Animatable* moving);
+    // Runs on each advance of the juggler, after what was made to move before it.
+    void onEachAdvance(std::function<void(double)> step);
 
   private:
     std::weak_ptr<platform::display::Juggler> mClock;
-    std::vector<std::shared_ptr<platform::particles::ParticleSystem>> mMoving;
+    std::vector<std::shared_ptr<platform::display::Animatable>> mMoving;
 };
 
 // Main stars, large stars, fog and black fog, bottom to top.
@@ -47,10 +51,18 @@ class SpaceBackground : public ParticleLayer {
     const std::vector<std::shared_ptr<platform::particles::ParticleSystem>>& emitters() const {
         return mEmitters;
     }
+    // Both fogs, shown as one picture redrawn as often as they move by a pixel.
+    const std::shared_ptr<platform::display::PictureSprite>& fog() const { return mFog; }
+    double fogRedrawSeconds() const { return mFogEvery; }
 
   private:
     void fadeStars(double alpha);
+    void redrawFog(double seconds);
     std::vector<std::shared_ptr<platform::particles::ParticleSystem>> mEmitters;
+    std::shared_ptr<platform::display::PictureSprite> mFog;
+    float mFogSpeed = 0;
+    double mFogEvery = 0;
+    double mSinceFog = 0;
 };
 
 class SpaceWarpSpeed : public ParticleLayer {
@@ -78,7 +90,7 @@ class SpaceWarpSpeed : public ParticleLayer {
     std::shared_ptr<platform::particles::ParticleSystem> mEmitter;
 };
 
-class LobbyBackgroundContainer : public BackgroundView {
+class LobbyBackgroundContainer : public ParticleLayer {
   public:
     LobbyBackgroundContainer();
 
@@ -90,7 +102,8 @@ class LobbyBackgroundContainer : public BackgroundView {
     void decelerateSpaceBg();
     void isAllowedToAccelerateSpace(bool allowed) { mAccelerateStars = allowed; }
 
-    const std::shared_ptr<platform::display::Sprite>& tiles() const { return mTiles; }
+    // Drawn from one picture taken when they are built and again when the pixel size changes.
+    const std::shared_ptr<platform::display::PictureSprite>& tiles() const { return mTiles; }
     const std::shared_ptr<SpaceBackground>& stars() const { return mStars; }
     const std::shared_ptr<SpaceWarpSpeed>& warp() const { return mWarp; }
     bool starsAccelerate() const { return mAccelerateStars; }
@@ -99,8 +112,9 @@ class LobbyBackgroundContainer : public BackgroundView {
     void centre(const std::shared_ptr<platform::display::DisplayObject>& layer) const;
     float stageWidth() const;
     float stageHeight() const;
+    void pictureTiles();
 
-    std::shared_ptr<platform::display::Sprite> mTiles;
+    std::shared_ptr<platform::display::PictureSprite> mTiles;
     std::shared_ptr<SpaceBackground> mStars;
     std::shared_ptr<SpaceWarpSpeed> mWarp;
     bool mAccelerateStars = false;

@@ -2,6 +2,7 @@
 // drawn offscreen from the sample pack, before and in the middle of a launch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
 #include "support/ManualTime.hpp"
 #include "support/OffscreenGpu.hpp"
@@ -202,6 +204,65 @@ TEST_F(LobbyBackgroundTest, SmallDevicesGetNoStarsButTheWarpStillRunsAndAReturnA
     EXPECT_FLOAT_EQ(warp()->speed(), 1800);
 }
 
+// Back-buffer pixels a frame blends, from the recorded quads' boxes inside their clips.
+double blendedPixels(const platform::gpu::RecordingPainter& painter, float pixelsPerUnit) {
+    double pixels = 0;
+    for (const auto& call : painter.calls()) {
+        if (call.target != nullptr || call.state.blend == platform::gpu::BlendMode::None) {
+            continue;
+        }
+        for (const auto& q : painter.quads(call)) {
+            float l = q.v[0].x, t = q.v[0].y, r = l, b = t;
+            for (const auto& v : q.v) {
+                l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x),
+                b = std::max(b, v.y);
+            }
+            display::Rect box{l, t, r - l, b - t};
+            if (call.state.clipped) {
+                box = box.intersection(call.state.clip);
+            }
+            pixels += double(box.width) * box.height * pixelsPerUnit * pixelsPerUnit;
+        }
+    }
+    return pixels;
+}
+
+TEST_F(LobbyBackgroundTest, AtRestTheBackdropBlendsAboutOneScreenAndRedrawsItsFogAtTheFogsPace) {
+    build("4");
+    run(3000);
+    const auto& picture = background->stars()->fog()->picture();
+    ASSERT_NE(picture, nullptr);
+    // Quarter size each way.
+    EXPECT_EQ(picture->contentWidth(), 284);
+    EXPECT_EQ(picture->contentHeight(), 160);
+    const auto* fog = picture->source().get();
+    // The sample fog moves at most 18 units a second, a unit a pixel at this scale.
+    EXPECT_NEAR(background->stars()->fogRedrawSeconds(), 1 / 18.0, 0.01);
+
+    painter->clear();
+    layer->render();
+    constexpr double kScreen = 1136.0 * 640.0;
+    // The tiles' picture drawn solid, the fog's blended once, the stars small: were every layer
+    // drawn as it is, the tiles and the two fogs alone would blend about five screens.
+    const double blended = blendedPixels(*painter, 2);
+    EXPECT_LT(blended, 1.2 * kScreen) << blended / kScreen << " screens";
+    EXPECT_LE(painter->drawCalls(), 4u);
+
+    // One second: the fog's picture is drawn again about 18 times, the tiles' never.
+    int fogDraws = 0, tileDraws = 0;
+    for (int t = 0; t < 1008; t += 16) {
+        painter->clear();
+        time_.advance(16);
+        layer->nextFrame();
+        for (const auto& call : painter->calls()) {
+            fogDraws += call.target == fog;
+            tileDraws += call.target == background->tiles()->picture()->source().get();
+        }
+    }
+    EXPECT_NEAR(fogDraws, 18, 3);
+    EXPECT_EQ(tileDraws, 0);
+}
+
 // The sample pack's backdrop, one pixel a unit, moved 200 units left so that the clip shows.
 TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaunch) {
     support::ManualTime time;
@@ -284,6 +345,80 @@ TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaun
     ASSERT_EQ(saved.width, 568);
     EXPECT_GT(bright(saved, 34, 110, 134, 210), idle + 40) << "idle " << idle;
     EXPECT_EQ(OffscreenGpu::at(saved, 500, 160), (OffscreenGpu::Rgba{0, 0, 0, 255}));
+}
+
+// The backdrop at the lobby's pixel size, drawn from its pictures and, from the same particles,
+// layer by layer as the pictures stand for: the tiles' picture matches to a step of rounding,
+// the fog's softened picture to a few steps.
+TEST(LobbyBackgroundGl, ThePicturesLookAsTheLayersTheyStandFor) {
+    support::ManualTime time;
+    OffscreenGpu gpu(1136, 640);
+    REQUIRE_GPU(gpu);
+    display::Layer layer(gpu.painter(), {0, 0, 1136, 640});
+    layer.stage().setStageSize(568, 320);
+    layer.start();
+    layer.makeCurrent();
+    const std::string png = readAll(kBinary / "sprites.png");
+    auto sprites = display::TextureAtlas::fromXml(
+        display::Texture::fromPng(gpu.painter(),
+                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
+        readAll(kBinary / "sprites.xml"));
+    auto background = std::make_shared<LobbyBackgroundContainer>();
+    layer.stage().addChild(background);
+    background->initializeBackground(sprites->getTexture("backgroundTile.png"));
+    background->initializeWarpStars();
+    background->warp()->onAddedToStage(config("particleWarp"),
+                                       sprites->getTexture("warpTexture.png"));
+    background->initializeStarsBackground();
+    const auto dot = sprites->getTexture("particleTexture.png");
+    const auto fog = sprites->getTexture("textureFog.png");
+    background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
+                                         config("particleFog"), config("particleFogBlack")},
+                                        {dot, dot, fog, fog});
+    background->startSpaceBackground();
+    for (int t = 0; t < 4000; t += 16) {
+        time.advance(16);
+        layer.advance();
+    }
+    const auto shot = [&](bool pictures) {
+        background->tiles()->setPictureShown(pictures);
+        background->stars()->fog()->setPictureShown(pictures);
+        gpu.context().setClearColor(0x000000);
+        gpu.context().clear();
+        layer.render();
+        return gpu.context().readBackBuffer();
+    };
+    background->stars()->fog()->refresh();
+    const auto layers = shot(false);
+    const auto pictures = shot(true);
+    ASSERT_TRUE(background->tiles()->picture());
+    ASSERT_TRUE(background->stars()->fog()->picture());
+
+    platform::gpu::Pixels diff(1136, 640);
+    int worst = 0, over = 0;
+    double sum = 0;
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 1136; ++x) {
+            const auto a = OffscreenGpu::at(layers, x, y), b = OffscreenGpu::at(pictures, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, d);
+            sum += d;
+            over += d > 4;
+            std::uint8_t* q = diff.at(x, y);
+            q[0] = q[1] = q[2] = std::uint8_t(std::min(255, d * 32));
+            q[3] = 255;
+        }
+    }
+    const fs::path dir = ::testing::TempDir();
+    platform::gpu::writePng((dir / "lobby-backdrop-layers.png").string(), layers);
+    platform::gpu::writePng((dir / "lobby-backdrop-pictures.png").string(), pictures);
+    platform::gpu::writePng((dir / "lobby-backdrop-difference.png").string(), diff);
+    EXPECT_LT(sum / (1136.0 * 640.0), 1.0) << "mean step";
+    EXPECT_LT(over, 1136 * 640 / 200) << "pixels more than 4 steps off; worst " << worst;
+    EXPECT_LE(worst, 12);
+    // Stars and tiles, not a blank: the tile blue at the bottom, something bright somewhere.
+    const auto p = OffscreenGpu::at(pictures, 40, 630);
+    EXPECT_GT(p.b, p.r + 10);
 }
 
 }  // namespace

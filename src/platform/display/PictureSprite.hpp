@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/RenderTexture.hpp"
+
+namespace platform::display {
+
+// A container shown as a picture of its children, drawn again only when asked: one quad in
+// place of children that would fill the same pixels several times each frame. For soft
+// content the picture may have fewer pixels than it covers on screen.
+class PictureSprite : public Sprite {
+  public:
+    // The local rectangle the picture covers and its size in pixels. Opaque: the children cover
+    // every pixel of the area, so the picture is drawn without blending.
+    void setPicture(gpu::Painter& painter, const Rect& area, int pixelWidth, int pixelHeight,
+                    bool opaque);
+    bool hasPicture() const { return painter_ != nullptr; }
+    const Rect& pictureArea() const { return area_; }
+    int pixelWidth() const { return pixelWidth_; }
+    const std::shared_ptr<RenderTexture>& picture() const { return picture_; }
+
+    // Draws the children into the picture. Not while a layer renders: the painter's target
+    // changes.
+    void refresh();
+    // Off: drawn from the children as a plain container (what the picture stands for).
+    void setPictureShown(bool shown);
+
+    void render(RenderSupport& support, float parentAlpha) override;
+    void dispose() override;
+
+  private:
+    gpu::Painter* painter_ = nullptr;
+    Rect area_;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    bool opaque_ = false;
+    bool shown_ = true;
+    bool drawingPicture_ = false;
+    std::shared_ptr<RenderTexture> picture_;
+};
+
+// Back-buffer pixels per local unit of an object on the current layer's stage; 0 without one.
+float pixelsPerUnit(const DisplayObject& object);
+
+}  // namespace platform::display
