@@ -7,6 +7,53 @@
 
 namespace platform::display {
 
+class PictureSprite::Follower : public Animatable {
+  public:
+    Follower(std::weak_ptr<DisplayObject> sprite, std::weak_ptr<Juggler> juggler, bool opaque)
+        : sprite_(std::move(sprite)), juggler_(std::move(juggler)), opaque_(opaque) {}
+    void advanceTime(double) override {
+        auto sprite = sprite_.lock();
+        if (!sprite) {
+            if (auto juggler = juggler_.lock())
+                juggler->remove(this);
+            return;
+        }
+        static_cast<PictureSprite&>(*sprite).follow();
+    }
+    bool opaque() const { return opaque_; }
+
+  private:
+    std::weak_ptr<DisplayObject> sprite_;
+    std::weak_ptr<Juggler> juggler_;
+    bool opaque_;
+};
+
+void PictureSprite::followPixelSize(bool opaque) {
+    Layer* layer = Layer::current();
+    if (!layer || follower_)
+        return;
+    follower_ = std::make_shared<Follower>(weak_from_this(), layer->jugglerPtr(), opaque);
+    layer->juggler().add(follower_);
+}
+
+void PictureSprite::follow() {
+    if (!follower_ || !stage() || numChildren() == 0)
+        return;
+    const float density = pixelsPerUnit(*this);
+    if (density <= 0)
+        return;
+    const Rect area = DisplayObjectContainer::getBounds(this);
+    const int w = int(std::ceil(area.width * density - 0.01f));
+    const int h = int(std::ceil(area.height * density - 0.01f));
+    if (w <= 0 || h <= 0)
+        return;
+    if (picture_ && w == pixelWidth_ && h == pixelHeight_ && area.x == area_.x &&
+        area.y == area_.y && area.width == area_.width && area.height == area_.height)
+        return;
+    setPicture(Layer::current()->painter(), area, w, h, follower_->opaque());
+    refresh();
+}
+
 void PictureSprite::setPicture(gpu::Painter& painter, const Rect& area, int pixelWidth,
                                int pixelHeight, bool opaque) {
     if (pixelWidth != pixelWidth_ || pixelHeight != pixelHeight_ || &painter != painter_)
@@ -76,6 +123,7 @@ void PictureSprite::render(RenderSupport& support, float parentAlpha) {
 
 void PictureSprite::dispose() {
     picture_.reset();
+    follower_.reset();
     painter_ = nullptr;
     Sprite::dispose();
 }

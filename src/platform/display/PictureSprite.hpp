@@ -27,10 +27,18 @@ class PictureSprite : public Sprite {
     // Off: drawn from the children as a plain container (what the picture stands for).
     void setPictureShown(bool shown);
 
+    // For children that do not change: the picture covers their bounds at the pixel size they
+    // show at, taken on the current layer's next advance and again whenever that size or those
+    // bounds change. Without a current layer, drawn from the children.
+    void followPixelSize(bool opaque = false);
+
     void render(RenderSupport& support, float parentAlpha) override;
     void dispose() override;
 
   private:
+    class Follower;
+    void follow();
+
     gpu::Painter* painter_ = nullptr;
     Rect area_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
@@ -38,6 +46,7 @@ class PictureSprite : public Sprite {
     bool shown_ = true;
     bool drawingPicture_ = false;
     std::shared_ptr<RenderTexture> picture_;
+    std::shared_ptr<Follower> follower_;
 };
 
 // Back-buffer pixels per local unit of an object on the current layer's stage; 0 without one.

@@ -11,6 +11,7 @@
 
 #include "platform/core/Errors.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/scene3d/Mesh.hpp"
 
@@ -150,11 +151,16 @@ void View3D::collect(Frame& frame) {
 
 bool View3D::needsRedraw() {
     collect(next_);
+    lookedAt_ = true;
+    lookedAtMs_ = core::Timebase::scheduler().nowMs();
     return !(next_ == drawn_);
 }
 
 void View3D::render() {
-    collect(next_);
+    // The frame loop asks and then draws in one frame: one walk of the scene serves both.
+    if (!lookedAt_ || lookedAtMs_ != core::Timebase::scheduler().nowMs())
+        collect(next_);
+    lookedAt_ = false;
     std::swap(next_, drawn_);
     if (!drawn_.drawn)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +90,8 @@ class View3D {
     void render();
     // Whether render() would now draw otherwise than it last did: the same meshes, places,
     // colours and textures draw the same pixels, so a frame that changes none may be skipped.
+    // A render() at the same clock time draws what this looked at without walking the scene
+    // again: change the scene in between only with the clock moved on.
     bool needsRedraw();
     // Lets go of every GPU resource; the next render uploads again.
     void dispose();
@@ -153,6 +156,8 @@ class View3D {
     // The last frame drawn and the one looked at since; swapped, so neither allocates again.
     Frame drawn_;
     Frame next_;
+    bool lookedAt_ = false;
+    std::int64_t lookedAtMs_ = 0;
 };
 
 }  // namespace platform::scene3d

@@ -450,6 +450,14 @@ void RegistrationNotificationView::init() {
         mSizeHolder->setTouchable(false);
         addChild(mSizeHolder);
     }
+    // The frame, the stars and the logo never change: one picture of them blends the window's
+    // pixels once instead of three times a frame.
+    if (!mBackdrop) {
+        mBackdrop = std::make_shared<display::PictureSprite>();
+        mBackdrop->setTouchable(false);
+        addChild(mBackdrop);
+        mBackdrop->followPixelSize();
+    }
     scale9image::Scale9Image::Pieces pieces;
     for (const char* name : {"top_left", "top_middle", "top_right", "middle_left", "middle_middle",
                              "middle_right", "bottom_left", "bottom_middle", "bottom_right"}) {
@@ -462,19 +470,19 @@ void RegistrationNotificationView::init() {
         mFrame->setHeight(kHeight);
         mFrame->setWidth(kWidth);
         mFrame->setTouchable(false);
-        addChild(mFrame);
+        mBackdrop->addChild(mFrame);
     }
     // Stretched to a set size, so drawn from its own scale.
     if ((mStars = picture(mRegistrationAtlas, "starsBackgroundForNotification.png", 1))) {
         mStars->setWidth(kWidth - 6);
         mStars->setHeight(kHeight - 6);
         place(mStars, 3, 3);
-        addChild(mStars);
+        mBackdrop->addChild(mStars);
     }
     if (auto logo = picture(mTextureAtlas, "Logo.png", 0.35f)) {
         place(logo, 0, 10);
         logo->setTouchable(false);
-        addChild(logo);
+        mBackdrop->addChild(logo);
     }
     if (mScaleFactor > 0 && mScaleFactor < 1) {
         setScale(float(mScaleFactor));

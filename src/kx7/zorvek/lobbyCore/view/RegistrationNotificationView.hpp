@@ -13,6 +13,7 @@
 #include "kx7/zorvek/scale9image/Scale9Image.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/PictureSprite.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -176,6 +177,8 @@ class RegistrationNotificationView
 
     void init();
     bool viewInit() const { return mViewInit; }
+    // The frame, stars and logo under the screens, drawn from one picture.
+    const std::shared_ptr<platform::display::PictureSprite>& backdrop() const { return mBackdrop; }
     bool active() const { return mActive; }
     void setActive(bool on);
 
@@ -247,6 +250,7 @@ class RegistrationNotificationView
     std::shared_ptr<platform::display::TextureAtlas> mTextureAtlas;
     std::shared_ptr<platform::display::TextureAtlas> mRegistrationAtlas;
     std::shared_ptr<platform::display::Quad> mSizeHolder;
+    std::shared_ptr<platform::display::PictureSprite> mBackdrop;
     std::shared_ptr<scale9image::Scale9Image> mFrame;
     std::shared_ptr<platform::display::Image> mStars;
     bool mActive = false;

@@ -2,6 +2,7 @@
 // screen's look is saved beside the lobby's other looks in the temp folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +57,7 @@ class RegistrationScreensGl : public ::testing::Test {
         layer = std::make_unique<display::Layer>(gpu.painter(), display::Rect{0, 0, 924, 600});
         layer->stage().setStageSize(462, 300);
         layer->start();
+        layer->makeCurrent();
         sprites = atlas(gpu.painter(), "sprites");
         registration = atlas(gpu.painter(), "registration");
         for (const char* font : {"NickNameFont", "OpenSans-Regular"}) {
@@ -220,6 +222,25 @@ TEST_F(RegistrationScreensGl, ThePillsAreSolidAndTheFooterIsOnlyItsText) {
     EXPECT_GT(showsThrough(footerLeft, 275, end, footer.y), 0.9f * area) << "left end";
     EXPECT_GT(showsThrough(footerLeft + footer.x - end, 275, end, footer.y), 0.9f * area)
         << "right end";
+}
+
+TEST_F(RegistrationScreensGl, TheBackdropsPictureLooksAsItsPieces) {
+    const auto pictured = shot();
+    ASSERT_TRUE(popup->backdrop()->picture());
+    EXPECT_EQ(popup->backdrop()->pixelWidth(), 924);
+    popup->backdrop()->setPictureShown(false);
+    const auto pieces = shot();
+    int worst = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 924; ++x) {
+            const auto a = OffscreenGpu::at(pictured, x, y), b = OffscreenGpu::at(pieces, x, y);
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    platform::gpu::writePng((fs::path(::testing::TempDir()) / "registration-backdrop.png").string(),
+                            pictured);
+    EXPECT_LE(worst, 2);
 }
 
 }  // namespace
