@@ -6,6 +6,8 @@
 // main loop (events, network, timers, the frame pass, the frame loop).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <GLES3/gl3.h>
 
 #include <chrono>
@@ -127,7 +129,14 @@ void BM_DrawFrameGl(benchmark::State& state) {
     report(state, measure(painter, frame));
     display::Fonts::clear();
 }
-BENCHMARK(BM_DrawFrameGl)->Unit(benchmark::kMicrosecond);
+// Mesa rasterises on threads of its own: the CPU column counts the whole process.
+BENCHMARK(BM_DrawFrameGl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The vertices a layer sends for the 2,000 images, as the recording backend keeps them.
 std::vector<gpu::Vertex> recordedVertices() {
@@ -164,10 +173,15 @@ void BM_QuadsLayerVersusRawGl(benchmark::State& state) {
     }
     RawQuads raw(recordedVertices(), GLuint(atlasTexture), kWidth, kHeight);
     using Clock = std::chrono::steady_clock;
-    auto timed = [](auto&& draw) {
+    double layerCpu = 0, rawCpu = 0;
+    double* cpu = nullptr;
+    auto timed = [&cpu](auto&& draw) {
+        const double startCpu = processSeconds();
         const auto start = Clock::now();
         draw();
         glFinish();
+        if (cpu)
+            *cpu += processSeconds() - startCpu;
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     auto layerFrame = [&] {
@@ -185,18 +199,30 @@ void BM_QuadsLayerVersusRawGl(benchmark::State& state) {
     painter.resetDrawCalls();
     double layerSeconds = 0, rawSeconds = 0;
     std::int64_t n = 0;
+    auto layerTimed = [&] {
+        cpu = &layerCpu;
+        layerSeconds += timed(layerFrame);
+    };
+    auto rawTimed = [&] {
+        cpu = &rawCpu;
+        rawSeconds += timed(rawFrame);
+    };
     for (auto _ : state) {
         if (n++ % 2 == 0) {
-            layerSeconds += timed(layerFrame);
-            rawSeconds += timed(rawFrame);
+            layerTimed();
+            rawTimed();
         } else {
-            rawSeconds += timed(rawFrame);
-            layerSeconds += timed(layerFrame);
+            rawTimed();
+            layerTimed();
         }
     }
     state.counters["layer_us"] = 1e6 * layerSeconds / double(n);
     state.counters["raw_us"] = 1e6 * rawSeconds / double(n);
     state.counters["ratio"] = rawSeconds > 0 ? layerSeconds / rawSeconds : 0;
+    // Of every thread of the process, the GL driver's too.
+    state.counters["layer_cpu_us"] = 1e6 * layerCpu / double(n);
+    state.counters["raw_cpu_us"] = 1e6 * rawCpu / double(n);
+    state.counters["ratio_cpu"] = rawCpu > 0 ? layerCpu / rawCpu : 0;
     state.counters["layer_draw_calls"] = double(painter.drawCalls()) / double(n);
 }
 BENCHMARK(BM_QuadsLayerVersusRawGl)->Unit(benchmark::kMicrosecond)->MinTime(3);

@@ -80,8 +80,9 @@ void BM_SpinningReels_GL(benchmark::State& state) {
 
 BENCHMARK(BM_EmptyFrame_Recording);
 BENCHMARK(BM_SpinningReels_Recording);
-BENCHMARK(BM_EmptyFrame_GL);
-BENCHMARK(BM_SpinningReels_GL);
+// Mesa rasterises on threads of its own: the CPU column counts the whole process.
+BENCHMARK(BM_EmptyFrame_GL)->MeasureProcessCPUTime();
+BENCHMARK(BM_SpinningReels_GL)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -106,33 +106,54 @@ void ParticleLayer::onEachAdvance(std::function<void(double)> step) {
     keepMoving(std::make_shared<EachAdvance>(std::move(step)));
 }
 
+namespace {
+
+// Units a second that the fastest particle of an emitter moves by, its edge included.
+float fastestUnitsPerSecond(const particles::ParticleConfig& c) {
+    const float grows = c.lifespan > 0 ? std::abs(c.endSize - c.startSize) / c.lifespan / 2 : 0;
+    return std::abs(c.speed) + std::abs(c.speedVariance) + grows;
+}
+
+}  // namespace
+
 void SpaceBackground::onAddedToStage(
     const std::array<particles::ParticleConfig, kEmitters>& configs,
     const std::array<std::shared_ptr<display::Texture>, kEmitters>& textures) {
     // The two fogs cover the screen several times over; drawn as one picture they fill it once.
     mFog = std::make_shared<display::PictureSprite>();
-    float fastest = 0;
     for (std::size_t i = 0; i < kEmitters; ++i) {
         auto emitter = std::make_shared<particles::ParticleSystem>(configs[i], textures[i]);
+        float& fastest = i < 2 ? mStarSpeed : mFogSpeed;
+        fastest = std::max(fastest, fastestUnitsPerSecond(configs[i]));
         if (i < 2) {
             addChild(emitter);
         } else {
             mFog->addChild(emitter);
-            const auto& c = configs[i];
-            const float grows =
-                c.lifespan > 0 ? std::abs(c.endSize - c.startSize) / c.lifespan / 2 : 0;
-            fastest = std::max(fastest, std::abs(c.speed) + std::abs(c.speedVariance) + grows);
         }
-        keepMoving(emitter);
         mEmitters.push_back(std::move(emitter));
     }
     addChild(mFog);
-    mFogSpeed = fastest;
-    onEachAdvance([this](double seconds) { redrawFog(seconds); });
+    onEachAdvance([this](double seconds) { step(seconds); });
 }
 
-void SpaceBackground::redrawFog(double seconds) {
+void SpaceBackground::step(double seconds) {
+    // The stars move on when the fastest has gone a pixel of the screen, so a frame is drawn
+    // as often as they move and no more.
+    mSinceStars += seconds;
     mSinceFog += seconds;
+    const float density = display::pixelsPerUnit(*this);
+    mStepSeconds = density > 0 && mStarSpeed > 0 ? 1 / (double(mStarSpeed) * density) : 0;
+    if (mSinceStars < mStepSeconds) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, mEmitters.size()); ++i) {
+        mEmitters[i]->advanceTime(mSinceStars);
+    }
+    mSinceStars = 0;
+    redrawFog();
+}
+
+void SpaceBackground::redrawFog() {
     bool due = mSinceFog >= mFogEvery;
     const float density = display::pixelsPerUnit(*mFog);
     if (density > 0) {
@@ -149,9 +170,16 @@ void SpaceBackground::redrawFog(double seconds) {
             due = true;
         }
     }
-    if (due && mFog->hasPicture()) {
+    // Without a picture the fogs draw themselves and move with the stars.
+    if (!due && mFog->hasPicture()) {
+        return;
+    }
+    for (std::size_t i = 2; i < mEmitters.size(); ++i) {
+        mEmitters[i]->advanceTime(mSinceFog);
+    }
+    mSinceFog = 0;
+    if (mFog->hasPicture()) {
         mFog->refresh();
-        mSinceFog = 0;
     }
 }
 

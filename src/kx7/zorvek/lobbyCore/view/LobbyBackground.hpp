@@ -54,13 +54,19 @@ class SpaceBackground : public ParticleLayer {
     // Both fogs, shown as one picture redrawn as often as they move by a pixel.
     const std::shared_ptr<platform::display::PictureSprite>& fog() const { return mFog; }
     double fogRedrawSeconds() const { return mFogEvery; }
+    // How often the stars move on: when the fastest has gone a pixel.
+    double starStepSeconds() const { return mStepSeconds; }
 
   private:
     void fadeStars(double alpha);
-    void redrawFog(double seconds);
+    void step(double seconds);
+    void redrawFog();
     std::vector<std::shared_ptr<platform::particles::ParticleSystem>> mEmitters;
     std::shared_ptr<platform::display::PictureSprite> mFog;
+    float mStarSpeed = 0;
     float mFogSpeed = 0;
+    double mStepSeconds = 0;
+    double mSinceStars = 0;
     double mFogEvery = 0;
     double mSinceFog = 0;
 };

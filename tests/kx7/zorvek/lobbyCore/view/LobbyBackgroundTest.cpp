@@ -227,7 +227,7 @@ double blendedPixels(const platform::gpu::RecordingPainter& painter, float pixel
     return pixels;
 }
 
-TEST_F(LobbyBackgroundTest, AtRestTheBackdropBlendsAboutOneScreenAndRedrawsItsFogAtTheFogsPace) {
+TEST_F(LobbyBackgroundTest, AtRestTheBackdropBlendsAboutOneScreenAndMovesAsOftenAsItMovesAPixel) {
     build("4");
     run(3000);
     const auto& picture = background->stars()->fog()->picture();
@@ -248,18 +248,26 @@ TEST_F(LobbyBackgroundTest, AtRestTheBackdropBlendsAboutOneScreenAndRedrawsItsFo
     EXPECT_LT(blended, 1.2 * kScreen) << blended / kScreen << " screens";
     EXPECT_LE(painter->drawCalls(), 4u);
 
-    // One second: the fog's picture is drawn again about 18 times, the tiles' never.
-    int fogDraws = 0, tileDraws = 0;
-    for (int t = 0; t < 1008; t += 16) {
+    // The fastest sample star moves about 50 units a second: the stars move on every other
+    // 16 ms frame, and only then is there a frame to draw. Over a second the fog's picture is
+    // drawn again every fourth frame, the tiles' never.
+    EXPECT_NEAR(background->stars()->starStepSeconds(), 0.02, 0.002);
+    int fogDraws = 0, tileDraws = 0, frames = 0;
+    for (int t = 0; t < 1024; t += 16) {
         painter->clear();
         time_.advance(16);
-        layer->nextFrame();
+        layer->advance();
         for (const auto& call : painter->calls()) {
             fogDraws += call.target == fog;
             tileDraws += call.target == background->tiles()->picture()->source().get();
         }
+        if (layer->needsRedraw()) {
+            ++frames;
+            layer->render();
+        }
     }
-    EXPECT_NEAR(fogDraws, 18, 3);
+    EXPECT_NEAR(frames, 32, 1);
+    EXPECT_NEAR(fogDraws, 16, 1);
     EXPECT_EQ(tileDraws, 0);
 }
 

@@ -1,0 +1,245 @@
+// The lobby's backdrop at rest (tiles, stars and both fogs from the sample pack, 1136x640, the
+// stage at half size), one frame every 16 ms of a manual clock. Mode 0 draws it as it ships, from
+// its pictures; mode 1 draws every layer as it is, what the pictures stand for. Each frame is
+// timed to a finished GPU in the process's CPU time (Mesa rasterises on threads of its own) and
+// in wall time, beside a raw GL ES replay of the same frame's draw calls in the same process;
+// the pixels a frame blends come from the same backdrop recorded on the recording painter.
+#include <benchmark/benchmark.h>
+
+#include <GLES3/gl3.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "RawReplay.hpp"
+#include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/display/Layer.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "platform/gpu/GpuContext.hpp"
+#include "platform/gpu/RecordingPainter.hpp"
+#include "platform/particles/ParticleConfig.hpp"
+#include "support/ManualTime.hpp"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+using kx7::zorvek::lobbyCore::view::LobbyBackgroundContainer;
+
+constexpr int kWidth = 1136;
+constexpr int kHeight = 640;
+constexpr float kStageWidth = kWidth / 2.f;
+constexpr float kStageHeight = kHeight / 2.f;
+const fs::path kBinary = fs::path(ML_ASSETS_DIR) / "assets/Binary/lobby/mobileLobby";
+const fs::path kParticles = fs::path(ML_ASSETS_DIR) / "assets/Text/lobby/mobileLobby/particles";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+particles::ParticleConfig config(const std::string& name) {
+    return particles::ParticleConfig::parse(readAll(kParticles / (name + ".xml")));
+}
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The same stars every run.
+void seedStars() {
+    core::Random::setSource([state = std::uint64_t(11)]() mutable {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return double(state >> 11) * (1.0 / 9007199254740992.0);
+    });
+}
+
+// Built as its mediators build it, settled for 4 s.
+struct Backdrop {
+    Backdrop(gpu::Painter& painter, support::ManualTime& time, bool pictures)
+        : layer(painter, {0, 0, float(kWidth), float(kHeight)}) {
+        seedStars();
+        layer.stage().setStageSize(kStageWidth, kStageHeight);
+        layer.start();
+        layer.makeCurrent();
+        const std::string png = readAll(kBinary / "sprites.png");
+        auto sprites = display::TextureAtlas::fromXml(
+            display::Texture::fromPng(
+                painter, {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
+            readAll(kBinary / "sprites.xml"));
+        background = std::make_shared<LobbyBackgroundContainer>();
+        layer.stage().addChild(background);
+        background->initializeBackground(sprites->getTexture("backgroundTile.png"));
+        background->initializeWarpStars();
+        background->warp()->onAddedToStage(config("particleWarp"),
+                                           sprites->getTexture("warpTexture.png"));
+        background->initializeStarsBackground();
+        const auto dot = sprites->getTexture("particleTexture.png");
+        const auto fog = sprites->getTexture("textureFog.png");
+        background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
+                                             config("particleFog"), config("particleFogBlack")},
+                                            {dot, dot, fog, fog});
+        background->startSpaceBackground();
+        background->tiles()->setPictureShown(pictures);
+        background->stars()->fog()->setPictureShown(pictures);
+        for (int t = 0; t < 4000; t += 16) {
+            time.advance(16);
+            layer.advance();
+        }
+        core::Random::setSource({});
+    }
+    display::Layer layer;
+    std::shared_ptr<LobbyBackgroundContainer> background;
+};
+
+struct Recorded {
+    double blendedScreens = 0;
+    double quads = 0;
+};
+
+// One frame of the backdrop on the recording painter: its blended pixels, in screens.
+Recorded record(gpu::RecordingPainter& painter, bool pictures) {
+    support::ManualTime time;
+    Backdrop backdrop(painter, time, pictures);
+    painter.clear();
+    backdrop.layer.render();
+    Recorded r;
+    const float scale = kWidth / kStageWidth;
+    for (const auto& call : painter.calls()) {
+        if (call.target != nullptr)
+            continue;
+        for (const auto& q : painter.quads(call)) {
+            r.quads += 1;
+            if (call.state.blend == gpu::BlendMode::None)
+                continue;
+            float l = q.v[0].x, t = q.v[0].y, rr = l, b = t;
+            for (const auto& v : q.v) {
+                l = std::min(l, v.x), t = std::min(t, v.y), rr = std::max(rr, v.x),
+                b = std::max(b, v.y);
+            }
+            gpu::Rect box{l, t, rr - l, b - t};
+            box = box.intersection({0, 0, kStageWidth, kStageHeight});
+            if (call.state.clipped)
+                box = box.intersection(call.state.clip);
+            r.blendedScreens += double(box.width) * box.height * scale * scale;
+        }
+    }
+    r.blendedScreens /= double(kWidth) * kHeight;
+    return r;
+}
+
+void BM_BackdropVersusRawGl(benchmark::State& state) {
+    const bool pictures = state.range(0) == 0;
+    gpu::GpuContext context;
+    try {
+        context.configureBackBuffer(kWidth, kHeight);
+    } catch (const gpu::GpuContextError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    gpu::RecordingPainter recorder;
+    const Recorded figures = record(recorder, pictures);
+    benchsupport::RawReplay raw(recorder, kWidth, kHeight, kStageWidth, kStageHeight);
+    {
+        support::ManualTime time;
+        Backdrop backdrop(context.painter(), time, pictures);
+        using Clock = std::chrono::steady_clock;
+        double cpu[2] = {0, 0}, wall[2] = {0, 0};
+        auto timed = [&](int side) {
+            const double startCpu = processSeconds();
+            const auto start = Clock::now();
+            context.clear();
+            if (side == 0) {
+                time.advance(16);
+                backdrop.layer.nextFrame();
+            } else {
+                raw.draw();
+            }
+            glFinish();
+            wall[side] += std::chrono::duration<double>(Clock::now() - start).count();
+            cpu[side] += processSeconds() - startCpu;
+        };
+        for (int i = 0; i < 5; ++i) {
+            timed(0);
+            timed(1);
+        }
+        cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
+        context.painter().resetDrawCalls();
+        std::int64_t n = 0;
+        for (auto _ : state) {
+            const int first = int(n++ % 2);
+            timed(first);
+            timed(1 - first);
+        }
+        const double frames = double(std::max<std::int64_t>(n, 1));
+        state.counters["client_cpu_ms"] = 1e3 * cpu[0] / frames;
+        state.counters["raw_cpu_ms"] = 1e3 * cpu[1] / frames;
+        state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+        state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+        // Of one core, were a frame drawn every 16 ms.
+        state.counters["cores_at_60fps"] = 60 * cpu[0] / frames;
+        state.counters["draw_calls"] = double(context.painter().drawCalls()) / frames;
+        state.counters["raw_draw_calls"] = double(raw.drawCalls());
+        state.counters["quads"] = figures.quads;
+        state.counters["blended_screens"] = figures.blendedScreens;
+    }
+}
+BENCHMARK(BM_BackdropVersusRawGl)
+    ->ArgName("layers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+
+// A second of the backdrop left alone at 60 frames a second, each frame drawn only when the
+// stage changed: the share of one core it takes (every thread) and the frames it draws.
+void BM_BackdropSecondAtRest(benchmark::State& state) {
+    const bool pictures = state.range(0) == 0;
+    gpu::GpuContext context;
+    try {
+        context.configureBackBuffer(kWidth, kHeight);
+    } catch (const gpu::GpuContextError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    support::ManualTime time;
+    Backdrop backdrop(context.painter(), time, pictures);
+    double cpu = 0;
+    std::int64_t drawn = 0, seconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        for (int frame = 0; frame < 60; ++frame) {
+            time.advance(frame % 3 == 2 ? 16 : 17);
+            backdrop.layer.advance();
+            if (backdrop.layer.needsRedraw()) {
+                context.clear();
+                backdrop.layer.render();
+                glFinish();
+                ++drawn;
+            }
+        }
+        cpu += processSeconds() - start;
+        ++seconds;
+    }
+    state.counters["cores"] = cpu / double(std::max<std::int64_t>(seconds, 1));
+    state.counters["frames_per_s"] = double(drawn) / double(std::max<std::int64_t>(seconds, 1));
+}
+BENCHMARK(BM_BackdropSecondAtRest)
+    ->ArgName("layers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
