@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -261,6 +262,22 @@ std::string LobbyState::addEmailAccount(const std::string& email, const std::str
     account.passwordDigest = passwordDigest;
     account.nickName = nickName;
     return account.userId;
+}
+
+bool LobbyState::presetSocialSandbox(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return false;
+    }
+    const nlohmann::json sandbox = nlohmann::json::parse(in, nullptr, false);
+    if (!sandbox.is_object() || !sandbox.contains("accessToken") || !sandbox.contains("id") ||
+        !sandbox["accessToken"].is_string() || !sandbox["id"].is_string() ||
+        sandbox["accessToken"].get<std::string>().empty() ||
+        sandbox["id"].get<std::string>().empty()) {
+        return false;
+    }
+    presetSocial(sandbox["accessToken"].get<std::string>(), sandbox["id"].get<std::string>());
+    return true;
 }
 
 void LobbyState::presetSocial(const std::string& accessToken, const std::string& socialId) {

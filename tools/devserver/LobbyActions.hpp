@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -106,6 +107,9 @@ class LobbyState {
                                 const std::string& nickName);
     // A social access token the server knows, and the social id it stands for.
     void presetSocial(const std::string& accessToken, const std::string& socialId);
+    // The desktop social sandbox's account ("accessToken" and "id" of its JSON file), so that
+    // the client logging in through that sandbox is known; false when the file holds none.
+    bool presetSocialSandbox(const std::filesystem::path& file);
     void setCredits(const std::string& userId, std::int64_t credits);
     std::int64_t credits(const std::string& userId) const;  // -1 for an unknown account
     std::size_t accountCount() const;

@@ -88,6 +88,11 @@ int main(int argc, char** argv) {
     devserver::registerGameActions(server, game);
     devserver::registerLobbyActions(server, controls.lobby);
     devserver::applyControls(server, controls);
+    if (!root.empty()) {
+        // The sample social account the desktop sandbox logs in with.
+        devserver::lobbyState(server).presetSocialSandbox(std::filesystem::path(root) / "social" /
+                                                          "social-sandbox.json");
+    }
     try {
         server.start(port);
     } catch (const std::exception& e) {
