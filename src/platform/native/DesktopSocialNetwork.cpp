@@ -129,9 +129,19 @@ void DesktopSocialNetwork::requestScores() {
     if (!account) {
         return;
     }
-    SocialData data{"scores",
-                    {{"data", nlohmann::json::array({{{"score", account->score}}})}},
-                    account->accessToken};
+    const double score = postedScore_ ? double(*postedScore_) : account->score;
+    SocialData data{
+        "scores", {{"data", nlohmann::json::array({{{"score", score}}})}}, account->accessToken};
+    later([this, data = std::move(data)] { onData.fire(data); });
+}
+
+void DesktopSocialNetwork::postScore(std::int64_t score) {
+    const auto account = sessionAccount();
+    if (!account) {
+        return;  // no session: the network would not answer
+    }
+    postedScore_ = score;
+    SocialData data{"scores", {{"success", true}}, account->accessToken};
     later([this, data = std::move(data)] { onData.fire(data); });
 }
 

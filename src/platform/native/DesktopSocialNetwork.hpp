@@ -47,6 +47,8 @@ class DesktopSocialNetwork final : public ISocialNetwork {
     // The sandbox sends every invitation: the dialog closes as completed.
     void inviteFriends(const std::string& link) override;
     int invitesSent() const { return invitesSent_; }
+    // The score is kept for the run; the scores request answers with the last one posted.
+    void postScore(std::int64_t score) override;
 
   private:
     void later(std::function<void()> fn);
@@ -54,6 +56,7 @@ class DesktopSocialNetwork final : public ISocialNetwork {
 
     std::string fileName_;
     bool loggedOut_ = false;
+    std::optional<std::int64_t> postedScore_;
     int invitesSent_ = 0;
     core::Lifetime life_;
 };

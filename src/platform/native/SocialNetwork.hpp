@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class ISocialNetwork {
     virtual void requestScores() = 0;
     // Opens the invite dialog for the app's invite link.
     virtual void inviteFriends(const std::string& link) = 0;
+    // Posts the player's score; answered by a "scores" reply whose data is {"success": true}.
+    virtual void postScore(std::int64_t score) = 0;
 
     runtime::CallbackList<SocialEvent> onEvent;
     runtime::CallbackList<const SocialData&> onData;
@@ -81,10 +84,12 @@ class FakeSocialNetwork final : public ISocialNetwork {
     }
     void requestScores() override { requests.emplace_back("scores"); }
     void inviteFriends(const std::string& link) override { invites.push_back(link); }
+    void postScore(std::int64_t score) override { postedScores.push_back(score); }
 
     void emit(SocialEvent event) { onEvent.fire(event); }
     void deliver(const SocialData& data) { onData.fire(data); }
 
+    std::vector<std::int64_t> postedScores;
     bool supported = true;
     bool authenticated = false;
     std::optional<SocialEvent> loginAnswer;

@@ -194,4 +194,17 @@ TEST_F(FacebookServiceMobileTest, AnInviteOpensTheDialogAndOnlyASentOneIsReporte
     EXPECT_EQ(invited, 1);
 }
 
+TEST_F(FacebookServiceMobileTest, AScorePostReachesTheNetworkAndItsAnswerIsNoScores) {
+    std::vector<std::string> received;
+    service->userDataReceived()->add([&](const std::shared_ptr<fb::mobile::vo::UserDataVO>& vo) {
+        received.push_back(vo->type());
+    });
+    service->updateFacebookScore(125000);
+    EXPECT_EQ(native->postedScores, std::vector<std::int64_t>{125000});
+    native->deliver({"scores", {{"success", true}}, "tok"});
+    EXPECT_TRUE(received.empty()) << "the post's answer is dropped";
+    native->deliver({"scores", {{"data", {{{"score", 125000}}}}}, "tok"});
+    EXPECT_EQ(received, std::vector<std::string>{"scores"});
+}
+
 }  // namespace

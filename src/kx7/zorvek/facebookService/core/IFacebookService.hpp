@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "kx7/zorvek/facebookService/mobile/signal/FacebookSignals.hpp"
@@ -17,6 +18,8 @@ class IFacebookService {
     virtual void login() = 0;
     virtual void logOut() = 0;
     virtual void inviteFriends() = 0;
+    // Posts the player's score to the social network.
+    virtual void updateFacebookScore(std::int64_t score) = 0;
     // Whether a user is logged in to the social network.
     virtual bool userLoggedIn() const = 0;
     // Whether the device holds a social session now, one kept from an earlier run included.

@@ -87,6 +87,12 @@ void FacebookServiceMobile::inviteFriends() {
     mNative->inviteFriends(lobbyCore::service::SocialNetworkSettings::inviteLink());
 }
 
+void FacebookServiceMobile::updateFacebookScore(std::int64_t score) {
+    mLogger->debug("FacebookServiceMobile: posting the score {0}", {std::to_string(score)});
+    listen();
+    mNative->postScore(score);
+}
+
 void FacebookServiceMobile::requestSocialData() {
     mNative->requestUserData();
     mNative->requestFriends(mFacebookTop);
@@ -150,6 +156,12 @@ void FacebookServiceMobile::onData(const platform::native::SocialData& data) {
         // A failed request's data is no answer: nothing of it reaches the lobby.
         mLogger->debug("FacebookServiceMobile: {0} request failed with code {1}",
                        {data.kind, std::to_string(data.errorCode)});
+        return;
+    }
+    if (data.kind == "scores" && data.data.is_object() &&
+        data.data.value("success", false) == true) {
+        // The answer to a score post, not the player's scores.
+        mLogger->debug("FacebookServiceMobile: score posted");
         return;
     }
     // The access token stays out of the log.

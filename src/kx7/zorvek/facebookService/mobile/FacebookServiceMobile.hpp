@@ -36,6 +36,7 @@ class FacebookServiceMobile final : public core::IFacebookService {
     // handed to the lobby.
     bool userLoggedIn() const override { return mUserLoggedIn; }
     bool userAlreadyAuthenticated() override;
+    void updateFacebookScore(std::int64_t score) override;
     void getUserData() override;
     void increaseFacebookFriendsLength() override;
     int friendsPageLimit() const { return mFacebookTop; }
