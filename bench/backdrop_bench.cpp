@@ -104,6 +104,7 @@ struct Backdrop {
 struct Recorded {
     double blendedScreens = 0;
     double quads = 0;
+    std::unique_ptr<benchsupport::RawReplay> raw;
 };
 
 // One frame of the backdrop on the recording painter: its blended pixels, in screens.
@@ -134,6 +135,9 @@ Recorded record(gpu::RecordingPainter& painter, bool pictures) {
         }
     }
     r.blendedScreens /= double(kWidth) * kHeight;
+    // While the recorded textures live: the replay takes their sizes.
+    r.raw = std::make_unique<benchsupport::RawReplay>(painter, kWidth, kHeight, kStageWidth,
+                                                      kStageHeight);
     return r;
 }
 
@@ -148,7 +152,7 @@ void BM_BackdropVersusRawGl(benchmark::State& state) {
     }
     gpu::RecordingPainter recorder;
     const Recorded figures = record(recorder, pictures);
-    benchsupport::RawReplay raw(recorder, kWidth, kHeight, kStageWidth, kStageHeight);
+    benchsupport::RawReplay& raw = *figures.raw;
     {
         support::ManualTime time;
         Backdrop backdrop(context.painter(), time, pictures);
