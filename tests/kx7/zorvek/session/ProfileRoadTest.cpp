@@ -30,6 +30,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/native/DesktopSocialNetwork.hpp"
+#include "platform/net/UrlLoader.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
@@ -290,6 +291,17 @@ TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEdit
     area->nickNameInput()->inputText()->setText("   ");
     tap(*card->editButton());
     EXPECT_EQ(card->nickNameTextField()->text(), before);
+    // The kept nickname is saved as well. Two saves in flight at once may reach the server in
+    // either order, so the next edit waits for this one's answer.
+    const auto nickNameSaves = [&] {
+        int saves = 0;
+        for (const auto& request : server.requests())
+            saves += request.body.find("\"UpdateNickName\"") != std::string::npos;
+        return saves;
+    };
+    ASSERT_TRUE(pumpUntil([&] {
+        return nickNameSaves() == 1 && platform::net::NetEngine::instance().active() == 0;
+    }));
 
     tap(*card->editButton());
     area->nickNameInput()->inputText()->setText("Ace");
