@@ -25,6 +25,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/native/SocialNetwork.hpp"
 #include "platform/viewbridge/DisplayRoots.hpp"
 #include "support/LobbyStageRig.hpp"
 
@@ -449,6 +450,32 @@ TEST_F(InboxNoticeTest, ALoadedNoticeWaitsWhileTheLobbyIsBusy) {
         EXPECT_EQ(stage->inboxNotificationView()->active(), c.shown) << c.what;
         stage->hideInboxNotification();
     }
+}
+
+// The stage's own look at the social session when it is set up, before any network check.
+class StageSocialSessionTest : public lobbytest::LobbyContextFixture {
+  protected:
+    std::vector<std::string> loginsWhileBuilt(bool kept) {
+        auto social = std::make_shared<platform::native::FakeSocialNetwork>();
+        social->authenticated = kept;
+        platform::native::NativeServices::install(social);
+        network->setState({false, false});
+        start();
+        std::vector<std::string> logins;
+        platform::signals::ScopedConnection heard = get<ls::LoginAction>()->add(
+            [&](const auto& vo) { logins.push_back(vo ? vo->loginType() : "?"); });
+        rig.build(context, *painter);
+        return logins;
+    }
+    support::LobbyStageRig rig;
+};
+
+TEST_F(StageSocialSessionTest, AKeptSessionLogsInOnceWhenTheStageIsSetUp) {
+    EXPECT_EQ(loginsWhileBuilt(true), std::vector<std::string>{"facebook"});
+}
+
+TEST_F(StageSocialSessionTest, WithoutAKeptSessionTheStageAsksForNoLogin) {
+    EXPECT_TRUE(loginsWhileBuilt(false).empty());
 }
 
 }  // namespace

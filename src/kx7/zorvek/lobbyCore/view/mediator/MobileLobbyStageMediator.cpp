@@ -10,6 +10,8 @@
 
 #include "kx7/zorvek/lobbyCore/view/LobbyTweens.hpp"
 #include "kx7/zorvek/lobbyCore/view/vo/InboxNotificationVO.hpp"
+#include "kx7/zorvek/loginService/enum/LoginType.hpp"
+#include "kx7/zorvek/loginService/vo/LoggedInVO.hpp"
 #include "platform/core/Log.hpp"
 
 namespace kx7::zorvek::lobbyCore::view::mediator {
@@ -45,6 +47,7 @@ MobileLobbyStageMediator::MobileLobbyStageMediator(platform::inject::Injector& i
       mDisableCategory(in.getInstance<signal::DisableMenuCategory>()),
       mEnableCategory(in.getInstance<signal::EnableMenuCategory>()),
       mLoginComplete(in.getInstance<signal::LoginActionComplete>()),
+      mLoginAction(in.getInstance<signal::LoginAction>()),
       mBonusTime(in.getInstance<model::BonusTimeModel>()),
       mShowFriendsNotice(in.getInstance<signal::ShowFacebookNotification>()),
       mUpdateFriendsTimer(in.getInstance<signal::UpdateFacebookFriendsTimer>()),
@@ -111,6 +114,11 @@ void MobileLobbyStageMediator::initialize() {
     addListener(*mLoginComplete, [this](const std::shared_ptr<loginService::vo::LoggedInVO>& vo) {
         view()->setFacebookNotificationActive(!vo || vo->loginType() != "facebook");
     });
+    // A social session the network reported at start-up logs in by itself.
+    if (mFacebook && mFacebook->userAlreadyAuthenticated()) {
+        mLoginAction->dispatch(std::make_shared<loginService::vo::LoggedInVO>(
+            loginService::enum_::LoginType::FACEBOOK));
+    }
     addListener(stage->arrowsCreated, [this] {
         view()->setWofAppSettingsOn(mAppSettings->wofNotificationsEnabled());
         view()->setNotificationAppSettingsOn(mAppSettings->notificationsEnabled());

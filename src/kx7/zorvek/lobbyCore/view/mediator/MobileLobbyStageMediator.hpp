@@ -93,6 +93,7 @@ class MobileLobbyStageMediator : public ViewMediator<MobileLobbyStage> {
     std::shared_ptr<signal::DisableMenuCategory> mDisableCategory;
     std::shared_ptr<signal::EnableMenuCategory> mEnableCategory;
     std::shared_ptr<signal::LoginActionComplete> mLoginComplete;
+    std::shared_ptr<signal::LoginAction> mLoginAction;
     std::shared_ptr<model::BonusTimeModel> mBonusTime;
     std::shared_ptr<signal::ShowFacebookNotification> mShowFriendsNotice;
     std::shared_ptr<signal::UpdateFacebookFriendsTimer> mUpdateFriendsTimer;
