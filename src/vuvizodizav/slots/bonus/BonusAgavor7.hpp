@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
+#include "vuvizodizav/slots/bonus/ReplyUntilView.hpp"
 
 namespace vuvizodizav::slotreels::intern::model::reel {
 class ClickedPositionVO;
@@ -92,14 +93,12 @@ class BonusAgavor7 : public virtual ISlotBonusGameReels,
     std::shared_ptr<slotreels::api::impl::ReelsManager> reels_;
     std::shared_ptr<platform::display::Sprite> view_;
     pugi::xml_document bonusXML_;
-    pugi::xml_document heldReply_;
+    ReplyUntilView untilView_;
     AgavorMarking marking_;
     std::string currentState_;
     std::string reelClicked_;
     std::string messageText_;
     bool messageShown_ = false;
-    bool readyToAddDispatched_ = false;
-    bool isBonusReady_ = false;
     bool endedOnce_ = false;
     platform::signals::ScopedConnection clicked_, tapped_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -324,38 +324,20 @@ std::shared_ptr<platform::display::Sprite> BonusWyrmel::game() {
     panel_->addFreeSpins(std::to_string(winning_.freeSpins()));
     panel_->addMultiplier(std::to_string(winning_.multiplier() - 1));
     view_->addChild(panel_);
-    isBonusReady_ = true;
-    if (pugi::xml_node held = heldReply_.document_element()) {
-        pugi::xml_document replay;
-        replay.append_copy(held);
-        heldReply_.reset();
+    if (pugi::xml_document replay; untilView_.open(replay))
         handle(replay.document_element());
-    }
     return view_;
 }
 
 void BonusWyrmel::serverUpdate(pugi::xml_node reply) {
-    if (reply.type() == pugi::node_document)
-        reply = reply.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-    handle(reply);
+    handle(ReplyUntilView::root(reply));
 }
 
 void BonusWyrmel::handle(pugi::xml_node reply) {
     if (endedOnce_)
         return;
-    // Nothing is taken from a reply before the view exists, the end included.
-    if (!readyToAddDispatched_ && !isBonusReady_) {
-        readyToAddDispatched_ = true;
-        heldReply_.reset();
-        heldReply_.append_copy(reply);
-        readyToAdd_->dispatch();
+    if (!untilView_.admit(reply, [this] { readyToAdd_->dispatch(); }))
         return;
-    }
-    if (!isBonusReady_) {
-        heldReply_.reset();
-        heldReply_.append_copy(reply);
-        return;
-    }
     pugi::xml_node request = Xml::firstElement(reply, "request");
     pugi::xml_node response = Xml::firstElement(reply, "response");
     const std::string subGame = response.attribute("subGame").value();
@@ -584,7 +566,7 @@ void BonusWyrmel::endBonus() {
 
 void BonusWyrmel::end() {
     endedOnce_ = true;
-    heldReply_.reset();
+    untilView_.drop();
     listenForClick(false);
     endBonus();
     if (panel_) {

@@ -13,6 +13,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/signals/Signal.hpp"
 #include "vuvizodizav/slots/bonus/ISlotBonusGame.hpp"
+#include "vuvizodizav/slots/bonus/ReplyUntilView.hpp"
 
 namespace platform::gpu {
 struct Pixels;
@@ -180,14 +181,12 @@ class BonusWyrmel : public virtual ISlotBonusGameReels,
     std::shared_ptr<platform::display::Sprite> view_;
     std::shared_ptr<WyrmelPanel> panel_;
     pugi::xml_document bonusXML_;
-    pugi::xml_document heldReply_;
+    ReplyUntilView untilView_;
     WyrmelWinning winning_;
     std::vector<std::string> clicked_;
     std::vector<SymbolData> changed_;
     std::shared_ptr<platform::scene3d::Material> savedMaterial_;
     std::string pick_;
-    bool readyToAddDispatched_ = false;
-    bool isBonusReady_ = false;
     bool endedOnce_ = false;
     platform::signals::ScopedConnection tapped_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
