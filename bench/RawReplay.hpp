@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "RawQuadProgram.hpp"
+
 #include "platform/gpu/RecordingPainter.hpp"
 
 namespace benchsupport {
@@ -22,32 +24,7 @@ class RawReplay {
     RawReplay(const platform::gpu::RecordingPainter& recorder, int width, int height,
               float unitsWidth, float unitsHeight)
         : width_(width), height_(height) {
-        const char* vs =
-            "#version 300 es\n"
-            "in vec2 aPos; in vec2 aUv; in vec4 aColor; uniform vec4 uProj;\n"
-            "out vec2 vUv; out vec4 vColor;\n"
-            "void main() { vUv = aUv; vColor = aColor;\n"
-            "  gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0); }\n";
-        const char* fs =
-            "#version 300 es\nprecision mediump float;\n"
-            "in vec2 vUv; in vec4 vColor; uniform sampler2D uTex; out vec4 c;\n"
-            "void main() { c = texture(uTex, vUv) * vColor; }\n";
-        program_ = glCreateProgram();
-        for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, vs}, {GL_FRAGMENT_SHADER, fs}}) {
-            GLuint sh = glCreateShader(type);
-            glShaderSource(sh, 1, &src, nullptr);
-            glCompileShader(sh);
-            glAttachShader(program_, sh);
-            glDeleteShader(sh);
-        }
-        glBindAttribLocation(program_, 0, "aPos");
-        glBindAttribLocation(program_, 1, "aUv");
-        glBindAttribLocation(program_, 2, "aColor");
-        glLinkProgram(program_);
-        glUseProgram(program_);
-        glUniform4f(glGetUniformLocation(program_, "uProj"), 2.f / unitsWidth, -2.f / unitsHeight,
-                    -1.f, 1.f);
-        glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+        program_ = rawQuadProgram(unitsWidth, unitsHeight);
         const float sx = float(width) / unitsWidth, sy = float(height) / unitsHeight;
         std::size_t most = 0;
         for (const auto& call : recorder.calls()) {
