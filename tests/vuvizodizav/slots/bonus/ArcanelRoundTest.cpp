@@ -27,7 +27,6 @@ namespace {
 using pick_test::reachable;
 namespace ev = vuvizodizav::game::bonusGames::slotGames;
 namespace arc = vuvizodizav::game::bonusGames::slotGames::arcanelMobile;
-using Field = pick_test::mdl::spin::SpinResponseVO::Field;
 
 constexpr const char* kEnd3800 = "Congratulations you have\nwon 3.800 credits.";
 
@@ -93,18 +92,9 @@ class ArcanelRound : public pick_test::PickGameRig {
                 return text;
         return "";
     }
-    double lastTWin() {
-        return std::atof(
-            in().getInstance<pick_test::mdl::spin::SpinResponseVO>()->text(Field::tWin).c_str());
-    }
     void expectHandedBack(double tWin) {
-        EXPECT_EQ(1, count("BonusFinished"));
-        EXPECT_EQ(tWin, credits->wonCredits());
-        EXPECT_EQ(1, count("ReadyToCollect"));
-        pump.advance(10'000);
+        PickGameRig::expectHandedBack(tWin);
         EXPECT_EQ(1, count("BonusFinished")) << "ended once";
-        EXPECT_EQ(double(serverBalance()), credits->credits());
-        EXPECT_FALSE(bonus());
         EXPECT_FALSE(ev::Model::instance()) << "released for the next bonus";
         EXPECT_FALSE(ev::Controller::instance());
     }

@@ -12,7 +12,6 @@
 namespace {
 
 namespace gm = vuvizodizav::game::bonusGames::slotGames::gbonusMobile;
-using Field = pick_test::mdl::spin::SpinResponseVO::Field;
 
 class ArenoxRound : public pick_test::PickGameRig {
   protected:
@@ -53,20 +52,11 @@ class ArenoxRound : public pick_test::PickGameRig {
     }
     // The end: the host has its win, once, and offers the collect; then a plain spin.
     void expectHandedBack(double tWin) {
-        EXPECT_EQ(1, count("BonusFinished"));
-        EXPECT_EQ(tWin, credits->wonCredits());
-        EXPECT_EQ(1, count("ReadyToCollect"));
-        pump.advance(10'000);
-        EXPECT_EQ(double(serverBalance()), credits->credits());
-        EXPECT_FALSE(bonus());
+        PickGameRig::expectHandedBack(tWin);
         const std::size_t before = playCount();
         in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
         ASSERT_TRUE(pump.within(5'000, [&] { return playCount() == before + 1; }));
         EXPECT_EQ("SPIN", sent().back());
-    }
-    double lastTWin() {
-        return std::atof(
-            in().getInstance<pick_test::mdl::spin::SpinResponseVO>()->text(Field::tWin).c_str());
     }
 };
 

@@ -12,7 +12,6 @@
 namespace {
 
 namespace mc = vuvizodizav::game::bonusGames::slotGames::mCryptMobile2;
-using Field = pick_test::mdl::spin::SpinResponseVO::Field;
 
 class NilomarRound : public pick_test::PickGameRig {
   protected:
@@ -45,18 +44,6 @@ class NilomarRound : public pick_test::PickGameRig {
             EXPECT_LE(playCount(), before + 2) << "one request per pick";
         }
         return endMessage;
-    }
-    double lastTWin() {
-        return std::atof(
-            in().getInstance<pick_test::mdl::spin::SpinResponseVO>()->text(Field::tWin).c_str());
-    }
-    void expectHandedBack(double tWin) {
-        EXPECT_EQ(1, count("BonusFinished"));
-        EXPECT_EQ(tWin, credits->wonCredits());
-        EXPECT_EQ(1, count("ReadyToCollect"));
-        pump.advance(10'000);
-        EXPECT_EQ(double(serverBalance()), credits->credits());
-        EXPECT_FALSE(bonus());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,22 @@ class PickGameRig : public ::testing::Test {
     }
     std::shared_ptr<vuvizodizav::slots::bonus::ISlotBonusGame> bonus() {
         return in().getInstance<mdl::bonus::BonusModel>()->bonusGame();
+    }
+    // The slot game's win as the last reply gave it.
+    double lastTWin() {
+        return std::atof(in().getInstance<mdl::spin::SpinResponseVO>()
+                             ->text(mdl::spin::SpinResponseVO::Field::tWin)
+                             .c_str());
+    }
+    // The end: the host has the bonus's win, once, and offers the collect, which pays what the
+    // server holds.
+    void expectHandedBack(double tWin) {
+        EXPECT_EQ(1, count("BonusFinished"));
+        EXPECT_EQ(tWin, credits->wonCredits());
+        EXPECT_EQ(1, count("ReadyToCollect"));
+        pump.advance(10'000);
+        EXPECT_EQ(double(serverBalance()), credits->credits());
+        EXPECT_FALSE(bonus());
     }
     // The pick game's own view while its slot game hosts it through Adapter.
     template <class Adapter, class View>

@@ -12,7 +12,6 @@
 namespace {
 
 namespace sm = vuvizodizav::game::bonusGames::slotGames::statuanBonusMobile;
-using Field = pick_test::mdl::spin::SpinResponseVO::Field;
 
 class StatuanRound : public pick_test::PickGameRig {
   protected:
@@ -46,18 +45,6 @@ class StatuanRound : public pick_test::PickGameRig {
             pump.within(1'000, [&] { return count("BonusFinished") > 0; });
         }
         return endMessage;
-    }
-    double lastTWin() {
-        return std::atof(
-            in().getInstance<pick_test::mdl::spin::SpinResponseVO>()->text(Field::tWin).c_str());
-    }
-    void expectHandedBack(double tWin) {
-        EXPECT_EQ(1, count("BonusFinished"));
-        EXPECT_EQ(tWin, credits->wonCredits());
-        EXPECT_EQ(1, count("ReadyToCollect"));
-        pump.advance(10'000);
-        EXPECT_EQ(double(serverBalance()), credits->credits());
-        EXPECT_FALSE(bonus());
     }
 };
 
