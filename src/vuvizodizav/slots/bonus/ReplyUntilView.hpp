@@ -42,6 +42,10 @@ class ReplyUntilView {
     }
 
     void drop() { held_.reset(); }
+    // The first reply has asked for the view.
+    bool asked() const { return asked_; }
+    // The view exists: replies are handled as they come.
+    bool ready() const { return ready_; }
 
   private:
     pugi::xml_document held_;

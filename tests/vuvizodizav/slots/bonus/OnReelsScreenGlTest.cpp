@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PickGameGlRig.hpp"
+#include "platform/display/Layer.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
 #include "vuvizodizav/slotreels/api/impl/ReelsManager.hpp"
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
@@ -57,6 +58,13 @@ TEST_F(AgavorScreen, ThePickShowsItsMessageThePrizeAndThenTheFreeSpinsBackground
     ASSERT_TRUE(pump.within(5'000, [&] { return agavor() && agavor()->currentState() == "fss"; }));
     const auto pick = shot("agavor-pick.png");
     EXPECT_GT(panelRim(pick), 100) << "the message panel over the reels";
+    {
+        auto& onBonusLayer = game->display2DBonus()->stage();
+        auto top = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+            onBonusLayer.getChildAt(onBonusLayer.numChildren() - 1));
+        EXPECT_TRUE(top && top->getChildByName("animatedMessage"))
+            << "drawn on the bonus layer the game handed it";
+    }
     EXPECT_GT(pixels(pick, W / 2 - 200, 50, W / 2 + 200, 150, {255, 255, 255, 255}, 60), 20)
         << "its text";
 

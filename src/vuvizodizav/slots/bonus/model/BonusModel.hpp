@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/signals/Signal.hpp"
+#include "vuvizodizav/slots/bonus/ReplyUntilView.hpp"
+
+namespace platform::inject {
+class Injector;
+}
+namespace vuvizodizav::slots::bonus::signal {
+class ServerUpdateRecieved;
+}
+
+namespace vuvizodizav::slots::bonus::model {
+
+// The states the pick bonus passes: advance sent, a pick awaited, the prize shown.
+struct AgavorBonusState {
+    static constexpr const char* LEVEL_0 = "0";
+    static constexpr const char* LEVEL_1_FREE_SPIN_SELECTION = "fss";
+    static constexpr const char* LEVEL_1_COLLECT = "coll";
+};
+
+// What the pick bonus knows: the reels the server marked, the pick, its configuration, its
+// state, and whether its view exists yet (replies wait for it).
+class BonusModel {
+  public:
+    explicit BonusModel(platform::inject::Injector& in);
+
+    // One character per reel: the marked row ("1" to "4") or "-" for none. Appended to.
+    void setLine(const std::string& positions);
+    // The pick number of a reel (1 for the first marked one, counting every reel after it);
+    // none for a reel without a mark.
+    std::optional<int> pickOf(int reel) const;
+    int firstBonusItem() const { return firstBonusItem_; }
+    const std::vector<bool>& symbolsVector() const { return symbolsVector_; }
+
+    const std::string& reelClicked() const { return reelClicked_; }
+    void setReelClicked(std::string reel) { reelClicked_ = std::move(reel); }
+    pugi::xml_node bonusXML() const { return bonusXML_.document_element(); }
+    void setBonusXML(pugi::xml_node config);
+    const std::string& currentState() const { return currentState_; }
+    void setCurrentState(std::string state) { currentState_ = std::move(state); }
+
+    // True when the reply may be handled now; else it is held until the view exists (the
+    // latest one wins), and the first one runs askForView.
+    bool admit(pugi::xml_node reply, const std::function<void()>& askForView);
+    bool readyToAddDispatched() const { return untilView_.asked(); }
+    bool isBonusReady() const { return untilView_.ready(); }
+    // The view exists: bonusReady fires and a held reply runs again.
+    void setIsBonusReady(bool ready);
+    platform::signals::Signal<> bonusReady;
+
+    // The bonus is over: nothing held runs any more.
+    void destroy();
+
+  private:
+    std::shared_ptr<signal::ServerUpdateRecieved> serverUpdate_;
+    std::vector<bool> symbolsVector_;
+    int firstBonusItem_ = -1;
+    std::string reelClicked_;
+    pugi::xml_document bonusXML_;
+    std::string currentState_;
+    ReplyUntilView untilView_;
+};
+
+}  // namespace vuvizodizav::slots::bonus::model
