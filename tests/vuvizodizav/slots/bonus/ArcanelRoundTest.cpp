@@ -3,7 +3,6 @@
 // each state it can be left in, its total win handed back once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -30,12 +29,10 @@ namespace arc = vuvizodizav::game::bonusGames::slotGames::arcanelMobile;
 
 constexpr const char* kEnd3800 = "Congratulations you have\nwon 3.800 credits.";
 
-class ArcanelRound : public pick_test::PickGameRig {
+class ArcanelRound : public pick_test::PickRoundRig<vuvizodizav::slots::bonus::BonusArcanel,
+                                                    arc::Arcanel_Display2DLayer> {
   protected:
     std::string gameId() const override { return "10"; }
-    std::shared_ptr<arc::Arcanel_Display2DLayer> view() {
-        return hostedView<vuvizodizav::slots::bonus::BonusArcanel, arc::Arcanel_Display2DLayer>();
-    }
     int heartsShown() {
         int n = 0;
         if (auto v = view())
@@ -57,7 +54,7 @@ class ArcanelRound : public pick_test::PickGameRig {
         }
     }
     // Picks the first item it can reach until the bonus is over; the message shown at the end.
-    std::string playToEnd() {
+    std::string playToEnd() override {
         std::set<int> picked;
         for (int guard = 0; guard < 60 && count("BonusFinished") == 0; ++guard) {
             std::shared_ptr<ev::ClickableObject> next;
@@ -98,12 +95,6 @@ class ArcanelRound : public pick_test::PickGameRig {
         EXPECT_FALSE(ev::Model::instance()) << "released for the next bonus";
         EXPECT_FALSE(ev::Controller::instance());
     }
-    void spinToBonus() {
-        scriptBonusSpin();
-        in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-        ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") >= 1; }));
-        ASSERT_TRUE(view());
-    }
 
     int maxHearts = 0;
     std::map<std::string, std::int64_t> firstShown;
@@ -112,7 +103,7 @@ class ArcanelRound : public pick_test::PickGameRig {
 
 TEST_F(ArcanelRound, AnAwardLeadsThroughTheSixRoomsToTheDoomAndHandsBackItsWin) {
     const std::int64_t start = serverBalance();
-    spinToBonus();
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     const std::string message = playToEnd();
     // A door, a heart, the way on; a prize, a doom item the heart takes, the way on; a
     // multiplier, the way on; the way on; a prize and the doom; then the collect.
@@ -132,14 +123,12 @@ TEST_F(ArcanelRound, AnAwardLeadsThroughTheSixRoomsToTheDoomAndHandsBackItsWin) 
     EXPECT_NEAR(pickedAt[33] + 2000, firstShown["DOOMED"], 100);
     EXPECT_NEAR(pickedAt[33] + 4000, firstShown[kEnd3800], 100);
     const double tWin = lastTWin();
-    EXPECT_EQ(start + std::int64_t(std::llround((tWin - credits->betCreditsWithDenomination()) *
-                                                credits->denomination() * 100)),
-              serverBalance());
+    expectPaidOnce(start, tWin);
     expectHandedBack(tWin);
 }
 
 TEST_F(ArcanelRound, TheDoorsStartTheGameAndOnlyTheFrontRoomTakesTouches) {
-    spinToBonus();
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     auto v = view();
     ASSERT_TRUE(pump.within(10'000, [&] { return reachable(v->levels()[0]->items()[0]); }));
     EXPECT_EQ((std::vector<std::string>{"SPIN", "BONUS 0/0"}), sent()) << "one advance only";
@@ -191,7 +180,7 @@ TEST_F(ArcanelRound, ASecondBonusStartsAfreshEvenAfterARunLeftItsGameBehind) {
     auto leftModel = ev::Model::create<arc::ArcanelModel>();
     leftModel->setShields(3);
     ev::Controller::create<arc::ArcanelController>(leftModel);
-    spinToBonus();
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     ASSERT_NE(leftModel, ev::Model::instance());
     EXPECT_EQ(0, arc::ArcanelModel::instance()->shields());
     EXPECT_EQ(kEnd3800, playToEnd());
@@ -199,7 +188,7 @@ TEST_F(ArcanelRound, ASecondBonusStartsAfreshEvenAfterARunLeftItsGameBehind) {
 }
 
 TEST_F(ArcanelRound, LeavingTheSlotGameInsideTheBonusReleasesItsGame) {
-    spinToBonus();
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     ASSERT_TRUE(ev::Model::instance());
     game->destroyGame();
     game.reset();
@@ -207,30 +196,12 @@ TEST_F(ArcanelRound, LeavingTheSlotGameInsideTheBonusReleasesItsGame) {
     EXPECT_FALSE(ev::Controller::instance());
 }
 
-struct Left {
-    const char* name;
-    const char* resume;
-    std::vector<std::string> firstSent;
-    const char* message;
-};
-
-class ArcanelResumedRound : public ArcanelRound, public ::testing::WithParamInterface<Left> {
-    std::string controls() const override {
-        return std::string(R"({"game": {"resume": [{"gameId": "10", "bonus": true, )") +
-               GetParam().resume + "}]}}";
-    }
-};
+using ArcanelResumedRound = pick_test::ResumedRig<ArcanelRound>;
+using pick_test::Left;
 
 TEST_P(ArcanelResumedRound, TheGameStartsInsideItsBonusAndPlaysItToItsEnd) {
     ASSERT_TRUE(pump.within(5'000, [&] { return bool(view()); })) << "shown at once";
-    const std::string message = playToEnd();
-    const auto all = sent();
-    ASSERT_GE(all.size(), GetParam().firstSent.size());
-    EXPECT_EQ(
-        GetParam().firstSent,
-        std::vector<std::string>(all.begin(), all.begin() + long(GetParam().firstSent.size())));
-    EXPECT_EQ(GetParam().message, message);
-    expectHandedBack(lastTWin());
+    playsToItsEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "picks": "6,32,BONUS,700,700;6,33,COLLECT,0,0", "bonWin": 3800)",
                            {"BONUS 0/0"},
                            kEnd3800}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pick_test::nameOf);
 
 // Left in the collect state nothing is picked in this run: the end message follows the
 // collect request by 2 s and the bonus ends 3 s later, once, whatever its reply says.

@@ -3,8 +3,6 @@
 // left in, its total win handed back once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "PickGameRig.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/gbonusMobile/Game.hpp"
 #include "vuvizodizav/slots/bonus/BonusArenox.hpp"
@@ -12,43 +10,30 @@
 namespace {
 
 namespace gm = vuvizodizav::game::bonusGames::slotGames::gbonusMobile;
+namespace bonusMVC = vuvizodizav::game::bonusGames::slotGames::bonusMVC;
 
-class ArenoxRound : public pick_test::PickGameRig {
+class ArenoxRound
+    : public pick_test::PickRoundRig<vuvizodizav::slots::bonus::BonusArenox, gm::Game> {
   protected:
     std::string gameId() const override { return "42"; }
-    std::shared_ptr<gm::Game> view() {
-        return hostedView<vuvizodizav::slots::bonus::BonusArenox, gm::Game>();
-    }
     // Picks whatever the game lets the player pick, a weapon or the first shield still there,
     // until the bonus is over; the message shown at the end.
-    std::string playToEnd() {
-        std::string endMessage;
-        for (int guard = 0; guard < 40 && count("BonusFinished") == 0; ++guard) {
-            auto v = view();
-            if (!v)
-                break;
-            std::shared_ptr<vuvizodizav::game::bonusGames::slotGames::bonusMVC::LevelObject> next;
-            pump.within(8'000, [&] {
-                if (auto w = v->levels()->weapons(); w->visible() && w->axe()->clickable())
-                    next = w->axe();
-                for (const auto& shield : v->levels()->shields()->shields())
-                    if (!next && v->levels()->shields()->visible() && shield->visible() &&
+    std::string playToEnd() override {
+        return tapToEnd(
+            [](gm::Game& v) -> std::shared_ptr<bonusMVC::LevelObject> {
+                if (auto w = v.levels()->weapons(); w->visible() && w->axe()->clickable())
+                    return w->axe();
+                for (const auto& shield : v.levels()->shields()->shields())
+                    if (v.levels()->shields()->visible() && shield->visible() &&
                         shield->clickable())
-                        next = shield;
-                if (v->message()->visible())
-                    endMessage = v->message()->text()->text();
-                return next || count("BonusFinished") > 0;
+                        return shield;
+                return nullptr;
+            },
+            [](gm::Game& v) -> std::optional<std::string> {
+                if (v.message()->visible())
+                    return v.message()->text()->text();
+                return std::nullopt;
             });
-            if (!next)
-                continue;
-            const std::size_t before = playCount();
-            next->tap();
-            EXPECT_TRUE(pump.within(5'000, [&] { return playCount() == before + 1; }));
-            // Held a moment: a second request would show now. The last pick brings the collect.
-            pump.within(1'000, [&] { return count("BonusFinished") > 0; });
-            EXPECT_LE(playCount(), before + 2) << "one request per pick";
-        }
-        return endMessage;
     }
     // The end: the host has its win, once, and offers the collect; then a plain spin.
     void expectHandedBack(double tWin) {
@@ -61,11 +46,8 @@ class ArenoxRound : public pick_test::PickGameRig {
 };
 
 TEST_F(ArenoxRound, AnAwardPlaysTheWeaponAndTheShieldsToTheCollectAndHandsBackItsWin) {
-    scriptBonusSpin();
     const std::int64_t start = serverBalance();
-    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
-    ASSERT_TRUE(view());
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     ASSERT_TRUE(pump.within(5'000, [&] { return playCount() == 2; }));
     EXPECT_EQ("BONUS 0/0", sent()[1]) << "the view asks for its first step";
 
@@ -78,36 +60,17 @@ TEST_F(ArenoxRound, AnAwardPlaysTheWeaponAndTheShieldsToTheCollectAndHandsBackIt
     EXPECT_EQ("Congratulations you have won " + std::to_string(std::int64_t(tWin) / 1000) + "." +
                   std::to_string(1000 + std::int64_t(tWin) % 1000).substr(1) + " credits.",
               message);
-    EXPECT_EQ(start + std::int64_t(std::llround((tWin - credits->betCreditsWithDenomination()) *
-                                                credits->denomination() * 100)),
-              serverBalance())
-        << "the spin's and the bonus's win paid once";
+    expectPaidOnce(start, tWin);
     expectHandedBack(tWin);
 }
 
-struct Left {
-    const char* name;
-    const char* resume;
-    std::vector<std::string> firstSent;
-};
-
-class ArenoxResumedRound : public ArenoxRound, public ::testing::WithParamInterface<Left> {
-    std::string controls() const override {
-        return std::string(R"({"game": {"resume": [{"gameId": "42", "bonus": true, )") +
-               GetParam().resume + "}]}}";
-    }
-};
+using ArenoxResumedRound = pick_test::ResumedRig<ArenoxRound>;
+using pick_test::Left;
 
 TEST_P(ArenoxResumedRound, TheGameStartsInsideItsBonusAndPlaysItToItsEnd) {
     ASSERT_TRUE(view()) << "shown at once";
-    const std::string message = playToEnd();
-    const auto all = sent();
-    ASSERT_GE(all.size(), GetParam().firstSent.size());
-    EXPECT_EQ(
-        GetParam().firstSent,
-        std::vector<std::string>(all.begin(), all.begin() + long(GetParam().firstSent.size())));
+    const std::string message = playsToItsEnd();
     EXPECT_NE(std::string::npos, message.find("Congratulations you have won")) << message;
-    expectHandedBack(lastTWin());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
              R"("bonusState": "BonusGameCollectPending", "bonusLevel": "2",
                 "picks": "1,1,ADVANCE,0,0;2,5,BONUS,500,500;2,6,COLLECT,0,0", "bonWin": 500)",
              {"BONUS 0/0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pick_test::nameOf);
 
 }  // namespace

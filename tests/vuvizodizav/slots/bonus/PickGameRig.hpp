@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "platform/inject/Injector.hpp"
 #include "platform/runtime/AppFiles.hpp"
 #include "support/NetPump.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/LevelObject.hpp"
 #include "vuvizodizav/slots/SlotGameRig.hpp"
 #include "vuvizodizav/slots/intern/model/SlotsModel.hpp"
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
@@ -157,5 +161,99 @@ class PickGameRig : public ::testing::Test {
     std::vector<std::string> events;
     std::vector<platform::core::ScopedConnection> connections;
 };
+
+// A pick game's whole round through its slot game: View is the game's own view while Adapter
+// hosts it.
+template <class Adapter, class View>
+class PickRoundRig : public PickGameRig {
+  protected:
+    std::shared_ptr<View> view() { return hostedView<Adapter, View>(); }
+    // Picks until the bonus is over; the end message shown.
+    virtual std::string playToEnd() = 0;
+
+    // A spin the server awards the bonus with, until the game's view is up.
+    void spinToBonus() {
+        scriptBonusSpin();
+        in().getInstance<sig::spin::RequestSpin>()->dispatch();
+        ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") >= 1; }));
+        ASSERT_TRUE(view());
+    }
+    // Taps what next() offers until the bonus is over, one request a pick; the last text
+    // shown() gave while it played.
+    std::string tapToEnd(
+        const std::function<std::shared_ptr<
+            vuvizodizav::game::bonusGames::slotGames::bonusMVC::LevelObject>(View&)>& next,
+        const std::function<std::optional<std::string>(View&)>& shown) {
+        std::string endMessage;
+        for (int guard = 0; guard < 40 && count("BonusFinished") == 0; ++guard) {
+            auto v = view();
+            if (!v)
+                break;
+            std::shared_ptr<vuvizodizav::game::bonusGames::slotGames::bonusMVC::LevelObject> item;
+            pump.within(8'000, [&] {
+                item = next(*v);
+                if (auto text = shown(*v))
+                    endMessage = *text;
+                return item || count("BonusFinished") > 0;
+            });
+            if (!item)
+                continue;
+            const std::size_t before = playCount();
+            item->tap();
+            EXPECT_TRUE(pump.within(5'000, [&] { return playCount() == before + 1; }));
+            // Held a moment: a second request would show now. The last pick brings the collect.
+            pump.within(1'000, [&] { return count("BonusFinished") > 0; });
+            EXPECT_LE(playCount(), before + 2) << "one request per pick";
+        }
+        return endMessage;
+    }
+    // The spin and the bonus paid once: the server's balance moved by the round's win less its
+    // bet since start.
+    void expectPaidOnce(std::int64_t start, double tWin) {
+        EXPECT_EQ(start + std::int64_t(std::llround((tWin - credits->betCreditsWithDenomination()) *
+                                                    credits->denomination() * 100)),
+                  serverBalance())
+            << "the spin's and the bonus's win paid once";
+    }
+    // The plays sent begin with these.
+    void expectSentFirst(const std::vector<std::string>& first) {
+        const auto all = sent();
+        ASSERT_GE(all.size(), first.size());
+        EXPECT_EQ(first, std::vector<std::string>(all.begin(), all.begin() + long(first.size())));
+    }
+};
+
+// A bonus an earlier run left in some state, which its slot game resumes at the start.
+struct Left {
+    const char* name;
+    // The devserver's resume fields.
+    const char* resume;
+    std::vector<std::string> firstSent;
+    // The end message shown; none: not compared.
+    const char* message = nullptr;
+};
+
+// Round, started inside its bonus as GetParam() left it.
+template <class Round>
+class ResumedRig : public Round, public ::testing::WithParamInterface<Left> {
+  protected:
+    std::string controls() const override {
+        return std::string(R"({"game": {"resume": [{"gameId": ")") + this->gameId() +
+               R"(", "bonus": true, )" + GetParam().resume + "}]}}";
+    }
+    // Plays to the end: what goes out first, the end message, the hand-back. The message.
+    std::string playsToItsEnd() {
+        const std::string message = this->playToEnd();
+        this->expectSentFirst(GetParam().firstSent);
+        if (GetParam().message)
+            EXPECT_EQ(GetParam().message, message);
+        this->expectHandedBack(this->lastTWin());
+        return message;
+    }
+};
+
+inline std::string nameOf(const ::testing::TestParamInfo<Left>& info) {
+    return info.param.name;
+}
 
 }  // namespace pick_test

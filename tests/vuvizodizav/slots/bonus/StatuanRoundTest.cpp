@@ -3,8 +3,6 @@
 // its total win handed back once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "PickGameRig.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/statuanBonusMobile/Game.hpp"
 #include "vuvizodizav/slots/bonus/BonusStatuan.hpp"
@@ -13,47 +11,32 @@ namespace {
 
 namespace sm = vuvizodizav::game::bonusGames::slotGames::statuanBonusMobile;
 
-class StatuanRound : public pick_test::PickGameRig {
+class StatuanRound
+    : public pick_test::PickRoundRig<vuvizodizav::slots::bonus::BonusStatuan, sm::Game> {
   protected:
     std::string gameId() const override { return "14"; }
-    std::shared_ptr<sm::Game> view() {
-        return hostedView<vuvizodizav::slots::bonus::BonusStatuan, sm::Game>();
-    }
     // Opens the first shell it may until the bonus is over; the message shown at the end.
-    std::string playToEnd() {
-        std::string endMessage;
-        for (int guard = 0; guard < 40 && count("BonusFinished") == 0; ++guard) {
-            auto v = view();
-            if (!v)
-                break;
-            std::shared_ptr<sm::views::StatuanLevelObject> next;
-            pump.within(8'000, [&] {
-                for (int n = 1; n <= 6 && !next; ++n)
-                    for (const auto& shell : v->levels()->levels()[std::size_t(n)]->shells())
-                        if (!next && shell->clickable())
-                            next = shell;
-                const auto& message = v->levels()->message();
+    std::string playToEnd() override {
+        return tapToEnd(
+            [](sm::Game& v) -> std::shared_ptr<sm::views::StatuanLevelObject> {
+                for (int n = 1; n <= 6; ++n)
+                    for (const auto& shell : v.levels()->levels()[std::size_t(n)]->shells())
+                        if (shell->clickable())
+                            return shell;
+                return nullptr;
+            },
+            [](sm::Game& v) -> std::optional<std::string> {
+                const auto& message = v.levels()->message();
                 if (message->visible() && message->text())
-                    endMessage = message->text()->text();
-                return next || count("BonusFinished") > 0;
+                    return message->text()->text();
+                return std::nullopt;
             });
-            if (!next)
-                continue;
-            const std::size_t before = playCount();
-            next->tap();
-            EXPECT_TRUE(pump.within(5'000, [&] { return playCount() == before + 1; }));
-            pump.within(1'000, [&] { return count("BonusFinished") > 0; });
-        }
-        return endMessage;
     }
 };
 
 TEST_F(StatuanRound, AnAwardClimbsThePyramidToTheCollectAndHandsBackItsWin) {
-    scriptBonusSpin();
     const std::int64_t start = serverBalance();
-    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
-    ASSERT_TRUE(view());
+    ASSERT_NO_FATAL_FAILURE(spinToBonus());
     const std::string message = playToEnd();
     // An advance from level 1; a win, a multiplier and an advance on level 2; the collect on
     // level 3; each level opened by an advance request.
@@ -63,36 +46,16 @@ TEST_F(StatuanRound, AnAwardClimbsThePyramidToTheCollectAndHandsBackItsWin) {
               sent());
     EXPECT_EQ("Congratulations! You have collected\n6.500 credits.", message);
     const double tWin = lastTWin();
-    EXPECT_EQ(start + std::int64_t(std::llround((tWin - credits->betCreditsWithDenomination()) *
-                                                credits->denomination() * 100)),
-              serverBalance());
+    expectPaidOnce(start, tWin);
     expectHandedBack(tWin);
 }
 
-struct Left {
-    const char* name;
-    const char* resume;
-    std::vector<std::string> firstSent;
-    const char* message;
-};
-
-class StatuanResumedRound : public StatuanRound, public ::testing::WithParamInterface<Left> {
-    std::string controls() const override {
-        return std::string(R"({"game": {"resume": [{"gameId": "14", "bonus": true, )") +
-               GetParam().resume + "}]}}";
-    }
-};
+using StatuanResumedRound = pick_test::ResumedRig<StatuanRound>;
+using pick_test::Left;
 
 TEST_P(StatuanResumedRound, TheGameStartsInsideItsBonusAndPlaysItToItsEnd) {
     ASSERT_TRUE(view()) << "shown at once";
-    const std::string message = playToEnd();
-    const auto all = sent();
-    ASSERT_GE(all.size(), GetParam().firstSent.size());
-    EXPECT_EQ(
-        GetParam().firstSent,
-        std::vector<std::string>(all.begin(), all.begin() + long(GetParam().firstSent.size())));
-    EXPECT_EQ(GetParam().message, message);
-    expectHandedBack(lastTWin());
+    playsToItsEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "bonWin": 2000)",
                            {"BONUS 0/0"},
                            "Congratulations! You have collected 2000 credits."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pick_test::nameOf);
 
 }  // namespace

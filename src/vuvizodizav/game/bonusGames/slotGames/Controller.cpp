@@ -302,41 +302,33 @@ void Controller::sendStartPlayGame() {
     sendMessage("StartPlayGame", game);
 }
 
-pugi::xml_node Controller::playBody(pugi::xml_document& doc) {
+void Controller::sendPlay(std::initializer_list<std::pair<const char*, std::string>> request) {
+    pugi::xml_document doc;
     pugi::xml_node game = doc.append_child("slotGame");
     setAll(game, {{"mode", model_->playMode}, {"gi", model_->gi}, {"gsid", model_->gsid}});
-    return game;
+    setAll(game.append_child("request"), request);
+    sendMessage("PlayGame", game);
 }
 
 void Controller::sendPlayGame() {
-    pugi::xml_document doc;
-    pugi::xml_node game = playBody(doc);
-    setAll(game.append_child("request"),
-           {{"linBet", "20"}, {"lin", "20"}, {"denom", "0.01"}, {"action", "SPIN"}});
-    sendMessage("PlayGame", game);
+    sendPlay({{"linBet", "20"}, {"lin", "20"}, {"denom", "0.01"}, {"action", "SPIN"}});
 }
 
 void Controller::sendDemo() {
-    pugi::xml_document doc;
-    pugi::xml_node game = playBody(doc);
-    setAll(game.append_child("request"), {{"linBet", "20"},
-                                          {"lin", "20"},
-                                          {"denom", "0.01"},
-                                          {"action", "DEMO"},
-                                          {"bonLevel", "6"}});
-    sendMessage("PlayGame", game);
+    sendPlay({{"linBet", "20"},
+              {"lin", "20"},
+              {"denom", "0.01"},
+              {"action", "DEMO"},
+              {"bonLevel", "6"}});
 }
 
 void Controller::bonusGameAdvancePending() {
-    pugi::xml_document doc;
-    pugi::xml_node game = playBody(doc);
-    setAll(game.append_child("request"), {{"lin", "20"},
-                                          {"linBet", "20"},
-                                          {"denom", "0.01"},
-                                          {"action", "BONUS"},
-                                          {"bonLevel", "0"},
-                                          {"objectId", "0"}});
-    sendMessage("PlayGame", game);
+    sendPlay({{"lin", "20"},
+              {"linBet", "20"},
+              {"denom", "0.01"},
+              {"action", "BONUS"},
+              {"bonLevel", "0"},
+              {"objectId", "0"}});
 }
 
 void Controller::bonusGameCollectPending() {
@@ -344,15 +336,12 @@ void Controller::bonusGameCollectPending() {
 }
 
 void Controller::sendBonusSelection(int objectId) {
-    pugi::xml_document doc;
-    pugi::xml_node game = playBody(doc);
-    setAll(game.append_child("request"), {{"lin", "20"},
-                                          {"linBet", "20"},
-                                          {"denom", "0.01"},
-                                          {"action", "BONUS"},
-                                          {"bonLevel", std::to_string(model_->bonusLevel())},
-                                          {"objectId", std::to_string(objectId)}});
-    sendMessage("PlayGame", game);
+    sendPlay({{"lin", "20"},
+              {"linBet", "20"},
+              {"denom", "0.01"},
+              {"action", "BONUS"},
+              {"bonLevel", std::to_string(model_->bonusLevel())},
+              {"objectId", std::to_string(objectId)}});
 }
 
 std::shared_ptr<pugi::xml_document> Controller::createMessage(const std::string& actionType,

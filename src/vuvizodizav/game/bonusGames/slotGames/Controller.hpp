@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -99,8 +101,8 @@ class Controller {
   private:
     void bonusGameCollectPending();
     void sendBonusSelection(int objectId);
-    // The "slotGame" element of a play request and its request child.
-    pugi::xml_node playBody(pugi::xml_document& doc);
+    // A play action: this session's "slotGame" holding one request of these attributes.
+    void sendPlay(std::initializer_list<std::pair<const char*, std::string>> request);
 
     std::shared_ptr<platform::tween::Tween> pendingHide_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -14,6 +14,7 @@
 #include "platform/tween/Property.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/ChannelVolume.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/Main.hpp"
 #include "vuvizodizav/mvc/Controller.hpp"
 
@@ -33,17 +34,6 @@ struct Store {
 Store& store() {
     static Store s;
     return s;
-}
-
-const platform::tween::Property<platform::audio::SoundChannel>& volume() {
-    static const platform::tween::Property<platform::audio::SoundChannel> p(
-        "volume", [](const platform::audio::SoundChannel& c) { return c.soundTransform().volume; },
-        [](platform::audio::SoundChannel& c, double v) {
-            auto t = c.soundTransform();
-            t.volume = v;
-            c.setSoundTransform(t);
-        });
-    return p;
 }
 
 // Endless: as many passes as a count holds, less one so that counting them cannot overflow.
@@ -126,7 +116,7 @@ void Assets::fadeSound(const std::string& name, int repeat, double duration,
         if (kept == s.channels.end() || !kept->second)
             return;
         auto channel = kept->second;
-        auto t = platform::tween::Tween::create(channel, duration, {volume().to(0)});
+        auto t = platform::tween::Tween::create(channel, duration, {channelVolume().to(0)});
         t->onComplete([weak = std::weak_ptr(channel)] {
             if (auto c = weak.lock())
                 c->stop();

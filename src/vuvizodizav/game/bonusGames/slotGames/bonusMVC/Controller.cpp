@@ -171,6 +171,32 @@ void Controller::advanceWhenPending() {
         gameAdvancePending();
 }
 
+void Controller::start() {
+    if (model_->actionType != "GameResumed") {
+        gameAdvancePending();
+    } else if (model_->gameState != "BonusGameAdvancePending") {
+        replaying_ = true;
+        handleGame();
+        replaying_ = false;
+    }
+}
+
+bool Controller::beginEnd(const std::string& message, double messageAfter) {
+    if (ending_ && !replaying_)
+        return false;
+    const bool first = !ending_;
+    ending_ = true;
+    GameSignal::dispatch(GameSignal::DISABLE_ALL_CLICKS);
+    later(messageAfter,
+          [message] { GameSignal::dispatch(GameSignal::SHOW_MESSAGE, nullptr, message); });
+    GameSignal::dispatch(GameSignal::GAME_OVER);
+    if (!first)
+        return false;
+    gameCollectPending();
+    gameEnd();
+    return true;
+}
+
 void Controller::handleGame() {
     if (model_->actionType == "PlayGame")
         handlePlayGame();

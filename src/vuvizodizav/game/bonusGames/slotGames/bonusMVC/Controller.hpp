@@ -49,6 +49,10 @@ class Controller {
     void animationComplete(const std::shared_ptr<LevelObject>& item);
     void nextLevel(double delaySeconds = 4);
     virtual void reset();
+    // The game view is on the screen: the first request, or a resumed reply handled a second
+    // time for the views, which listen only now. A resumed reply waiting for the next step has
+    // asked for it already and is not handled again.
+    virtual void start();
     std::string formatNumber(double value) const;
     static std::string convertValueToMobile(const std::string& value);
 
@@ -74,11 +78,17 @@ class Controller {
     // A reply waiting for the next step asks for it, unless its level is "0" or the end has
     // begun.
     void advanceWhenPending();
+    // The collect state: picks off, the message after some seconds and the game over. The
+    // collect request and the end notice go out the first time only; a replay for the views
+    // shows again, a later collect reply does nothing. True the first time.
+    bool beginEnd(const std::string& message, double messageAfter);
 
     std::shared_ptr<Model> model_;
     bool awaitingPick_ = false;
     // The collect state has been handled: nothing asks for a step or enables a pick again.
     bool ending_ = false;
+    // The stored reply handled a second time, for the views: nothing goes out again.
+    bool replaying_ = false;
     platform::core::NumberFormatter creditFormatter{"de_DE"};
 
   private:

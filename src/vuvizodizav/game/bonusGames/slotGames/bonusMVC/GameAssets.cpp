@@ -13,25 +13,11 @@
 #include "platform/tween/Property.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/ChannelVolume.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/Main.hpp"
 #include "vuvizodizav/mvc/Controller.hpp"
 
 namespace vuvizodizav::game::bonusGames::slotGames::bonusMVC {
-
-namespace {
-
-const platform::tween::Property<platform::audio::SoundChannel>& volume() {
-    static const platform::tween::Property<platform::audio::SoundChannel> p(
-        "volume", [](const platform::audio::SoundChannel& c) { return c.soundTransform().volume; },
-        [](platform::audio::SoundChannel& c, double v) {
-            auto t = c.soundTransform();
-            t.volume = v;
-            c.setSoundTransform(t);
-        });
-    return p;
-}
-
-}  // namespace
 
 std::string GameAssets::readText(const std::string& file) const {
     const auto read = platform::runtime::AppFiles::readFile(
@@ -111,7 +97,7 @@ void GameAssets::fadeSound(const std::string& name, double seconds) {
     auto it = channels_.find(name);
     if (it == channels_.end() || !it->second)
         return;
-    auto t = platform::tween::Tween::create(it->second, seconds, {volume().to(0)});
+    auto t = platform::tween::Tween::create(it->second, seconds, {channelVolume().to(0)});
     platform::tween::TweenEngine::shared().start(t);
 }
 

@@ -79,24 +79,12 @@ void Controller::handlePlayGame() {
     }
     if (m.gameState == "BonusGameCollectPending") {
         const double won = platform::core::numberOrNaN(m.tWin);
-        endGame(Settings::endScreenText + formatNumber(won == won ? won : 0) +
-                Settings::endScreenTextPoints);
+        beginEnd(Settings::endScreenText + formatNumber(won == won ? won : 0) +
+                     Settings::endScreenTextPoints,
+                 kEndMessageAfter);
     } else {
         advanceWhenPending();
     }
-}
-
-void Controller::endGame(const std::string& message) {
-    // A later collect reply ends nothing a second time.
-    if (ending_)
-        return;
-    ending_ = true;
-    GameSignal::dispatch(GameSignal::DISABLE_ALL_CLICKS);
-    later(kEndMessageAfter,
-          [message] { GameSignal::dispatch(GameSignal::SHOW_MESSAGE, nullptr, message); });
-    GameSignal::dispatch(GameSignal::GAME_OVER);
-    gameCollectPending();
-    gameEnd();
 }
 
 void Controller::handleGameResumed() {
@@ -110,7 +98,8 @@ void Controller::handleGameResumed() {
     if (m.gameState == "BonusGameAdvancePending")
         gameAdvancePending();
     else if (m.gameState == "BonusGameCollectPending")
-        endGame(Settings::endScreenText + m.bonWin + Settings::endScreenTextPoints);
+        beginEnd(Settings::endScreenText + m.bonWin + Settings::endScreenTextPoints,
+                 kEndMessageAfter);
     else if (m.gameState == "BonusGameSelectionPending")
         GameSignal::dispatch(GameSignal::ENABLE_ALL_CLICKS);
 }

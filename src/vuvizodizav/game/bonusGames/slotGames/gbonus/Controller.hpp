@@ -21,13 +21,13 @@ class Controller : public bonusMVC::Controller {
     void handleGameResumed() override;
     void showLevel(const std::string& level) override;
     void stopSounds() override;
-    // The game view is on the screen: the first request, or the stored reply of a resume.
-    void start();
+    // The game view is on the screen: the first request, or the stored reply of a resume,
+    // which waited for it.
+    void start() override;
     // The multiplier a resumed pick carries, "2" when it names none.
     static std::string multiplierOf(const bonusMVC::PickRecord& record);
 
   private:
-    void endGame(const std::string& message);
     bool resumedHandled_ = false;
 };
 

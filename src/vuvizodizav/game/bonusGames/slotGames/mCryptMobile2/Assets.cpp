@@ -5,18 +5,8 @@
 #include "platform/display/Layer.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/Main.hpp"
-#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/PictureOf.hpp"
 
 namespace vuvizodizav::game::bonusGames::slotGames::mCryptMobile2 {
-
-bonusMVC::GameAssets& Assets::shared() {
-    static bonusMVC::GameAssets assets(kFolder);
-    return assets;
-}
-
-std::shared_ptr<platform::display::Image> Assets::image(const std::string& name, float w, float h) {
-    return bonusMVC::pictureOf(getAtlas(), name, w, h);
-}
 
 std::shared_ptr<platform::particles::ParticleSystem> Assets::fire() {
     auto layer = Main::displayFrameworkLayer();

@@ -33,16 +33,6 @@ double StatuanController::delay(double seconds) const {
     return model_->debug ? kDebugDelay : seconds;
 }
 
-void StatuanController::start() {
-    if (model_->actionType != "GameResumed") {
-        gameAdvancePending();
-    } else if (model_->gameState != "BonusGameAdvancePending") {
-        replaying_ = true;
-        handleGame();
-        replaying_ = false;
-    }
-}
-
 void StatuanController::handlePlayGame() {
     auto model = model_;
     bonusMVC::Model& m = *model;
@@ -90,19 +80,8 @@ void StatuanController::handlePlayGame() {
 }
 
 void StatuanController::endGame(const std::string& message) {
-    // A later collect reply ends nothing a second time; the replay for the views shows again.
-    if (ending_ && !replaying_)
-        return;
-    const bool first = !ending_;
-    ending_ = true;
-    GameSignal::dispatch(GameSignal::DISABLE_ALL_CLICKS);
-    later(model_->actionType == "GameResumed" ? kReplyDelay : delay(kReplyDelay),
-          [message] { GameSignal::dispatch(GameSignal::SHOW_MESSAGE, nullptr, message); });
-    GameSignal::dispatch(GameSignal::GAME_OVER);
-    if (!first)
-        return;
-    gameCollectPending();
-    gameEnd();
+    // A resume's message keeps its full delay, whatever the debug timing.
+    beginEnd(message, model_->actionType == "GameResumed" ? kReplyDelay : delay(kReplyDelay));
 }
 
 void StatuanController::showLevel(const std::string& level) {

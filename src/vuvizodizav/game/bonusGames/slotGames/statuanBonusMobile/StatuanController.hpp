@@ -26,8 +26,6 @@ class StatuanController : public bonusMVC::Controller {
     void handlePlayGame() override;
     void handleGameResumed() override;
     void showLevel(const std::string& level) override;
-    // The game view is on the screen: the first request, or the stored reply shown again.
-    void start();
     bool ending() const { return ending_; }
 
   protected:
@@ -37,9 +35,6 @@ class StatuanController : public bonusMVC::Controller {
   private:
     void endGame(const std::string& message);
     double delay(double seconds) const;
-
-    // The stored reply handled a second time, for the views: nothing goes out again.
-    bool replaying_ = false;
 };
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::statuanBonusMobile

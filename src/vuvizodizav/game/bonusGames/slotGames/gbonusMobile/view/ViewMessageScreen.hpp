@@ -1,31 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "platform/display/Image.hpp"
-#include "platform/display/TextField.hpp"
-#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/View.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/MessagePanel.hpp"
 
 namespace vuvizodizav::game::bonusGames::slotGames::gbonusMobile::view {
 
 // The message panel: fades in with a text and out again.
-class ViewMessageScreen : public bonusMVC::View {
+class ViewMessageScreen : public bonusMVC::MessagePanel {
   public:
     ViewMessageScreen(std::shared_ptr<bonusMVC::Model> model,
                       std::shared_ptr<bonusMVC::Controller> controller);
-    void setScreenText(const std::string& text);
-    void tweenShow();
-    void tweenHide();
-    const std::shared_ptr<platform::display::TextField>& text() const { return text_; }
 
   protected:
     void init() override;
-    void end() override;
-
-  private:
-    std::shared_ptr<platform::display::Image> panel_;
-    std::shared_ptr<platform::display::TextField> text_;
 };
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::gbonusMobile::view

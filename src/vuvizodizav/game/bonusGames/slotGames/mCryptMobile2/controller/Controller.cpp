@@ -27,16 +27,6 @@ std::shared_ptr<Controller> Controller::instance() {
     return made;
 }
 
-void Controller::start() {
-    if (model_->actionType != "GameResumed") {
-        gameAdvancePending();
-    } else if (model_->gameState != "BonusGameAdvancePending") {
-        replaying_ = true;
-        handleGame();
-        replaying_ = false;
-    }
-}
-
 void Controller::handlePlayGame() {
     auto model = model_;
     bonusMVC::Model& m = *model;
@@ -66,20 +56,7 @@ void Controller::handlePlayGame() {
 }
 
 void Controller::endGame(const std::string& message, bool fadeMusic) {
-    // A later collect reply ends nothing a second time; the replay for the views shows again.
-    if (ending_ && !replaying_)
-        return;
-    const bool first = !ending_;
-    ending_ = true;
-    GameSignal::dispatch(GameSignal::DISABLE_ALL_CLICKS);
-    later(kEndMessageAfter,
-          [message] { GameSignal::dispatch(GameSignal::SHOW_MESSAGE, nullptr, message); });
-    GameSignal::dispatch(GameSignal::GAME_OVER);
-    if (!first)
-        return;
-    gameCollectPending();
-    gameEnd();
-    if (fadeMusic)
+    if (beginEnd(message, kEndMessageAfter) && fadeMusic)
         later(kMusicFadeAt, [] { Assets::fadeSound("Intro", 0, kMusicFade); });
 }
 

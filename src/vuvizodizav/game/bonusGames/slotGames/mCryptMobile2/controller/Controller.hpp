@@ -23,13 +23,9 @@ class Controller : public bonusMVC::Controller {
     void showLevel(const std::string& level) override;
     void stopSounds() override;
     void reset() override;
-    // The game view is on the screen: the first request, or the stored reply shown again.
-    void start();
 
   private:
     void endGame(const std::string& message, bool fadeMusic);
-    // The stored reply handled a second time, for the views: nothing goes out again.
-    bool replaying_ = false;
     platform::core::NumberFormatter endFormatter_{"de_DE"};
 };
 

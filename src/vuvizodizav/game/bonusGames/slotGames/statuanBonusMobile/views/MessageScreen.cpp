@@ -1,19 +1,16 @@
 #include "vuvizodizav/game/bonusGames/slotGames/statuanBonusMobile/views/MessageScreen.hpp"
 
-#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/ItemTweens.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/statuanBonusMobile/Assets.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/statuanBonusMobile/StatuanController.hpp"
 #include "vuvizodizav/game/bonusGames/slotGames/statuanBonusMobile/StatuanModel.hpp"
 
 namespace vuvizodizav::game::bonusGames::slotGames::statuanBonusMobile::views {
 
-namespace tweens = bonusMVC::itemTweens;
-
 MessageScreen::MessageScreen()
-    : View(StatuanModel::instance(), StatuanController::instance()),
-      panel_(Assets::image("msg_panel.png", 400, 220)),
-      text_(std::make_shared<platform::display::TextField>(10.f, 10.f, StatuanController::kWelcome,
-                                                           Assets::bitmapFont(), 23.f, 0xFFFFFF)) {
+    : MessagePanel(StatuanModel::instance(), StatuanController::instance(), true) {
+    panel_ = Assets::image("msg_panel.png", 400, 220);
+    text_ = std::make_shared<platform::display::TextField>(10.f, 10.f, StatuanController::kWelcome,
+                                                           Assets::bitmapFont(), 23.f, 0xFFFFFF);
     text_->setBold(true);
     text_->setAutoScale(true);
     text_->setHAlign(platform::display::text::HAlign::Center);
@@ -21,7 +18,7 @@ MessageScreen::MessageScreen()
 }
 
 void MessageScreen::init() {
-    View::init();
+    MessagePanel::init();
     addChild(panel_);
     addChild(text_);
     const float W = stageWidth(), H = stageHeight();
@@ -34,30 +31,9 @@ void MessageScreen::init() {
     text_->setY(panel_->y() + (panel_->height() - text_->height()) / 2);
 }
 
-void MessageScreen::setScreenText(const std::string& text) {
-    if (text_)
-        text_->setText(text);
-}
-
-void MessageScreen::tweenShow() {
-    platform::tween::killTweensOf(this);
-    setAlpha(0);
-    setVisible(true);
-    tweens::start(shared_from_this(), 1, {tweens::fade().to(1)}, 0, &platform::tween::ease::linear);
-}
-
-void MessageScreen::tweenHide() {
-    platform::tween::killTweensOf(this);
-    tweens::start(shared_from_this(), 1, {tweens::fade().to(0)}, 0, &platform::tween::ease::linear);
-}
-
 void MessageScreen::end() {
-    View::end();
-    platform::tween::killTweensOf(this);
-    if (panel_)
-        panel_->removeFromParent(true);
-    if (text_)
-        text_->removeFromParent(true);
+    MessagePanel::end();
+    // Nothing shows a text after the end.
     text_.reset();
 }
 
