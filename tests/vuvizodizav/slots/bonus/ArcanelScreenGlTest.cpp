@@ -29,9 +29,7 @@ class ArcanelScreen : public pick_test::PickGameGlRig {
 };
 
 TEST_F(ArcanelScreen, TheCastleWelcomesAtItsDoorsAndTheEndScreenShowsTheWin) {
-    scriptBonusSpin();
-    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
+    ASSERT_TRUE(spinIntoBonus());
     auto v = view();
     ASSERT_TRUE(v);
     ASSERT_TRUE(pump.within(5'000, [&] { return reachable(v->levels()[0]->items()[0]); }));

@@ -19,9 +19,7 @@ class ArenoxScreen : public pick_test::PickGameGlRig {
 };
 
 TEST_F(ArenoxScreen, TheWeaponScreenWelcomesAndTheEndScreenShowsTheWin) {
-    scriptBonusSpin();
-    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
+    ASSERT_TRUE(spinIntoBonus());
     auto v = view();
     ASSERT_TRUE(v);
     ASSERT_TRUE(pump.within(5'000, [&] { return v->message()->visible(); }));

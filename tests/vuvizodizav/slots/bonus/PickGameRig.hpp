@@ -118,6 +118,12 @@ class PickGameRig : public ::testing::Test {
         spin.trigger = "bonus";
         devserver::findSlotPlayState(rig.server)->script(spin);
     }
+    // A spin the server awards the bonus with; whether the slot game took the bonus up.
+    bool spinIntoBonus() {
+        scriptBonusSpin();
+        in().getInstance<sig::spin::RequestSpin>()->dispatch();
+        return pump.within(60'000, [&] { return count("AddBonus") >= 1; });
+    }
     std::shared_ptr<vuvizodizav::slots::bonus::ISlotBonusGame> bonus() {
         return in().getInstance<mdl::bonus::BonusModel>()->bonusGame();
     }
@@ -173,9 +179,7 @@ class PickRoundRig : public PickGameRig {
 
     // A spin the server awards the bonus with, until the game's view is up.
     void spinToBonus() {
-        scriptBonusSpin();
-        in().getInstance<sig::spin::RequestSpin>()->dispatch();
-        ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") >= 1; }));
+        ASSERT_TRUE(spinIntoBonus());
         ASSERT_TRUE(view());
     }
     // Taps what next() offers until the bonus is over, one request a pick; the last text

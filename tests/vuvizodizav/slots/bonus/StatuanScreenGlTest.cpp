@@ -27,9 +27,7 @@ class StatuanScreen : public pick_test::PickGameGlRig {
 };
 
 TEST_F(StatuanScreen, ThePyramidOfShellsShowsAndTheEndScreenShowsTheWin) {
-    scriptBonusSpin();
-    in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
+    ASSERT_TRUE(spinIntoBonus());
     auto v = view();
     ASSERT_TRUE(v);
     ASSERT_TRUE(pump.within(8'000, [&] {
