@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "OnReelsBonusFixture.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/gpu/Pixels.hpp"
+#include "platform/inject/Context.hpp"
 #include "platform/scene3d/Geometry.hpp"
 #include "platform/scene3d/Mesh.hpp"
-#include "support/ManualTime.hpp"
-#include "support/ReelsStandIn.hpp"
-#include "vuvizodizav/slotreels/api/impl/ReelClickedAPI.hpp"
 #include "vuvizodizav/slotreels/intern/view/Reel.hpp"
 #include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
 #include "vuvizodizav/slots/bonus/BonusWyrmel.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/command/BonusCommands.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/model/BonusModel.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/service/ReelsManagerService.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/view/WyrmelDisplay2D.hpp"
 
 namespace {
 
 using vuvizodizav::slots::bonus::BonusWyrmel;
-using vuvizodizav::slots::bonus::wyrmelPicks;
+namespace wb = vuvizodizav::slots::wyrmel::bonus;
 namespace reel = vuvizodizav::slotreels::intern::model::reel;
-namespace api = vuvizodizav::slotreels::api::impl;
 namespace view = vuvizodizav::slotreels::intern::view;
 namespace s3d = platform::scene3d;
 
@@ -31,10 +31,9 @@ const char* kConfig = R"(<bonusConfig><uiBonusConfig x="512" y="120"/><bonusMess
     <collectMessage>Free spins${newLine}at x${multiplier}${newLine}</collectMessage>
     </bonusMessages></bonusConfig>)";
 
-class Wyrmel : public ::testing::Test {
+class Wyrmel : public on_reels_test::OnReelsBonus<BonusWyrmel> {
   protected:
     void SetUp() override {
-        reels.manager().setReelTapped(std::make_shared<api::ReelTappedAPI>());
         // The fifteen visible tiles, all on the reels' one material.
         auto geometry = std::make_shared<s3d::Geometry>();
         s3d::SubGeometry quad;
@@ -51,25 +50,12 @@ class Wyrmel : public ::testing::Test {
             tiles.push_back(tile);
             reels.manager().reelsModel().addSymbol(tile);
         }
-        config.load_string(kConfig);
-        bonus->setReelManager(reels.shared());
-        bonus->setBonusXML(config.document_element());
-        ready = bonus->readyToAdd()->add([this] { ++readies; });
-        ended = bonus->bonusGameEnded()->add([this] { ++ends; });
-        requests = bonus->sendGameRequest()->add([this](pugi::xml_node r) {
-            sent.push_back(std::string(r.attribute("objectId").value()) + ":" +
-                           r.attribute("bonLevel").value());
-        });
+        equip(kConfig);
     }
-    // A reply as the host hands it: the action element with the server's copy of the request.
+    // A reply with the server's copy of the request it answers.
     void reply(const std::string& response, const std::string& objectId = "0",
                const std::string& actionType = "PlayGame") {
-        pugi::xml_document doc;
-        doc.load_string(("<action actionType=\"" + actionType +
-                         "\"><slotGame><request objectId=\"" + objectId + "\"/><response " +
-                         response + "/></slotGame></action>")
-                            .c_str());
-        bonus->serverUpdate(doc.document_element());
+        OnReelsBonus::reply(response, "<request objectId=\"" + objectId + "\"/>", actionType);
     }
     void tap(int cell) {
         reels.manager().reelTapped()->dispatch(
@@ -90,15 +76,8 @@ class Wyrmel : public ::testing::Test {
     }
     const s3d::Mesh& meshOf(int cell) { return *tiles[std::size_t(cell - 1)]->meshes().front(); }
 
-    support::ManualTime time;
-    support::ReelsStandIn reels;
     std::shared_ptr<s3d::Material> material = std::make_shared<s3d::Material>();
     std::vector<std::shared_ptr<view::SymbolReel>> tiles;
-    pugi::xml_document config;
-    std::shared_ptr<BonusWyrmel> bonus = std::make_shared<BonusWyrmel>();
-    std::vector<std::string> sent;
-    int readies = 0, ends = 0;
-    platform::signals::ScopedConnection ready, ended, requests;
 };
 
 TEST(WyrmelRegistry, GameNineteensBonusIsBuiltIn) {
@@ -169,8 +148,12 @@ TEST_F(Wyrmel, PicksArePaintedCountedAndEndInTheCollect) {
     time.advance(1500);
     EXPECT_EQ("0:0", sent.back()) << "the advance 3 s after the collect";
 
+    bool contextGoneAtEnd = false;
+    auto atEnd = bonus->bonusGameEnded()->add([&] { contextGoneAtEnd = !bonus->context(); });
     reply(R"(subGame="*FREESPINS" bonLevel="1")");
     EXPECT_EQ(1, ends);
+    EXPECT_TRUE(contextGoneAtEnd) << "the bonus's context goes before the host hears the end";
+    EXPECT_FALSE(bonus->panel()) << "the panel taken down";
     EXPECT_EQ(0u, bonus->paintedTiles());
     for (int cell : {8, 1, 15}) {
         SCOPED_TRACE(cell);
@@ -246,7 +229,7 @@ TEST(WyrmelPicks, EntriesNeedACellOfTheGrid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<int> cells;
-        for (const auto& p : wyrmelPicks(c.text))
+        for (const auto& p : wb::command::ServerUpdateReceivedCommand::picksOf(c.text))
             cells.push_back(p.cell);
         EXPECT_EQ(c.cells, cells);
     }
@@ -254,7 +237,7 @@ TEST(WyrmelPicks, EntriesNeedACellOfTheGrid) {
 
 TEST(WyrmelTile, ThePictureIsColouredTextOnAClearSquare) {
     const platform::gpu::Pixels p =
-        vuvizodizav::slots::bonus::wyrmelTilePicture("FREE SPINS", "5", 0xEB8F2F);
+        wb::service::ReelsManagerService::tilePicture("FREE SPINS", "5", 0xEB8F2F);
     ASSERT_EQ(128, p.width);
     ASSERT_EQ(128, p.height);
     EXPECT_EQ(0, p.at(2, 2)[3]);

@@ -20,6 +20,8 @@
 #include "vuvizodizav/slots/bonus/BonusWyrmel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/freeSpin/FreeSpinSignals.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/model/BonusModel.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/view/WyrmelDisplay2D.hpp"
 
 namespace {
 

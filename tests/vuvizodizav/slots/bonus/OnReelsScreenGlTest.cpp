@@ -12,6 +12,8 @@
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
 #include "vuvizodizav/slots/bonus/BonusWyrmel.hpp"
 #include "vuvizodizav/slots/intern/model/GameStateModel.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/model/BonusModel.hpp"
+#include "vuvizodizav/slots/wyrmel/bonus/view/WyrmelDisplay2D.hpp"
 
 namespace {
 
@@ -39,6 +41,16 @@ class OnReelsScreen : public pick_test::PickGameGlRig {
         in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
         ASSERT_TRUE(pump.within(60'000, [&] { return count("AddBonus") == 1; }));
     }
+    // The bonus draws its panel on the bonus layer the game handed it.
+    bool onBonusLayer(const char* panel) {
+        auto& stage = game->display2DBonus()->stage();
+        for (int i = 0; i < stage.numChildren(); ++i)
+            if (auto drawn = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+                    stage.getChildAt(i));
+                drawn && drawn->getChildByName(panel))
+                return true;
+        return false;
+    }
     // The message panel's gold rim over the reels' top row.
     int panelRim(const platform::gpu::Pixels& px) {
         return pixels(px, W / 2 - 220, 40, W / 2 + 220, 150, {210, 170, 60, 255}, 30);
@@ -58,13 +70,7 @@ TEST_F(AgavorScreen, ThePickShowsItsMessageThePrizeAndThenTheFreeSpinsBackground
     ASSERT_TRUE(pump.within(5'000, [&] { return agavor() && agavor()->currentState() == "fss"; }));
     const auto pick = shot("agavor-pick.png");
     EXPECT_GT(panelRim(pick), 100) << "the message panel over the reels";
-    {
-        auto& onBonusLayer = game->display2DBonus()->stage();
-        auto top = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-            onBonusLayer.getChildAt(onBonusLayer.numChildren() - 1));
-        EXPECT_TRUE(top && top->getChildByName("animatedMessage"))
-            << "drawn on the bonus layer the game handed it";
-    }
+    EXPECT_TRUE(onBonusLayer("animatedMessage")) << "drawn on the bonus layer the game handed it";
     EXPECT_GT(pixels(pick, W / 2 - 200, 50, W / 2 + 200, 150, {255, 255, 255, 255}, 60), 20)
         << "its text";
 
@@ -113,6 +119,7 @@ TEST_F(WyrmelScreen, CoveredTilesTakePaintedPicksAndTheHeaderCounts) {
     const int lemons = pixels(covered, 0, 0, W, H, {230, 200, 30, 255}, 20);
     EXPECT_GT(lemons, 3000) << "every tile shows the covered symbol";
     EXPECT_GT(panelRim(covered), 100);
+    EXPECT_TRUE(onBonusLayer("messagePanel"));
 
     pickTile(8);
     pickTile(2);

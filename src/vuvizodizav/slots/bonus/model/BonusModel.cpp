@@ -6,7 +6,7 @@
 namespace vuvizodizav::slots::bonus::model {
 
 BonusModel::BonusModel(platform::inject::Injector& in)
-    : serverUpdate_(in.getInstance<signal::ServerUpdateRecieved>()) {}
+    : OnReelsBonusModel(in.getInstance<signal::ServerUpdateRecieved>()) {}
 
 void BonusModel::setLine(const std::string& positions) {
     for (char c : positions) {
@@ -23,17 +23,17 @@ std::optional<int> BonusModel::pickOf(int reel) const {
     return reel - firstBonusItem_ + 1;
 }
 
-void BonusModel::setBonusXML(pugi::xml_node config) {
+void OnReelsBonusModel::setBonusXML(pugi::xml_node config) {
     bonusXML_.reset();
     if (config)
         bonusXML_.append_copy(config);
 }
 
-bool BonusModel::admit(pugi::xml_node reply, const std::function<void()>& askForView) {
+bool OnReelsBonusModel::admit(pugi::xml_node reply, const std::function<void()>& askForView) {
     return untilView_.admit(reply, askForView);
 }
 
-void BonusModel::setIsBonusReady(bool ready) {
+void OnReelsBonusModel::setIsBonusReady(bool ready) {
     if (!ready || untilView_.ready())
         return;
     pugi::xml_document replay;
@@ -43,7 +43,7 @@ void BonusModel::setIsBonusReady(bool ready) {
         serverUpdate_->dispatch(replay.document_element());
 }
 
-void BonusModel::destroy() {
+void OnReelsBonusModel::destroy() {
     untilView_.drop();
     bonusReady.removeAll();
 }

@@ -27,26 +27,16 @@ struct AgavorBonusState {
     static constexpr const char* LEVEL_1_COLLECT = "coll";
 };
 
-// What the pick bonus knows: the reels the server marked, the pick, its configuration, its
-// state, and whether its view exists yet (replies wait for it).
-class BonusModel {
+// What every on-reel bonus knows: its configuration, and whether its view exists yet (replies
+// wait for it).
+class OnReelsBonusModel {
   public:
-    explicit BonusModel(platform::inject::Injector& in);
+    explicit OnReelsBonusModel(std::shared_ptr<platform::signals::Signal<pugi::xml_node>> update)
+        : serverUpdate_(std::move(update)) {}
+    virtual ~OnReelsBonusModel() = default;
 
-    // One character per reel: the marked row ("1" to "4") or "-" for none. Appended to.
-    void setLine(const std::string& positions);
-    // The pick number of a reel (1 for the first marked one, counting every reel after it);
-    // none for a reel without a mark.
-    std::optional<int> pickOf(int reel) const;
-    int firstBonusItem() const { return firstBonusItem_; }
-    const std::vector<bool>& symbolsVector() const { return symbolsVector_; }
-
-    const std::string& reelClicked() const { return reelClicked_; }
-    void setReelClicked(std::string reel) { reelClicked_ = std::move(reel); }
     pugi::xml_node bonusXML() const { return bonusXML_.document_element(); }
     void setBonusXML(pugi::xml_node config);
-    const std::string& currentState() const { return currentState_; }
-    void setCurrentState(std::string state) { currentState_ = std::move(state); }
 
     // True when the reply may be handled now; else it is held until the view exists (the
     // latest one wins), and the first one runs askForView.
@@ -61,13 +51,34 @@ class BonusModel {
     void destroy();
 
   private:
-    std::shared_ptr<signal::ServerUpdateRecieved> serverUpdate_;
+    std::shared_ptr<platform::signals::Signal<pugi::xml_node>> serverUpdate_;
+    pugi::xml_document bonusXML_;
+    ReplyUntilView untilView_;
+};
+
+// What the pick bonus knows besides: the reels the server marked, the pick and its state.
+class BonusModel : public OnReelsBonusModel {
+  public:
+    explicit BonusModel(platform::inject::Injector& in);
+
+    // One character per reel: the marked row ("1" to "4") or "-" for none. Appended to.
+    void setLine(const std::string& positions);
+    // The pick number of a reel (1 for the first marked one, counting every reel after it);
+    // none for a reel without a mark.
+    std::optional<int> pickOf(int reel) const;
+    int firstBonusItem() const { return firstBonusItem_; }
+    const std::vector<bool>& symbolsVector() const { return symbolsVector_; }
+
+    const std::string& reelClicked() const { return reelClicked_; }
+    void setReelClicked(std::string reel) { reelClicked_ = std::move(reel); }
+    const std::string& currentState() const { return currentState_; }
+    void setCurrentState(std::string state) { currentState_ = std::move(state); }
+
+  private:
     std::vector<bool> symbolsVector_;
     int firstBonusItem_ = -1;
     std::string reelClicked_;
-    pugi::xml_document bonusXML_;
     std::string currentState_;
-    ReplyUntilView untilView_;
 };
 
 }  // namespace vuvizodizav::slots::bonus::model
