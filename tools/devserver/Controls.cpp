@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, Fault>, 8> kFaultNames = {{
+constexpr std::array<std::pair<std::string_view, Fault>, 9> kFaultNames = {{
     {"delay", Fault::Delay},
     {"noAnswer", Fault::NoAnswer},
     {"answerTwice", Fault::AnswerTwice},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<std::string_view, Fault>, 8> kFaultNames = {{
     {"notXml", Fault::NotXml},
     {"noAction", Fault::NoAction},
     {"closeConnection", Fault::CloseConnection},
+    {"arriveLate", Fault::ArriveLate},
 }};
 
 std::string faultNameList() {

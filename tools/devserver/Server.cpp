@@ -219,6 +219,15 @@ void Server::State::handlePost(const httplib::Request& req, httplib::Response& r
         case Fault::CloseConnection:
             sendTruncated(res, info->rootName);
             return;
+        case Fault::ArriveLate: {
+            auto until =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.delayMs);
+            if (!holdUntil(until, [] { return false; })) {
+                HttpHost::abortCurrentConnection();
+                return;
+            }
+            break;
+        }
         default:
             break;
     }

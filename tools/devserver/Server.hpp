@@ -27,6 +27,9 @@ struct Request {
 enum class Fault {
     None,
     Delay,
+    // The request waits delayMs before it is handled, as if slow on its way: a request sent
+    // after it can be handled first.
+    ArriveLate,
     NoAnswer,
     // The request is held until the client resends it (same msgId); then the request and its
     // resend both get the one reply: the client is answered twice.
@@ -42,7 +45,7 @@ enum class Fault {
 
 struct FaultMode {
     Fault kind = Fault::None;
-    // Delay and AnswerLate: answer after this many wall-clock ms (AnswerLate: 0 takes
+    // Delay, ArriveLate and AnswerLate: answer after this many wall-clock ms (AnswerLate: 0 takes
     // kAnswerLateMs). AnswerTwice: the longest wait for the resend (0 takes kTwinWaitMs).
     int delayMs = 0;
     int status = 500;  // HttpStatus: this status, with the normal reply body

@@ -3,6 +3,7 @@
 // the profile comes in behind its loading screen and is filled, the nickname is edited and
 // stored at the server, and a refused login goes back to the screen before.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -170,11 +171,31 @@ class ProfileRoadTest : public lobbytest::LobbyContextFixture {
         const display::Rect box = object.getBounds(nullptr);
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
-    void tap(const display::DisplayObject& object) {
+    // holdMs 0 keeps the clock still, for taps while a transfer is in flight.
+    void tap(const display::DisplayObject& object, int holdMs = 16) {
         const auto [x, y] = middle(object);
         layer->injectTouch(1, Phase::BEGAN, 2 * x, 2 * y);
-        time_.advance(16);
+        time_.advance(holdMs);
         layer->injectTouch(1, Phase::ENDED, 2 * x, 2 * y);
+    }
+    // The edit icon opens the editor, text is typed and the icon closes it again: one save.
+    void saveNickName(const std::string& text, int holdMs = 16) {
+        const auto& card = profile()->profileInformationComponent();
+        tap(*card->editButton(), holdMs);
+        area->nickNameInput()->inputText()->setText(text);
+        tap(*card->editButton(), holdMs);
+    }
+    // The nickname saves the server has received, in order.
+    std::vector<std::string> nickNamesReceived() const {
+        std::vector<std::string> names;
+        for (const auto& request : server.requests()) {
+            pugi::xml_document doc;
+            if (request.body.find("\"UpdateNickName\"") != std::string::npos &&
+                doc.load_string(request.body.c_str())) {
+                names.push_back(doc.select_node("//NickName").node().child_value());
+            }
+        }
+        return names;
     }
     // A one-finger drag from the middle of object by dy units, in small steps.
     void drag(const display::DisplayObject& object, float dy) {
@@ -291,25 +312,59 @@ TEST_F(ProfileRoadTest, ABlankNicknameKeepsTheOneShownAndATopBarTapClosesTheEdit
     area->nickNameInput()->inputText()->setText("   ");
     tap(*card->editButton());
     EXPECT_EQ(card->nickNameTextField()->text(), before);
-    // The kept nickname is saved as well. Two saves in flight at once may reach the server in
-    // either order, so the next edit waits for this one's answer.
-    const auto nickNameSaves = [&] {
-        int saves = 0;
-        for (const auto& request : server.requests())
-            saves += request.body.find("\"UpdateNickName\"") != std::string::npos;
-        return saves;
-    };
-    ASSERT_TRUE(pumpUntil([&] {
-        return nickNameSaves() == 1 && platform::net::NetEngine::instance().active() == 0;
-    }));
-
-    tap(*card->editButton());
+    // The kept nickname is saved as well; the next edit follows at once.
+    tap(*card->editButton(), 0);
     area->nickNameInput()->inputText()->setText("Ace");
     tap(*area->headerContainer()->getChildByName("lobbyButton"));
     EXPECT_FALSE(area->nickNameEditorOpen());
     EXPECT_EQ(card->nickNameTextField()->text(), "Ace");
     auto& lobby = devserver::lobbyState(server);
     EXPECT_TRUE(pumpUntil([&] { return lobby.nickName(user()->serverUserId()) == "Ace"; }));
+    EXPECT_TRUE(pumpUntil([&] { return platform::net::NetEngine::instance().active() == 0; }));
+    EXPECT_EQ(nickNamesReceived(), (std::vector<std::string>{before, "Ace"}));
+}
+
+TEST_F(ProfileRoadTest, TheServerKeepsTheLastOfQuickNicknameSavesWhateverHappensToTheFirst) {
+    struct Case {
+        const char* what;
+        devserver::FaultMode first;
+        // The saves the server gets, in order: a save that waited for the first is replaced by
+        // the next one.
+        std::vector<std::string> received;
+    };
+    const Case cases[] = {
+        {"the first arrives late, after the others were made",
+         {devserver::Fault::ArriveLate, 400},
+         {"One", "Three"}},
+        // Broken: no resend of it may follow the newer save.
+        {"the first's connection breaks", {devserver::Fault::CloseConnection}, {"One", "Three"}},
+    };
+    logInAsGuest();
+    writeSandbox();
+    showLobby();
+    choose("cat2");
+    ASSERT_TRUE(runUntil([&] { return signedIn(); }));
+    auto& lobby = devserver::lobbyState(server);
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setFault("UserDataManipulation", c.first, 1);
+        saveNickName("One");
+        saveNickName("Two", 0);
+        saveNickName("Three", 0);
+        EXPECT_EQ(profile()->profileInformationComponent()->nickNameTextField()->text(), "Three");
+        ASSERT_TRUE(pumpUntil([&] {
+            return nickNamesReceived().size() >= seen + c.received.size() &&
+                   platform::net::NetEngine::instance().active() == 0;
+        }));
+        // Long past the transport's resends.
+        pump_.advance(30000);
+        const std::vector<std::string> all = nickNamesReceived();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(seen), all.end()),
+                  c.received);
+        EXPECT_EQ(lobby.nickName(user()->serverUserId()), "Three");
+        seen = all.size();
+    }
 }
 
 TEST_F(ProfileRoadTest, ASessionKeptFromTheLastRunLogsInByItselfAtTheStart) {

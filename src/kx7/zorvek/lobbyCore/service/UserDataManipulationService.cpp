@@ -5,6 +5,7 @@
 #include "kx7/zorvek/lobbyCore/model/UserModel.hpp"
 #include "kx7/zorvek/lobbyCore/model/enum/ServiceSourceName.hpp"
 #include "platform/core/Xml.hpp"
+#include "vuvizodizav/events/ServiceErrorEvent.hpp"
 #include "vuvizodizav/net/Message.hpp"
 
 namespace kx7::zorvek::lobbyCore::service {
@@ -34,6 +35,15 @@ UserDataManipulationService::UserDataManipulationService(platform::inject::Injec
       mErrorCode(in.getInstance<signal::ServiceErrorCodeSignal>()),
       mReplies([this](const std::string& body) { onReply(body); }) {
     mReplies.setService(in.getInstance<vuvizodizav::net::IService>());
+    if (const auto& transport = mReplies.service()) {
+        using vuvizodizav::events::ServiceErrorEvent;
+        mFailureListener = transport->addEventListener(
+            ServiceErrorEvent::SERVICE_ERROR,
+            [this](platform::core::Event& e) { onTransportFailure(e, false); });
+        mGivenUpListener = transport->addEventListener(
+            ServiceErrorEvent::SERVICE_RETRY_ERROR,
+            [this](platform::core::Event& e) { onTransportFailure(e, true); });
+    }
 }
 
 UserDataManipulationService::Draft UserDataManipulationService::draft(const char* messageType,
@@ -155,13 +165,67 @@ void UserDataManipulationService::saveUserPreference(const nlohmann::json& prefe
 }
 
 void UserDataManipulationService::saveNickName() {
-    send(nickNameDraft());
+    // Drafted now: the nickname the player has just saved, whenever it goes out.
+    std::shared_ptr<pugi::xml_document> doc = nickNameDraft();
+    if (!mNickName.inFlight) {
+        sendNickName(doc);
+        return;
+    }
+    if (mNickName.failed) {
+        // The broken one would only be sent again, possibly after this one.
+        mReplies.service()->cancelMessage(mNickName.msgId);
+        mReplies.replyCounted();
+        mNickName = {};
+        sendNickName(doc);
+        return;
+    }
+    mNickName.waiting = std::move(doc);
 }
 
-void UserDataManipulationService::send(const std::shared_ptr<pugi::xml_document>& doc) {
+void UserDataManipulationService::sendNickName(const std::shared_ptr<pugi::xml_document>& doc) {
+    const std::shared_ptr<vuvizodizav::net::Message> message = send(doc);
+    if (!message) {
+        return;
+    }
+    mNickName.inFlight = true;
+    mNickName.failed = false;
+    mNickName.msgId = message->firstAction().attribute("msgId").value();
+}
+
+void UserDataManipulationService::nickNameDone() {
+    std::shared_ptr<pugi::xml_document> next = std::move(mNickName.waiting);
+    mNickName = {};
+    if (next) {
+        sendNickName(next);
+    }
+}
+
+void UserDataManipulationService::onTransportFailure(platform::core::Event& event, bool givenUp) {
+    if (!mNickName.inFlight || mNickName.msgId.empty()) {
+        return;
+    }
+    const auto* error = dynamic_cast<const vuvizodizav::events::ServiceErrorEvent*>(&event);
+    const auto* data = error ? error->messageData() : nullptr;
+    if (!data || data->id != mNickName.msgId) {
+        return;
+    }
+    if (!givenUp && !mNickName.waiting) {
+        // The transport sends it again by itself; a later save replaces it.
+        mNickName.failed = true;
+        return;
+    }
+    // Dropped from the transport, so that no resend of it can reach the server after the
+    // save that follows.
+    mReplies.service()->cancelMessage(mNickName.msgId);
+    mReplies.replyCounted();
+    nickNameDone();
+}
+
+std::shared_ptr<vuvizodizav::net::Message> UserDataManipulationService::send(
+    const std::shared_ptr<pugi::xml_document>& doc) {
     if (!mReplies.service()) {
         mLogger->warn("UserDataManipulationService: no transport to send through");
-        return;
+        return nullptr;
     }
     if (mLogger->enabled(platform::inject::kLogDebug)) {
         // The access token is an element the general masking does not know.
@@ -174,7 +238,9 @@ void UserDataManipulationService::send(const std::shared_ptr<pugi::xml_document>
                        {maskedForLog(platform::core::Xml::serialize(copy))});
     }
     mReplies.requestSent();
-    mReplies.service()->send(std::make_shared<vuvizodizav::net::Message>(doc), PATH);
+    auto message = std::make_shared<vuvizodizav::net::Message>(doc);
+    mReplies.service()->send(message, PATH);
+    return message;
 }
 
 void UserDataManipulationService::onReply(const std::string& body) {
@@ -185,18 +251,31 @@ void UserDataManipulationService::onReply(const std::string& body) {
     if (mLogger->enabled(platform::inject::kLogDebug)) {
         mLogger->debug("UserDataManipulationService reply: {0}", {maskedForLog(body)});
     }
+    // A transport that stamps no ids gives no way to tell the replies apart: any one ends the
+    // wait.
+    bool answersNickName = mNickName.inFlight && mNickName.msgId.empty();
+    if (mNickName.inFlight && !answersNickName) {
+        reply::each(reply, "action", [&](const pugi::xml_node& action) {
+            answersNickName =
+                answersNickName || mNickName.msgId == action.attribute("msgId").value();
+        });
+    }
     // Counted first: a listener below may send the next request.
     mReplies.replyCounted();
     const std::string code = reply::errorCode(reply);
     if (reply::hasErrorFull(reply)) {
         mErrorCode->dispatch(std::make_shared<signal::vo::HandleErrorCodeVO>(
             code, model::enum_::ServiceSourceName::SSN_UserDataManipulationService));
-        return;
+    } else {
+        if (code == kUserDataUpdated) {
+            mUserModel->reInitiateLogin();
+        }
+        mUserModel->processEvent(reply);
     }
-    if (code == kUserDataUpdated) {
-        mUserModel->reInitiateLogin();
+    // A refused save is answered all the same: the next one may go.
+    if (answersNickName && mNickName.inFlight) {
+        nickNameDone();
     }
-    mUserModel->processEvent(reply);
 }
 
 }  // namespace kx7::zorvek::lobbyCore::service

@@ -1,6 +1,7 @@
 // The settings screens' changes through their commands into the models and out as
 // "UserDataManipulation" requests, on a recording transport in the lobby context.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <memory>
 #include <regex>
@@ -175,6 +176,68 @@ TEST_F(SettingsWriteBackTest, RepliesAreMatchedByActionAndTheListenerStopsWhenAl
     for (const std::string& line : logLines) {
         EXPECT_EQ(line.find("secret-token-123"), std::string::npos) << line;
     }
+}
+
+TEST_F(SettingsWriteBackTest, NickNameSavesGoOneAtATimeAndTheLastSavedIsTheOneSentNext) {
+    // A transport that stamps ids as the real one does, so that replies can be told apart.
+    auto stamped = std::make_shared<support::RecordingTransport>(
+        support::RecordingTransport::Mode::StampAndReport);
+    context->injector().mapValue<vuvizodizav::net::IService>(stamped);
+    auto saves = std::make_shared<lc::service::UserDataManipulationService>(context->injector());
+    auto user = get<lc::model::UserModel>();
+    const auto save = [&](const char* nick) {
+        user->updateNickName(nick);
+        saves->saveNickName();
+    };
+    const auto sentNick = [&](std::size_t i) {
+        pugi::xml_document doc;
+        doc.load_string(stamped->sent.at(i).first.c_str());
+        return std::string(doc.select_node("//NickName").node().child_value());
+    };
+    const auto answer = [&](const std::string& msgId, bool refused = false) {
+        stamped->reply(
+            "<ExecuteXml><xmlElement><action actionType=\"UserDataManipulation\" msgId=\"" + msgId +
+            "\"><messages/><clientMessage hasError=\"" + (refused ? "true" : "false") +
+            "\"><message infoType=\"" + (refused ? "Error" : "Success") +
+            "\" code=\"10000\"/></clientMessage></action></xmlElement></ExecuteXml>");
+    };
+    using vuvizodizav::events::MessageErrorData;
+    using vuvizodizav::events::ServiceErrorEvent;
+
+    save("A");
+    save("B");
+    save("C");
+    ASSERT_EQ(stamped->sent.size(), 1u) << "one save in flight, the others wait";
+    EXPECT_TRUE(saves->nickNameWaiting());
+    // Another request's reply does not end the wait; the first one's does, refused or not.
+    saves->saveGameSettings(GameSettingsVO(true, false, false, false));
+    answer("M2");
+    EXPECT_EQ(stamped->sent.size(), 2u);
+    answer("M1", true);
+    ASSERT_EQ(stamped->sent.size(), 3u);
+    EXPECT_EQ(sentNick(2), "C") << "the newest waiting save replaced B";
+    answer("M3");
+    EXPECT_FALSE(saves->nickNameInFlight());
+
+    // A broken transfer is resent by the transport; a save after it goes at once in its place.
+    save("D");
+    stamped->fail(ServiceErrorEvent::serviceErrorType(), MessageErrorData{0, "M4", ""});
+    EXPECT_EQ(stamped->sent.size(), 4u);
+    save("E");
+    ASSERT_EQ(stamped->sent.size(), 5u);
+    EXPECT_EQ(sentNick(4), "E");
+    // Broken while another waits, or given up: the waiting one goes.
+    save("F");
+    stamped->fail(ServiceErrorEvent::serviceErrorType(), MessageErrorData{0, "M5", ""});
+    ASSERT_EQ(stamped->sent.size(), 6u);
+    EXPECT_EQ(sentNick(5), "F");
+    save("G");
+    stamped->fail(ServiceErrorEvent::retryErrorType(), MessageErrorData{3, "M6", ""});
+    ASSERT_EQ(stamped->sent.size(), 7u);
+    EXPECT_EQ(sentNick(6), "G");
+    answer("M7");
+    EXPECT_FALSE(saves->nickNameInFlight());
+    EXPECT_FALSE(saves->listening()) << "every request is accounted for";
 }
 
 }  // namespace
