@@ -775,4 +775,12 @@ std::shared_ptr<GameIcon> MainContentContainer::getIconForBrokenGame(const std::
     return nullptr;
 }
 
+std::shared_ptr<LoginScreen> MainContentContainer::buildLoginScreen() {
+    if (!mLoginScreen) {
+        mLoginScreen = std::make_shared<LoginScreen>();
+    }
+    addChild(mLoginScreen);
+    return mLoginScreen;
+}
+
 }  // namespace kx7::zorvek::lobbyCore::view

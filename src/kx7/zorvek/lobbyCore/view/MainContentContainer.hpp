@@ -13,6 +13,7 @@
 #include "kx7/zorvek/lobbyCore/view/HeaderContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/InputTextField.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyViews.hpp"
+#include "kx7/zorvek/lobbyCore/view/LoginScreen.hpp"
 #include "kx7/zorvek/lobbyCore/view/PromotionsContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/counter/WonCounter.hpp"
 #include "platform/display/AssetManager.hpp"
@@ -162,6 +163,11 @@ class MainContentContainer : public LobbyView {
     platform::signals::Signal<std::string> iconClicked;
     platform::signals::Signal<> returnToStartAnimationComplete;
 
+  protected:
+    // The early text-only login screen, put on the area; built once. The lobby never shows
+    // it, so nothing here calls it.
+    std::shared_ptr<LoginScreen> buildLoginScreen();
+
   private:
     void buildTopBar();
     void onTouch(platform::display::TouchEvent& event);
@@ -234,6 +240,7 @@ class MainContentContainer : public LobbyView {
     bool mNickEditorOpen = false;
     std::shared_ptr<InputTextField> mNickInput;
     std::vector<platform::signals::ScopedConnection> mProfileListeners;
+    std::shared_ptr<LoginScreen> mLoginScreen;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

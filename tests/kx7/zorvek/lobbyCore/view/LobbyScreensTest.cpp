@@ -30,6 +30,11 @@ using kx7::zorvek::lobbyCore::view::GameIcon;
 using kx7::zorvek::lobbyCore::view::MainContentContainer;
 using Phase = display::TouchPhase;
 
+// The area with its login screen step in reach.
+struct Area : MainContentContainer {
+    using MainContentContainer::buildLoginScreen;
+};
+
 class LobbyScreensTest : public lobbytest::LobbyContextFixture {
   protected:
     void SetUp() override {
@@ -47,7 +52,7 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
         get<display::AssetManager>()->addTexture(
             "downloadArrow", display::Texture::fromPixels(*painter, platform::gpu::Pixels(40, 48)));
         get<kx7::zorvek::lobbyCore::model::UserModel>()->addDownloadedAsset("42");
-        area = std::make_shared<MainContentContainer>();
+        area = std::make_shared<Area>();
         area->gameSelectedCheck.add(
             [this](const std::shared_ptr<GameIcon>& tile) { chosen.push_back(tile->id()); });
         std::static_pointer_cast<display::Sprite>(layer->root())->addChild(area);
@@ -86,7 +91,7 @@ class LobbyScreensTest : public lobbytest::LobbyContextFixture {
     support::LobbyStageRig rig;
     std::shared_ptr<display::Layer>& layer = rig.layer;
     std::shared_ptr<display::TextureAtlas> atlas;
-    std::shared_ptr<MainContentContainer> area;
+    std::shared_ptr<Area> area;
     std::vector<std::string> chosen;
 };
 
@@ -200,6 +205,26 @@ TEST_F(LobbyScreensTest, TopBarTapsReportTheButtonsName) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"lobbyButton", "creditsButton"}));
     // The level figure reads the user model's level before the first player info.
     EXPECT_EQ(bar->playerInfoButton()->levelField()->text(), "-1");
+}
+
+TEST_F(LobbyScreensTest, TheLoginScreenStepPutsOneScreenOnTheAreaAndItsMediatorStarts) {
+    using kx7::zorvek::lobbyCore::view::LoginScreen;
+    std::vector<std::string> actions;
+    get<ls::LoginAction>()->add(
+        [&](const std::shared_ptr<kx7::zorvek::loginService::vo::LoggedInVO>& vo) {
+            actions.push_back(vo->loginType());
+        });
+    const auto screen = area->buildLoginScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->parent(), area.get());
+    EXPECT_EQ(area->buildLoginScreen(), screen) << "built once";
+    EXPECT_EQ(screen->entry(LoginScreen::Facebook)->text(), "Facebook");
+    for (const auto which : {LoginScreen::Email, LoginScreen::Facebook, LoginScreen::LogOut}) {
+        const auto& entry = screen->entry(which);
+        const auto p = entry->localToGlobal({entry->width() / 2, entry->height() / 2});
+        tap(p.x, p.y);
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"facebook", "LogOut"}));
 }
 
 TEST_F(LobbyScreensTest, TileBadgesFollowTheirGamesOnly) {
