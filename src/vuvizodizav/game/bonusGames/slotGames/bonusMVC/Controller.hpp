@@ -67,6 +67,15 @@ class Controller {
   protected:
     // For a game controller that fills the shared slot itself.
     static std::shared_ptr<Controller>& slot();
+    // The shared controller when it is a C, else a new C on GameModel's shared model.
+    template <class C, class GameModel>
+    static std::shared_ptr<C> sharedAs() {
+        if (auto mine = std::dynamic_pointer_cast<C>(slot()))
+            return mine;
+        auto made = std::make_shared<C>(GameModel::instance());
+        slot() = made;
+        return made;
+    }
     virtual void onStartAnimation();
     virtual void onStopAnimation();
     // The model read from the reply, without acting on it.

@@ -24,9 +24,7 @@ std::shared_ptr<StatuanController> StatuanController::create(
 }
 
 std::shared_ptr<StatuanController> StatuanController::instance() {
-    if (auto mine = std::dynamic_pointer_cast<StatuanController>(slot()))
-        return mine;
-    return create(StatuanModel::instance());
+    return sharedAs<StatuanController, StatuanModel>();
 }
 
 double StatuanController::delay(double seconds) const {

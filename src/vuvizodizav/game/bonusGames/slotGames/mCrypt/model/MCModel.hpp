@@ -1,22 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/Model.hpp"
+#include "vuvizodizav/game/bonusGames/slotGames/bonusMVC/SharedModel.hpp"
 
 namespace vuvizodizav::game::bonusGames::slotGames::mCrypt::model {
 
 // The paired-stones game's model: the pick game's, in a shared slot of its own.
-class MCModel : public bonusMVC::Model {
+class MCModel : public bonusMVC::SharedModel<MCModel> {
   public:
-    MCModel() : bonusMVC::Model(Derived{}) {}
-    // Each new one becomes the shared instance.
-    static std::shared_ptr<MCModel> create();
-    static std::shared_ptr<MCModel> instance();
-    void reset() override;
-
-  private:
-    static std::shared_ptr<MCModel>& slot();
+    MCModel() : SharedModel(Derived{}) {}
 };
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::mCrypt::model

@@ -19,12 +19,7 @@ constexpr double kMusicFade = 1.25;
 }  // namespace
 
 std::shared_ptr<Controller> Controller::instance() {
-    auto& shared = slot();
-    if (auto mine = std::dynamic_pointer_cast<Controller>(shared))
-        return mine;
-    auto made = std::make_shared<Controller>(mCrypt::model::MCModel::instance());
-    shared = made;
-    return made;
+    return sharedAs<Controller, mCrypt::model::MCModel>();
 }
 
 void Controller::handlePlayGame() {
