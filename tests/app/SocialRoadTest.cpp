@@ -2,7 +2,8 @@
 // the stepped clock: a social session kept in the storage folder logs in by itself, the left
 // promotions banner opens the profile, and the friends' photos come from the loopback server;
 // the friends list filters and loads more, the nickname is edited and saved, and the side
-// menu leads back to the lobby; a refused social login goes back to the lobby by itself.
+// menu leads back to the lobby; signing out shows the registration window, whose guest login
+// leads to the lobby; a refused social login goes back to the lobby by itself.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -230,6 +231,35 @@ TEST_F(SocialRoadTest, ARefusedSocialLoginFromTheBannerGoesBackToTheLobby) {
         EXPECT_GT(changed(lobby, leaving), 0.05) << "the banner's tap took the grid away";
         EXPECT_LT(changed(lobby, back), 0.1) << "the lobby is shown again";
     }
+}
+
+TEST_F(SocialRoadTest, SigningOutShowsTheRegistrationWindowWhoseGuestLoginLeadsToTheLobby) {
+    constexpr const char* kSignOutTap = "2110:86,258";
+    constexpr int kRegistrationShown = 2390;
+    constexpr const char* kGuestTap = "2400:440,452";
+    constexpr int kGuestLobby = 3150;
+    std::vector<std::string> args = {"--headless", "--virtual-time",
+                                     "--storage",  (dir / "storage").string(),
+                                     "--frames",   std::to_string(kGuestLobby + 10),
+                                     "--tap",      kBannerTap,
+                                     "--tap",      kSignOutTap,
+                                     "--tap",      kGuestTap};
+    shoot(args, kLobby, "signout-lobby.png");
+    shoot(args, kProfile, "signout-profile.png");
+    shoot(args, kRegistrationShown, "signout-registration.png");
+    shoot(args, kGuestLobby, "signout-guest-lobby.png");
+    const apptest::ClientRun client = apptest::runClient(args, dir / "log.txt");
+    ASSERT_EQ(client.status, 0) << client.output;
+    const auto lobby = apptest::readPng(apptest::keptShot("signout-lobby.png"));
+    const auto profile = apptest::readPng(apptest::keptShot("signout-profile.png"));
+    const auto registration = apptest::readPng(apptest::keptShot("signout-registration.png"));
+    const auto guest = apptest::readPng(apptest::keptShot("signout-guest-lobby.png"));
+    for (const auto* shot : {&lobby, &profile, &registration, &guest}) {
+        ASSERT_GT(shot->width, 0) << client.output;
+    }
+    EXPECT_GT(changed(profile, registration), 0.3) << "the registration window is shown";
+    EXPECT_FALSE(requestsOf("UserRegistration").empty()) << "the guest registered";
+    EXPECT_LT(changed(lobby, guest), 0.1) << "the lobby is shown again";
 }
 
 }  // namespace
