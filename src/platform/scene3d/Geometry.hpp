@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/scene3d/Bounds3D.hpp"
 
 namespace platform::scene3d {
@@ -32,10 +33,13 @@ class Geometry {
     int numSubGeometries() const { return static_cast<int>(subGeometries_.size()); }
     // Around every vertex of every sub-geometry, also vertices no triangle uses.
     const Bounds3D& bounds() const { return bounds_; }
+    // Ends with the geometry, so that what a view keeps of it is never taken for another's.
+    core::LifetimeWatch life() const { return life_.watch(); }
 
   private:
     std::vector<SubGeometry> subGeometries_;
     Bounds3D bounds_;
+    core::Lifetime life_;
 };
 
 }  // namespace platform::scene3d

@@ -7,6 +7,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/core/Lifetime.hpp"
+
 namespace platform::scene3d {
 
 // A picture as the model file stores it (PNG or JPEG bytes, not yet decoded).
@@ -14,6 +16,8 @@ struct TextureImage {
     std::string name;
     std::string mimeType;
     std::vector<std::uint8_t> bytes;
+    // Ends with the picture, so that what a view keeps of it is never taken for another's.
+    core::Lifetime life;
 };
 
 // How a mesh is coloured: by its texture when it has one, otherwise by the colour. Plain data;

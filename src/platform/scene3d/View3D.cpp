@@ -167,8 +167,10 @@ void View3D::render() {
     painter_ = &proxy_->painter();
     viewProjection_ = drawn_.viewProjection;
     painter_->beginMeshes(drawn_.viewport);
-    for (const Draw& draw : drawn_.draws)
-        drawMesh(draw);
+    if (resolved_.size() < drawn_.draws.size())
+        resolved_.resize(drawn_.draws.size());
+    for (std::size_t i = 0; i < drawn_.draws.size(); ++i)
+        drawMesh(drawn_.draws[i], resolved_[i]);
     painter_->endMeshes();
 }
 
@@ -226,21 +228,33 @@ void View3D::collectChild(const Object3D& child, const glm::mat4& parent, std::s
     }
 }
 
-void View3D::drawMesh(const Draw& draw) {
-    const auto& buffers = buffersOf(draw.mesh->geometry());
+void View3D::drawMesh(const Draw& draw, Resolved& slot) {
+    // An address alone may be a freed geometry's or picture's: the watch tells.
+    if (slot.geometry != draw.geometry || !slot.geometryLife.alive() ||
+        slot.parts->size() != draw.geometry->subGeometries().size()) {
+        slot.geometry = draw.geometry;
+        slot.geometryLife = draw.geometry->life();
+        slot.parts = &buffersOf(draw.mesh->geometry());
+    }
     gpu::MeshState state;
     glm::mat4 mvp = viewProjection_ * draw.world;
     std::memcpy(state.mvp, glm::value_ptr(mvp), sizeof state.mvp);
     if (const auto& material = draw.mesh->material()) {
         std::memcpy(state.colour, glm::value_ptr(draw.colour), sizeof state.colour);
-        if (material->texture)
-            state.texture = textureOf(material->texture);
+        if (draw.texture) {
+            if (slot.image != draw.texture || !slot.imageLife.alive()) {
+                slot.image = draw.texture;
+                slot.imageLife = draw.texture->life.watch();
+                slot.texture = textureOf(material->texture);
+            }
+            state.texture = slot.texture;
+        }
     }
     state.uvScale[0] = draw.uvScale.x;
     state.uvScale[1] = draw.uvScale.y;
     state.uvOffset[0] = draw.uvOffset.x;
     state.uvOffset[1] = draw.uvOffset.y;
-    for (const auto& buffer : buffers)
+    for (const auto& buffer : *slot.parts)
         painter_->drawMesh(*buffer, state);
 }
 
@@ -296,6 +310,7 @@ void View3D::dropExpired() {
 }
 
 void View3D::dispose() {
+    resolved_.clear();
     geometries_.clear();
     textures_.clear();
 }

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/Lifetime.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "platform/scene3d/Camera3D.hpp"
 #include "platform/scene3d/GpuContextProxy.hpp"
@@ -133,7 +134,17 @@ class View3D {
                      std::vector<Draw>& out);
     void collectChild(const Object3D& child, const glm::mat4& parent, std::size_t depth,
                       std::vector<Draw>& out);
-    void drawMesh(const Draw& draw);
+    // What a draw's slot in the list resolved to last time, used again while the same
+    // geometry and picture live: a steady scene draws without looking anything up.
+    struct Resolved {
+        const Geometry* geometry = nullptr;
+        core::LifetimeWatch geometryLife;
+        const std::vector<std::shared_ptr<gpu::MeshBuffer>>* parts = nullptr;
+        const TextureImage* image = nullptr;
+        core::LifetimeWatch imageLife;
+        const gpu::TextureSource* texture = nullptr;
+    };
+    void drawMesh(const Draw& draw, Resolved& slot);
     const std::vector<std::shared_ptr<gpu::MeshBuffer>>& buffersOf(
         const std::shared_ptr<const Geometry>& geometry);
     const gpu::TextureSource* textureOf(const std::shared_ptr<const TextureImage>& image);
@@ -150,6 +161,8 @@ class View3D {
     glm::mat4 viewProjection_{1.0f};
     std::unordered_map<const Geometry*, GeometryEntry> geometries_;
     std::unordered_map<const TextureImage*, TextureEntry> textures_;
+    // One per draw of the last frame, by its place in the list.
+    std::vector<Resolved> resolved_;
     std::vector<gpu::MeshVertex> scratchVertices_;
     // Sibling lists sorted by render order, one per tree depth, kept between frames.
     std::vector<std::vector<const Object3D*>> sorted_;

@@ -163,6 +163,68 @@ TEST(View3D, DrawsInTreeOrderAndForgetsGeometriesThatEnded) {
     EXPECT_EQ(3u, view.uploadedMeshes());
 }
 
+// Held apart from its count, so that its memory is freed with its last holder and may be
+// handed out again at once.
+std::shared_ptr<TextureImage> pictureOf(int width, int height) {
+    std::shared_ptr<TextureImage> image = std::make_unique<TextureImage>();
+    image->mimeType = "image/png";
+    image->bytes = gpu::encodePng(gpu::Pixels(width, height));
+    return image;
+}
+
+// A geometry or picture freed and another made in its place (usually at the same address) is
+// drawn as itself, not with what the view uploaded for the freed one.
+TEST(View3D, DrawsWhatNowLivesWhereAFreedGeometryAndPictureWere) {
+    gpu::RecordingPainter painter;
+    auto proxy = std::make_shared<GpuContextProxy>(painter, 100, 50);
+    View3D view(proxy);
+    auto material = std::make_shared<Material>();
+    material->texture = pictureOf(2, 2);
+    std::shared_ptr<Geometry> unit = std::make_unique<Geometry>();
+    unit->addSubGeometry(square(1, 1)->subGeometries()[0]);
+    auto mesh = std::make_shared<Mesh>(std::move(unit), material);
+    view.scene().addChild(mesh);
+    const auto drawnLast = [&] {
+        painter.clear();
+        view.render();
+        EXPECT_EQ(1u, painter.meshCalls().size());
+        return painter.meshCalls().back();
+    };
+
+    const auto first = drawnLast();
+    ASSERT_NE(nullptr, first.state.texture);
+    EXPECT_EQ(4u, first.mesh->vertexCount());
+    // Moved: the same buffers and texture, nothing uploaded again.
+    mesh->setX(0.5f);
+    const auto moved = drawnLast();
+    EXPECT_EQ(first.mesh, moved.mesh);
+    EXPECT_EQ(first.state.texture, moved.state.texture);
+    EXPECT_EQ(1u, view.uploadedMeshes());
+
+    const void* oldGeometry = mesh->geometry().get();
+    const void* oldPicture = material->texture.get();
+    mesh->setGeometry(square(2, 2));  // frees the first geometry
+    std::shared_ptr<Geometry> triangle = std::make_unique<Geometry>();
+    triangle->addSubGeometry({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, {}, {0, 1, 2}});
+    mesh->setGeometry(triangle);
+    material->texture.reset();
+    material->texture = pictureOf(3, 1);
+    SCOPED_TRACE(oldGeometry == triangle.get() && oldPicture == material->texture.get()
+                     ? "both addresses reused"
+                     : "an address not reused");
+    const auto replaced = drawnLast();
+    EXPECT_EQ(3u, replaced.mesh->vertexCount());
+    ASSERT_NE(nullptr, replaced.state.texture);
+    EXPECT_EQ(3, replaced.state.texture->width());
+    EXPECT_EQ(1, replaced.state.texture->height());
+
+    // Let go of: uploaded again on the next frame.
+    view.dispose();
+    EXPECT_EQ(0u, view.uploadedMeshes());
+    EXPECT_EQ(3u, drawnLast().mesh->vertexCount());
+    EXPECT_EQ(1u, view.uploadedMeshes());
+}
+
 TEST(HoverController, PlacesTheCameraAroundItsPointWithinLimitsAndSteps) {
     auto camera = std::make_shared<Camera3D>();
     HoverController hover(camera, {0, 0, 0}, 0, 0, 10);
