@@ -15,7 +15,7 @@ TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
         "accounts": [{"device": "dev-1", "credits": 900},
                      {"email": "ann@example.com", "passwordDigest": "d1", "nickName": "Ann"}],
         "faults": [{"action": "Spin", "mode": "notXml", "times": 1},
-                   {"action": "KeepAlive", "mode": "answerLate", "delayMs": 50}],
+                   {"action": "KeepAlive", "mode": "answerLate", "delayMs": 50, "after": 3}],
         "failNext": [{"action": "UserRegistration", "code": "60501"}]})");
     EXPECT_EQ(controls.lobby.startCredits, 5000);
     EXPECT_EQ(controls.lobby.validPromoCodes, std::vector<std::string>{"SPRING"});
@@ -27,6 +27,8 @@ TEST(Controls, AFileSetsUpAccountsFaultsAndNextErrors) {
     EXPECT_EQ(controls.faults[1].mode.kind, Fault::AnswerLate);
     EXPECT_EQ(controls.faults[1].mode.delayMs, 50);
     EXPECT_EQ(controls.faults[1].times, -1);
+    EXPECT_EQ(controls.faults[0].after, 0);
+    EXPECT_EQ(controls.faults[1].after, 3);
 
     Server server;
     registerGameActions(server);

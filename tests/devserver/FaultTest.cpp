@@ -208,6 +208,13 @@ TEST_F(Faults, FaultsAreCountedPerActionAndNextFaultComesFirst) {
     EXPECT_TRUE(faulted("Spin"));
     EXPECT_TRUE(faulted("Spin"));
     EXPECT_FALSE(faulted("Spin"));
+    // Let through first: a fault can fall on a later request of the action.
+    server.setFault("Spin", {Fault::NotXml}, 1, 2);
+    EXPECT_FALSE(faulted("KeepAlive"));
+    EXPECT_FALSE(faulted("Spin"));
+    EXPECT_FALSE(faulted("Spin"));
+    EXPECT_TRUE(faulted("Spin"));
+    EXPECT_FALSE(faulted("Spin"));
 
     server.setFault("Spin", {Fault::HttpStatus, 0, 502});
     server.setNextFault({Fault::NotXml});

@@ -170,6 +170,7 @@ Controls parseControls(std::string_view text) {
         fault.mode.delayMs = smallInt(r, "delayMs", 0);
         fault.mode.status = smallInt(r, "status", 500);
         fault.times = smallInt(r, "times", -1);
+        fault.after = smallInt(r, "after", 0);
         controls.faults.push_back(std::move(fault));
     });
     forEach(root, "failNext", [&](const Reader& r) {
@@ -301,7 +302,7 @@ Controls parseControls(std::string_view text) {
 
 void applyControls(Server& server, const Controls& controls) {
     for (const auto& fault : controls.faults)
-        server.setFault(fault.action, fault.mode, fault.times);
+        server.setFault(fault.action, fault.mode, fault.times, fault.after);
     if (controls.testMode || !controls.spins.empty() || !controls.balances.empty() ||
         !controls.resumes.empty() || controls.picks) {
         std::shared_ptr<SlotPlayState> play = findSlotPlayState(server);

@@ -54,6 +54,7 @@ struct FaultControl {
     std::string action;
     FaultMode mode;
     int times = -1;
+    int after = 0;
 };
 
 struct ErrorControl {

@@ -2,11 +2,11 @@
 
 namespace devserver {
 
-void FaultPlan::set(const std::string& actionType, FaultMode mode, int times) {
+void FaultPlan::set(const std::string& actionType, FaultMode mode, int times, int after) {
     if (mode.kind == Fault::None || times == 0) {
         byAction_.erase(actionType);
     } else {
-        byAction_[actionType] = Armed{mode, times};
+        byAction_[actionType] = Armed{mode, times, after};
     }
 }
 
@@ -27,6 +27,10 @@ FaultMode FaultPlan::take(const std::string& actionType) {
     }
     auto it = byAction_.find(actionType);
     if (it == byAction_.end()) {
+        return {};
+    }
+    if (it->second.after > 0) {
+        --it->second.after;
         return {};
     }
     FaultMode mode = it->second.mode;

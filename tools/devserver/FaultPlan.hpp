@@ -11,7 +11,8 @@ namespace devserver {
 // Which fault the next request of an action gets. Not locked: the server holds its lock.
 class FaultPlan {
   public:
-    void set(const std::string& actionType, FaultMode mode, int times);  // times < 0: always
+    // times < 0: always; the first `after` requests of the action are let through.
+    void set(const std::string& actionType, FaultMode mode, int times, int after = 0);
     void setNext(FaultMode mode);
     void clear();
     // The fault for one request of this action, used up as it is taken. A once-only fault set
@@ -22,6 +23,7 @@ class FaultPlan {
     struct Armed {
         FaultMode mode;
         int left;  // < 0: unlimited
+        int after;
     };
     std::optional<FaultMode> next_;
     std::map<std::string, Armed> byAction_;

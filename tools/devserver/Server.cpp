@@ -402,9 +402,9 @@ void Server::on(const std::string& actionType, Handler handler) {
     state_->handlers[actionType] = std::move(handler);
 }
 
-void Server::setFault(const std::string& actionType, FaultMode mode, int times) {
+void Server::setFault(const std::string& actionType, FaultMode mode, int times, int after) {
     std::lock_guard lock(state_->mutex);
-    state_->faults.set(actionType, mode, times);
+    state_->faults.set(actionType, mode, times, after);
 }
 
 void Server::setNextFault(FaultMode mode) {

@@ -72,8 +72,9 @@ class Server {
     void stop();                  // prompt, also while requests are held
     std::string rootUrl() const;  // "http://127.0.0.1:PORT"
 
-    void on(const std::string& actionType, Handler handler);                       // replaces
-    void setFault(const std::string& actionType, FaultMode mode, int times = -1);  // -1: always
+    void on(const std::string& actionType, Handler handler);  // replaces
+    // times -1: always; after: so many requests of the action answered first.
+    void setFault(const std::string& actionType, FaultMode mode, int times = -1, int after = 0);
     void setNextFault(FaultMode mode);  // the next request of any action, once
     void clearFaults();
 
