@@ -106,6 +106,43 @@ TEST_F(StoreRoadTest, AStoreThatRefusesLeavesTheShopClosable) {
     }
 }
 
+// The rows wait for the store, the close does not: a store that never answers the set-up a tap
+// started, or the purchase itself, leaves the shop closable, and it opens and closes again.
+TEST_F(StoreRoadTest, AStoreThatNeverAnswersLeavesTheShopClosable) {
+    const struct {
+        const char* name;
+        bool readyFirst;
+    } cases[] = {{"set-up unanswered", false}, {"purchase unanswered", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = std::make_shared<native::FakeStoreBilling>();
+        native::NativeServices::install(store);
+        enterLobby();
+        if (c.readyFirst) {
+            get<ls::InitInAppPurchases>()->dispatch();
+            store->send(native::StoreEventType::SetupSucceeded);
+            store->send(native::StoreEventType::ProductsLoaded);
+            store->send(native::StoreEventType::RestoreSucceeded);
+            run(100);
+        }
+        openShop();
+        tap(*row("consumable.2"));
+        run(3000);
+        EXPECT_EQ(store->purchases.size(), c.readyFirst ? 1u : 0u);
+        EXPECT_FLOAT_EQ(shop()->alpha(), 0.7f) << "still waiting";
+        tap(*row("consumable.3"));
+        EXPECT_EQ(store->purchases.size(), c.readyFirst ? 1u : 0u) << "one purchase at a time";
+        tapClose();
+        EXPECT_FALSE(stage->creditsMenuActive());
+        EXPECT_FALSE(stage->dimmer()->visible());
+        openShop();
+        EXPECT_TRUE(stage->creditsMenuActive());
+        tapClose();
+        EXPECT_FALSE(stage->creditsMenuActive());
+        leaveLobby();
+    }
+}
+
 TEST_F(StoreRoadTest, AGamesPurchaseWhileTheStoreIsNotConnectedEndsAtOnceWithNothing) {
     start();
     std::vector<double> finished;

@@ -35,6 +35,8 @@ void CreditMenuViewMediator::initialize() {
 void CreditMenuViewMediator::destroy() {
     mTaps.disconnect();
     mPurchaseEnd.disconnect();
+    // A game borrows the panel next: it must not get rows still held for a lobby purchase.
+    view()->list()->setTouchable(true);
 }
 
 void CreditMenuViewMediator::listenToTaps() {
@@ -62,6 +64,7 @@ void CreditMenuViewMediator::onServiceLoaded(bool ready) {
         }
     }
     panel->setTouchable(true);
+    panel->list()->setTouchable(true);
     panel->setAlpha(1);
 }
 
@@ -70,7 +73,9 @@ void CreditMenuViewMediator::onClicked(const std::string& productId) {
     mTaps.disconnect();
     const auto& panel = view();
     panel->setAlpha(0.7f);
-    panel->setTouchable(false);
+    // Only the rows wait for the store: one that never answers must not keep the player in the
+    // shop, so its close stays usable.
+    panel->list()->setTouchable(false);
     if (panel->serviceReadyToPurchase()) {
         mPurchaseEnd = mProducts->purchasedCompletedProcess().add(
             [this](bool succeeded) { onPurchaseEnded(succeeded); });
@@ -85,6 +90,7 @@ void CreditMenuViewMediator::onPurchaseEnded(bool succeeded) {
     mPurchaseEnd.disconnect();
     view()->setAlpha(1);
     view()->setTouchable(true);
+    view()->list()->setTouchable(true);
     mLogger->debug("CreditMenuViewMediator: purchase ended: {0}", {succeeded ? "true" : "false"});
     listenToTaps();
 }
