@@ -1,8 +1,10 @@
 #include "platform/display/DisplayObject.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Filters.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace platform::display {
@@ -14,28 +16,28 @@ void DisplayObject::setX(float v) {
         return;
     x_ = v;
     matrixDirty_ = true;
-    markChanged();
+    markMoved();
 }
 void DisplayObject::setY(float v) {
     if (y_ == v)
         return;
     y_ = v;
     matrixDirty_ = true;
-    markChanged();
+    markMoved();
 }
 void DisplayObject::setPivotX(float v) {
     if (pivotX_ == v)
         return;
     pivotX_ = v;
     matrixDirty_ = true;
-    markChanged();
+    markMoved();
 }
 void DisplayObject::setPivotY(float v) {
     if (pivotY_ == v)
         return;
     pivotY_ = v;
     matrixDirty_ = true;
-    markChanged();
+    markMoved();
 }
 void DisplayObject::setScaleX(float v) {
     if (scaleX_ == v)
@@ -83,12 +85,53 @@ void DisplayObject::setBlendMode(BlendMode m) {
 }
 
 void DisplayObject::markChanged() {
+    ++drawVersion_;
+    markMoved();
+}
+
+void DisplayObject::markMoved() {
     // Called on every animated property change: a walk up the parents, no lookups.
     DisplayObject* o = this;
-    while (o->parent_)
+    while (o->parent_) {
         o = o->parent_;
+        ++o->drawVersion_;
+    }
     if (o->isStage_)
         static_cast<Stage*>(o)->noteChange();
+}
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<FragmentFilter>> filters) {
+    std::erase(filters, nullptr);
+    if (filters == filters_)
+        return;
+    filters_ = std::move(filters);
+    dropGlowCaches();
+    markChanged();
+}
+
+void DisplayObject::addFilter(std::shared_ptr<FragmentFilter> filter) {
+    if (!filter || std::find(filters_.begin(), filters_.end(), filter) != filters_.end())
+        return;
+    filters_.push_back(std::move(filter));
+    markChanged();
+}
+
+void DisplayObject::removeFilter(const FragmentFilter* filter) {
+    auto it = std::find_if(filters_.begin(), filters_.end(),
+                           [filter](const auto& f) { return f.get() == filter; });
+    if (it == filters_.end())
+        return;
+    filters_.erase(it);
+    dropGlowCaches();
+    markChanged();
+}
+
+void DisplayObject::dropGlowCaches() {
+    // Only those of glows that left: a glow still on keeps its texture.
+    std::erase_if(glowCaches_, [this](const GlowCache& c) {
+        return std::none_of(filters_.begin(), filters_.end(),
+                            [&c](const auto& f) { return f.get() == c.filter; });
+    });
 }
 
 const Matrix2D& DisplayObject::transformationMatrix() const {
@@ -220,6 +263,7 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 void DisplayObject::dispose() {
     disposed_ = true;
+    glowCaches_.clear();
 }
 
 core::EventDispatcher* DisplayObject::bubbleParent() const {

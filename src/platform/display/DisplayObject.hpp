@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/gpu/Geometry.hpp"
+#include "platform/gpu/Painter.hpp"
 
 namespace platform::display {
 
@@ -18,6 +20,8 @@ using gpu::Rect;
 class DisplayObjectContainer;
 class Stage;
 class RenderSupport;
+class FragmentFilter;
+class GlowFilter;
 
 // auto takes the parent's mode; normal blends, none replaces what lies below, add adds.
 enum class BlendMode { Auto, Normal, None, Add };
@@ -57,6 +61,19 @@ class DisplayObject : public core::EventDispatcher,
     void setName(std::string n) { name_ = std::move(n); }
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode m);
+
+    // Applied in order: colour matrices change the colours of the object and its content,
+    // glows draw under it. Changing the list redraws the object.
+    const std::vector<std::shared_ptr<FragmentFilter>>& filters() const { return filters_; }
+    void setFilters(std::vector<std::shared_ptr<FragmentFilter>> filters);
+    // Adds at the end unless it is on already.
+    void addFilter(std::shared_ptr<FragmentFilter> filter);
+    void removeFilter(const FragmentFilter* filter);
+    void removeFilters() { setFilters({}); }
+
+    // Goes up whenever what the object draws changes, here or below; moving the object
+    // itself leaves it (it changes where, not what).
+    std::uint64_t drawVersion() const { return drawVersion_; }
 
     // Size of the bounds in the parent's space; setting one scales the object (keeping a mirror)
     // so that the bounds get that size. Objects without extent ignore the setters.
@@ -114,6 +131,20 @@ class DisplayObject : public core::EventDispatcher,
   private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend class RenderSupport;
+    // A glow's texture as one painter drew it, and what it was drawn from.
+    struct GlowCache {
+        const GlowFilter* filter = nullptr;
+        std::uint64_t painter = 0;
+        std::uint64_t version = 0, epoch = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        int width = 0, height = 0;
+        std::shared_ptr<gpu::TextureSource> glow, scratch;
+        bool drawn = false;
+    };
+    // A change of position: the parents draw differently, the object itself does not.
+    void markMoved();
+    void dropGlowCaches();
     void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
 
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
@@ -127,6 +158,9 @@ class DisplayObject : public core::EventDispatcher,
     DisplayObjectContainer* parent_ = nullptr;
     mutable Matrix2D matrix_;
     mutable bool matrixDirty_ = false;
+    std::uint64_t drawVersion_ = 0;
+    std::vector<std::shared_ptr<FragmentFilter>> filters_;
+    std::vector<GlowCache> glowCaches_;
 };
 
 }  // namespace platform::display

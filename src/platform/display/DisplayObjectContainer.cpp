@@ -206,7 +206,7 @@ void DisplayObjectContainer::renderChildren(RenderSupport& support, float alpha)
         Matrix2D saved = support.matrix();
         support.prependMatrix(c.transformationMatrix());
         gpu::BlendMode blend = support.applyBlendMode(c.blendMode());
-        c.render(support, alpha);
+        support.drawObject(c, alpha);
         support.setBlendMode(blend);
         support.setMatrix(saved);
     }

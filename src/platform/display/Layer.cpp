@@ -128,19 +128,31 @@ void extend(float box[4], const gpu::RecordingPainter::Quad& q) {
 }  // namespace
 
 Rect Layer::changedArea() const {
-    if (!recorded_ || !drawnKnown_ || stage_->needsFullRedraw())
+    // A glow drawn again shows through quads that did not move.
+    if (!recorded_ || !drawnKnown_ || stage_->needsFullRedraw() || recordSupport_->filtersRedrawn())
         return viewport_;
     const auto& now = recorder_->calls();
-    if (now.size() != drawn_.calls.size())
-        return viewport_;
     float box[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    std::size_t before = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
+    std::size_t before = 0, i = 0, j = 0;
+    // Only what goes to the back buffer counts: draws into a glow's texture are done once.
+    const auto onScreen = [](const auto& calls, std::size_t& k, std::size_t* quads) {
+        for (; k < calls.size() && calls[k].target; ++k)
+            if (quads)
+                *quads += calls[k].quadCount;
+    };
+    for (;; ++i, ++j) {
+        onScreen(now, i, nullptr);
+        onScreen(drawn_.calls, j, &before);
+        if (i == now.size() || j == drawn_.calls.size()) {
+            if (i != now.size() || j != drawn_.calls.size())
+                return viewport_;
+            break;
+        }
         const auto& a = now[i];
-        const auto& b = drawn_.calls[i];
+        const auto& b = drawn_.calls[j];
         // Another texture, blend, clip or number of quads: the order of what overlaps may
         // have changed anywhere.
-        if (!(a.state == b.state) || a.target != b.target || a.quadCount != b.quadCount)
+        if (!(a.state == b.state) || a.quadCount != b.quadCount)
             return viewport_;
         const auto quads = recorder_->quads(a);
         for (std::size_t k = 0; k < quads.size(); ++k) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Filters.hpp"
+#include "platform/display/Stage.hpp"
+
 namespace platform::display {
 
 RenderSupport::RenderSupport(gpu::Painter& painter) : painter_(&painter), pending_(kMaxPending) {
@@ -17,9 +20,15 @@ void RenderSupport::begin(const gpu::TextureSource* target, const Rect& viewport
                           float unitsWidth, float unitsHeight) {
     flush();
     painter_->setTarget(target, viewportPx, unitsWidth, unitsHeight);
+    target_ = target;
+    viewport_ = viewportPx;
+    unitsWidth_ = unitsWidth;
+    unitsHeight_ = unitsHeight;
     matrix_ = {};
     blend_ = gpu::BlendMode::Normal;
     clips_.clear();
+    colorMatrix_.reset();
+    filtersRedrawn_ = false;
 }
 
 gpu::BlendMode RenderSupport::applyBlendMode(BlendMode mode) {
@@ -118,7 +127,8 @@ bool cropUpright(gpu::Vertex* q, const Rect& clip) {
 
 // Blend and clip alike: the texture may still differ where one side draws plain colour.
 inline bool sameButTexture(const gpu::DrawState& a, const gpu::DrawState& b) {
-    return a.blend == b.blend && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+    return a.blend == b.blend && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.colorMatrix == b.colorMatrix && a.blur == b.blur;
 }
 
 inline void bounds(const gpu::Vertex* v, int n, float& left, float& top, float& right,
@@ -197,6 +207,7 @@ void RenderSupport::addQuad(const gpu::Vertex* corners, float alpha,
     s.texture = texture.get();
     s.blend = blend_;
     s.smoothing = texture ? smoothing : true;
+    s.colorMatrix = colorMatrix_;
     float left, top, right, bottom;
     bounds(quad, 4, left, top, right, bottom);
     if (!clips_.empty()) {
@@ -240,6 +251,8 @@ void RenderSupport::addKept(const KeptBatch& batch, float alpha) {
     }
     for (const auto& run : batch.runs) {
         gpu::DrawState s = run.state;
+        if (colorMatrix_)
+            s.colorMatrix = s.colorMatrix ? *colorMatrix_ * *s.colorMatrix : *colorMatrix_;
         if (s.clipped) {
             s.clip = gpu::transformedBounds(matrix_, s.clip);
             if (!clips_.empty())
@@ -307,11 +320,13 @@ void RenderSupport::flush() {
 
 void RenderSupport::beginCapture(KeptBatch& batch) {
     flush();
-    saved_ = {matrix_, blend_, clips_};
+    saved_ = {matrix_, blend_, clips_, colorMatrix_};
     batch.clear();
     capture_ = &batch;
     matrix_ = {};
     clips_.clear();
+    // The batch is kept in the container's own colours; addKept() applies those around it.
+    colorMatrix_.reset();
 }
 
 void RenderSupport::endCapture() {
@@ -320,6 +335,214 @@ void RenderSupport::endCapture() {
     matrix_ = saved_.matrix;
     blend_ = saved_.blend;
     clips_ = saved_.clips;
+    colorMatrix_ = saved_.colorMatrix;
+}
+
+void RenderSupport::drawObject(DisplayObject& object, float parentAlpha) {
+    if (object.filters_.empty()) {
+        object.render(*this, parentAlpha);
+        return;
+    }
+    std::optional<gpu::ColorMatrix> own;
+    for (const auto& f : object.filters_) {
+        if (auto* glow = dynamic_cast<const GlowFilter*>(f.get()))
+            drawGlow(object, *glow, parentAlpha);
+        else if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get()))
+            own = own ? cm->matrix() * *own : cm->matrix();
+    }
+    if (!own) {
+        object.render(*this, parentAlpha);
+        return;
+    }
+    const std::optional<gpu::ColorMatrix> outer = colorMatrix_;
+    // The object's own matrices first, then those of its parents.
+    colorMatrix_ = outer ? *outer * *own : *own;
+    object.render(*this, parentAlpha);
+    colorMatrix_ = outer;
+}
+
+namespace {
+// Sigma of a glow's blur in drawing units per unit of blur.
+constexpr float kSigmaPerBlur = 2.f;
+// Above this a glow texture is not made: the object is far larger than any screen.
+constexpr int kMaxGlowPixels = 4096;
+
+gpu::BlurPass blurPass(float sigma, bool vertical) {
+    gpu::BlurPass pass;
+    pass.vertical = vertical;
+    pass.taps = std::min(gpu::BlurPass::kMaxTaps, int(std::ceil(3.f * sigma)));
+    float sum = 0;
+    for (int i = 0; i <= pass.taps; ++i) {
+        const float w = sigma > 0 ? std::exp(-float(i * i) / (2.f * sigma * sigma)) : 1.f;
+        pass.weights[std::size_t(i)] = w;
+        sum += i == 0 ? w : 2 * w;
+    }
+    for (int i = 0; i <= pass.taps; ++i)
+        pass.weights[std::size_t(i)] /= sum;
+    return pass;
+}
+
+// A quad over the whole of a w x h pixel target, drawing the whole of a texture.
+void fullQuad(gpu::Vertex* q, float w, float h) {
+    const float xs[4] = {0, w, 0, w}, ys[4] = {0, 0, h, h};
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = xs[i];
+        q[i].y = ys[i];
+        q[i].u = xs[i] / w;
+        q[i].v = ys[i] / h;
+    }
+}
+}  // namespace
+
+void RenderSupport::drawGlow(DisplayObject& object, const GlowFilter& glow, float parentAlpha) {
+    const Rect local = object.getBounds(&object);
+    if (local.isEmpty())
+        return;
+    // The glow is drawn upright in the target with the object's turn and size, so only a
+    // change of those (not of its place) makes it draw the texture again.
+    Matrix2D linear = matrix_;
+    linear.tx = linear.ty = 0;
+    const Rect box = gpu::transformedBounds(linear, local);
+    const float res = glow.resolution();
+    const float sigma = kSigmaPerBlur * glow.blur() * res;
+    const int pad = std::min(gpu::BlurPass::kMaxTaps, int(std::ceil(3.f * sigma))) + 1;
+    const int w = int(std::ceil(box.width * res)) + 2 * pad;
+    const int h = int(std::ceil(box.height * res)) + 2 * pad;
+    if (w > kMaxGlowPixels || h > kMaxGlowPixels)
+        return;
+
+    const std::uint64_t painterId = painter_->instanceId();
+    auto& caches = object.glowCaches_;
+    DisplayObject::GlowCache* cache = nullptr;
+    int kept = 0;
+    for (auto& c : caches) {
+        if (c.filter != &glow)
+            continue;
+        if (c.painter == painterId)
+            cache = &c;
+        ++kept;
+    }
+    if (!cache) {
+        // The frame loop compares with a recording painter; beyond that, a painter gone.
+        if (kept >= 2) {
+            for (auto& c : caches)
+                if (c.filter == &glow) {
+                    cache = &c;
+                    break;
+                }
+            *cache = {};
+        } else {
+            cache = &caches.emplace_back();
+        }
+        cache->filter = &glow;
+        cache->painter = painterId;
+    }
+    const std::uint64_t epoch = Stage::frameEpoch();
+    if (!cache->drawn || cache->version != object.drawVersion() || cache->epoch != epoch ||
+        cache->a != linear.a || cache->b != linear.b || cache->c != linear.c ||
+        cache->d != linear.d || cache->width != w || cache->height != h) {
+        if (cache->width != w || cache->height != h || !cache->glow) {
+            cache->glow = painter_->createRenderTarget(w, h);
+            cache->scratch = painter_->createRenderTarget(w, h);
+            cache->width = w;
+            cache->height = h;
+        }
+        const Matrix2D toTexture{res * linear.a,           res * linear.b,
+                                 res * linear.c,           res * linear.d,
+                                 float(pad) - box.x * res, float(pad) - box.y * res};
+        redrawGlow(object, glow, *cache, toTexture);
+        cache->version = object.drawVersion();
+        cache->epoch = epoch;
+        cache->a = linear.a;
+        cache->b = linear.b;
+        cache->c = linear.c;
+        cache->d = linear.d;
+        cache->drawn = true;
+    }
+
+    // The texture's place in the current space, upright.
+    const float left = matrix_.tx + box.x - float(pad) / res;
+    const float top = matrix_.ty + box.y - float(pad) / res;
+    const float right = left + float(w) / res, bottom = top + float(h) / res;
+    const Matrix2D savedMatrix = matrix_;
+    const std::optional<gpu::ColorMatrix> savedColors = colorMatrix_;
+    matrix_ = {};
+    // A glow keeps its own colour.
+    colorMatrix_.reset();
+    gpu::Vertex q[4];
+    fullQuad(q, 1, 1);
+    const float xs[4] = {left, right, left, right}, ys[4] = {top, top, bottom, bottom};
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = xs[i];
+        q[i].y = ys[i];
+    }
+    const gpu::BlendMode savedBlend = blend_;
+    blend_ = gpu::BlendMode::Normal;
+    addQuad(q, parentAlpha, cache->glow, true);
+    blend_ = savedBlend;
+    matrix_ = savedMatrix;
+    colorMatrix_ = savedColors;
+}
+
+void RenderSupport::redrawGlow(DisplayObject& object, const GlowFilter& glow,
+                               DisplayObject::GlowCache& cache, const Matrix2D& toTexture) {
+    flush();
+    filtersRedrawn_ = true;
+    // The shape goes to the painter whatever is being kept for a flattened container.
+    KeptBatch* const capture = capture_;
+    capture_ = nullptr;
+    const Matrix2D savedMatrix = matrix_;
+    const gpu::BlendMode savedBlend = blend_;
+    const std::optional<gpu::ColorMatrix> savedColors = colorMatrix_;
+    const gpu::TextureSource* const savedTarget = target_;
+    const Rect savedViewport = viewport_;
+    const float savedUnitsW = unitsWidth_, savedUnitsH = unitsHeight_;
+    std::vector<Rect> savedClips;
+    savedClips.swap(clips_);
+
+    const float w = float(cache.width), h = float(cache.height);
+    target_ = cache.glow.get();
+    viewport_ = {0, 0, w, h};
+    unitsWidth_ = w;
+    unitsHeight_ = h;
+    painter_->setTarget(target_, viewport_, w, h);
+    painter_->clearTarget(0, 0, 0, 0);
+    matrix_ = toTexture;
+    blend_ = gpu::BlendMode::Normal;
+    colorMatrix_.reset();
+    // Its own glows and colours do not make its shape.
+    object.render(*this, 1.f);
+    flush();
+
+    const float sigma = kSigmaPerBlur * glow.blur() * glow.resolution();
+    gpu::Vertex q[4];
+    fullQuad(q, w, h);
+    gpu::DrawState pass;
+    pass.blend = gpu::BlendMode::None;
+    pass.texture = cache.glow.get();
+    pass.blur = blurPass(sigma, false);
+    painter_->setTarget(cache.scratch.get(), viewport_, w, h);
+    painter_->draw(pass, q);
+    pass.texture = cache.scratch.get();
+    pass.blur = blurPass(sigma, true);
+    pass.blur->tinted = true;
+    const std::uint32_t c = glow.color();
+    pass.blur->tint = {float((c >> 16) & 0xFF) / 255.f, float((c >> 8) & 0xFF) / 255.f,
+                       float(c & 0xFF) / 255.f, 1.f};
+    pass.blur->strength = glow.alpha();
+    painter_->setTarget(cache.glow.get(), viewport_, w, h);
+    painter_->draw(pass, q);
+
+    clips_.swap(savedClips);
+    target_ = savedTarget;
+    viewport_ = savedViewport;
+    unitsWidth_ = savedUnitsW;
+    unitsHeight_ = savedUnitsH;
+    painter_->setTarget(target_, viewport_, unitsWidth_, unitsHeight_);
+    matrix_ = savedMatrix;
+    blend_ = savedBlend;
+    colorMatrix_ = savedColors;
+    capture_ = capture;
 }
 
 }  // namespace platform::display

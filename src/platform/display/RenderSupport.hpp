@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
@@ -25,6 +26,12 @@ class RenderSupport {
                float unitsHeight);
     // Sends what is pending.
     void finish() { flush(); }
+
+    // Draws an object, its transform already applied, with its filters.
+    void drawObject(DisplayObject& object, float parentAlpha);
+    // Whether a glow's texture was drawn again since begin(): the frame then differs where
+    // the quads cannot tell.
+    bool filtersRedrawn() const { return filtersRedrawn_; }
 
     const Matrix2D& matrix() const { return matrix_; }
     void setMatrix(const Matrix2D& m) { matrix_ = m; }
@@ -71,12 +78,22 @@ class RenderSupport {
     static constexpr std::size_t kBoxes = 16;
 
     void flush();
+    void drawGlow(DisplayObject& object, const GlowFilter& glow, float parentAlpha);
+    // Draws the object's shape into the cached glow texture and blurs it there.
+    void redrawGlow(DisplayObject& object, const GlowFilter& glow, DisplayObject::GlowCache& cache,
+                    const Matrix2D& toTexture);
     void draw(Pending& batch);
     void drawOldest();
     // The batch that quads of this state covering this box go into, in drawing order.
     Pending& batchFor(const gpu::DrawState& state, const Box& box);
 
     gpu::Painter* painter_;
+    // The target begin() set, to go back to after drawing a glow.
+    const gpu::TextureSource* target_ = nullptr;
+    Rect viewport_;
+    float unitsWidth_ = 1, unitsHeight_ = 1;
+    std::optional<gpu::ColorMatrix> colorMatrix_;
+    bool filtersRedrawn_ = false;
     Matrix2D matrix_;
     gpu::BlendMode blend_ = gpu::BlendMode::Normal;
     std::vector<Rect> clips_;  // in target units; the last is current
@@ -91,6 +108,7 @@ class RenderSupport {
         Matrix2D matrix;
         gpu::BlendMode blend;
         std::vector<Rect> clips;
+        std::optional<gpu::ColorMatrix> colorMatrix;
     };
     KeptBatch* capture_ = nullptr;
     Saved saved_;

@@ -31,7 +31,7 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix2D> matrix, 
     beginTarget();
     support_.setMatrix(matrix ? *matrix : object.transformationMatrix());
     support_.applyBlendMode(object.blendMode());
-    object.render(support_, alpha);
+    support_.drawObject(object, alpha);
     support_.finish();
     // Whichever stages show this texture cannot tell it changed.
     Stage::requestFrameEverywhere();

@@ -45,6 +45,8 @@ class Stage : public DisplayObjectContainer {
     // Every stage draws again: for what no single tree sees (render targets drawn into,
     // textures replaced, a lost back buffer).
     static void requestFrameEverywhere();
+    // Goes up with each requestFrameEverywhere(): what was drawn before may be out of date.
+    static std::uint64_t frameEpoch() { return epoch(); }
 
     // The deepest touchable object, else the stage itself when the point lies on it.
     DisplayObject* hitTest(Point local) override;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Lifetime.hpp"
@@ -54,6 +55,49 @@ out vec4 fragColor;
 void main() {
     // Corners with negative coordinates draw plain colour.
     fragColor = mix(texture(uTex, vUv), vec4(1.0), step(vUv.x, -0.5)) * vColor;
+}
+)";
+
+// For a batch under a colour matrix: the matrix works on straight colour, the object's own
+// alpha (the vertex alpha) applies after it.
+const char* kMatrixFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+out vec4 fragColor;
+void main() {
+    vec4 t = mix(texture(uTex, vUv), vec4(1.0), step(vUv.x, -0.5));
+    float a = vColor.a;
+    vec3 tint = a > 0.0 ? vColor.rgb / a : vec3(0.0);
+    vec4 c = vec4(t.a > 0.0 ? t.rgb / t.a * tint : vec3(0.0), t.a);
+    c = clamp(uMatrix * c + uOffset, 0.0, 1.0);
+    fragColor = vec4(c.rgb * c.a, c.a) * a;
+}
+)";
+
+// One axis of a Gaussian blur; a tinted pass turns the gathered alpha into a glow's colour.
+const char* kBlurFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec2 uStep;
+uniform int uTaps;
+uniform float uWeights[17];
+uniform vec4 uTint;
+uniform float uStrength;
+uniform int uTinted;
+out vec4 fragColor;
+void main() {
+    vec4 sum = texture(uTex, vUv) * uWeights[0];
+    for (int i = 1; i <= uTaps; ++i) {
+        vec2 d = uStep * float(i);
+        sum += (texture(uTex, vUv + d) + texture(uTex, vUv - d)) * uWeights[i];
+    }
+    fragColor = uTinted != 0 ? uTint * clamp(sum.a * uStrength, 0.0, 1.0) : sum;
 }
 )";
 
@@ -189,6 +233,10 @@ struct GlPainter::Impl {
     GLint meshMvpLoc = -1, meshColourLoc = -1, meshUvLoc = -1;
     GLuint program = 0, mixedProgram = 0;
     GLint projLoc = -1, mixedProjLoc = -1;
+    GLuint matrixProgram = 0, blurProgram = 0;
+    GLint matrixProjLoc = -1, matrixLoc = -1, offsetLoc = -1;
+    GLint blurProjLoc = -1, blurStepLoc = -1, blurTapsLoc = -1, blurWeightsLoc = -1,
+          blurTintLoc = -1, blurStrengthLoc = -1, blurTintedLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t vboBytes = 0;
     // Where the next batch's vertices go: batches of a frame take successive ranges, so that
@@ -281,6 +329,22 @@ GlPainter::GlPainter() : impl_(std::make_unique<Impl>()) {
     m.mixedProjLoc = glGetUniformLocation(m.mixedProgram, "uProj");
     glUseProgram(m.mixedProgram);
     glUniform1i(glGetUniformLocation(m.mixedProgram, "uTex"), 0);
+    m.matrixProgram = link(kVertexShader, kMatrixFragmentShader, {"aPos", "aUv", "aColor"});
+    m.matrixProjLoc = glGetUniformLocation(m.matrixProgram, "uProj");
+    m.matrixLoc = glGetUniformLocation(m.matrixProgram, "uMatrix");
+    m.offsetLoc = glGetUniformLocation(m.matrixProgram, "uOffset");
+    glUseProgram(m.matrixProgram);
+    glUniform1i(glGetUniformLocation(m.matrixProgram, "uTex"), 0);
+    m.blurProgram = link(kVertexShader, kBlurFragmentShader, {"aPos", "aUv", "aColor"});
+    m.blurProjLoc = glGetUniformLocation(m.blurProgram, "uProj");
+    m.blurStepLoc = glGetUniformLocation(m.blurProgram, "uStep");
+    m.blurTapsLoc = glGetUniformLocation(m.blurProgram, "uTaps");
+    m.blurWeightsLoc = glGetUniformLocation(m.blurProgram, "uWeights");
+    m.blurTintLoc = glGetUniformLocation(m.blurProgram, "uTint");
+    m.blurStrengthLoc = glGetUniformLocation(m.blurProgram, "uStrength");
+    m.blurTintedLoc = glGetUniformLocation(m.blurProgram, "uTinted");
+    glUseProgram(m.blurProgram);
+    glUniform1i(glGetUniformLocation(m.blurProgram, "uTex"), 0);
     m.program = link(kVertexShader, kFragmentShader, {"aPos", "aUv", "aColor"});
     m.projLoc = glGetUniformLocation(m.program, "uProj");
     glUseProgram(m.program);
@@ -332,6 +396,8 @@ GlPainter::~GlPainter() {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteProgram(m.program);
     glDeleteProgram(m.mixedProgram);
+    glDeleteProgram(m.matrixProgram);
+    glDeleteProgram(m.blurProgram);
     glDeleteProgram(m.meshProgram);
 }
 
@@ -389,8 +455,12 @@ void GlPainter::setTarget(const TextureSource* target, const Rect& viewportPx, f
     // Textures have their first row at v = 0, so drawing into one keeps units' y pointing to
     // increasing rows; the back buffer is bottom-up and needs the flip.
     const float flip = m.target ? 1.f : -1.f;
-    glUseProgram(m.mixedProgram);
-    glUniform4f(m.mixedProjLoc, 2.f / m.unitsW, flip * 2.f / m.unitsH, -1.f, -flip);
+    for (auto [program, loc] :
+         {std::pair{m.mixedProgram, m.mixedProjLoc}, std::pair{m.matrixProgram, m.matrixProjLoc},
+          std::pair{m.blurProgram, m.blurProjLoc}}) {
+        glUseProgram(program);
+        glUniform4f(loc, 2.f / m.unitsW, flip * 2.f / m.unitsH, -1.f, -flip);
+    }
     glUseProgram(m.program);
     glUniform4f(m.projLoc, 2.f / m.unitsW, flip * 2.f / m.unitsH, -1.f, -flip);
 }
@@ -413,7 +483,29 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
         return;
     countDrawCall();
     auto* tex = static_cast<const GlTexture*>(state.texture);
-    glUseProgram(tex && hasPlainQuads(vertices) ? m.mixedProgram : m.program);
+    if (state.blur) {
+        const BlurPass& b = *state.blur;
+        glUseProgram(m.blurProgram);
+        const float w = tex ? float(tex->width()) : 1.f, h = tex ? float(tex->height()) : 1.f;
+        glUniform2f(m.blurStepLoc, b.vertical ? 0.f : 1.f / w, b.vertical ? 1.f / h : 0.f);
+        glUniform1i(m.blurTapsLoc, std::clamp(b.taps, 0, BlurPass::kMaxTaps));
+        glUniform1fv(m.blurWeightsLoc, GLsizei(b.weights.size()), b.weights.data());
+        glUniform4fv(m.blurTintLoc, 1, b.tint.data());
+        glUniform1f(m.blurStrengthLoc, b.strength);
+        glUniform1i(m.blurTintedLoc, b.tinted ? 1 : 0);
+    } else if (state.colorMatrix) {
+        glUseProgram(m.matrixProgram);
+        // Column-major, the offsets apart.
+        const auto& cm = state.colorMatrix->m;
+        float columns[16];
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col)
+                columns[col * 4 + row] = cm[std::size_t(row * 5 + col)];
+        glUniformMatrix4fv(m.matrixLoc, 1, GL_FALSE, columns);
+        glUniform4f(m.offsetLoc, cm[4], cm[9], cm[14], cm[19]);
+    } else {
+        glUseProgram(tex && hasPlainQuads(vertices) ? m.mixedProgram : m.program);
+    }
     glBindVertexArray(m.vao);
     switch (state.blend) {
         case BlendMode::None:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,42 @@ class TextureSource {
     bool renderTarget_;
 };
 
+// A colour transform: four rows (red, green, blue, alpha) of five numbers, each row giving its
+// channel from the straight (not premultiplied) r, g, b, a in 0..1 plus the fifth, an offset
+// in 0..1.
+struct ColorMatrix {
+    std::array<float, 20> m = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    // other first, then this.
+    ColorMatrix operator*(const ColorMatrix& other) const {
+        ColorMatrix out;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                float v = c == 4 ? m[std::size_t(r * 5 + 4)] : 0.f;
+                for (int k = 0; k < 4; ++k)
+                    v += m[std::size_t(r * 5 + k)] * other.m[std::size_t(k * 5 + c)];
+                out.m[std::size_t(r * 5 + c)] = v;
+            }
+        }
+        return out;
+    }
+    bool operator==(const ColorMatrix&) const = default;
+};
+
+// One pass of a separable Gaussian blur over the batch's texture, sampled `taps` texels either
+// way along one axis with the given weights (weights[0] the middle). A tinted pass turns what
+// it gathers into a glow: the tint (premultiplied) times the gathered alpha times strength,
+// at most fully opaque.
+struct BlurPass {
+    static constexpr int kMaxTaps = 16;
+    bool vertical = false;
+    int taps = 0;
+    std::array<float, kMaxTaps + 1> weights{};
+    bool tinted = false;
+    std::array<float, 4> tint{};
+    float strength = 1;
+    bool operator==(const BlurPass&) const = default;
+};
+
 // What a batch of quads shares. A clip is in the drawing units of the current target.
 struct DrawState {
     const TextureSource* texture = nullptr;  // none: plain colour
@@ -54,6 +91,9 @@ struct DrawState {
     bool smoothing = true;
     bool clipped = false;
     Rect clip;
+    // Applied to each pixel's colour (after the vertex tint, before its alpha).
+    std::optional<ColorMatrix> colorMatrix;
+    std::optional<BlurPass> blur;
     bool operator==(const DrawState&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Filters.hpp"
 #include "platform/display/FrameLoop.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
@@ -314,6 +315,39 @@ TEST(Batching, AnUnchangedFrameOfTheFrameLoopAllocatesNothing) {
         allocations = scope.count();
     }
     EXPECT_EQ(presents, 1);
+    if (!support::allocationCountingAvailable)
+        GTEST_SKIP() << "allocations are not counted here";
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace platform::display
+
+namespace platform::display {
+namespace {
+
+// A glow kept from the frame before costs one quad: nothing is made for it.
+TEST(Batching, AStillGlowDrawsWithoutAllocating) {
+    Scene s;
+    auto& stage = s.layer.stage();
+    auto item = stage.addChild(std::make_shared<Image>(s.texture()));
+    item->setX(20);
+    item->addFilter(std::make_shared<GlowFilter>(0xFF0000, 1.3f, 1.3f, 0.5f));
+    auto bright = std::make_shared<ColorMatrixFilter>();
+    bright->adjustBrightness(0.08f);
+    stage.addChild(std::make_shared<Quad>(4, 4))->addFilter(bright);
+    s.frame();
+    s.frame();
+    long allocations = 0;
+    {
+        support::AllocationScope scope;
+        for (int i = 0; i < 3; ++i) {
+            s.time.advance(16);
+            s.painter.clear();
+            s.layer.nextFrame();
+        }
+        allocations = scope.count();
+    }
     if (!support::allocationCountingAvailable)
         GTEST_SKIP() << "allocations are not counted here";
     EXPECT_EQ(allocations, 0);

@@ -193,3 +193,47 @@ TEST(ItemClicks, PickedItemsStayPickedAndTwoCollectsCloseEveryItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shield (a clip item): the pointer brightens the clip it hovers over, pressing or leaving
+// takes that off, and a clip item never glows.
+TEST(ItemLooks, AHoveredItemBrightensUntilThePointerLeavesOrPresses) {
+    using platform::display::TouchPhase;
+    pick_test::PickGameStage<vuvizodizav::slots::bonus::BonusArenox> s;
+    s.show();
+    s.reply("subGame=MultilevelLuckyBoxes|bonLevel=2|gameState=BonusGameSelectionPending");
+    s.step(4600);
+    auto view = std::static_pointer_cast<gm::Game>(s.adapter->game());
+    auto shield = view->levels()->shields()->shields()[3];
+    auto clip = shield->movieClip();
+    ASSERT_TRUE(clip && shield->clickable());
+    EXPECT_FALSE(shield->colorFilter()) << "only picture items glow";
+    const auto box = clip->getBounds(nullptr);
+    const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+    const auto bright = [&] {
+        return clip->filters().size() == 1 && clip->filters()[0] == shield->brightnessFilter();
+    };
+
+    s.layer->injectTouch(0, TouchPhase::HOVER, x, y);
+    EXPECT_TRUE(bright());
+    s.layer->injectTouch(0, TouchPhase::HOVER, x + 2, y);
+    EXPECT_TRUE(bright()) << "still over it";
+    s.layer->injectTouch(0, TouchPhase::HOVER, 1, 1);
+    EXPECT_TRUE(clip->filters().empty()) << "the pointer left";
+
+    s.layer->injectTouch(0, TouchPhase::HOVER, x, y);
+    ASSERT_TRUE(bright());
+    s.layer->injectTouch(0, TouchPhase::BEGAN, x, y);
+    EXPECT_TRUE(clip->filters().empty()) << "pressed";
+    s.layer->injectTouch(0, TouchPhase::ENDED, x, y);
+    EXPECT_TRUE(shield->clickedOnce());
+    s.reply(
+        "subGame=BONUS|bonLevel=2|gameState=BonusGameSelectionPending|"
+        "bonCurrWin=300|bonSelItm=2,7,BONUS,300,300");
+    s.step(3000);
+    EXPECT_FALSE(shield->shaking());
+    EXPECT_TRUE(clip->filters().empty()) << "revealed by its clip alone";
+}
+
+}  // namespace

@@ -26,16 +26,46 @@ LevelObject::LevelObject(int id, std::shared_ptr<platform::display::Image> start
       _textField(std::move(textField)),
       _startImg(std::move(startImg)),
       _movieClip(std::move(clip)) {
+    if (_startImg) {
+        static constexpr std::uint32_t kGlowColours[] = {0x00FFCC, 0xFF0000, 0xFFFF00};
+        _colorFilter = std::make_shared<platform::display::GlowFilter>(
+            kGlowColours[randomNumber(0, 2)], 1.3f, 1.3f, 0.5f);
+    }
     if (_movieClip)
         _movieClip->setLoop(loop);
     if (!_textField)
         _textField = std::make_shared<platform::display::TextField>(10.f, 10.f);
+    _brightnessFilter = std::make_shared<platform::display::ColorMatrixFilter>();
+    _brightnessFilter->adjustBrightness(0.08f);
     setTouchable(true);
     touch_ = addEventListener(DisplayEvents::TOUCH, [this](platform::core::Event& event) {
         auto* touches = dynamic_cast<platform::display::TouchEvent*>(&event);
-        if (touches && touches->getTouch(this, platform::display::TouchPhase::ENDED))
+        if (!touches)
+            return;
+        followHover(*touches);
+        if (touches->getTouch(this, platform::display::TouchPhase::ENDED))
             tap();
     });
+}
+
+void LevelObject::followHover(const platform::display::TouchEvent& touches) {
+    const auto hover = touches.getTouch(this, platform::display::TouchPhase::HOVER);
+    auto part = hover ? hover->target.lock() : nullptr;
+    if (part.get() == this)
+        part = nullptr;
+    if (part == hovered_.lock())
+        return;
+    dropHover();
+    if (part && _brightnessFilter) {
+        part->addFilter(_brightnessFilter);
+        hovered_ = part;
+    }
+}
+
+void LevelObject::dropHover() {
+    if (auto part = hovered_.lock(); part && _brightnessFilter)
+        part->removeFilter(_brightnessFilter.get());
+    hovered_.reset();
 }
 
 LevelObject::~LevelObject() {
@@ -166,6 +196,8 @@ void LevelObject::onShakingComplete() {
         if (_movieClip) {
             animate();
         } else {
+            if (_startImg && _colorFilter)
+                _startImg->setFilters({_colorFilter});
             if (_textField)
                 _textField->setVisible(true);
         }
@@ -271,11 +303,16 @@ void LevelObject::reset() {
         _movieClip->stop();
         _movieClip->setCurrentFrame(0);
     }
+    if (_startImg)
+        _startImg->removeFilters();
 }
 
 void LevelObject::end() {
     View::end();
     reset();
+    dropHover();
+    _brightnessFilter.reset();
+    _colorFilter.reset();
     stopShaking();
     Timebase::scheduler().cancel(stopTimer_);
     stopTimer_ = 0;

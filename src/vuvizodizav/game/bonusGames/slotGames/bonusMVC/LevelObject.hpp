@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Scheduler.hpp"
+#include "platform/display/Filters.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
@@ -11,7 +12,8 @@
 
 namespace platform::display {
 class Juggler;
-}
+class TouchEvent;
+}  // namespace platform::display
 
 namespace vuvizodizav::game::bonusGames::slotGames::bonusMVC {
 
@@ -38,6 +40,14 @@ class LevelObject : public View {
     const std::shared_ptr<platform::display::MovieClip>& movieClip() const { return _movieClip; }
     const std::shared_ptr<platform::display::Image>& startImg() const { return _startImg; }
     bool outcomeAvailable() const { return _outcomeAvailable; }
+    // Shown on the part a pointer hovers over.
+    const std::shared_ptr<platform::display::ColorMatrixFilter>& brightnessFilter() const {
+        return _brightnessFilter;
+    }
+    // A picture item's glow once its outcome shows; none for a clip item.
+    const std::shared_ptr<platform::display::GlowFilter>& colorFilter() const {
+        return _colorFilter;
+    }
     bool shaking() const { return shakeTimer_ != 0; }
     // Whether a touch on it counts now.
     bool clickable() const { return listening_; }
@@ -76,6 +86,9 @@ class LevelObject : public View {
     // The clip runs on the bonus layer's animation clock.
     static std::shared_ptr<platform::display::Juggler> juggler();
     void stopShaking();
+    // Brightens the part a hovering touch is over, and only while it is.
+    void followHover(const platform::display::TouchEvent& touches);
+    void dropHover();
 
     int _id;
     bool _clickedOnce = false;
@@ -84,6 +97,8 @@ class LevelObject : public View {
     std::shared_ptr<platform::display::TextField> _textField;
     std::shared_ptr<platform::display::Image> _startImg;
     std::shared_ptr<platform::display::MovieClip> _movieClip;
+    std::shared_ptr<platform::display::ColorMatrixFilter> _brightnessFilter;
+    std::shared_ptr<platform::display::GlowFilter> _colorFilter;
     float homeX_ = 0, homeY_ = 0;
     bool homeKnown_ = false;
 
@@ -91,6 +106,7 @@ class LevelObject : public View {
     platform::core::TimerId shakeTimer_ = 0, stopTimer_ = 0;
     platform::core::ScopedConnection touch_, clipDone_;
     bool listening_ = false;
+    std::weak_ptr<platform::display::DisplayObject> hovered_;
 };
 
 }  // namespace vuvizodizav::game::bonusGames::slotGames::bonusMVC
