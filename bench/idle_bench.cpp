@@ -314,8 +314,7 @@ int main() {
         if (!step(
                 "the spin tap played no spin", [&] { return sent(server, "PlayGame") > 0; }, 20))
             return status;
-        // The won line, the counter and the big win's overlay (7.5 s) have run, then the idle
-        // countdown.
+        // The won line's show and the counter have run, then the idle countdown.
         sleepFor(15);
         client.keepShot("bench-idle-after-win.png");
         rows.push_back(client.measure("game at rest after a win", kMeasureS));

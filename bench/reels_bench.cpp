@@ -1,12 +1,20 @@
 // One frame of the sample game's 5 spinning reels with 3 rows at 1136 x 640: the reels engine's
 // tweens for one frame and the 3D view's draw, on the recording and GL backends, each beside a
-// baseline of the same backend's empty frame (clear and present only). Prints the draw calls
-// per frame.
+// baseline of the same backend's empty frame (clear and present only), and the spinning frame
+// beside a raw GL ES replay of it. Prints the draw calls per frame.
 #include <benchmark/benchmark.h>
 
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "RawMeshReplay.hpp"
+
+#include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "support/OffscreenGpu.hpp"
 #include "support/ReelsRig.hpp"
@@ -18,12 +26,17 @@ using namespace platform;
 const std::vector<std::string> kWindow = {"A", "K", "B", "V", "S", "K", "B", "V",
                                           "S", "W", "B", "V", "S", "W", "K"};
 
-void spinning(benchmark::State& state, support::ReelsRig& rig, gpu::Painter& painter) {
+// The reels set up and spinning at full speed.
+void startSpin(support::ReelsRig& rig) {
     rig.setUp();
     rig.facade->saveNextStopValues(kWindow, std::vector<std::string>(10, "A"));
     rig.facade->applyNextStopValuesImmediately();
     rig.facade->startSpinning();
     rig.run(1500);
+}
+
+void spinning(benchmark::State& state, support::ReelsRig& rig, gpu::Painter& painter) {
+    startSpin(rig);
     for (auto _ : state) {
         painter.resetDrawCalls();
         rig.time.advance(16);
@@ -78,11 +91,87 @@ void BM_SpinningReels_GL(benchmark::State& state) {
     spinning(state, rig, gpu.painter());
 }
 
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A frame of the spinning reels drawn by the client (the frame's tweens, the 3D view's walk and
+// its draws) and one recorded frame of them replayed with raw GL ES, alternately on one context,
+// each cleared first and finished: process CPU (every thread) and wall time per frame, and the
+// client's over the replay's.
+void BM_SpinFrameVersusRawGl(benchmark::State& state) {
+    support::OffscreenGpu gpu(1136, 640);
+    if (!gpu.ok()) {
+        state.SkipWithError(gpu.error().c_str());
+        return;
+    }
+    std::unique_ptr<benchsupport::RawMeshReplay> raw;
+    {
+        // Recorded apart: the replay takes the meshes' data and the textures' sizes.
+        support::ReelsRig recording;
+        startSpin(recording);
+        recording.painter.clear();
+        recording.time.advance(16);
+        recording.reels->render();
+        raw = std::make_unique<benchsupport::RawMeshReplay>(recording.painter, 640);
+    }
+    support::ReelsRig rig(std::make_shared<scene3d::GpuContextProxy>(
+        std::shared_ptr<gpu::GpuContext>(&gpu.context(), [](gpu::GpuContext*) {})));
+    startSpin(rig);
+    double cpu[2] = {0, 0}, wall[2] = {0, 0};
+    const auto timed = [&](int side) {
+        const double startCpu = processSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        gpu.context().clear();
+        if (side == 0) {
+            rig.time.advance(16);
+            rig.reels->render();
+        } else {
+            raw->draw();
+        }
+        glFinish();
+        wall[side] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu[side] += processSeconds() - startCpu;
+    };
+    // Equal work covers the same pixels: those off the clear colour, each side's.
+    double covered[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        timed(side);
+        const gpu::Pixels shown = gpu.context().readBackBuffer();
+        for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
+            covered[side] += shown.rgba[i] | shown.rgba[i + 1] | shown.rgba[i + 2] ? 1 : 0;
+    }
+    for (int i = 0; i < 5; ++i) {
+        timed(0);
+        timed(1);
+    }
+    cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
+    gpu.painter().resetDrawCalls();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const int first = int(n++ % 2);
+        timed(first);
+        timed(1 - first);
+    }
+    const double frames = double(std::max<std::int64_t>(n, 1));
+    state.counters["client_cpu_ms"] = 1e3 * cpu[0] / frames;
+    state.counters["raw_cpu_ms"] = 1e3 * cpu[1] / frames;
+    state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+    state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+    state.counters["draw_calls"] = double(gpu.painter().drawCalls()) / frames;
+    state.counters["raw_draw_calls"] = double(raw->drawCalls());
+    state.counters["raw_covered_px_ratio"] = covered[0] > 0 ? covered[1] / covered[0] : 0;
+}
+
 BENCHMARK(BM_EmptyFrame_Recording);
 BENCHMARK(BM_SpinningReels_Recording);
 // Mesa rasterises on threads of its own: the CPU column counts the whole process.
 BENCHMARK(BM_EmptyFrame_GL)->MeasureProcessCPUTime();
 BENCHMARK(BM_SpinningReels_GL)->MeasureProcessCPUTime();
+BENCHMARK(BM_SpinFrameVersusRawGl)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 

@@ -25,7 +25,7 @@ void RecordingPainter::clearTarget(float, float, float, float) {
 std::shared_ptr<MeshBuffer> RecordingPainter::createMeshBuffer(
     std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) {
     checkMeshIndices(vertices.size(), indices);
-    return std::make_shared<RecordedMeshBuffer>(vertices.size(), indices.size(), ++serial_);
+    return std::make_shared<RecordedMeshBuffer>(vertices, indices, ++serial_);
 }
 
 void RecordingPainter::beginMeshes(const Rect& viewportPx) {

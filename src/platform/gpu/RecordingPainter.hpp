@@ -18,14 +18,23 @@ class RecordedTexture final : public TextureSource {
     int serial_;
 };
 
-// Triangles that only know their counts and the data they were made from.
+// Triangles that only know the data they were made from, so that a recorded frame can be
+// drawn again elsewhere.
 class RecordedMeshBuffer final : public MeshBuffer {
   public:
-    RecordedMeshBuffer(std::size_t vertices, std::size_t indices, int serial)
-        : MeshBuffer(vertices, indices), serial_(serial) {}
+    RecordedMeshBuffer(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                       int serial)
+        : MeshBuffer(vertices.size(), indices.size()),
+          vertices_(vertices.begin(), vertices.end()),
+          indices_(indices.begin(), indices.end()),
+          serial_(serial) {}
     int serial() const { return serial_; }
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
 
   private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     int serial_;
 };
 
