@@ -22,11 +22,12 @@ void writeSampleWinLines(const std::filesystem::path& gameRoot, const std::strin
 // The sample game's configuration under another game id, with its bonus elements (hasBonus,
 // bonusConfig) after its bonusSettings.
 // A game whose bonus plays on the reels names its own free-spin sub-game, and extra symbols
-// (symbol elements) the bonus writes onto the reels.
+// (symbol elements) the bonus writes onto the reels, and may be wider than five reels (up to
+// seven).
 std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection,
                              const std::string& freeSpinSubGame = "freeSpin",
                              const std::string& extraSymbols = "",
-                             const std::string& extraAssets = "");
+                             const std::string& extraAssets = "", int reels = 5);
 // Renders one face at one size into a single page and writes "<name>.png" and "<name>.xml".
 void writeFont(const std::filesystem::path& out, const std::filesystem::path& ttf,
                const std::string& name, int size);

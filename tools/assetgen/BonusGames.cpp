@@ -687,7 +687,7 @@ void writeHostGame(const fs::path& out, const std::string& title, const std::str
 // panel's background.
 void writeOnReelsGame(const fs::path& out, const std::string& title, const std::string& gameId,
                       const std::string& selectMessage, const std::string& extraSymbols,
-                      bool bonusSounds = false) {
+                      bool bonusSounds = false, int reels = 5) {
     const std::string section =
         "    <hasBonus type=\"library\"/>\n"
         "    <bonusConfig name=\"" +
@@ -715,7 +715,7 @@ void writeOnReelsGame(const fs::path& out, const std::string& title, const std::
             "      <asset type=\"Sound\" subtype=\"Array\" name=\"collectBonus\" "
             "url=\"replaceWithName/collectBonus{2-3}.wav\" component=\"bonus\"/>\n";
     writeHostGame(out, title, gameId,
-                  sampleGameConfig(gameId, section, "*FREESPINS", extraSymbols, assets));
+                  sampleGameConfig(gameId, section, "*FREESPINS", extraSymbols, assets, reels));
     if (bonusSounds) {
         const fs::path sounds = out / "game" / "Sound" / title;
         writeBytes(sounds / "freeSpinBonus.wav", tone(660, 111));
@@ -758,11 +758,13 @@ void writeOnReelsGame(const fs::path& out, const std::string& title, const std::
 }
 
 void writeBonusGames(const fs::path& out, const fs::path& fontDir) {
-    // The prizes game 15 writes onto its picked reel; no strip carries them.
+    // The prizes game 15 writes onto its picked reel; no strip carries them. Its reels are seven
+    // wide, as its bonus lays out the stops.
     writeOnReelsGame(out, "Agavor7", "15", "Pick a glowing reel${newLine}for your multiplier",
                      "      <symbol id=\"2\" name=\"prize\" totalFrames=\"1\"/>\n"
                      "      <symbol id=\"3\" name=\"prize\" totalFrames=\"1\"/>\n"
-                     "      <symbol id=\"5\" name=\"prize\" totalFrames=\"1\"/>\n");
+                     "      <symbol id=\"5\" name=\"prize\" totalFrames=\"1\"/>\n",
+                     false, 7);
     writeOnReelsGame(out, "Wyrmel", "19", "Tap the tiles${newLine}to win free spins", "", true);
     writeHostGame(out, "Arenox", "42");
     writeArenox(out, fontDir);

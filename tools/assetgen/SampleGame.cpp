@@ -198,6 +198,7 @@ constexpr int kSymbolPx = 96;
 constexpr int kBgW = 98;
 constexpr int kBgH = 256;
 constexpr int kBgTop = 408;
+constexpr int kMaxSampleReels = 7;
 
 void writeSymbolSheet(const std::filesystem::path& root) {
     Canvas sheet(kSheetSize, kSheetSize);
@@ -250,6 +251,17 @@ void writeSymbolSheet(const std::filesystem::path& root) {
         sheet.fillRect(x, y, kBgW, kBgH, {0, 0, 0, 0});
         sheet.gradientRect(x, y + 94, kBgW, 6, {255, 255, 255, 0}, {255, 255, 255, 70});
         frame(key("specular" + std::to_string(reel), 0), x, y, kBgW, kBgH);
+    }
+    // Games wider than five reels show the first reels' backgrounds again.
+    for (int reel = 6; reel <= kMaxSampleReels; ++reel) {
+        auto again = [&](const std::string& id, int slot) {
+            frame(key(id + std::to_string(reel), 0), (slot % 10) * kCell + 1,
+                  kBgTop + (slot / 10) * (kBgH + 8), kBgW, kBgH);
+        };
+        const int first = (reel - 1) % 5;
+        again("reelBg", first);
+        again("freeSpinBg", first + 5);
+        again("specular", first + 10);
     }
     {
         int slot = 15, x = (slot % 10) * kCell + 1, y = kBgTop + (slot / 10) * (kBgH + 8);
@@ -391,9 +403,29 @@ std::string soundConfiguration() {
 )";
 }
 
+// A win line's rows, reel by reel: a pattern repeated as wide as the reels.
+std::string linePattern(const char* period, int reels) {
+    std::string p;
+    for (int r = 0; r < reels; ++r)
+        p += period[std::size_t(r) % std::strlen(period)];
+    return p;
+}
+
 std::string configXml(const std::string& gameId = kGameId, const std::string& bonus = "",
                       const std::string& freeSpinSubGame = "freeSpin",
-                      const std::string& extraSymbols = "", const std::string& extraAssets = "") {
+                      const std::string& extraSymbols = "", const std::string& extraAssets = "",
+                      int reels = 5) {
+    reels = std::clamp(reels, 1, kMaxSampleReels);
+    std::string backgrounds;
+    for (const auto& [kind, name] :
+         {std::pair{"reelBg", "reel"}, std::pair{"freeSpinBg", "freeSpin"},
+          std::pair{"specular", "light"}})
+        for (int r = 1; r <= reels; ++r)
+            backgrounds += std::string("      <background id=\"") + kind + std::to_string(r) +
+                           "\" name=\"" + name + std::to_string(r) + "\"/>\n";
+    // Each reel beyond five widens the view by a reel and a little less margin; the rows keep
+    // most of their height.
+    const int projectionHeight = 480 + 40 * (std::max(reels, 5) - 5);
     std::ostringstream x;
     x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<gameConfig gameId=\"" << gameId << "\">\n"
@@ -442,13 +474,14 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "        <position x=\"972\" y=\"368\"/>\n"
       << "        <position x=\"972\" y=\"518\"/>\n"
       << "      </rightID>\n"
-      << "      <line l=\"1\" p=\"22222\"/>\n"
-      << "      <line l=\"2\" p=\"11111\"/>\n"
-      << "      <line l=\"3\" p=\"33333\"/>\n"
-      << "      <line l=\"4\" p=\"12321\"/>\n"
-      << "      <line l=\"5\" p=\"32123\"/>\n"
+      << "      <line l=\"1\" p=\"" << linePattern("2", reels) << "\"/>\n"
+      << "      <line l=\"2\" p=\"" << linePattern("1", reels) << "\"/>\n"
+      << "      <line l=\"3\" p=\"" << linePattern("3", reels) << "\"/>\n"
+      << "      <line l=\"4\" p=\"" << linePattern("1232", reels) << "\"/>\n"
+      << "      <line l=\"5\" p=\"" << linePattern("3212", reels) << "\"/>\n"
       << "    </winLines>\n"
-      << "    <reels rows=\"3\" numReels=\"5\" numItemsOnReel=\"20\" numItemsDisplayed=\"7\" "
+      << "    <reels rows=\"3\" numReels=\"" << reels
+      << "\" numItemsOnReel=\"20\" numItemsDisplayed=\"7\" "
          "width=\"160\" height=\"140\" scale=\""
       << kReelScale
       << "\" reelsXPosition=\"0\" reelsYPosition=\"0\" "
@@ -481,22 +514,7 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << extraSymbols << "    </symbols>\n"
       << "    <backgrounds>\n"
       << "      <background id=\"blur\" name=\"blur\"/>\n"
-      << "      <background id=\"reelBg1\" name=\"reel1\"/>\n"
-      << "      <background id=\"reelBg2\" name=\"reel2\"/>\n"
-      << "      <background id=\"reelBg3\" name=\"reel3\"/>\n"
-      << "      <background id=\"reelBg4\" name=\"reel4\"/>\n"
-      << "      <background id=\"reelBg5\" name=\"reel5\"/>\n"
-      << "      <background id=\"freeSpinBg1\" name=\"freeSpin1\"/>\n"
-      << "      <background id=\"freeSpinBg2\" name=\"freeSpin2\"/>\n"
-      << "      <background id=\"freeSpinBg3\" name=\"freeSpin3\"/>\n"
-      << "      <background id=\"freeSpinBg4\" name=\"freeSpin4\"/>\n"
-      << "      <background id=\"freeSpinBg5\" name=\"freeSpin5\"/>\n"
-      << "      <background id=\"specular1\" name=\"light1\"/>\n"
-      << "      <background id=\"specular2\" name=\"light2\"/>\n"
-      << "      <background id=\"specular3\" name=\"light3\"/>\n"
-      << "      <background id=\"specular4\" name=\"light4\"/>\n"
-      << "      <background id=\"specular5\" name=\"light5\"/>\n"
-      << "    </backgrounds>\n"
+      << backgrounds << "    </backgrounds>\n"
       << "    <shake shakeEnabled=\"true\" shakeFactor=\"0.5\"/>\n"
       << "    <messages>\n"
       << "      <message id=\"welcome\">Welcome! Good luck!</message>\n"
@@ -523,7 +541,8 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
       << "        <perspectiveLens><propertiesPerspective active=\"false\" far=\"3000\" "
          "fieldOfView=\"30\" distance=\"1000\"/></perspectiveLens>\n"
       << "        <orthographicLens><propertiesOrthographic active=\"true\" far=\"3000\" "
-         "projectionHeight=\"480\" distance=\"1000\"/></orthographicLens>\n"
+         "projectionHeight=\""
+      << projectionHeight << "\" distance=\"1000\"/></orthographicLens>\n"
       << "      </camera>\n"
       << "    </view3d>\n"
       << "    <a3D>true</a3D>\n"
@@ -661,8 +680,8 @@ std::string configXml(const std::string& gameId = kGameId, const std::string& bo
 
 std::string sampleGameConfig(const std::string& gameId, const std::string& bonusSection,
                              const std::string& freeSpinSubGame, const std::string& extraSymbols,
-                             const std::string& extraAssets) {
-    return configXml(gameId, bonusSection, freeSpinSubGame, extraSymbols, extraAssets);
+                             const std::string& extraAssets, int reels) {
+    return configXml(gameId, bonusSection, freeSpinSubGame, extraSymbols, extraAssets, reels);
 }
 
 void writeSampleGame(const std::filesystem::path& out) {

@@ -37,7 +37,7 @@ namespace devserver {
 // {"level": "3", "picks": [{"subGame": "BONUS", "win": 500}, {"subGame": "MULTIPLIER",
 // "value": 2}, {"subGame": "ADVANCE", "win": 100, "then": "advance"}, {"subGame": "COLLECT",
 // "ends": true}]} scripts the pick rounds: the level the weapon opens and the picks' outcomes.
-// The bonuses on the reels: game 15 marks the reels of "marking" (default "-1-1-": the row
+// The bonuses on the reels: game 15 marks the reels of "marking" (default "-1-3---": the row
 // of each marked reel) and its one pick's "value" is the free spins' multiplier; game 19's
 // picks are "FREESPINS" (value: spins), "MULTIPLIER" (value: added to the multiplier) and
 // "COLLECT" (value: spins; the last pick). Both end in free spins ("*FREESPINS"). A resume of

@@ -111,7 +111,8 @@ namespace {
 constexpr int kTiles = 15;
 
 std::string markingOf(const PickScript& script) {
-    return script.marking.empty() ? "-1-1-" : script.marking;
+    // Reels 1 and 3 of the seven, on rows 1 and 3.
+    return script.marking.empty() ? "-1-3---" : script.marking;
 }
 
 // The reel a pick number names: counted from the first marked reel, which is 1.

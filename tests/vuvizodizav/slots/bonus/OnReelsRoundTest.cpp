@@ -92,17 +92,27 @@ class OnReelsRound : public pick_test::PickGameRig {
     }
 };
 
+// A pick round: a tap on an unmarked reel, then on a marked one, what that sends, and the
+// cell and symbol of the prize.
+struct ReelPick {
+    int unmarkedReel, markedReel;
+    const char* sent;
+    int prizeCell;
+    const char* prize;
+};
+
 class Agavor7Round : public OnReelsRound {
   protected:
     std::string gameId() const override { return "15"; }
     std::shared_ptr<BonusAgavor7> agavor() {
         return game && game->context() ? std::dynamic_pointer_cast<BonusAgavor7>(bonus()) : nullptr;
     }
+    void playPick(const ReelPick& c);
 };
 
 // The trigger opens the selection at once; an unmarked reel takes no pick, a marked one does;
-// the prize goes onto that reel and the free spins follow at its multiplier.
-TEST_F(Agavor7Round, APickedReelNamesTheMultiplierOfTheFreeSpinsThatFollow) {
+// the prize goes onto that reel's marked row and the free spins follow at its multiplier.
+void Agavor7Round::playPick(const ReelPick& c) {
     scriptBonusSpin();
     scriptLosses(8);
     in().getInstance<pick_test::sig::spin::RequestSpin>()->dispatch();
@@ -113,25 +123,42 @@ TEST_F(Agavor7Round, APickedReelNamesTheMultiplierOfTheFreeSpinsThatFollow) {
     EXPECT_EQ((std::vector<std::string>{"SPIN", "BONUS 0/0"}), sent());
     EXPECT_TRUE(agavor()->messageShown());
     EXPECT_EQ("Pick a glowing reel\nfor your multiplier", agavor()->messageText());
-    tap(2, 3);  // unmarked: the sample marks reels 1 and 3
+    tap(c.unmarkedReel, c.unmarkedReel + 1);
     pump.advance(500);
     EXPECT_EQ(2u, playCount());
-    tap(3, 4);
+    tap(c.markedReel, c.markedReel + 1);
     ASSERT_TRUE(waitSent(3));
-    EXPECT_EQ("BONUS 3/1", sent().back());
+    EXPECT_EQ(c.sent, sent().back());
     ASSERT_TRUE(pump.within(5'000, [&] { return agavor() && agavor()->currentState() == "coll"; }));
-    EXPECT_EQ("Free spins\nat x3", agavor()->messageText());
-    EXPECT_EQ("3", shownAt(4)) << "the prize on the picked reel";
+    EXPECT_EQ(std::string("Free spins\nat x") + c.prize, agavor()->messageText());
+    EXPECT_EQ(c.prize, shownAt(c.prizeCell)) << "the prize on the picked reel's marked row";
     ASSERT_TRUE(pump.within(5'000, [&] { return count("BonusFinished") == 1; }));
     EXPECT_EQ("BONUS 0/0", sent()[3]);
-    expectFreeSpinsThenNormalPlay(5, 3);
+    expectFreeSpinsThenNormalPlay(5, std::atoi(c.prize));
+}
+
+// The sample marks reels 1 and 3 of its seven, on rows 1 and 3.
+TEST_F(Agavor7Round, APickedReelNamesTheMultiplierOfTheFreeSpinsThatFollow) {
+    playPick({2, 3, "BONUS 3/1", 2 * 7 + 3 + 1, "3"});
+}
+
+class Agavor7OnTheThirdRow : public Agavor7Round {
+    std::string controls() const override {
+        return R"({"game": {"bonus": {"marking": "--3----",
+                   "picks": [{"subGame": "COLLECT", "value": 5}]}}})";
+    }
+};
+
+// Reel 2, row 3: the 17th stop (index 16) takes the prize 5.
+TEST_F(Agavor7OnTheThirdRow, ThePrizeLandsOnTheSeventeenthStop) {
+    playPick({1, 2, "BONUS 1/1", 17, "5"});
 }
 
 class Agavor7ResumedInTheSelection : public Agavor7Round {
     std::string controls() const override {
         return R"({"game": {"resume": [{"gameId": "15", "bonus": true,
                    "bonusState": "BonusGameSelectionPending", "bonusLevel": "1"}],
-                   "bonus": {"marking": "1----", "picks": [{"subGame": "COLLECT", "value": 5}]}}})";
+                   "bonus": {"marking": "1------", "picks": [{"subGame": "COLLECT", "value": 5}]}}})";
     }
 };
 
@@ -158,7 +185,7 @@ class Agavor7ResumedInTheCollect : public Agavor7Round {
 TEST_F(Agavor7ResumedInTheCollect, ThePrizeShowsOnThePickedReelAndTheFreeSpinsFollow) {
     scriptLosses(8);
     ASSERT_TRUE(pump.within(5'000, [&] { return agavor() && agavor()->currentState() == "coll"; }));
-    EXPECT_EQ("2", shownAt(4));
+    EXPECT_EQ("2", shownAt(2 * 7 + 3 + 1)) << "reel 3's marked row 3";
     EXPECT_EQ(0u, playCount());
     ASSERT_TRUE(pump.within(8'000, [&] { return count("BonusFinished") == 1; }));
     EXPECT_EQ((std::vector<std::string>{"BONUS 0/0"}), sent());
