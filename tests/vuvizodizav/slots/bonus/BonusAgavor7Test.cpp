@@ -6,6 +6,7 @@
 
 #include "OnReelsBonusFixture.hpp"
 #include "platform/display/Layer.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
 #include "vuvizodizav/slots/bonus/BonusAgavor7.hpp"
 #include "vuvizodizav/slots/bonus/BonusRegistry.hpp"
@@ -202,6 +203,16 @@ TEST_F(Agavor7, ThePanelIsDrawnOnTheHandedLayerWhereTheViewSits) {
     EXPECT_EQ(30, drawn.x());
     EXPECT_EQ(40, drawn.y());
     EXPECT_TRUE(bonus->messageShown());
+    // While the UI shows its dialog on the view, the panel is drawn in place, under it.
+    ui.start();
+    auto dialog = std::make_shared<platform::display::Quad>(10, 10);
+    view->addChild(dialog);
+    ui.advance();
+    EXPECT_EQ(0, bonusLayer->stage().numChildren());
+    EXPECT_EQ(dialog.get(), view->getChildAt(1).get());
+    dialog->setAlpha(0);
+    ui.advance();
+    EXPECT_EQ(1, bonusLayer->stage().numChildren()) << "back on the layer once the dialog faded";
     view->removeFromParent();
     EXPECT_EQ(0, bonusLayer->stage().numChildren()) << "the panel leaves with the view";
 }

@@ -28,33 +28,52 @@ OnReelsDisplay2D::~OnReelsDisplay2D() {
 
 void OnReelsDisplay2D::setDisplayFramework(std::shared_ptr<platform::display::Layer> layer) {
     layer_ = layer;
-    if (!layer)
-        return;
-    content_->removeFromParent();
     if (stage())
         onStage(true);
 }
 
 void OnReelsDisplay2D::onStage(bool added) {
     frame_.disconnect();
-    auto layer = layer_.lock();
-    if (!layer)
-        return;
     if (!added) {
-        content_->removeFromParent();
+        comeHome();
         return;
     }
-    layer->stage().addChild(content_);
     follow();
     // The UI may lay itself out again (a new window size): the content moves with it.
-    if (auto* s = stage())
+    if (auto* s = stage(); s && !layer_.expired())
         frame_ = s->addEventListener(DisplayEvents::ENTER_FRAME,
                                      [this](platform::core::Event&) { follow(); });
 }
 
-void OnReelsDisplay2D::follow() {
+void OnReelsDisplay2D::comeHome() {
     if (content_->parent() == this)
         return;
+    content_->removeFromParent();
+    content_->setX(0);
+    content_->setY(0);
+    content_->setScaleX(1);
+    content_->setScaleY(1);
+    content_->setVisible(true);
+    addChildAt(content_, 0);
+}
+
+void OnReelsDisplay2D::follow() {
+    auto layer = layer_.lock();
+    // What the UI lends the view (its network dialog) must show over the content and take
+    // touches in the UI: meanwhile the content is drawn in place, under it.
+    bool lent = false;
+    for (int i = 0; i < numChildren() && !lent; ++i) {
+        const auto& child = getChildAt(i);
+        lent = child != content_ && child->visible() && child->alpha() > 0;
+    }
+    if (!layer || lent) {
+        comeHome();
+        return;
+    }
+    if (content_->parent() != &layer->stage()) {
+        content_->removeFromParent();
+        layer->stage().addChild(content_);
+    }
     const platform::gpu::Matrix2D m = getTransformationMatrix(nullptr);
     content_->setX(m.tx);
     content_->setY(m.ty);

@@ -22,7 +22,8 @@ namespace vuvizodizav::slots::bonus::view {
 
 // What an on-reel bonus draws over the reels. The host puts the root view into its UI
 // container; when the bonus was handed a display layer, the content is drawn on that layer,
-// kept where the root view sits (the layers share the UI's stage size).
+// kept where the root view sits (the layers share the UI's stage size), except while the UI
+// has lent the view something of its own to show over it.
 class OnReelsDisplay2D : public platform::viewbridge::DisplayView<platform::display::Sprite> {
   public:
     OnReelsDisplay2D();
@@ -35,6 +36,7 @@ class OnReelsDisplay2D : public platform::viewbridge::DisplayView<platform::disp
   private:
     void follow();
     void onStage(bool added);
+    void comeHome();
 
     std::shared_ptr<platform::display::Sprite> content_;
     std::weak_ptr<platform::display::Layer> layer_;
