@@ -17,6 +17,7 @@
 #include "vuvizodizav/slots/intern/model/bonus/BonusVO.hpp"
 #include "vuvizodizav/slots/intern/model/credits/CreditModel.hpp"
 #include "vuvizodizav/slots/intern/model/spin/SpinResponseVO.hpp"
+#include "vuvizodizav/slots/intern/signal/BridgeSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/SlotSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/bonus/BonusSignals.hpp"
 #include "vuvizodizav/slots/intern/signal/spin/SpinSignals.hpp"
@@ -110,6 +111,20 @@ TEST_F(NetworkDialog, ALostSpinIsGivenBackThenTryAgainPlaysItWhenTheServerAnswer
     get<sig::spin::RequestSpin>()->dispatch();
     ASSERT_TRUE(pump.within(40'000, [&] { return showing("networkFailure"); }));
     EXPECT_EQ("Network error \n code: 1", dialog().header());
+}
+
+// A pick game may send its next request before the last one's answer: that answer must not
+// leave the later request's failure unheard, its slow coin up for good.
+TEST_F(NetworkDialog, ARequestStillAwaitedAfterAnothersAnswerShowsItsFailure) {
+    get<sig::spin::RequestSpin>()->dispatch();
+    ASSERT_TRUE(pump.within(20'000, [&] { return plays().size() == 1u && state() == "IDLE"; }));
+    pump.advance(5000);
+    // What the transport says of the request still awaited.
+    get<sig::PoorConnectivity>()->dispatch("M-LATE");
+    ASSERT_TRUE(showing("poorConnection"));
+    get<sig::MessageFailedInsideGame>()->dispatch("M-LATE");
+    ASSERT_TRUE(showing("networkFailure"));
+    EXPECT_EQ("Try Again", dialog().retryButton()->label());
 }
 
 TEST_F(NetworkDialog, ExitGameLeavesByTheGamesExitWithTheFailedRequest) {

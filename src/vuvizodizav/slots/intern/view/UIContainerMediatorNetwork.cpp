@@ -47,6 +47,9 @@ void UIContainerMediator::onPoorConnectivity(const std::string& msgId) {
     const auto& dialog = view_->notificationView();
     if (!dialog)
         return;
+    // An answer to an earlier request stops the failure handler, yet this one may still fail:
+    // unheard, its failure would leave the slow coin up for good.
+    armNetworkListeners();
     if (!msgId_.empty() && dialog->active() && messageRetryFirstTime_) {
         if (!noConnection_)
             dialog->setUpdateHeader("Current connection is slow");
