@@ -15,11 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "RawReplay.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/GpuContext.hpp"
@@ -204,10 +206,13 @@ BENCHMARK(BM_BackdropVersusRawGl)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3);
 
-// A second of the backdrop left alone at 60 frames a second, each frame drawn only when the
-// stage changed: the share of one core it takes (every thread) and the frames it draws.
+// A second of the backdrop left alone at 60 frames a second through the lobby's frame loop,
+// each frame drawn only when the stage changed and, on a back buffer that a present keeps,
+// only where it changed: the share of one core it takes (every thread), the frames it draws
+// and the share of the screen they redraw.
 void BM_BackdropSecondAtRest(benchmark::State& state) {
     const bool pictures = state.range(0) == 0;
+    const bool partial = state.range(1) == 1;
     gpu::GpuContext context;
     try {
         context.configureBackBuffer(kWidth, kHeight);
@@ -217,30 +222,53 @@ void BM_BackdropSecondAtRest(benchmark::State& state) {
     }
     support::ManualTime time;
     Backdrop backdrop(context.painter(), time, pictures);
+    double redrawn = 0;
+    display::FrameLoop loop({
+        [&](const std::optional<gpu::Rect>& px) {
+            context.clear(false, px);
+            redrawn += px ? double(px->width) * px->height : double(kWidth) * kHeight;
+        },
+        [&] { context.present(); },
+        [&] { return context.frameRequested(); },
+        [&] { return partial && context.preservesBackBuffer(); },
+    });
+    loop.add(backdrop.layer);
+    // Settled: the first frames are whole.
+    for (int frame = 0; frame < 8; ++frame) {
+        time.advance(16);
+        loop.frame();
+    }
+    glFinish();
     double cpu = 0;
-    std::int64_t drawn = 0, seconds = 0;
+    redrawn = 0;
+    std::int64_t drawn = 0, seconds = 0, whole = 0;
+    double areas = 0;
     for (auto _ : state) {
         const double start = processSeconds();
         for (int frame = 0; frame < 60; ++frame) {
             time.advance(frame % 3 == 2 ? 16 : 17);
-            backdrop.layer.advance();
-            if (backdrop.layer.needsRedraw()) {
-                context.clear();
-                backdrop.layer.render();
-                glFinish();
+            if (loop.frame()) {
                 ++drawn;
+                whole += !loop.lastArea().has_value();
+                areas += double(loop.lastAreas().size());
             }
         }
+        glFinish();
         cpu += processSeconds() - start;
         ++seconds;
     }
-    state.counters["cores"] = cpu / double(std::max<std::int64_t>(seconds, 1));
-    state.counters["frames_per_s"] = double(drawn) / double(std::max<std::int64_t>(seconds, 1));
+    const double n = double(std::max<std::int64_t>(seconds, 1));
+    state.counters["cores"] = cpu / n;
+    state.counters["frames_per_s"] = double(drawn) / n;
+    state.counters["whole_frames_per_s"] = double(whole) / n;
+    state.counters["areas_a_partial_frame"] = drawn > whole ? areas / double(drawn - whole) : 0;
+    state.counters["screens_per_s"] = redrawn / (double(kWidth) * kHeight) / n;
 }
 BENCHMARK(BM_BackdropSecondAtRest)
-    ->ArgName("layers")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"layers", "partial"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -16,7 +16,9 @@ class Layer;
 // presents only when a layer changed, the overlay changed or a frame was requested: the back
 // buffer keeps the last frame otherwise, so a still screen costs a few checks and no
 // allocation. When a present leaves the back buffer as drawn, a frame whose changes a
-// comparison of the layers' quads can place clears and redraws only their area.
+// comparison of the layers' quads can place clears and redraws only their areas: a few
+// rectangles that do not overlap, so that stars moving all over a still backdrop cost their
+// own pixels and not the screen's.
 class FrameLoop {
   public:
     struct Output {
@@ -46,8 +48,10 @@ class FrameLoop {
     // One frame; whether it was drawn and presented.
     bool frame();
     std::uint64_t presents() const { return presents_; }
-    // The pixels the last drawn frame redrew; none: all of them.
+    // The pixels the last drawn frame redrew (the bounds of its areas); none: all of them.
     const std::optional<gpu::Rect>& lastArea() const { return lastArea_; }
+    // Its areas, none overlapping another; empty when it redrew all.
+    const std::vector<gpu::Rect>& lastAreas() const { return areas_; }
 
   private:
     bool wholeFrameNeeded() const;
@@ -67,6 +71,13 @@ class FrameLoop {
     bool requested_ = true;
     std::uint64_t presents_ = 0;
     std::optional<gpu::Rect> lastArea_;
+    // Reused from frame to frame.
+    std::vector<gpu::Rect> areas_;
 };
+
+// Merges boxes of whole pixels into rectangles that do not overlap, joining two whenever the
+// pixels their union adds cost less than drawing them apart, and more as long as there are more
+// than `most`.
+void mergeAreas(std::vector<gpu::Rect>& boxes, std::size_t most);
 
 }  // namespace platform::display

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/core/Scheduler.hpp"
 
@@ -127,12 +128,23 @@ void extend(float box[4], const gpu::RecordingPainter::Quad& q) {
 }
 }  // namespace
 
-Rect Layer::changedArea() const {
+bool Layer::changedAreas(std::vector<Rect>& boxes) const {
     // A glow drawn again shows through quads that did not move.
     if (!recorded_ || !drawnKnown_ || stage_->needsFullRedraw() || recordSupport_->filtersRedrawn())
-        return viewport_;
+        return false;
     const auto& now = recorder_->calls();
-    float box[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    // Stage units to back-buffer pixels, a pixel wider each way for filtering and rounding.
+    const float sx = stage_->stageWidth() > 0 ? viewport_.width / stage_->stageWidth() : 1;
+    const float sy = stage_->stageHeight() > 0 ? viewport_.height / stage_->stageHeight() : 1;
+    const auto add = [&](const float box[4]) {
+        const float l = std::floor(viewport_.x + box[0] * sx) - 1;
+        const float t = std::floor(viewport_.y + box[1] * sy) - 1;
+        const float r = std::ceil(viewport_.x + box[2] * sx) + 1;
+        const float b = std::ceil(viewport_.y + box[3] * sy) + 1;
+        const Rect area = Rect{l, t, r - l, b - t}.intersection(viewport_);
+        if (!area.isEmpty())
+            boxes.push_back(area);
+    };
     std::size_t before = 0, i = 0, j = 0;
     // Only what goes to the back buffer counts: draws into a glow's texture are done once.
     const auto onScreen = [](const auto& calls, std::size_t& k, std::size_t* quads) {
@@ -145,35 +157,44 @@ Rect Layer::changedArea() const {
         onScreen(drawn_.calls, j, &before);
         if (i == now.size() || j == drawn_.calls.size()) {
             if (i != now.size() || j != drawn_.calls.size())
-                return viewport_;
+                return false;
             break;
         }
         const auto& a = now[i];
         const auto& b = drawn_.calls[j];
-        // Another texture, blend, clip or number of quads: the order of what overlaps may
-        // have changed anywhere.
-        if (!(a.state == b.state) || a.quadCount != b.quadCount)
-            return viewport_;
+        // Another texture, blend or clip: the order of what overlaps may have changed anywhere.
+        // Within a call of the same state, a pixel that no differing quad (old or new) covers
+        // is covered by the same quads in the same order, so a count that changed (particles
+        // born or gone) is placed by the quads at the positions that differ.
+        if (!(a.state == b.state))
+            return false;
         const auto quads = recorder_->quads(a);
-        for (std::size_t k = 0; k < quads.size(); ++k) {
-            const auto& old = drawn_.quads[before + k];
-            if (!sameQuad(quads[k], old)) {
+        const std::span<const gpu::RecordingPainter::Quad> old(drawn_.quads.data() + before,
+                                                               b.quadCount);
+        for (std::size_t k = 0; k < std::max(quads.size(), old.size()); ++k) {
+            const bool isNew = k < quads.size(), wasOld = k < old.size();
+            if (isNew && wasOld && sameQuad(quads[k], old[k]))
+                continue;
+            float box[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+            if (isNew)
                 extend(box, quads[k]);
-                extend(box, old);
+            if (wasOld) {
+                float was[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+                extend(was, old[k]);
+                // A quad that moved a little is one box; one that went far (a particle's slot
+                // reused) is two.
+                if (isNew &&
+                    (was[0] > box[2] || box[0] > was[2] || was[1] > box[3] || box[1] > was[3])) {
+                    add(was);
+                } else {
+                    extend(box, old[k]);
+                }
             }
+            add(box);
         }
         before += b.quadCount;
     }
-    if (box[0] > box[2])
-        return {};
-    // Stage units to back-buffer pixels, a pixel wider each way for filtering and rounding.
-    const float sx = stage_->stageWidth() > 0 ? viewport_.width / stage_->stageWidth() : 1;
-    const float sy = stage_->stageHeight() > 0 ? viewport_.height / stage_->stageHeight() : 1;
-    const float l = std::floor(viewport_.x + box[0] * sx) - 1;
-    const float t = std::floor(viewport_.y + box[1] * sy) - 1;
-    const float r = std::ceil(viewport_.x + box[2] * sx) + 1;
-    const float b = std::ceil(viewport_.y + box[3] * sy) + 1;
-    return Rect{l, t, r - l, b - t}.intersection(viewport_);
+    return true;
 }
 
 Point Layer::toStage(float pixelX, float pixelY) const {

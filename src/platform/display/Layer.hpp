@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/display/Juggler.hpp"
@@ -60,10 +61,11 @@ class Layer : public core::EventDispatcher {
 
     // For a frame that redraws only what changed: records what the stage draws now (nothing
     // reaches the painter), then tells where, in back-buffer pixels, that differs from what the
-    // last render() drew: empty when nothing does, the whole viewport when the two cannot be
-    // compared. The next render() keeps the record for the next comparison.
+    // last render() drew: adds a box of whole pixels around each quad that differs (none when
+    // nothing does), or false when the two cannot be compared and the whole viewport may have
+    // changed. The next render() keeps the record for the next comparison.
     void recordFrame();
-    Rect changedArea() const;
+    bool changedAreas(std::vector<Rect>& boxes) const;
     // The recorded frame draws what the last render() drew: the stage counts as drawn.
     void keepDrawn();
     // Draws on the next frame even when nothing on the stage changed.

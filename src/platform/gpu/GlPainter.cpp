@@ -249,8 +249,13 @@ struct GlPainter::Impl {
     core::Lifetime life;
 
     int backW = 0, backH = 0;
-    // In GL's bottom-up window pixels.
-    std::optional<std::array<GLint, 4>> limit;
+    // In GL's bottom-up window pixels, and the same top row first.
+    std::vector<std::array<GLint, 4>> limits;
+    std::vector<Rect> limitsTopDown;
+    // Per-draw scratch for a limited frame: each quad's pixel bounds, and the quads that touch
+    // one rectangle of the limit.
+    std::vector<Rect> quadBounds;
+    std::vector<Vertex> touching;
     const GlTexture* target = nullptr;
     Rect viewport;
     float unitsW = 1, unitsH = 1;
@@ -287,10 +292,13 @@ struct GlPainter::Impl {
         y = target ? GLint(t) : GLint(float(backH) - b);
     }
 
-    // Scissors a draw or clear to the clip (when clipped) and to the back buffer's limit (when
-    // drawing into it); off when neither applies.
-    void scissor(bool clipped, GLint x, GLint y, GLsizei w, GLsizei h) const {
-        if (limit && !target) {
+    bool limited() const { return !limits.empty() && !target; }
+
+    // Scissors a draw or clear to the clip (when clipped) and to one rectangle of the back
+    // buffer's limit (when given); off when neither applies. False: nothing is left to draw.
+    bool scissor(bool clipped, GLint x, GLint y, GLsizei w, GLsizei h,
+                 const std::array<GLint, 4>* limit = nullptr) const {
+        if (limit) {
             const auto& l = *limit;
             if (!clipped) {
                 x = l[0];
@@ -310,10 +318,48 @@ struct GlPainter::Impl {
         }
         if (!clipped) {
             glDisable(GL_SCISSOR_TEST);
-            return;
+            return true;
         }
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
+        return w > 0 && h > 0;
+    }
+
+    // Uploads a batch's quads into a range of the vertex buffer no pending draw reads, and draws
+    // them with the state already set.
+    void drawQuads(std::span<const Vertex> vertices) {
+        const std::size_t quads = vertices.size() / 4;
+        ensureIndices(quads);
+        std::size_t bytes = quads * 4 * sizeof(Vertex);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        if (vboUsed + bytes > vboBytes) {
+            // Fresh storage; the old one stays with the draws that read it.
+            vboBytes = std::max({bytes, vboBytes, std::size_t(64 * 1024)});
+            if (bytes * 2 > vboBytes)
+                vboBytes *= 2;
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboBytes), nullptr, GL_STREAM_DRAW);
+            vboUsed = 0;
+        }
+        // Unsynchronised: the range is one no pending draw reads, and a synchronised write would
+        // wait for every draw queued on the buffer so far.
+        void* to = glMapBufferRange(
+            GL_ARRAY_BUFFER, GLintptr(vboUsed), GLsizeiptr(bytes),
+            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+        if (to) {
+            std::memcpy(to, vertices.data(), bytes);
+            glUnmapBuffer(GL_ARRAY_BUFFER);
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vboUsed), GLsizeiptr(bytes), vertices.data());
+        }
+        const std::size_t base = vboUsed;
+        vboUsed += bytes;
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, r)));
+        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     }
 };
 
@@ -470,9 +516,15 @@ void GlPainter::clearTarget(float r, float g, float b, float a) {
     GLint x, y;
     GLsizei w, h;
     m.toGlPixels({0, 0, m.unitsW, m.unitsH}, x, y, w, h);
-    m.scissor(true, x, y, w, h);
     glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (m.limited()) {
+        for (const auto& limit : m.limits)
+            if (m.scissor(true, x, y, w, h, &limit))
+                glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        m.scissor(true, x, y, w, h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -520,62 +572,64 @@ void GlPainter::draw(const DrawState& state, std::span<const Vertex> vertices) {
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
     }
-    {
-        GLint x = 0, y = 0;
-        GLsizei w = 0, h = 0;
-        if (state.clipped)
-            m.toGlPixels(state.clip, x, y, w, h);
-        m.scissor(state.clipped, x, y, w, h);
-    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex ? tex->tex() : m.white);
     glBindSampler(0, state.smoothing ? m.samplerLinear : m.samplerNearest);
-
-    m.ensureIndices(quads);
-    std::size_t bytes = quads * 4 * sizeof(Vertex);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    if (m.vboUsed + bytes > m.vboBytes) {
-        // Fresh storage; the old one stays with the draws that read it.
-        m.vboBytes = std::max({bytes, m.vboBytes, std::size_t(64 * 1024)});
-        if (bytes * 2 > m.vboBytes)
-            m.vboBytes *= 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vboBytes), nullptr, GL_STREAM_DRAW);
-        m.vboUsed = 0;
+    GLint x = 0, y = 0;
+    GLsizei w = 0, h = 0;
+    if (state.clipped)
+        m.toGlPixels(state.clip, x, y, w, h);
+    if (!m.limited()) {
+        m.scissor(state.clipped, x, y, w, h);
+        m.drawQuads(vertices);
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
-    // Unsynchronised: the range is one no pending draw reads, and a synchronised write would
-    // wait for every draw queued on the buffer so far.
-    void* to = glMapBufferRange(
-        GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes),
-        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-    if (to) {
-        std::memcpy(to, vertices.data(), bytes);
-        glUnmapBuffer(GL_ARRAY_BUFFER);
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m.vboUsed), GLsizeiptr(bytes), vertices.data());
+    // Each rectangle of the limit gets the quads that touch it, so that a quad far from every
+    // change costs no pixels.
+    const float sx = m.viewport.width / m.unitsW, sy = m.viewport.height / m.unitsH;
+    m.quadBounds.resize(quads);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const Vertex* v = &vertices[q * 4];
+        float l = v[0].x, t = v[0].y, r = l, b = t;
+        for (int k = 1; k < 4; ++k) {
+            l = std::min(l, v[k].x);
+            t = std::min(t, v[k].y);
+            r = std::max(r, v[k].x);
+            b = std::max(b, v[k].y);
+        }
+        m.quadBounds[q] = {m.viewport.x + l * sx, m.viewport.y + t * sy, (r - l) * sx,
+                           (b - t) * sy};
     }
-    const std::size_t base = m.vboUsed;
-    m.vboUsed += bytes;
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(base + offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(base + offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(base + offsetof(Vertex, r)));
-    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    for (std::size_t i = 0; i < m.limits.size(); ++i) {
+        const Rect& area = m.limitsTopDown[i];
+        m.touching.clear();
+        for (std::size_t q = 0; q < quads; ++q) {
+            const Rect& box = m.quadBounds[q];
+            if (box.x < area.right() && box.right() > area.x && box.y < area.bottom() &&
+                box.bottom() > area.y)
+                m.touching.insert(m.touching.end(), &vertices[q * 4], &vertices[q * 4 + 4]);
+        }
+        if (m.touching.empty() || !m.scissor(state.clipped, x, y, w, h, &m.limits[i]))
+            continue;
+        m.drawQuads(m.touching);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlPainter::limitBackBuffer(const std::optional<Rect>& pixels) {
+void GlPainter::limitBackBuffer(std::span<const Rect> pixels) {
     auto& m = *impl_;
-    if (!pixels) {
-        m.limit.reset();
-        return;
+    m.limits.clear();
+    m.limitsTopDown.clear();
+    for (const Rect& p : pixels) {
+        const GLint left = GLint(std::floor(p.x)), top = GLint(std::floor(p.y));
+        const GLint right = GLint(std::ceil(p.right()));
+        const GLint bottom = GLint(std::ceil(p.bottom()));
+        m.limits.push_back(
+            {left, m.backH - bottom, std::max(0, right - left), std::max(0, bottom - top)});
+        m.limitsTopDown.push_back(
+            {float(left), float(top), float(right - left), float(bottom - top)});
     }
-    const GLint left = GLint(std::floor(pixels->x)), top = GLint(std::floor(pixels->y));
-    const GLint right = GLint(std::ceil(pixels->right()));
-    const GLint bottom = GLint(std::ceil(pixels->bottom()));
-    m.limit = std::array<GLint, 4>{left, m.backH - bottom, std::max(0, right - left),
-                                   std::max(0, bottom - top)};
 }
 
 std::shared_ptr<MeshBuffer> GlPainter::createMeshBuffer(std::span<const MeshVertex> vertices,

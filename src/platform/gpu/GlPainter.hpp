@@ -30,7 +30,8 @@ class GlPainter final : public Painter {
                    float unitsHeight) override;
     void clearTarget(float r, float g, float b, float a) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    void limitBackBuffer(const std::optional<Rect>& pixels) override;
+    using Painter::limitBackBuffer;
+    void limitBackBuffer(std::span<const Rect> pixels) override;
     std::shared_ptr<MeshBuffer> createMeshBuffer(std::span<const MeshVertex> vertices,
                                                  std::span<const std::uint32_t> indices) override;
     void beginMeshes(const Rect& viewportPx) override;

@@ -156,9 +156,14 @@ class Painter {
     virtual void clearTarget(float r, float g, float b, float a) = 0;
     // Quads as 4 vertices each: top-left, top-right, bottom-left, bottom-right.
     virtual void draw(const DrawState& state, std::span<const Vertex> vertices) = 0;
-    // Keeps later draws and clears into the back buffer inside a rectangle of its pixels (top
-    // row first; none: the whole of it), for a frame that redraws only what changed.
-    virtual void limitBackBuffer(const std::optional<Rect>& pixels) = 0;
+    // Keeps later draws and clears into the back buffer inside rectangles of its pixels (top
+    // row first, whole pixels, none overlapping another; none at all: the whole of it), for a
+    // frame that redraws only what changed. Each quad is drawn once into each rectangle it
+    // touches.
+    virtual void limitBackBuffer(std::span<const Rect> pixels) = 0;
+    void limitBackBuffer(const std::optional<Rect>& pixels) {
+        limitBackBuffer(pixels ? std::span<const Rect>(&*pixels, 1) : std::span<const Rect>());
+    }
 
     // Three indices per triangle, each below vertices.size(); throws std::invalid_argument
     // otherwise.

@@ -1,5 +1,7 @@
 #include "platform/gpu/RecordingPainter.hpp"
 
+#include <algorithm>
+
 namespace platform::gpu {
 
 std::shared_ptr<TextureSource> RecordingPainter::createTexture(const Pixels& pixels) {
@@ -59,6 +61,19 @@ void RecordingPainter::draw(const DrawState& state, std::span<const Vertex> vert
     }
     ops_.push_back({Op::Quads, calls_.size()});
     calls_.push_back(call);
+}
+
+std::optional<Rect> RecordingPainter::backBufferLimit() const {
+    if (limits_.empty())
+        return std::nullopt;
+    float l = limits_[0].x, t = limits_[0].y, r = limits_[0].right(), b = limits_[0].bottom();
+    for (const Rect& x : limits_) {
+        l = std::min(l, x.x);
+        t = std::min(t, x.y);
+        r = std::max(r, x.right());
+        b = std::max(b, x.bottom());
+    }
+    return Rect{l, t, r - l, b - t};
 }
 
 void RecordingPainter::clear() {

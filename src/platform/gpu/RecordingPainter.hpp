@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/gpu/Painter.hpp"
@@ -71,8 +72,13 @@ class RecordingPainter final : public Painter {
                    float unitsHeight) override;
     void clearTarget(float r, float g, float b, float a) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    void limitBackBuffer(const std::optional<Rect>& pixels) override { limit_ = pixels; }
-    const std::optional<Rect>& backBufferLimit() const { return limit_; }
+    using Painter::limitBackBuffer;
+    void limitBackBuffer(std::span<const Rect> pixels) override {
+        limits_.assign(pixels.begin(), pixels.end());
+    }
+    // The bounds of the limit's rectangles; none without a limit.
+    std::optional<Rect> backBufferLimit() const;
+    const std::vector<Rect>& backBufferLimits() const { return limits_; }
     std::shared_ptr<MeshBuffer> createMeshBuffer(std::span<const MeshVertex> vertices,
                                                  std::span<const std::uint32_t> indices) override;
     void beginMeshes(const Rect& viewportPx) override;
@@ -102,7 +108,7 @@ class RecordingPainter final : public Painter {
     Rect meshViewport_;
     const TextureSource* target_ = nullptr;
     Rect viewport_;
-    std::optional<Rect> limit_;
+    std::vector<Rect> limits_;
     int clears_ = 0;
     int serial_ = 0;
     bool recording_ = true;

@@ -2,6 +2,7 @@
 // changed; what animates keeps a frame coming.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,9 +175,16 @@ TEST(FrameLoop, AKeptBackBufferIsRedrawnOnlyWhereTheQuadsChanged) {
     EXPECT_FALSE(loop.frame());
     EXPECT_FALSE(loop.frame());
 
+    // A quad more in a draw of the same state is placed by where it lies.
+    auto added = layer.stage().addChild(std::make_shared<Quad>(2, 2));
+    added->setX(80);
+    added->setY(40);
+    ASSERT_TRUE(loop.frame());
+    EXPECT_EQ(loop.lastAreas(), (std::vector<Rect>{{159, 79, 6, 6}}));
+
     // What the quads cannot place is redrawn whole (the layer's viewport, or all).
     const std::vector<std::pair<std::string, std::function<void()>>> whole = {
-        {"a quad more", [&] { layer.stage().addChild(std::make_shared<Quad>(1, 1)); }},
+        {"another blend", [&] { added->setBlendMode(BlendMode::Add); }},
         {"a request", [&] { layer.requestFrame(); }},
         {"every stage", [] { Stage::requestFrameEverywhere(); }},
     };
@@ -185,6 +193,74 @@ TEST(FrameLoop, AKeptBackBufferIsRedrawnOnlyWhereTheQuadsChanged) {
         change();
         ASSERT_TRUE(loop.frame());
         EXPECT_EQ(loop.lastArea().value_or(Rect{0, 0, 200, 100}), (Rect{0, 0, 200, 100}));
+    }
+}
+
+// Quads that change far apart are redrawn as rectangles of their own, each cleared and each
+// drawn into once, and the painter's limit holds all of them while the layers draw.
+TEST(FrameLoop, ChangesFarApartAreRedrawnAsSeparateRectangles) {
+    support::ManualTime time;
+    gpu::RecordingPainter painter;
+    Layer layer{painter, {0, 0, 400, 200}};
+    std::vector<std::optional<Rect>> clears;
+    std::vector<Rect> limits;
+    FrameLoop loop({[&](const std::optional<Rect>& px) { clears.push_back(px); }, [] {},
+                    [] { return false; }, [] { return true; }});
+    loop.add(layer);
+    layer.stage().addChild(std::make_shared<Quad>(400, 200));
+    auto left = layer.stage().addChild(std::make_shared<Quad>(4, 4));
+    auto right = layer.stage().addChild(std::make_shared<Quad>(4, 4));
+    right->setX(300);
+    // Where the limit is when the overlay draws, inside the frame.
+    loop.setOverlay([] { return false; }, [&] { limits = painter.backBufferLimits(); });
+    ASSERT_TRUE(loop.frame());
+
+    left->setX(1);
+    right->setY(150);
+    clears.clear();
+    ASSERT_TRUE(loop.frame());
+    const std::vector<Rect> expected{{0, 0, 6, 5}, {299, 0, 6, 155}};
+    EXPECT_EQ(loop.lastAreas(), expected);
+    EXPECT_EQ(limits, expected);
+    ASSERT_EQ(clears.size(), 2u);
+    EXPECT_EQ(clears[0], expected[0]);
+    EXPECT_EQ(clears[1], expected[1]);
+    EXPECT_EQ(loop.lastArea(), (Rect{0, 0, 305, 155})) << "the bounds of the areas";
+    EXPECT_TRUE(painter.backBufferLimits().empty());
+}
+
+// Boxes become rectangles that never overlap (each pixel drawn once), near ones join when the
+// pixels their union adds are fewer than a draw's cost, and more join past the most asked for.
+TEST(FrameLoop, MergedAreasNeverOverlapAndJoinOnlyWhenThatIsCheaper) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> boxes;
+        std::size_t most;
+        std::vector<Rect> merged;
+    };
+    const std::vector<Case> cases = {
+        {"apart", {{0, 0, 10, 10}, {200, 0, 10, 10}}, 8, {{0, 0, 10, 10}, {200, 0, 10, 10}}},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, 8, {{0, 0, 15, 15}}},
+        {"touching", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 8, {{0, 0, 20, 10}}},
+        {"near", {{0, 0, 10, 10}, {0, 30, 10, 10}}, 8, {{0, 0, 10, 40}}},
+        // Joining two makes a box that overlaps the third, which joins too.
+        {"chained", {{0, 0, 40, 40}, {30, 30, 40, 40}, {65, 0, 40, 20}}, 8, {{0, 0, 105, 70}}},
+        {"too many", {{0, 0, 10, 10}, {300, 0, 10, 10}, {600, 0, 10, 10}}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto boxes = c.boxes;
+        mergeAreas(boxes, c.most);
+        if (!c.merged.empty())
+            EXPECT_EQ(boxes, c.merged);
+        EXPECT_LE(boxes.size(), c.most);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].intersection(boxes[j]).isEmpty()) << i << " and " << j;
+        // Every box is inside one rectangle.
+        for (const Rect& b : c.boxes)
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                    [&](const Rect& r) { return r.intersection(b) == b; }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kx7/zorvek/lobbyCore/LobbyContextFixture.hpp"
@@ -15,6 +16,7 @@
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyBackgroundMediators.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/display/AssetManager.hpp"
+#include "platform/display/FrameLoop.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
@@ -355,14 +357,9 @@ TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaun
     EXPECT_EQ(OffscreenGpu::at(saved, 500, 160), (OffscreenGpu::Rgba{0, 0, 0, 255}));
 }
 
-// The backdrop at the lobby's pixel size, drawn from its pictures and, from the same particles,
-// layer by layer as the pictures stand for: the tiles' picture matches to a step of rounding,
-// the fog's softened picture to a few steps.
-TEST(LobbyBackgroundGl, ThePicturesLookAsTheLayersTheyStandFor) {
-    support::ManualTime time;
-    OffscreenGpu gpu(1136, 640);
-    REQUIRE_GPU(gpu);
-    display::Layer layer(gpu.painter(), {0, 0, 1136, 640});
+// The sample pack's backdrop at the lobby's pixel size (the stage at half of it), built as its
+// mediators build it, on a started, current layer.
+std::shared_ptr<LobbyBackgroundContainer> sampleBackdrop(OffscreenGpu& gpu, display::Layer& layer) {
     layer.stage().setStageSize(568, 320);
     layer.start();
     layer.makeCurrent();
@@ -384,6 +381,18 @@ TEST(LobbyBackgroundGl, ThePicturesLookAsTheLayersTheyStandFor) {
                                          config("particleFog"), config("particleFogBlack")},
                                         {dot, dot, fog, fog});
     background->startSpaceBackground();
+    return background;
+}
+
+// The backdrop at the lobby's pixel size, drawn from its pictures and, from the same particles,
+// layer by layer as the pictures stand for: the tiles' picture matches to a step of rounding,
+// the fog's softened picture to a few steps.
+TEST(LobbyBackgroundGl, ThePicturesLookAsTheLayersTheyStandFor) {
+    support::ManualTime time;
+    OffscreenGpu gpu(1136, 640);
+    REQUIRE_GPU(gpu);
+    display::Layer layer(gpu.painter(), {0, 0, 1136, 640});
+    auto background = sampleBackdrop(gpu, layer);
     for (int t = 0; t < 4000; t += 16) {
         time.advance(16);
         layer.advance();
@@ -427,6 +436,59 @@ TEST(LobbyBackgroundGl, ThePicturesLookAsTheLayersTheyStandFor) {
     // Stars and tiles, not a blank: the tile blue at the bottom, something bright somewhere.
     const auto p = OffscreenGpu::at(pictures, 40, 630);
     EXPECT_GT(p.b, p.r + 10);
+}
+
+// At rest on a back buffer that presents keep, the lobby's frame loop redraws the stars' frames
+// only around the stars, in many small rectangles, and the fog's whole: each frame leaves the
+// same pixels as drawing everything again would, particles born and gone included.
+TEST(LobbyBackgroundGl, FramesRedrawnAroundTheStarsEqualWholeFrames) {
+    support::ManualTime time;
+    OffscreenGpu gpu(1136, 640);
+    REQUIRE_GPU(gpu);
+    ASSERT_TRUE(gpu.context().preservesBackBuffer());
+    display::Layer layer(gpu.painter(), {0, 0, 1136, 640});
+    auto background = sampleBackdrop(gpu, layer);
+    auto& ctx = gpu.context();
+    ctx.setClearColor(0x000000);
+    display::FrameLoop loop(
+        {[&ctx](const std::optional<display::Rect>& px) { ctx.clear(false, px); }, [] {},
+         [] { return false; }, [] { return true; }});
+    loop.add(layer);
+    for (int t = 0; t < 3000; t += 16) {
+        time.advance(16);
+        loop.frame();
+    }
+    int partial = 0, whole = 0, worst = 0;
+    double screens = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        time.advance(16);
+        if (!loop.frame())
+            continue;
+        if (!loop.lastArea()) {
+            ++whole;
+            continue;
+        }
+        ++partial;
+        worst = std::max(worst, int(loop.lastAreas().size()));
+        for (const auto& a : loop.lastAreas())
+            screens += double(a.width) * a.height / (1136.0 * 640.0);
+        const auto drawn = ctx.readBackBuffer();
+        loop.requestFrame();
+        ASSERT_TRUE(loop.frame());
+        ASSERT_FALSE(loop.lastArea().has_value());
+        const auto again = ctx.readBackBuffer();
+        if (frame == 47 || drawn.rgba != again.rgba) {
+            const fs::path dir = ::testing::TempDir();
+            platform::gpu::writePng((dir / "lobby-backdrop-partial.png").string(), drawn);
+            platform::gpu::writePng((dir / "lobby-backdrop-whole.png").string(), again);
+        }
+        ASSERT_TRUE(drawn.rgba == again.rgba) << "frame " << frame;
+    }
+    // Half the frames move only the stars; the fog's own are whole.
+    EXPECT_GE(partial, 8);
+    EXPECT_GE(whole, 8);
+    EXPECT_GT(worst, 10) << "the stars lie all over the screen";
+    EXPECT_LT(screens / partial, 0.2) << "of a screen, a star frame";
 }
 
 }  // namespace
