@@ -20,12 +20,17 @@
 
 #include "RawReplay.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
+#include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
+#include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/display/Fonts.hpp"
 #include "platform/display/FrameLoop.hpp"
 #include "platform/display/Layer.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/gpu/GpuContext.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
+#include "platform/native/NativeTextInput.hpp"
 #include "platform/particles/ParticleConfig.hpp"
 #include "support/ManualTime.hpp"
 
@@ -34,6 +39,8 @@ namespace {
 using namespace platform;
 namespace fs = std::filesystem;
 using kx7::zorvek::lobbyCore::view::LobbyBackgroundContainer;
+using kx7::zorvek::lobbyCore::view::MobileLobbyStage;
+using kx7::zorvek::lobbyCore::view::RegistrationNotificationView;
 
 constexpr int kWidth = 1136;
 constexpr int kHeight = 640;
@@ -65,19 +72,25 @@ void seedStars() {
     });
 }
 
-// Built as its mediators build it, settled for 4 s.
+std::shared_ptr<display::TextureAtlas> atlas(gpu::Painter& painter, const std::string& name) {
+    const std::string png = readAll(kBinary / (name + ".png"));
+    return display::TextureAtlas::fromXml(
+        display::Texture::fromPng(painter,
+                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
+        readAll(kBinary / (name + ".xml")));
+}
+
+// Built as its mediators build it, settled for 4 s; with the registration window open over the
+// lobby's dimmer, as the lobby stage shows it before a login.
 struct Backdrop {
-    Backdrop(gpu::Painter& painter, support::ManualTime& time, bool pictures)
+    Backdrop(gpu::Painter& painter, support::ManualTime& time, bool pictures,
+             bool registration = false)
         : layer(painter, {0, 0, float(kWidth), float(kHeight)}) {
         seedStars();
         layer.stage().setStageSize(kStageWidth, kStageHeight);
         layer.start();
         layer.makeCurrent();
-        const std::string png = readAll(kBinary / "sprites.png");
-        auto sprites = display::TextureAtlas::fromXml(
-            display::Texture::fromPng(
-                painter, {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
-            readAll(kBinary / "sprites.xml"));
+        auto sprites = atlas(painter, "sprites");
         background = std::make_shared<LobbyBackgroundContainer>();
         layer.stage().addChild(background);
         background->initializeBackground(sprites->getTexture("backgroundTile.png"));
@@ -93,14 +106,43 @@ struct Backdrop {
         background->startSpaceBackground();
         background->tiles()->setPictureShown(pictures);
         background->stars()->fog()->setPictureShown(pictures);
+        if (registration)
+            openRegistration(painter, sprites);
         for (int t = 0; t < 4000; t += 16) {
             time.advance(16);
             layer.advance();
         }
         core::Random::setSource({});
     }
+    ~Backdrop() {
+        if (popup) {
+            popup.reset();
+            native::NativeDisplay::shared().clear();
+            display::Fonts::clear();
+        }
+    }
+    void openRegistration(gpu::Painter& painter,
+                          const std::shared_ptr<display::TextureAtlas>& sprites) {
+        for (const char* font : {"NickNameFont", "OpenSans-Regular"}) {
+            display::Fonts::registerBitmapFont(
+                sprites->getTexture(font),
+                readAll(kBinary / "fonts" / (std::string(font) + ".xml")), font);
+        }
+        auto dimmer = std::make_shared<display::Quad>(kStageWidth, kStageHeight, 0x000000);
+        dimmer->setAlpha(MobileLobbyStage::TURN_OFF_LIGHTS_MAX_ALPHA);
+        layer.stage().addChild(dimmer);
+        popup = std::make_shared<RegistrationNotificationView>();
+        popup->setTextureAtlas(sprites);
+        popup->setRegistrationAtlas(atlas(painter, "registration"));
+        layer.stage().addChild(popup);
+        popup->init();
+        popup->setX(float(int((kStageWidth - RegistrationNotificationView::kWidth) / 2)));
+        popup->setY(float(int((kStageHeight - RegistrationNotificationView::kHeight) / 2)));
+        popup->setActive(true);
+    }
     display::Layer layer;
     std::shared_ptr<LobbyBackgroundContainer> background;
+    std::shared_ptr<RegistrationNotificationView> popup;
 };
 
 struct Recorded {
@@ -206,13 +248,15 @@ BENCHMARK(BM_BackdropVersusRawGl)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3);
 
-// A second of the backdrop left alone at 60 frames a second through the lobby's frame loop,
+// A second of the backdrop (alone, or under the registration window) left alone at 60 frames a
+// second through the lobby's frame loop,
 // each frame drawn only when the stage changed and, on a back buffer that a present keeps,
 // only where it changed: the share of one core it takes (every thread), the frames it draws
 // and the share of the screen they redraw.
 void BM_BackdropSecondAtRest(benchmark::State& state) {
     const bool pictures = state.range(0) == 0;
     const bool partial = state.range(1) == 1;
+    const bool registration = state.range(2) == 1;
     gpu::GpuContext context;
     try {
         context.configureBackBuffer(kWidth, kHeight);
@@ -221,7 +265,7 @@ void BM_BackdropSecondAtRest(benchmark::State& state) {
         return;
     }
     support::ManualTime time;
-    Backdrop backdrop(context.painter(), time, pictures);
+    Backdrop backdrop(context.painter(), time, pictures, registration);
     double redrawn = 0;
     display::FrameLoop loop({
         [&](const std::optional<gpu::Rect>& px) {
@@ -265,10 +309,12 @@ void BM_BackdropSecondAtRest(benchmark::State& state) {
     state.counters["screens_per_s"] = redrawn / (double(kWidth) * kHeight) / n;
 }
 BENCHMARK(BM_BackdropSecondAtRest)
-    ->ArgNames({"layers", "partial"})
-    ->Args({0, 1})
-    ->Args({0, 0})
-    ->Args({1, 0})
+    ->ArgNames({"layers", "partial", "registration"})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

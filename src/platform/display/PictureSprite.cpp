@@ -115,10 +115,20 @@ void PictureSprite::render(RenderSupport& support, float parentAlpha) {
     const bool solid = opaque_ && alpha >= 1.f && support.blendMode() == gpu::BlendMode::Normal;
     const gpu::BlendMode restore =
         solid ? support.applyBlendMode(BlendMode::None) : support.blendMode();
-    support.addQuad(corners, alpha, picture_->source(), true);
+    support.addQuad(corners, alpha, picture_->source(), !onWholePixels(support.pixelMatrix()));
     support.setBlendMode(restore);
     if (clipped)
         support.popClip();
+}
+
+bool PictureSprite::onWholePixels(const Matrix2D& m) const {
+    // Texel on pixel: smoothing would sample each texel at its centre, and the nearest texel is
+    // the same colour at a fraction of the cost.
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
+           std::abs(m.a * area_.width - float(pixelWidth_)) < 1e-3f &&
+           std::abs(m.d * area_.height - float(pixelHeight_)) < 1e-3f &&
+           whole(m.a * area_.x + m.tx) && whole(m.d * area_.y + m.ty);
 }
 
 void PictureSprite::dispose() {

@@ -38,6 +38,8 @@ class PictureSprite : public Sprite {
   private:
     class Follower;
     void follow();
+    // Whether the picture's texels fall on whole pixels of the target under this transform.
+    bool onWholePixels(const Matrix2D& pixels) const;
 
     gpu::Painter* painter_ = nullptr;
     Rect area_;

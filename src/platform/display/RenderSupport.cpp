@@ -24,6 +24,12 @@ void RenderSupport::begin(const gpu::TextureSource* target, const Rect& viewport
     viewport_ = viewportPx;
     unitsWidth_ = unitsWidth;
     unitsHeight_ = unitsHeight;
+    pixels_ = {unitsWidth > 0 ? viewportPx.width / unitsWidth : 1,
+               0,
+               0,
+               unitsHeight > 0 ? viewportPx.height / unitsHeight : 1,
+               viewportPx.x,
+               viewportPx.y};
     matrix_ = {};
     blend_ = gpu::BlendMode::Normal;
     clips_.clear();

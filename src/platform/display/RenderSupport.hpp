@@ -34,6 +34,8 @@ class RenderSupport {
     bool filtersRedrawn() const { return filtersRedrawn_; }
 
     const Matrix2D& matrix() const { return matrix_; }
+    // The current local space in pixels of the target.
+    Matrix2D pixelMatrix() const { return pixels_ * matrix_; }
     void setMatrix(const Matrix2D& m) { matrix_ = m; }
     void prependMatrix(const Matrix2D& m) { matrix_ = matrix_ * m; }
 
@@ -95,6 +97,7 @@ class RenderSupport {
     std::optional<gpu::ColorMatrix> colorMatrix_;
     bool filtersRedrawn_ = false;
     Matrix2D matrix_;
+    Matrix2D pixels_;  // target units to target pixels
     gpu::BlendMode blend_ = gpu::BlendMode::Normal;
     std::vector<Rect> clips_;  // in target units; the last is current
     // The first `pendingCount_` are waiting; the rest keep their storage for later frames.
