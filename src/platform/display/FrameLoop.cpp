@@ -78,6 +78,8 @@ constexpr double kAreaCost = 32 * 32;
 constexpr double kMostShare = 0.6;
 // Enough for the stars of the lobby's backdrop to be drawn mostly apart.
 constexpr std::size_t kMostAreas = 100;
+// Past this many changed quads (a launch's warp stars), merging them costs more than it saves.
+constexpr std::size_t kMostBoxes = 4 * kMostAreas;
 
 }  // namespace
 
@@ -131,11 +133,13 @@ bool FrameLoop::frame() {
                     layer->keepDrawn();
                 return false;
             }
-            mergeAreas(areas_, kMostAreas);
-            double covered = 0;
-            for (const gpu::Rect& a : areas_)
-                covered += area(a);
-            whole = covered > kMostShare * area(screen) && areas_.size() > 1;
+            if (areas_.size() <= kMostBoxes) {
+                mergeAreas(areas_, kMostAreas);
+                double covered = 0;
+                for (const gpu::Rect& a : areas_)
+                    covered += area(a);
+                whole = covered > kMostShare * area(screen) && areas_.size() > 1;
+            }
         }
     }
     if (whole) {
