@@ -63,6 +63,31 @@ double changed(const platform::gpu::Pixels& a, const platform::gpu::Pixels& b) {
     return double(differ) / all;
 }
 
+// Window pixels of x0..x1 by y0..y1: how many are near white, and the share that differ clearly
+// between two shots.
+int whites(const platform::gpu::Pixels& a, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = a.at(x, y);
+            n += p[0] > 220 && p[1] > 220 && p[2] > 220 ? 1 : 0;
+        }
+    }
+    return n;
+}
+double changedIn(const platform::gpu::Pixels& a, const platform::gpu::Pixels& b, int x0, int y0,
+                 int x1, int y1) {
+    int differ = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = a.at(x, y);
+            const std::uint8_t* q = b.at(x, y);
+            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 90;
+        }
+    }
+    return double(differ) / ((x1 - x0) * (y1 - y0));
+}
+
 class SocialRoadTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -182,6 +207,11 @@ TEST_F(SocialRoadTest, TheProfileFiltersLoadsMoreFriendsSavesTheNicknameAndTheMe
 
     // The edit icon opens the editor over the nickname; the next tap saves what it holds.
     EXPECT_GT(changed(more, editor), 0.0005) << "the editor shows";
+    // The nickname shows once, typed in the editor bar (the card's own line hides), and
+    // nothing lands on the "Last login" line below it.
+    EXPECT_GT(whites(editor, 190, 188, 510, 232), 800) << "the typed text is in the bar";
+    EXPECT_LT(changedIn(more, editor, 188, 238, 568, 300), 0.03) << "the last login line";
+    EXPECT_LT(changedIn(more, editor, 160, 100, 568, 170), 0.01) << "the name above";
     const auto saves = requestsOf("UserDataManipulation");
     bool saved = false;
     for (const auto& request : saves) {

@@ -276,10 +276,19 @@ TEST_F(ProfileRoadTest, SignInShowsTheFilledProfileAndANicknameEditedIsStoredAtT
     tap(*card->editButton());
     ASSERT_TRUE(area->nickNameEditorOpen());
     EXPECT_EQ(area->nickNameInput()->text().value_or(""), before);
+    // Only the native field shows the nickname, centred on the card's line in window pixels
+    // (two a stage unit here).
+    const auto& line = card->nickNameTextField();
+    EXPECT_FALSE(line->visible());
+    const display::Point lineAt = line->localToGlobal({0, 0});
+    const auto& field = area->nickNameInput()->inputText()->viewPort();
+    EXPECT_NEAR(field.x, 2 * lineAt.x, 0.5);
+    EXPECT_NEAR(field.y + field.height / 2, 2 * lineAt.y + line->height(), 0.5);
     const std::string typed = "\"<>&'";
     area->nickNameInput()->inputText()->setText(typed);
     tap(*card->editButton());
     EXPECT_FALSE(area->nickNameEditorOpen());
+    EXPECT_TRUE(line->visible());
     EXPECT_EQ(card->nickNameTextField()->text(), typed);
     EXPECT_EQ(user()->nickName(), typed);
     auto& lobby = devserver::lobbyState(server);

@@ -504,17 +504,35 @@ void MainContentContainer::adoptProfile(
 
     // The nickname editor lies over the nickname line of the player's card.
     const double s = mTextScale;
+    // Window pixels per stage unit are twice this.
+    const double screen = s >= 1.25 ? s : 1;
     auto input = std::make_shared<InputTextField>();
     input->setName("nickName_textInput");
-    input->setScaleFactor(s);
-    input->setScaleText(s);
+    input->setScaleFactor(screen);
+    input->setScaleText(screen);
     input->setRegistrationAtlas(mRegistrationAtlas);
     profile->addNicknameTextInput(input);
-    const double offsetX = s < 1 ? 106 * s * 1.5 : 106;
-    const double offsetY = s < 1 ? 148 * s * 1.46 : 148;
     const int height = s < 1 ? 23 : 26;
-    input->init(0, 0, int(std::lround(0.57 * profile->width())), height, mAtlas, false, "",
-                std::nullopt, offsetX, offsetY);
+    // The profile comes in here later: its places are taken as they will be on the stage.
+    const display::Point here = localToGlobal({0, 0});
+    const auto onStage = [&here, &profile](const display::DisplayObject& object) {
+        const display::Point at = object.getTransformationMatrix(profile.get()).transform({0, 0});
+        return display::Point{here.x + profile->x() + at.x, here.y + profile->y() + at.y};
+    };
+    // The native field takes window pixels: twice the stage place, over the scale. init anchors
+    // it at the input's place in the profile counted twice; the position arguments bring that
+    // to the stage, and the offsets centre it on the nickname line and carry what they cut.
+    const auto& label = profile->profileInformationComponent()->nickNameTextField();
+    const display::Point inputAt = onStage(*input);
+    const display::Point labelAt = onStage(*label);
+    const display::Point anchor = input->localToGlobal({input->x(), input->y()});
+    const double positionX = 2 * inputAt.x - anchor.x;
+    const double positionY = 2 * inputAt.y - anchor.y;
+    const double offsetX = 2 * (labelAt.x - inputAt.x) + (positionX - int(positionX));
+    const double offsetY =
+        2 * (labelAt.y - inputAt.y) + label->height() - height + (positionY - int(positionY));
+    input->init(int(positionX), int(positionY), int(std::lround(0.57 * profile->width())), height,
+                mAtlas, false, "", std::nullopt, offsetX, offsetY);
     if (const auto& native = input->inputText()) {
         native->setMaxChars(kNickNameMaxChars);
         native->setFontSize(float(s < 1 ? 36 * s * 0.7 : 36));
@@ -592,6 +610,8 @@ void MainContentContainer::triggerEditNickNameInput() {
         return;
     }
     profile->profileComponents()->unflatten();
+    // One nickname shows: the native field's.
+    label->setVisible(false);
     mNickInput->setVisible(true);
     mNickInput->setText(label->text());
     mNickInput->setPlaceholderText(label->text());
@@ -612,6 +632,7 @@ void MainContentContainer::closeNickNameEditor() {
     if (typed.find_first_not_of(" \t") != std::string::npos) {
         label->setText(typed);
     }
+    label->setVisible(true);
     mNickInput->setText(label->text());
     mNickInput->removeInputText();
     nickNameUpdate.dispatch(label->text());
