@@ -33,6 +33,7 @@ class RawReplay {
             Draw d;
             d.texture = textureFor(call.state.texture);
             d.blend = call.state.blend;
+            d.smoothing = call.state.smoothing;
             d.clipped = call.state.clipped;
             if (d.clipped) {
                 const auto& c = call.state.clip;
@@ -76,11 +77,15 @@ class RawReplay {
         glGenSamplers(1, &sampler_);
         glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenSamplers(1, &nearest_);
+        glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     ~RawReplay() {
         for (auto& [source, texture] : textures_)
             glDeleteTextures(1, &texture);
         glDeleteSamplers(1, &sampler_);
+        glDeleteSamplers(1, &nearest_);
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
         glDeleteVertexArrays(1, &vao_);
@@ -114,6 +119,7 @@ class RawReplay {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, d.texture);
+            glBindSampler(0, d.smoothing ? sampler_ : nearest_);
             glBufferSubData(GL_ARRAY_BUFFER, 0,
                             GLsizeiptr(d.vertices.size() * sizeof(platform::gpu::Vertex)),
                             d.vertices.data());
@@ -128,6 +134,7 @@ class RawReplay {
     struct Draw {
         GLuint texture = 0;
         platform::gpu::BlendMode blend = platform::gpu::BlendMode::Normal;
+        bool smoothing = true;
         bool clipped = false;
         GLint scissor[4] = {0, 0, 0, 0};
         std::vector<platform::gpu::Vertex> vertices;
@@ -150,7 +157,7 @@ class RawReplay {
     }
 
     int width_, height_;
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sampler_ = 0;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sampler_ = 0, nearest_ = 0;
     std::map<const platform::gpu::TextureSource*, GLuint> textures_;
     std::vector<Draw> draws_;
 };
