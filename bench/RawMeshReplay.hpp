@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "RawQuadProgram.hpp"
+
 #include "platform/gpu/RecordingPainter.hpp"
 
 namespace benchsupport {
@@ -123,18 +125,7 @@ class RawMeshReplay {
             "#version 300 es\nprecision mediump float;\n"
             "in vec2 vUv; uniform sampler2D uTex; uniform vec4 uColour; out vec4 c;\n"
             "void main() { c = texture(uTex, vUv) * uColour; }\n";
-        const GLuint program = glCreateProgram();
-        for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, vs}, {GL_FRAGMENT_SHADER, fs}}) {
-            GLuint sh = glCreateShader(type);
-            glShaderSource(sh, 1, &src, nullptr);
-            glCompileShader(sh);
-            glAttachShader(program, sh);
-            glDeleteShader(sh);
-        }
-        glBindAttribLocation(program, 0, "aPos");
-        glBindAttribLocation(program, 1, "aUv");
-        glLinkProgram(program);
-        glUseProgram(program);
+        const GLuint program = linkRawProgram(vs, fs, {"aPos", "aUv"});
         glUniform1i(glGetUniformLocation(program, "uTex"), 0);
         return program;
     }
@@ -172,12 +163,8 @@ class RawMeshReplay {
         auto it = textures_.find(source);
         if (it != textures_.end())
             return it->second;
-        const int w = source ? source->width() : 1, h = source ? source->height() : 1;
-        std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4, 255);
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const GLuint texture =
+            blankTexture(source ? source->width() : 1, source ? source->height() : 1, 255);
         textures_.emplace(source, texture);
         return texture;
     }

@@ -146,12 +146,8 @@ class RawReplay {
         auto it = textures_.find(source);
         if (it != textures_.end())
             return it->second;
-        const int w = source ? source->width() : 1, h = source ? source->height() : 1;
-        std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4, 200);
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const GLuint texture =
+            blankTexture(source ? source->width() : 1, source ? source->height() : 1, 200);
         textures_.emplace(source, texture);
         return texture;
     }

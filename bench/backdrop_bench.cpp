@@ -8,9 +8,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <time.h>
-
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +16,7 @@
 #include <string>
 
 #include "RawReplay.hpp"
+#include "SideBySide.hpp"
 #include "kx7/zorvek/lobbyCore/view/LobbyBackground.hpp"
 #include "kx7/zorvek/lobbyCore/view/MobileLobbyStage.hpp"
 #include "kx7/zorvek/lobbyCore/view/RegistrationNotificationView.hpp"
@@ -58,11 +56,7 @@ particles::ParticleConfig config(const std::string& name) {
     return particles::ParticleConfig::parse(readAll(kParticles / (name + ".xml")));
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using benchsupport::processSeconds;
 
 // The same stars every run.
 void seedStars() {
@@ -200,42 +194,25 @@ void BM_BackdropVersusRawGl(benchmark::State& state) {
     {
         support::ManualTime time;
         Backdrop backdrop(context.painter(), time, pictures);
-        using Clock = std::chrono::steady_clock;
-        double cpu[2] = {0, 0}, wall[2] = {0, 0};
-        auto timed = [&](int side) {
-            const double startCpu = processSeconds();
-            const auto start = Clock::now();
-            context.clear();
-            if (side == 0) {
-                time.advance(16);
-                backdrop.layer.nextFrame();
-            } else {
-                raw.draw();
-            }
-            glFinish();
-            wall[side] += std::chrono::duration<double>(Clock::now() - start).count();
-            cpu[side] += processSeconds() - startCpu;
-        };
-        for (int i = 0; i < 5; ++i) {
-            timed(0);
-            timed(1);
-        }
-        cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
-        context.painter().resetDrawCalls();
-        std::int64_t n = 0;
-        for (auto _ : state) {
-            const int first = int(n++ % 2);
-            timed(first);
-            timed(1 - first);
-        }
-        const double frames = double(std::max<std::int64_t>(n, 1));
-        state.counters["client_cpu_ms"] = 1e3 * cpu[0] / frames;
-        state.counters["raw_cpu_ms"] = 1e3 * cpu[1] / frames;
-        state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
-        state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+        const benchsupport::SideBySide t = benchsupport::timeSideBySide(
+            state,
+            [&](int side) {
+                context.clear();
+                if (side == 0) {
+                    time.advance(16);
+                    backdrop.layer.nextFrame();
+                } else {
+                    raw.draw();
+                }
+            },
+            [&] { context.painter().resetDrawCalls(); });
+        state.counters["client_cpu_ms"] = 1e3 * t.cpu[0];
+        state.counters["raw_cpu_ms"] = 1e3 * t.cpu[1];
+        state.counters["ratio_cpu"] = t.cpuRatio();
+        state.counters["ratio_wall"] = t.wallRatio();
         // Of one core, were a frame drawn every 16 ms.
-        state.counters["cores_at_60fps"] = 60 * cpu[0] / frames;
-        state.counters["draw_calls"] = double(context.painter().drawCalls()) / frames;
+        state.counters["cores_at_60fps"] = 60 * t.cpu[0];
+        state.counters["draw_calls"] = double(context.painter().drawCalls()) / t.frames;
         state.counters["raw_draw_calls"] = double(raw.drawCalls());
         state.counters["quads"] = figures.quads;
         state.counters["blended_screens"] = figures.blendedScreens;

@@ -6,8 +6,6 @@
 // main loop (events, network, timers, the frame pass, the frame loop).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <GLES3/gl3.h>
 
 #include <chrono>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "FrameFigures.hpp"
+#include "SideBySide.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/Fonts.hpp"
 #include "platform/display/FrameLoop.hpp"
@@ -132,11 +131,7 @@ void BM_DrawFrameGl(benchmark::State& state) {
 // Mesa rasterises on threads of its own: the CPU column counts the whole process.
 BENCHMARK(BM_DrawFrameGl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using benchsupport::processSeconds;
 
 // The vertices a layer sends for the 2,000 images, as the recording backend keeps them.
 std::vector<gpu::Vertex> recordedVertices() {

@@ -9,10 +9,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <time.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "FrameFigures.hpp"
+#include "SideBySide.hpp"
 #include "kx7/zorvek/lobbyCore/view/MainContentContainer.hpp"
 #include "kx7/zorvek/lobbyCore/view/mediator/LobbyMediators.hpp"
 #include "platform/display/DisplayEvents.hpp"
@@ -156,11 +154,7 @@ std::size_t lobbyQuads(bool arrows) {
     return lobbyVertices(arrows).size() / 4;
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using benchsupport::processSeconds;
 
 void BM_LobbyFrameRecording(benchmark::State& state) {
     display::Fonts::registerMiniFont();
@@ -273,38 +267,21 @@ void BM_LobbyVersusRawGl(benchmark::State& state) {
     {
         LobbyScreen screen(context.painter(), arrows);
         auto raw = rawQuads(std::move(vertices), texture);
-        using Clock = std::chrono::steady_clock;
-        double cpu[2] = {0, 0}, wall[2] = {0, 0};
-        auto timed = [&](int side) {
-            const double startCpu = processSeconds();
-            const auto start = Clock::now();
-            context.clear();
-            if (side == 0)
-                screen.layer.nextFrame();
-            else
-                raw.draw();
-            glFinish();
-            wall[side] += std::chrono::duration<double>(Clock::now() - start).count();
-            cpu[side] += processSeconds() - startCpu;
-        };
-        for (int i = 0; i < 5; ++i) {
-            timed(0);
-            timed(1);
-        }
-        cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
-        context.painter().resetDrawCalls();
-        std::int64_t n = 0;
-        for (auto _ : state) {
-            const int first = int(n++ % 2);
-            timed(first);
-            timed(1 - first);
-        }
-        const double frames = double(std::max<std::int64_t>(n, 1));
-        state.counters["lobby_cpu_us"] = 1e6 * cpu[0] / frames;
-        state.counters["raw_cpu_us"] = 1e6 * cpu[1] / frames;
-        state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
-        state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
-        state.counters["lobby_draw_calls"] = double(context.painter().drawCalls()) / frames;
+        const benchsupport::SideBySide t = benchsupport::timeSideBySide(
+            state,
+            [&](int side) {
+                context.clear();
+                if (side == 0)
+                    screen.layer.nextFrame();
+                else
+                    raw.draw();
+            },
+            [&] { context.painter().resetDrawCalls(); });
+        state.counters["lobby_cpu_us"] = 1e6 * t.cpu[0];
+        state.counters["raw_cpu_us"] = 1e6 * t.cpu[1];
+        state.counters["ratio_cpu"] = t.cpuRatio();
+        state.counters["ratio_wall"] = t.wallRatio();
+        state.counters["lobby_draw_calls"] = double(context.painter().drawCalls()) / t.frames;
     }
     display::Fonts::clear();
     glDeleteTextures(1, &texture);

@@ -7,12 +7,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
 
 #include "RawMeshReplay.hpp"
+#include "SideBySide.hpp"
 
 #include "platform/gpu/Pixels.hpp"
 #include "platform/gpu/RecordingPainter.hpp"
@@ -91,11 +91,7 @@ void BM_SpinningReels_GL(benchmark::State& state) {
     spinning(state, rig, gpu.painter());
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using benchsupport::processSeconds;
 
 // A frame of the spinning reels drawn by the client (the frame's tweens, the 3D view's walk and
 // its draws) and one recorded frame of them replayed with raw GL ES, alternately on one context,
@@ -120,10 +116,7 @@ void BM_SpinFrameVersusRawGl(benchmark::State& state) {
     support::ReelsRig rig(std::make_shared<scene3d::GpuContextProxy>(
         std::shared_ptr<gpu::GpuContext>(&gpu.context(), [](gpu::GpuContext*) {})));
     startSpin(rig);
-    double cpu[2] = {0, 0}, wall[2] = {0, 0};
-    const auto timed = [&](int side) {
-        const double startCpu = processSeconds();
-        const auto start = std::chrono::steady_clock::now();
+    const auto frame = [&](int side) {
         gpu.context().clear();
         if (side == 0) {
             rig.time.advance(16);
@@ -131,37 +124,22 @@ void BM_SpinFrameVersusRawGl(benchmark::State& state) {
         } else {
             raw->draw();
         }
-        glFinish();
-        wall[side] +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpu[side] += processSeconds() - startCpu;
     };
     // Equal work covers the same pixels: those off the clear colour, each side's.
     double covered[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
-        timed(side);
+        frame(side);
         const gpu::Pixels shown = gpu.context().readBackBuffer();
         for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
             covered[side] += shown.rgba[i] | shown.rgba[i + 1] | shown.rgba[i + 2] ? 1 : 0;
     }
-    for (int i = 0; i < 5; ++i) {
-        timed(0);
-        timed(1);
-    }
-    cpu[0] = cpu[1] = wall[0] = wall[1] = 0;
-    gpu.painter().resetDrawCalls();
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const int first = int(n++ % 2);
-        timed(first);
-        timed(1 - first);
-    }
-    const double frames = double(std::max<std::int64_t>(n, 1));
-    state.counters["client_cpu_ms"] = 1e3 * cpu[0] / frames;
-    state.counters["raw_cpu_ms"] = 1e3 * cpu[1] / frames;
-    state.counters["ratio_cpu"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
-    state.counters["ratio_wall"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
-    state.counters["draw_calls"] = double(gpu.painter().drawCalls()) / frames;
+    const benchsupport::SideBySide t =
+        benchsupport::timeSideBySide(state, frame, [&] { gpu.painter().resetDrawCalls(); });
+    state.counters["client_cpu_ms"] = 1e3 * t.cpu[0];
+    state.counters["raw_cpu_ms"] = 1e3 * t.cpu[1];
+    state.counters["ratio_cpu"] = t.cpuRatio();
+    state.counters["ratio_wall"] = t.wallRatio();
+    state.counters["draw_calls"] = double(gpu.painter().drawCalls()) / t.frames;
     state.counters["raw_draw_calls"] = double(raw->drawCalls());
     state.counters["raw_covered_px_ratio"] = covered[0] > 0 ? covered[1] / covered[0] : 0;
 }

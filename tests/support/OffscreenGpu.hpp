@@ -39,6 +39,21 @@ class OffscreenGpu {
         const std::uint8_t* q = p.at(x, y);
         return {q[0], q[1], q[2], q[3]};
     }
+    static void put(platform::gpu::Pixels& p, int x, int y, const Rgba& c) {
+        std::uint8_t* q = p.at(x, y);
+        q[0] = std::uint8_t(c.r);
+        q[1] = std::uint8_t(c.g);
+        q[2] = std::uint8_t(c.b);
+        q[3] = std::uint8_t(c.a);
+    }
+    // A picture of one colour.
+    static platform::gpu::Pixels solid(int w, int h, const Rgba& c) {
+        platform::gpu::Pixels p(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                put(p, x, y, c);
+        return p;
+    }
     // Within a step of rounding per channel.
     static bool near(const Rgba& a, const Rgba& b, int tolerance = 2) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

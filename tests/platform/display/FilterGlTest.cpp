@@ -9,8 +9,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Layer.hpp"
 #include "platform/display/Quad.hpp"
-#include "support/ManualTime.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "support/LayerGl.hpp"
 
 namespace platform::display {
 namespace {
@@ -18,40 +17,10 @@ namespace {
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
 
-gpu::Pixels solid(int w, int h, Rgba c) {
-    gpu::Pixels p(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* q = p.at(x, y);
-            q[0] = std::uint8_t(c.r);
-            q[1] = std::uint8_t(c.g);
-            q[2] = std::uint8_t(c.b);
-            q[3] = std::uint8_t(c.a);
-        }
-    return p;
-}
-
-// A 64x64 back buffer cleared to black, one layer over all of it.
-struct FilterGl : ::testing::Test {
-    support::ManualTime time;
-    OffscreenGpu gpu;
-    std::unique_ptr<Layer> layer;
-
-    void SetUp() override {
-        if (!gpu.ok())
-            return;
-        layer = std::make_unique<Layer>(gpu.painter(), Rect{0, 0, 64, 64});
-        layer->start();
-    }
-    gpu::Pixels draw() {
-        gpu.context().setClearColor(0x000000);
-        gpu.context().clear();
-        layer->nextFrame();
-        return gpu.context().readBackBuffer();
-    }
+struct FilterGl : support::LayerGl {
     std::shared_ptr<Image> picture(Rgba colour, float x, float y, int size = 16) {
-        auto img = layer->stage().addChild(
-            std::make_shared<Image>(Texture::fromPixels(gpu.painter(), solid(size, size, colour))));
+        auto img = layer->stage().addChild(std::make_shared<Image>(
+            Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(size, size, colour))));
         img->setX(x);
         img->setY(y);
         return img;
@@ -148,7 +117,7 @@ TEST_F(FilterGl, AGlowFollowsItsObjectsSizeOnScreen) {
     holder->setY(32);
     holder->setScale(2);
     auto img = holder->addChild(std::make_shared<Image>(
-        Texture::fromPixels(gpu.painter(), solid(10, 10, {255, 255, 255, 255}))));
+        Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(10, 10, {255, 255, 255, 255}))));
     img->setX(-5);
     img->setY(-5);
     img->addFilter(std::make_shared<GlowFilter>(0xFF0000, 1.3f, 1.3f, 0.5f));

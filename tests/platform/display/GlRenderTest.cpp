@@ -12,8 +12,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/TextField.hpp"
-#include "support/ManualTime.hpp"
-#include "support/OffscreenGpu.hpp"
+#include "support/LayerGl.hpp"
 
 namespace platform::display {
 namespace {
@@ -21,38 +20,8 @@ namespace {
 using support::OffscreenGpu;
 using Rgba = OffscreenGpu::Rgba;
 
-gpu::Pixels solid(int w, int h, Rgba c) {
-    gpu::Pixels p(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* q = p.at(x, y);
-            q[0] = std::uint8_t(c.r);
-            q[1] = std::uint8_t(c.g);
-            q[2] = std::uint8_t(c.b);
-            q[3] = std::uint8_t(c.a);
-        }
-    return p;
-}
-
-// A 64x64 back buffer cleared to black, one layer over all of it.
-struct GlScene : ::testing::Test {
-    support::ManualTime time;
-    OffscreenGpu gpu;
-    std::unique_ptr<Layer> layer;
-
-    void SetUp() override {
-        if (!gpu.ok())
-            return;
-        layer = std::make_unique<Layer>(gpu.painter(), Rect{0, 0, 64, 64});
-        layer->start();
-    }
+struct GlScene : support::LayerGl {
     void TearDown() override { Fonts::clear(); }
-    gpu::Pixels draw() {
-        gpu.context().setClearColor(0x000000);
-        gpu.context().clear();
-        layer->nextFrame();
-        return gpu.context().readBackBuffer();
-    }
 };
 
 TEST_F(GlScene, TintedQuadCoversExactlyItsRectangle) {
@@ -103,8 +72,8 @@ TEST_F(GlScene, ImageShowsItsTextureUprightAndTintIsMultiplied) {
 // a quad that lies under an earlier picture keeps its place below it.
 TEST_F(GlScene, PlainTexturedAndMixedBatchesAndReorderedTilesKeepTheirLook) {
     REQUIRE_GPU(gpu);
-    auto atlas = Texture::fromPixels(gpu.painter(), solid(8, 8, {255, 0, 0, 255}));
-    auto arrow = Texture::fromPixels(gpu.painter(), solid(4, 4, {0, 0, 255, 255}));
+    auto atlas = Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(8, 8, {255, 0, 0, 255}));
+    auto arrow = Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(4, 4, {0, 0, 255, 255}));
     auto& stage = layer->stage();
     auto place = [&](std::shared_ptr<DisplayObject> o, float x, float y) {
         o->setX(x);
@@ -190,8 +159,8 @@ TEST_F(GlScene, BitmapFontTextLightsPixelsOnlyInItsBox) {
 
 TEST_F(GlScene, MovieClipShowsTheFrameOfTheClock) {
     REQUIRE_GPU(gpu);
-    auto red = Texture::fromPixels(gpu.painter(), solid(8, 8, {255, 0, 0, 255}));
-    auto blue = Texture::fromPixels(gpu.painter(), solid(8, 8, {0, 0, 255, 255}));
+    auto red = Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(8, 8, {255, 0, 0, 255}));
+    auto blue = Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(8, 8, {0, 0, 255, 255}));
     auto clip = layer->stage().addChild(
         std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>{red, blue}, 10));
     layer->juggler().add(clip);
@@ -251,7 +220,8 @@ TEST_F(GlScene, RedrawingTheChangedAreaEqualsRedrawingEverything) {
                     [] { return false; }, [] { return true; }});
     loop.add(*layer);
     loop.add(top);
-    auto texture = Texture::fromPixels(gpu.painter(), solid(8, 8, {200, 100, 50, 255}));
+    auto texture =
+        Texture::fromPixels(gpu.painter(), OffscreenGpu::solid(8, 8, {200, 100, 50, 255}));
     auto under = layer->stage().addChild(std::make_shared<Image>(texture));
     under->setScale(3);
     auto mover = layer->stage().addChild(std::make_shared<Quad>(10, 6, 0x00FF00));

@@ -30,12 +30,7 @@ platform::gpu::Pixels piecePixels(int index) {
         for (int x = 0; x < 10; ++x) {
             const bool cropped = (col > 0 && x < 2) || (col < 2 && x >= 8) || (row > 0 && y < 2) ||
                                  (row < 2 && y >= 8);
-            const Rgba& c = cropped ? kMargin : kColours[index];
-            auto* q = p.at(x, y);
-            q[0] = std::uint8_t(c.r);
-            q[1] = std::uint8_t(c.g);
-            q[2] = std::uint8_t(c.b);
-            q[3] = std::uint8_t(c.a);
+            OffscreenGpu::put(p, x, y, cropped ? kMargin : kColours[index]);
         }
     return p;
 }
