@@ -252,9 +252,12 @@ TEST_F(BonusNetworkDialog, ALostBonusRequestShowsTheDialogOnTheBonusAndItComesBa
     ASSERT_TRUE(pump.within(20'000, [&] { return state() == "IDLE" && !dialog().active(); }));
 }
 
-// Drawn for real on Mesa: while the pick game is all the screen shows, the dialog is on it.
-class BonusNetworkDialogScreen : public slots_test::DrawnOnMesa<BonusNetworkDialog> {
+// Drawn for real on Mesa over each full-screen bonus, however it scales its view or its stage:
+// the dimming covers the whole screen and the dialog sits where it sits over the slot game.
+class BonusNetworkDialogScreen : public slots_test::DrawnOnMesa<BonusNetworkDialog>,
+                                 public ::testing::WithParamInterface<const char*> {
   protected:
+    std::string gameId() const override { return GetParam(); }
     // The mean brightness of a box, every fourth pixel.
     static double brightness(const platform::gpu::Pixels& px, int x0, int y0, int x1, int y1) {
         double sum = 0;
@@ -266,32 +269,57 @@ class BonusNetworkDialogScreen : public slots_test::DrawnOnMesa<BonusNetworkDial
             }
         return n ? sum / n : 0;
     }
+    // The window pixel at the middle of what a layer draws.
+    static platform::display::Point centreOn(const platform::display::DisplayObject& o,
+                                             const platform::display::Layer& layer) {
+        const auto r = o.getBounds(nullptr);
+        const auto origin = layer.toStage(0, 0), unit = layer.toStage(1, 1);
+        return {(r.x + r.width / 2 - origin.x) / (unit.x - origin.x),
+                (r.y + r.height / 2 - origin.y) / (unit.y - origin.y)};
+    }
 };
 
-TEST_F(BonusNetworkDialogScreen, TheFailureDialogIsDrawnOverTheDimmedBonus) {
+TEST_P(BonusNetworkDialogScreen, TheFailureDialogIsDrawnCentredOverTheWholeDimmedBonus) {
     REQUIRE_GPU(gpu);
+    const auto outside = centreOn(dialog(), *game->uiLayer());
     devserver::ScriptedSpin award;
     award.trigger = "bonus";
     devserver::findSlotPlayState(rig.server)->script(award);
     get<sig::spin::RequestSpin>()->dispatch();
-    ASSERT_TRUE(pump.within(60'000, [&] { return pickGame() != nullptr; }));
+    ASSERT_TRUE(
+        pump.within(60'000, [&] { return bool(get<mdl::bonus::BonusModel>()->bonusGame()); }));
     ASSERT_TRUE(pump.within(5'000, [&] { return plays().size() == 2u && pump.settle(); }));
-    auto axe = pickGame()->levels()->weapons()->axe();
-    ASSERT_TRUE(pump.within(8'000, [&] { return axe->clickable(); }));
-    const auto before = shot("bonus-dialog-0-bonus.png");
+    pump.advance(3000);
+    const std::string name = std::string("bonus-dialog-") + GetParam();
+    const auto before = shot(name + "-0-bonus.png");
 
+    // A pick the server leaves unanswered.
     rig.server.setFault("PlayGame", {devserver::Fault::NoAnswer}, 4);
-    axe->tap();
+    pugi::xml_document pick;
+    pick.load_string(R"(<request action="BONUS" objectId="1" bonLevel="1"/>)");
+    get<sig::bonus::BonusServerRequest>()->dispatch(
+        std::make_shared<sig::bonus::BonusRequestVO>(pick.document_element()));
     ASSERT_TRUE(pump.within(40'000, [&] { return showing("noInternetConnection"); }));
     pump.advance(1000);
-    const auto px = shot("bonus-dialog-1-failure.png");
-    // The bonus's corners dimmed; the dialog's frame lit up in the middle.
-    const int W = 1024, H = 768;
-    EXPECT_LT(brightness(px, 0, 0, 120, 120), 0.4 * brightness(before, 0, 0, 120, 120) + 1);
-    EXPECT_LT(brightness(px, W - 120, H - 120, W, H),
-              0.4 * brightness(before, W - 120, H - 120, W, H) + 1);
-    const double middle = brightness(px, W / 2 - 150, H / 2 - 80, W / 2 + 150, H / 2 + 80);
-    EXPECT_GT(middle, 2 * brightness(px, 0, 0, 120, 120) + 10) << "the dialog";
+    const auto px = shot(name + "-1-failure.png");
+
+    const auto inside = centreOn(dialog(), *game->display2DBonus());
+    EXPECT_NEAR(outside.x, inside.x, 2);
+    EXPECT_NEAR(outside.y, inside.y, 2);
+    const int W = 1024, H = 768, B = 60;
+    struct Corner {
+        int x, y;
+    };
+    for (const Corner c : {Corner{0, 0}, Corner{W - B, 0}, Corner{0, H - B}, Corner{W - B, H - B}})
+        EXPECT_LT(brightness(px, c.x, c.y, c.x + B, c.y + B),
+                  0.4 * brightness(before, c.x, c.y, c.x + B, c.y + B) + 1)
+            << "the corner at " << c.x << "," << c.y << " dimmed";
+    const int cx = int(outside.x), cy = int(outside.y);
+    const double middle = brightness(px, cx - 150, cy - 80, cx + 150, cy + 80);
+    EXPECT_GT(middle, 2 * brightness(px, 0, 0, B, B) + 10) << "the dialog";
 }
+
+INSTANTIATE_TEST_SUITE_P(FullScreenBonuses, BonusNetworkDialogScreen,
+                         ::testing::Values("10", "14", "18", "42"));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vuvizodizav/slots/intern/view/UIContainer.hpp"
 
+#include "platform/display/Stage.hpp"
 #include "platform/inject/Injector.hpp"
 #include "platform/tween/DelayedCall.hpp"
 #include "platform/tween/Ease.hpp"
@@ -390,8 +391,33 @@ void UIContainer::onCloseNotification() {
 void UIContainer::lendDialog(const std::shared_ptr<DisplayObjectContainer>& host) {
     if (!host || !notificationView_ || !turnOffLightsBackground_)
         return;
+    if (turnOffLightsBackground_->parent() == this)
+        lentFrom_ = {Placement::of(*turnOffLightsBackground_), Placement::of(*notificationView_)};
     host->addChild(turnOffLightsBackground_);
     host->addChild(notificationView_);
+    // Both layers fill the same window, but the bonus may scale its view or its stage: the two
+    // keep the window pixels they cover here, the dimming the whole screen.
+    auto* ui = stage();
+    auto* bonus = host->stage();
+    if (!ui || !bonus || ui->stageWidth() <= 0 || ui->stageHeight() <= 0)
+        return;
+    const float sx = bonus->stageWidth() / ui->stageWidth();
+    const float sy = bonus->stageHeight() / ui->stageHeight();
+    const auto toHost = [&](platform::display::Point local) {
+        const auto g = localToGlobal(local);
+        return host->globalToLocal({g.x * sx, g.y * sy});
+    };
+    const auto origin = toHost({0, 0});
+    const auto unit = toHost({1, 1});
+    const float kx = unit.x - origin.x, ky = unit.y - origin.y;
+    const auto place = [&](DisplayObject& o, const Placement& at) {
+        o.setX(origin.x + at.x * kx);
+        o.setY(origin.y + at.y * ky);
+        o.setScaleX(at.scaleX * kx);
+        o.setScaleY(at.scaleY * ky);
+    };
+    place(*turnOffLightsBackground_, lentFrom_.dim);
+    place(*notificationView_, lentFrom_.dialog);
 }
 
 void UIContainer::returnDialog() {
@@ -399,6 +425,8 @@ void UIContainer::returnDialog() {
         return;
     if (turnOffLightsBackground_->parent() == this && notificationView_->parent() == this)
         return;
+    lentFrom_.dim.apply(*turnOffLightsBackground_);
+    lentFrom_.dialog.apply(*notificationView_);
     addChild(turnOffLightsBackground_);
     addChild(notificationView_);
 }

@@ -198,6 +198,22 @@ class UIContainer : public platform::viewbridge::DisplayView<platform::display::
     // The overlays' delayed steps, cancelled with the root.
     notification::parts::Owned owned_;
     double stageWidth_ = 0, stageHeight_ = 0;
+    // Where the dimming and the dialog sit here, kept while a bonus's view holds them.
+    struct Placement {
+        float x = 0, y = 0, scaleX = 1, scaleY = 1;
+        static Placement of(const platform::display::DisplayObject& o) {
+            return {o.x(), o.y(), o.scaleX(), o.scaleY()};
+        }
+        void apply(platform::display::DisplayObject& o) const {
+            o.setX(x);
+            o.setY(y);
+            o.setScaleX(scaleX);
+            o.setScaleY(scaleY);
+        }
+    };
+    struct {
+        Placement dim, dialog;
+    } lentFrom_;
     float creditsContainerX_ = 0;
     bool creditsMenuActive_ = false;
     platform::signals::Signal<bool> idleable_;
