@@ -224,19 +224,30 @@ void GameIcon::animateIconAndBg(const std::string& screenName) {
             tile->startUpAnimationComplete.dispatch();
         }
     };
+    // A closing still in its delay would otherwise take over an opening started meanwhile, and
+    // leave the tile empty.
+    for (const auto& previous : {mIconTween, mBarTween}) {
+        if (previous) {
+            previous->kill();
+        }
+    }
     if (screenName == "Lobby") {
         mOpen = true;
-        tweens::start(mPicture, 1, {tweens::scale().to(mOpenScale)}, 0, &ease::elasticOut)
-            ->onComplete(done);
-        tweens::start(mLevelBar, 0.3, {tweens::fade().to(1)}, 1)->onComplete([weak] {
+        mIconTween =
+            tweens::start(mPicture, 1, {tweens::scale().to(mOpenScale)}, 0, &ease::elasticOut);
+        mIconTween->onComplete(done);
+        mBarTween = tweens::start(mLevelBar, 0.3, {tweens::fade().to(1)}, 1);
+        mBarTween->onComplete([weak] {
             if (auto tile = weak.lock(); tile && tile->mFreeCredits) {
                 tile->animateFreeCreditsButton();
             }
         });
     } else {
         mOpen = false;
-        tweens::start(mPicture, 0.3, {tweens::scale().to(0)}, 0.15)->onComplete(done);
-        tweens::start(mLevelBar, 0.1, {tweens::fade().to(0)}, 0.15)->onComplete([weak] {
+        mIconTween = tweens::start(mPicture, 0.3, {tweens::scale().to(0)}, 0.15);
+        mIconTween->onComplete(done);
+        mBarTween = tweens::start(mLevelBar, 0.1, {tweens::fade().to(0)}, 0.15);
+        mBarTween->onComplete([weak] {
             if (auto tile = weak.lock(); tile && tile->mFreeCredits) {
                 tile->mPill->setVisible(false);
             }

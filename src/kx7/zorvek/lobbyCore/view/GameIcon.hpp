@@ -159,6 +159,8 @@ class GameIcon : public LobbyView {
     // Where the frame and the picture rest in the grid, kept by loading.
     float mFrameX = 0, mFrameY = 0, mPictureX = 0, mPictureY = 0;
     std::shared_ptr<platform::tween::Tween> mLaunchCall;
+    // The opening or closing under way; the next one replaces it, even while it still waits.
+    std::shared_ptr<platform::tween::Tween> mIconTween, mBarTween;
 };
 
 }  // namespace kx7::zorvek::lobbyCore::view

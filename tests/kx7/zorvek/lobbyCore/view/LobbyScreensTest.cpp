@@ -119,6 +119,25 @@ TEST_F(LobbyScreensTest, TheGridHoldsTheBuiltInGamesOnThreePagesAndRestsOnTheFir
     }
 }
 
+// A refused social login sends the grid back before its tiles have closed: the closings still
+// waiting to start must not take over the first openings.
+TEST_F(LobbyScreensTest, TilesSentBackWhileClosingAllOpenAgain) {
+    const auto& grid = area->gamesContainer();
+    std::vector<float> open;
+    for (const auto& tile : grid->icons()) {
+        open.push_back(tile->picture()->scaleX());
+    }
+    grid->animateIcons(false, "Profile View");
+    run(32);
+    grid->animateIcons(true, "Lobby");
+    run(3000);
+    for (std::size_t i = 0; i < grid->icons().size(); ++i) {
+        const auto& tile = grid->icons()[i];
+        EXPECT_TRUE(tile->isOpen()) << tile->id();
+        EXPECT_FLOAT_EQ(tile->picture()->scaleX(), open[i]) << tile->id();
+    }
+}
+
 TEST_F(LobbyScreensTest, SwipesTurnOnePageAtATimeAndThePageDotsFollow) {
     struct Step {
         const char* what;
