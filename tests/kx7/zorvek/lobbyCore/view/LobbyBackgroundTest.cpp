@@ -273,6 +273,33 @@ TEST_F(LobbyBackgroundTest, AtRestTheBackdropBlendsAboutOneScreenAndMovesAsOften
     EXPECT_EQ(tileDraws, 0);
 }
 
+// The sample pack's backdrop on a stage of 568 x 320, built as its mediators build it, on a
+// started, current layer.
+std::shared_ptr<LobbyBackgroundContainer> sampleBackdrop(OffscreenGpu& gpu, display::Layer& layer) {
+    layer.stage().setStageSize(568, 320);
+    layer.start();
+    layer.makeCurrent();
+    const std::string png = readAll(kBinary / "sprites.png");
+    auto sprites = display::TextureAtlas::fromXml(
+        display::Texture::fromPng(gpu.painter(),
+                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
+        readAll(kBinary / "sprites.xml"));
+    auto background = std::make_shared<LobbyBackgroundContainer>();
+    layer.stage().addChild(background);
+    background->initializeBackground(sprites->getTexture("backgroundTile.png"));
+    background->initializeWarpStars();
+    background->warp()->onAddedToStage(config("particleWarp"),
+                                       sprites->getTexture("warpTexture.png"));
+    background->initializeStarsBackground();
+    const auto dot = sprites->getTexture("particleTexture.png");
+    const auto fog = sprites->getTexture("textureFog.png");
+    background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
+                                         config("particleFog"), config("particleFogBlack")},
+                                        {dot, dot, fog, fog});
+    background->startSpaceBackground();
+    return background;
+}
+
 // The sample pack's backdrop, one pixel a unit, moved 200 units left so that the clip shows.
 TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaunch) {
     support::ManualTime time;
@@ -289,28 +316,8 @@ TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaun
     OffscreenGpu gpu(568, 320);
     REQUIRE_GPU(gpu);
     display::Layer layer(gpu.painter(), {0, 0, 568, 320});
-    layer.stage().setStageSize(568, 320);
-    layer.start();
-    layer.makeCurrent();
-    const std::string png = readAll(kBinary / "sprites.png");
-    auto sprites = display::TextureAtlas::fromXml(
-        display::Texture::fromPng(gpu.painter(),
-                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
-        readAll(kBinary / "sprites.xml"));
-    auto background = std::make_shared<LobbyBackgroundContainer>();
-    layer.stage().addChild(background);
+    auto background = sampleBackdrop(gpu, layer);
     background->isAllowedToAccelerateSpace(true);
-    background->initializeBackground(sprites->getTexture("backgroundTile.png"));
-    background->initializeWarpStars();
-    background->warp()->onAddedToStage(config("particleWarp"),
-                                       sprites->getTexture("warpTexture.png"));
-    background->initializeStarsBackground();
-    const auto dot = sprites->getTexture("particleTexture.png");
-    const auto fog = sprites->getTexture("textureFog.png");
-    background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
-                                         config("particleFog"), config("particleFogBlack")},
-                                        {dot, dot, fog, fog});
-    background->startSpaceBackground();
     background->setX(-200);
 
     const auto shot = [&](int ms) {
@@ -355,33 +362,6 @@ TEST(LobbyBackgroundGl, TheTilesFillOnlyTheStageAndTheWarpLightsTheMiddleOfALaun
     ASSERT_EQ(saved.width, 568);
     EXPECT_GT(bright(saved, 34, 110, 134, 210), idle + 40) << "idle " << idle;
     EXPECT_EQ(OffscreenGpu::at(saved, 500, 160), (OffscreenGpu::Rgba{0, 0, 0, 255}));
-}
-
-// The sample pack's backdrop at the lobby's pixel size (the stage at half of it), built as its
-// mediators build it, on a started, current layer.
-std::shared_ptr<LobbyBackgroundContainer> sampleBackdrop(OffscreenGpu& gpu, display::Layer& layer) {
-    layer.stage().setStageSize(568, 320);
-    layer.start();
-    layer.makeCurrent();
-    const std::string png = readAll(kBinary / "sprites.png");
-    auto sprites = display::TextureAtlas::fromXml(
-        display::Texture::fromPng(gpu.painter(),
-                                  {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}),
-        readAll(kBinary / "sprites.xml"));
-    auto background = std::make_shared<LobbyBackgroundContainer>();
-    layer.stage().addChild(background);
-    background->initializeBackground(sprites->getTexture("backgroundTile.png"));
-    background->initializeWarpStars();
-    background->warp()->onAddedToStage(config("particleWarp"),
-                                       sprites->getTexture("warpTexture.png"));
-    background->initializeStarsBackground();
-    const auto dot = sprites->getTexture("particleTexture.png");
-    const auto fog = sprites->getTexture("textureFog.png");
-    background->stars()->onAddedToStage({config("particle"), config("particleLarge"),
-                                         config("particleFog"), config("particleFogBlack")},
-                                        {dot, dot, fog, fog});
-    background->startSpaceBackground();
-    return background;
 }
 
 // The backdrop at the lobby's pixel size, drawn from its pictures and, from the same particles,
